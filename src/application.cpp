@@ -1,0 +1,85 @@
+#include "application.h"
+
+#include "centermodule.h"
+#include "constants.h"
+#include "crashdump.h"
+#include "imageprovider.h"
+#include "screenmetrics.h"
+#include "showimage.h"
+#include "uiinteration.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+namespace thermiqa {
+namespace {
+
+QUrl g_main_url;
+
+} // namespace
+
+void main_object_created(QObject* object, const QUrl& url)
+{
+    if (!object && url == g_main_url) {
+        QCoreApplication::exit(-1);
+    }
+}
+
+double screen_scale_ratio()
+{
+    const platform::ScreenMetrics metrics = platform::read_screen_metrics();
+    qDebug() << "screenW =" << metrics.logical_width << "screenH=" << metrics.logical_height;
+    qDebug() << "width=" << metrics.physical_width << "height=" << metrics.physical_height;
+    if (metrics.logical_width <= 0 || metrics.physical_width <= 0) {
+        return 1.0;
+    }
+    return static_cast<double>(metrics.physical_width) / static_cast<double>(metrics.logical_width);
+}
+
+int run_application(int argc, char** argv, const QUrl& main_url)
+{
+    g_main_url = main_url;
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    // Before the application object exists, so that Qt picks the factor up.
+    const double ratio = screen_scale_ratio();
+    qputenv("QT_SCALE_FACTOR", platform::scale_factor_for_ratio(ratio));
+
+    QCoreApplication::setOrganizationName(kProgramName);
+    QApplication app(argc, argv);
+    platform::install_crash_dump();
+
+    CenterModule hub;
+    hub.set_app(&app);
+
+    qmlRegisterType<UiInteration>("ui_interation_type", 1, 0, "UiInteration");
+    qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created,
+                     Qt::QueuedConnection);
+
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("display_area_provider"), hub.display_image());
+    context->setContextProperty(QStringLiteral("thumbnail_area_provider"), hub.thumbnail_image());
+    context->setContextProperty(QStringLiteral("thumbnail_video_provider"), hub.thumbnail_video_image());
+    context->setContextProperty(QStringLiteral("picture_in_picture_provider"), hub.pip_image());
+    engine.addImageProvider(QStringLiteral("DisplayAreaProvider"), hub.display_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("ThumbnailAreaProvider"),
+                            hub.thumbnail_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("ThumbnailVideoProvider"),
+                            hub.thumbnail_video_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
+    context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+
+    engine.load(main_url);
+    hub.qml_init(&engine);
+
+    return app.exec();
+}
+
+} // namespace thermiqa

@@ -1,0 +1,64 @@
+#include "centermodule.h"
+
+#include "logger.h"
+#include "showimage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+CenterModule::CenterModule()
+{
+    Logger::instance().use_rotating_file(5242880, 3, QStringLiteral("logs/rotating-log.txt"),
+                                         QStringLiteral("rotate"));
+    qDebug() << "init application";
+    LOG("debug", "init application");
+
+    connect(&ui_interation_, &UiInteration::sig_from_ui_to_center, this,
+            &CenterModule::slot_recieve_from_ui_interation);
+    connect(this, &CenterModule::sig_to_ui_interation, &ui_interation_,
+            &UiInteration::slot_to_ui_interation);
+
+    app_ = nullptr;
+    resources_.load_language();
+
+    display_image_ = new ShowImage;
+    thumbnail_image_ = new ShowImage;
+    thumbnail_video_image_ = new ShowImage;
+    pip_image_ = new ShowImage;
+}
+
+CenterModule::~CenterModule()
+{
+    delete display_image_;
+    delete thumbnail_image_;
+    delete thumbnail_video_image_;
+    delete pip_image_;
+    display_image_ = thumbnail_image_ = thumbnail_video_image_ = pip_image_ = nullptr;
+
+    qDebug() << "destruct application";
+    LOG("debug", "destruct application");
+}
+
+void CenterModule::set_app(QApplication* app)
+{
+    app_ = app;
+}
+
+UiInteration* CenterModule::get_ui_interation()
+{
+    return &ui_interation_;
+}
+
+void CenterModule::delay_ms(int milliseconds)
+{
+    QElapsedTimer timer; // monotonic: midnight or a clock change do not shorten the wait
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        // processEvents returns at once when nothing is pending; do not spin.
+        QThread::msleep(1);
+    }
+}

@@ -1,0 +1,171 @@
+#include "logger.h"
+
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/daily_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+const char* const kDefaultPattern = "[%Y-%m-%d %H:%M:%S.%e] [%n] [%l] %v";
+const char* const kEol = "\r\n";
+
+// Every logger writes the library's default line in local time, ended by CR LF.
+void apply_format(spdlog::logger& logger, const std::string& pattern)
+{
+    logger.set_formatter(std::make_unique<spdlog::pattern_formatter>(
+        pattern, spdlog::pattern_time_type::local, kEol));
+}
+
+// The text is written as it stands (never as a format string) and flushed
+// before the call returns.
+void write(spdlog::logger& logger, spdlog::level::level_enum level, const char* text)
+{
+    logger.log(level, spdlog::string_view_t(text ? text : ""));
+    logger.flush();
+}
+
+} // namespace
+
+Logger& Logger::instance()
+{
+    static Logger logger;
+    return logger;
+}
+
+Logger::Logger()
+{
+    spdlog::set_level(spdlog::level::trace);
+    try {
+        auto console = spdlog::stdout_color_mt("default", spdlog::color_mode::automatic);
+        apply_format(*console, kDefaultPattern);
+    } catch (const spdlog::spdlog_ex&) {
+        // "default" exists already (the library's own default logger); use it.
+    }
+    use_registered("default");
+    if (!logger_) {
+        logger_ = spdlog::default_logger();
+    }
+}
+
+Logger::~Logger() = default;
+
+std::shared_ptr<spdlog::logger> Logger::current() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return logger_;
+}
+
+void Logger::use_registered(const std::string& logger_name)
+{
+    auto found = spdlog::get(logger_name);
+    if (found) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        logger_ = std::move(found);
+    }
+}
+
+template <typename Make>
+bool Logger::switch_to(const QString& logger_name, const char* what, Make make)
+{
+    const std::string name = logger_name.toUtf8().toStdString();
+    try {
+        auto made = make(name);
+        apply_format(*made, kDefaultPattern);
+        use_registered(name);
+        return true;
+    } catch (const std::exception& e) {
+        // Keep logging where we were and tell why the switch failed.
+        const std::string text = std::string("Logger::") + what + " failed: " + e.what();
+        error(text.c_str());
+        return false;
+    }
+}
+
+bool Logger::use_rotating_file(size_t max_size, size_t max_files, QString file_name, QString logger_name)
+{
+    const std::string path = file_name.toUtf8().toStdString();
+    return switch_to(logger_name, "use_rotating_file", [&](const std::string& name) {
+        return spdlog::rotating_logger_mt(name, path, max_size, max_files);
+    });
+}
+
+bool Logger::use_basic_file(QString file_name, QString logger_name)
+{
+    const std::string path = file_name.toUtf8().toStdString();
+    return switch_to(logger_name, "use_basic_file", [&](const std::string& name) {
+        return spdlog::basic_logger_mt(name, path);
+    });
+}
+
+bool Logger::use_daily_file(int hour, int minute, QString file_name, QString logger_name)
+{
+    const std::string path = file_name.toUtf8().toStdString();
+    return switch_to(logger_name, "use_daily_file", [&](const std::string& name) {
+        return spdlog::daily_logger_mt(name, path, hour, minute);
+    });
+}
+
+void Logger::set_level(int level)
+{
+    const auto lvl = (level >= 0 && level <= 5) ? static_cast<spdlog::level::level_enum>(level)
+                                                : spdlog::level::off;
+    spdlog::set_level(lvl);
+}
+
+void Logger::set_pattern(std::string pattern)
+{
+    apply_format(*current(), pattern);
+}
+
+void Logger::debug(const char* text)
+{
+    write(*current(), spdlog::level::debug, text);
+}
+
+void Logger::info(const char* text)
+{
+    write(*current(), spdlog::level::info, text);
+}
+
+void Logger::warn(const char* text)
+{
+    write(*current(), spdlog::level::warn, text);
+}
+
+void Logger::error(const char* text)
+{
+    write(*current(), spdlog::level::err, text);
+}
+
+void Logger::critical(const char* text)
+{
+    write(*current(), spdlog::level::critical, text);
+}
+
+void LOG(QString level, const char* format, ...)
+{
+    char buffer[1024] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+
+    Logger& logger = Logger::instance();
+    if (level == QLatin1String("debug")) {
+        logger.debug(buffer);
+    } else if (level == QLatin1String("info")) {
+        logger.info(buffer);
+    } else if (level == QLatin1String("warn")) {
+        logger.warn(buffer);
+    } else if (level == QLatin1String("error")) {
+        logger.error(buffer);
+    } else if (level == QLatin1String("critical")) {
+        logger.critical(buffer);
+    }
+}

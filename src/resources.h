@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+
+// The user's language: read from the module settings file, installed as a
+// translation catalogue from the resources.
+class Resources : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Resources(QObject* parent = nullptr);
+
+    QString get_language() const;
+    bool load_language();
+
+    // Catalogue resource path of a language name, empty for an unlisted name.
+    static QString catalogue_of(const QString& language);
+    static QStringList language_names();
+
+private:
+    QTranslator translator_;
+    QString language_ = QStringLiteral("English");
+};
