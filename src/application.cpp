@@ -38,6 +38,28 @@ double screen_scale_ratio()
     return static_cast<double>(metrics.physical_width) / static_cast<double>(metrics.logical_width);
 }
 
+void register_qml_types()
+{
+    qmlRegisterType<UiInteration>("ui_interation_type", 1, 0, "UiInteration");
+    qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
+}
+
+void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
+{
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("display_area_provider"), hub.display_image());
+    context->setContextProperty(QStringLiteral("thumbnail_area_provider"), hub.thumbnail_image());
+    context->setContextProperty(QStringLiteral("thumbnail_video_provider"), hub.thumbnail_video_image());
+    context->setContextProperty(QStringLiteral("picture_in_picture_provider"), hub.pip_image());
+    engine.addImageProvider(QStringLiteral("DisplayAreaProvider"), hub.display_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("ThumbnailAreaProvider"),
+                            hub.thumbnail_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("ThumbnailVideoProvider"),
+                            hub.thumbnail_video_image()->hand_over_provider());
+    engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
+    context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+}
+
 int run_application(int argc, char** argv, const QUrl& main_url)
 {
     g_main_url = main_url;
@@ -56,25 +78,12 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     CenterModule hub;
     hub.set_app(&app);
 
-    qmlRegisterType<UiInteration>("ui_interation_type", 1, 0, "UiInteration");
-    qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
+    register_qml_types();
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created,
                      Qt::QueuedConnection);
-
-    QQmlContext* context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("display_area_provider"), hub.display_image());
-    context->setContextProperty(QStringLiteral("thumbnail_area_provider"), hub.thumbnail_image());
-    context->setContextProperty(QStringLiteral("thumbnail_video_provider"), hub.thumbnail_video_image());
-    context->setContextProperty(QStringLiteral("picture_in_picture_provider"), hub.pip_image());
-    engine.addImageProvider(QStringLiteral("DisplayAreaProvider"), hub.display_image()->hand_over_provider());
-    engine.addImageProvider(QStringLiteral("ThumbnailAreaProvider"),
-                            hub.thumbnail_image()->hand_over_provider());
-    engine.addImageProvider(QStringLiteral("ThumbnailVideoProvider"),
-                            hub.thumbnail_video_image()->hand_over_provider());
-    engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
-    context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+    publish_to_qml(engine, hub);
 
     engine.load(main_url);
     hub.qml_init(&engine);

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
+class CenterModule;
 class QObject;
+class QQmlApplicationEngine;
 
 namespace thermiqa {
 
@@ -10,6 +12,13 @@ namespace thermiqa {
 // QML file; returns the event loop's exit code (-1 when the main file gave no
 // root object).
 int run_application(int argc, char** argv, const QUrl& main_url);
+
+// Registers the QML types and enumerations the front end imports.
+void register_qml_types();
+
+// Publishes the hub's picture objects, their image providers (the engine
+// owns those from here on) and the relay to the engine's root context.
+void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub);
 
 // Ends the event loop with -1 when the main QML file produced no root object.
 void main_object_created(QObject* object, const QUrl& url);

@@ -75,6 +75,10 @@ bool Logger::switch_to(const QString& logger_name, const char* what, Make make)
 {
     const std::string name = logger_name.toUtf8().toStdString();
     try {
+        // Checked first so that a taken name does not create or truncate a file.
+        if (spdlog::get(name)) {
+            throw spdlog::spdlog_ex("logger with name '" + name + "' already exists");
+        }
         auto made = make(name);
         apply_format(*made, kDefaultPattern);
         use_registered(name);

@@ -144,12 +144,14 @@ public:
     explicit UiInteration(QObject* parent = nullptr);
 
 signals:
-    void sig_from_ui_to_center(UiSigType_e type, QVariant data);
-    void sig_to_ui(UiSigType_e type, QVariant data);
+    // Qualified type names so that queued connections and spies find the
+    // registered meta-type.
+    void sig_from_ui_to_center(UiInteration::UiSigType_e type, QVariant data);
+    void sig_to_ui(UiInteration::UiSigType_e type, QVariant data);
 
 public slots:
-    void slot_from_ui(UiSigType_e type, QVariant data);
-    void slot_to_ui_interation(UiSigType_e type, QVariant data);
+    void slot_from_ui(UiInteration::UiSigType_e type, QVariant data);
+    void slot_to_ui_interation(UiInteration::UiSigType_e type, QVariant data);
 };
 
 Q_DECLARE_METATYPE(UiInteration::UiSigType_e)
