@@ -1,0 +1,188 @@
+// The hub's life and the settings it keeps: the log file from construction
+// to destruction, the language, the module settings store, the wait that
+// keeps events flowing, and the start-up window loaded for real.
+#include "application.h"
+#include "centermodule.h"
+#include "inisettings.h"
+#include "resources.h"
+#include "showimage.h"
+#include "testworkdir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QByteArray log_content()
+{
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+void write_module_language(const QByteArray& language)
+{
+    QDir().mkpath(QStringLiteral("qm310_asic_384_640"));
+    QFile file(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Lang]\nCurLanguage=" + language + "\n");
+}
+
+} // namespace
+
+class TestHub : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void log_from_construction_to_destruction();
+    void language_data();
+    void language();
+    void settings_reach_the_file_at_once();
+    void delay_keeps_serving_events();
+    void start_window_shows_the_display_picture();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestHub::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    thermiqa::register_qml_types();
+}
+
+void TestHub::log_from_construction_to_destruction()
+{
+    QVERIFY(!QFile::exists(QStringLiteral("logs/rotating-log.txt")));
+    {
+        CenterModule hub;
+        QVERIFY(log_content().contains("] [rotate] [debug] init application\r\n"));
+        QVERIFY(!log_content().contains("destruct application"));
+    }
+    QVERIFY(log_content().endsWith("] [rotate] [debug] destruct application\r\n"));
+}
+
+void TestHub::language_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // "-" for no file at all
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no file") << QByteArray("-") << true << "English";
+    QTest::newRow("Deutsch") << QByteArray("Deutsch") << true << "Deutsch";
+    QTest::newRow("Chinese") << QByteArray("\xe7\xae\x80\xe4\xbd\x93\xe4\xb8\xad\xe6\x96\x87") << true
+                             << QString::fromUtf8("简体中文");
+    QTest::newRow("Czech") << QByteArray("\xc4\x8c""e\xc5\xa1tina") << true << QString::fromUtf8("Čeština");
+    QTest::newRow("lower case") << QByteArray("deutsch") << false << "deutsch";
+}
+
+void TestHub::language()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, loaded);
+    QFETCH(QString, language);
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    if (stored != "-") {
+        write_module_language(stored);
+    }
+    Resources resources;
+    QCOMPARE(resources.get_language(), QStringLiteral("English"));
+    const QByteArray before = log_content();
+    QCOMPARE(resources.load_language(), loaded);
+    QCOMPARE(resources.get_language(), language);
+    QCOMPARE(log_content().mid(before.size()).contains("[error] unknown language!"), !loaded);
+    QVERIFY(!Resources::catalogue_of(QStringLiteral("English")).isEmpty());
+    QCOMPARE(Resources::language_names().size(), 14);
+    for (const QString& name : Resources::language_names()) {
+        QVERIFY2(QFile::exists(Resources::catalogue_of(name)), qPrintable(name));
+    }
+}
+
+void TestHub::settings_reach_the_file_at_once()
+{
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    IniSettings settings;
+    QVERIFY(!settings.value("Lang", "CurLanguage").isValid());
+    settings.set_value("Lang", "CurLanguage", QString::fromUtf8("Українська"));
+    settings.set_value("Lang", "Other", 3);
+    {
+        // Another reader sees the value before anything else happens.
+        QFile file(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QString::fromUtf8("CurLanguage=Українська").toUtf8()));
+        Resources resources;
+        QVERIFY(resources.load_language());
+        QCOMPARE(resources.get_language(), QString::fromUtf8("Українська"));
+    }
+    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({"CurLanguage", "Other"}));
+    settings.remove("Lang", "Other");
+    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({"CurLanguage"}));
+
+    settings.set_common_value("G", "k", "v");
+    QCOMPARE(settings.common_value("G", "k").toString(), QStringLiteral("v"));
+    QVERIFY(QFile::exists(QStringLiteral("Common.ini")));
+    settings.remove_common("G", "k");
+    QVERIFY(!settings.common_value("G", "k").isValid());
+}
+
+void TestHub::delay_keeps_serving_events()
+{
+    int fired = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&fired] { ++fired; });
+    timer.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    CenterModule::delay_ms(500);
+    QVERIFY(clock.elapsed() >= 500);
+    QVERIFY(fired >= 3);
+}
+
+void TestHub::start_window_shows_the_display_picture()
+{
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    CenterModule hub;
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    QSignalSpy from_ui(hub.get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    {
+        QQmlApplicationEngine engine;
+        thermiqa::publish_to_qml(engine, hub);
+        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        hub.qml_init(&engine);
+        QCOMPARE(to_ui.count(), 1);
+        QCOMPARE(to_ui.at(0).at(0).toInt(), int(UiInteration::UI_SYS_SIG_SWITCH_LANG));
+        QCOMPARE(to_ui.at(0).at(1).toString(), QStringLiteral("English"));
+
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_area"));
+        QVERIFY(image);
+
+        QImage picture(256, 192, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        hub.display_image()->send_image(picture);
+        QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("image://DisplayAreaProvider")));
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(image->property("sourceSize").toSize(), QSize(256, 192));
+
+        // A second picture is fetched again, not taken from a cache.
+        QImage second(128, 96, QImage::Format_RGB32);
+        second.fill(Qt::blue);
+        hub.display_image()->send_image(second);
+        QTRY_COMPARE(image->property("sourceSize").toSize(), QSize(128, 96));
+
+        window->close();
+        QTRY_COMPARE(from_ui.count(), 1);
+        QCOMPARE(from_ui.at(0).at(0).toInt(), int(UiInteration::UI_SYS_SIG_CLOSE_ALL));
+    }
+}
+
+QTEST_MAIN(TestHub)
+#include "tst_hub.moc"
