@@ -1,0 +1,403 @@
+#include "temperature.h"
+
+#include "logger.h"
+#include "pixelsets.h"
+#include "thermtemp.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+#include <limits>
+
+namespace temperature_namespace {
+
+namespace {
+
+constexpr int correct_band_start_um = 8;
+// Tables are a few kilobytes; anything this large is not one.
+constexpr qint64 max_table_file_bytes = 16 * 1024 * 1024;
+const char* const record_folder = "./record";
+
+float raw_to_celsius(uint32_t raw)
+{
+    return float(double(float(raw) * 0.0625f) - 273.15);
+}
+
+} // namespace
+
+Temperature::Temperature(QObject* parent)
+    : QObject(parent)
+{
+    // The per-kind result lists travel to QML as arrays of arrays.
+    qRegisterMetaType<temp_item_result_t>("temp_item_result_t");
+    qRegisterMetaType<temp_item_list_t>("temp_item_list_t");
+    thermtemp_log_register(2);
+    if (!get_correct_table()) {
+        qDebug("OPEN DISTANCE CORRECT FILE FAILED");
+        LOG("error", "OPEN DISTANCE CORRECT FILE FAILED");
+    }
+    QDir dir;
+    if (!dir.exists(QString::fromLatin1(record_folder))) {
+        dir.mkpath(QString::fromLatin1(record_folder));
+    }
+}
+
+Temperature::~Temperature() = default;
+
+const pixel_set_t& Temperature::frame_set() const
+{
+    static const pixel_set_t none;
+    return frame_sets_.isEmpty() ? none : frame_sets_.first();
+}
+
+env_param_t Temperature::item_env(int kind, int index) const
+{
+    if (kind < 0 || kind >= kind_count || index < 0 || index >= items_per_kind) {
+        return env_param_t{};
+    }
+    return items_env_[size_t(kind * items_per_kind + index)];
+}
+
+void Temperature::set_image_size(uint16_t width, uint16_t height)
+{
+    width_ = width;
+    height_ = height;
+    frame_sets_.clear();
+    frame_sets_.append(rect_pixels(temp_rect_t{0, 0, width, height}, width_, height_));
+    // Sets built for another frame size could index past this frame's plane.
+    for (int i = 0; i < lines_.size(); ++i) {
+        line_sets_[i] = line_pixels(lines_[i], width_, height_);
+    }
+    for (int i = 0; i < rects_.size(); ++i) {
+        rect_sets_[i] = rect_pixels(rects_[i], width_, height_);
+    }
+    for (int i = 0; i < arcs_.size(); ++i) {
+        arc_sets_[i] = arc_pixels(arcs_[i], width_, height_);
+    }
+}
+
+void Temperature::set_env_params(float dist, float ems, float hum, float ta, float tu)
+{
+    global_env_ = env_param_t{dist, ems, hum, ta, tu};
+}
+
+void Temperature::get_env_params(env_param_t* env) const
+{
+    if (env != nullptr) {
+        *env = global_env_;
+    }
+}
+
+void Temperature::set_gain_mode(uint8_t mode)
+{
+    gain_mode_ = mode;
+}
+
+void Temperature::set_unit(const QString& unit)
+{
+    unit_ = unit;
+}
+
+QString Temperature::record_path() const
+{
+    return QDir(QString::fromLatin1(record_folder)).absolutePath();
+}
+
+// ---------------------------------------------------------------- shapes
+
+bool Temperature::kind_has_room(int kind, int count) const
+{
+    if (count < items_per_kind) {
+        return true;
+    }
+    qDebug("Temperature::set_temp_pos kind %d already has %d shapes", kind, count);
+    LOG("error", "Temperature::set_temp_pos kind %d already has %d shapes", kind, count);
+    return false;
+}
+
+void Temperature::set_temp_pos(const QVariantMap& message)
+{
+    if (message.isEmpty()) {
+        return;
+    }
+    const QString key = message.firstKey();
+    const QVariantList value = message.first().toList();
+    if (key == QLatin1String("point")) {
+        add_point(value);
+    } else if (key == QLatin1String("line")) {
+        add_line(value);
+    } else if (key == QLatin1String("rect")) {
+        add_rect(value);
+    } else if (key == QLatin1String("arc")) {
+        add_arc(value);
+    } else if (key == QLatin1String("poly")) {
+        // Polygons are not measured.
+        qDebug() << "vec_temp length:" << value.size();
+    } else if (key.startsWith(QLatin1String("del_"))) {
+        delete_last(key.mid(4));
+    } else if (key == QLatin1String("env")) {
+        set_item_env(value);
+    }
+}
+
+namespace {
+
+bool enough_values(const char* key, const QVariantList& value, int needed)
+{
+    if (value.size() >= needed) {
+        return true;
+    }
+    qDebug("Temperature::set_temp_pos %s needs %d values, got %d", key, needed, value.size());
+    LOG("error", "Temperature::set_temp_pos %s needs %d values, got %d", key, needed, value.size());
+    return false;
+}
+
+} // namespace
+
+void Temperature::add_point(const QVariantList& value)
+{
+    if (!enough_values("point", value, 2) || !kind_has_room(Item_Point, points_.size())) {
+        return;
+    }
+    points_.append(QPoint(int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt())));
+}
+
+void Temperature::add_line(const QVariantList& value)
+{
+    if (!enough_values("line", value, 4) || !kind_has_room(Item_Line, lines_.size())) {
+        return;
+    }
+    const temp_line_t line{value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(), value.at(3).toUInt()};
+    lines_.append(line);
+    line_sets_.append(line_pixels(line, width_, height_));
+}
+
+void Temperature::add_rect(const QVariantList& value)
+{
+    if (!enough_values("rect", value, 4) || !kind_has_room(Item_Rect, rects_.size())) {
+        return;
+    }
+    const temp_rect_t rect{value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(), value.at(3).toUInt()};
+    rects_.append(rect);
+    rect_sets_.append(rect_pixels(rect, width_, height_));
+}
+
+void Temperature::add_arc(const QVariantList& value)
+{
+    if (!enough_values("arc", value, 3) || !kind_has_room(Item_Arc, arcs_.size())) {
+        return;
+    }
+    const temp_arc_t arc{int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt()),
+                         int32_t(value.at(2).toUInt())};
+    qDebug() << "arcs:" << arc.cx << arc.cy << arc.r;
+    arcs_.append(arc);
+    arc_sets_.append(arc_pixels(arc, width_, height_));
+}
+
+void Temperature::delete_last(const QString& kind)
+{
+    int item = -1;
+    int remaining = 0;
+    if (kind == QLatin1String("point") && !points_.isEmpty()) {
+        points_.removeLast();
+        item = Item_Point;
+        remaining = points_.size();
+    } else if (kind == QLatin1String("line") && !lines_.isEmpty()) {
+        lines_.removeLast();
+        line_sets_.removeLast();
+        item = Item_Line;
+        remaining = lines_.size();
+    } else if (kind == QLatin1String("rect") && !rects_.isEmpty()) {
+        rects_.removeLast();
+        rect_sets_.removeLast();
+        item = Item_Rect;
+        remaining = rects_.size();
+    } else if (kind == QLatin1String("arc") && !arcs_.isEmpty()) {
+        arcs_.removeLast();
+        arc_sets_.removeLast();
+        item = Item_Arc;
+        remaining = arcs_.size();
+    }
+    if (item >= 0) {
+        items_env_[size_t(item * items_per_kind + remaining)] = global_env_;
+    }
+}
+
+void Temperature::set_item_env(const QVariantList& value)
+{
+    qDebug() << "env_params:" << value;
+    if (!enough_values("env", value, 7)) {
+        return;
+    }
+    const int kind = value.at(0).toInt();
+    const int index = value.at(1).toInt();
+    if (kind < 0 || kind >= kind_count || index < 0 || index >= items_per_kind) {
+        return;
+    }
+    items_env_[size_t(kind * items_per_kind + index)] = env_param_t{
+        value.at(2).toFloat(), value.at(3).toFloat(), value.at(4).toFloat(), value.at(5).toFloat(),
+        value.at(6).toFloat()};
+}
+
+// ------------------------------------------------------------ statistics
+
+const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_t plane_bytes)
+{
+    result_.clear();
+    for (temp_item_list_t& list : kind_results_) {
+        list.clear();
+    }
+    const size_t needed_bytes = size_t(width_) * size_t(height_) * sizeof(uint16_t);
+    if (plane != nullptr && plane_bytes < needed_bytes) {
+        qDebug("Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes, needed_bytes);
+        LOG("error", "Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes,
+            needed_bytes);
+        plane = nullptr;
+    }
+    const uint32_t now_s = uint32_t(QDateTime::currentSecsSinceEpoch());
+    const float time_s = float(now_s);
+
+    for (int i = 0; i < points_.size(); ++i) {
+        calc_item_temp(plane, items_env_[size_t(Item_Point * items_per_kind + i)],
+                       point_pixels(points_[i], width_, height_), kind_results_[Item_Point], time_s);
+    }
+    const QVector<pixel_set_t>* sets[] = {&line_sets_, &rect_sets_, &arc_sets_};
+    const int kinds[] = {Item_Line, Item_Rect, Item_Arc};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < sets[k]->size(); ++i) {
+            calc_item_temp(plane, items_env_[size_t(kinds[k] * items_per_kind + i)], sets[k]->at(i),
+                           kind_results_[size_t(kinds[k])], time_s);
+        }
+    }
+    calc_item_temp(plane, global_env_, frame_set(), kind_results_[kind_global], time_s);
+
+    for (const temp_item_list_t& list : kind_results_) {
+        result_.append(QVariant::fromValue(list));
+    }
+    result_.append(QVariant::fromValue(now_s));
+    return result_;
+}
+
+void Temperature::calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
+                                 temp_item_list_t& list, float time_s)
+{
+    if (plane == nullptr || set.isEmpty()) {
+        return;
+    }
+    // Every set is clipped to the frame and the plane holds the whole frame,
+    // so each index below is inside it.
+    const auto value_at = [plane, this](const QPoint& p) {
+        uint16_t v = 0;
+        std::memcpy(&v, plane + (size_t(p.y()) * width_ + size_t(p.x())) * sizeof(uint16_t), sizeof(v));
+        return v;
+    };
+    uint16_t lowest = value_at(set.first());
+    uint16_t highest = lowest;
+    QPoint lowest_at = set.first();
+    QPoint highest_at = set.first();
+    uint64_t sum = 0;
+    for (const QPoint& p : set) {
+        const uint16_t v = value_at(p);
+        sum += v;
+        if (v < lowest) {
+            lowest = v;
+            lowest_at = p;
+        } else if (v > highest) {
+            highest = v;
+            highest_at = p;
+        }
+    }
+    const uint32_t average = uint32_t(sum / uint64_t(set.size()));
+
+    const float low_c = correct_or_plain(env, raw_to_celsius(lowest));
+    const float high_c = correct_or_plain(env, raw_to_celsius(highest));
+    const float average_c = correct_or_plain(env, raw_to_celsius(average));
+    list.append(temp_item_result_t{low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
+                                   float(highest_at.x()), float(highest_at.y()), time_s});
+}
+
+float Temperature::correct_or_plain(const env_param_t& env, float temp_c)
+{
+    float corrected = temp_c;
+    return temp_correct(&env, temp_c, &corrected) == 0 ? corrected : temp_c;
+}
+
+// ------------------------------------------------------------ correction
+
+int Temperature::temp_correct(const env_param_t* env, float temp_c, float* result_c)
+{
+    if (!correct_table_) {
+        qDebug("Temperature::temp_correct no correct_table");
+        LOG("error", "Temperature::temp_correct no correct_table");
+        return -1;
+    }
+    int status = correct_table_status_;
+    if (status == 0) {
+        if (env == nullptr || result_c == nullptr) {
+            status = THERMTEMP_ERR_ARGUMENT;
+        } else {
+            const thermtemp_env_t lib_env{env->dist, env->ems, env->hum, env->ta, env->tu};
+            status = enhance_distance_temp_correct(&lib_env, correct_table_.get(), correct_band_start_um, temp_c,
+                                                   result_c);
+        }
+    }
+    if (status != 0) {
+        qDebug("DISTANCE TEMP CORRECT FAILED, %d", status);
+        LOG("error", "DISTANCE TEMP CORRECT FAILED, %d", status);
+        return status;
+    }
+    return 0;
+}
+
+bool Temperature::get_correct_table()
+{
+    qDebug("Temperature::get_correct_table gain_mode:%d", gain_mode_);
+    LOG("debug", "Temperature::get_correct_table gain_mode:%d", gain_mode_);
+    QString path;
+    if (gain_mode_ == 1) {
+        path = QStringLiteral("tau_bin/tau_high_gain.bin");
+    } else if (gain_mode_ == 0) {
+        path = QStringLiteral("tau_bin/tau_low_gain.bin");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug("file open fail");
+        LOG("error", "file open fail");
+        qDebug() << "get_correcr_table:" << path << file.fileName() << file.errorString();
+        return false;
+    }
+    const qint64 file_bytes = file.size();
+    if (file_bytes > max_table_file_bytes) {
+        qDebug("Temperature::get_correct_table table of %lld bytes is too large", file_bytes);
+        LOG("error", "Temperature::get_correct_table table of %lld bytes is too large", file_bytes);
+        return false;
+    }
+    // One element per byte of the file: the file fills the first half, the
+    // rest stays zero.
+    const uint32_t count = uint32_t(file_bytes);
+    correct_table_ = std::make_unique<uint16_t[]>(count);
+    correct_table_bytes_ = size_t(count) * sizeof(uint16_t);
+    correct_table_status_ = 0;
+    QDataStream stream(&file);
+    if (stream.readRawData(reinterpret_cast<char*>(correct_table_.get()), int(count)) == -1) {
+        qDebug("file open fail");
+        LOG("error", "file open fail");
+        correct_table_status_ = thermtemp_table_check(correct_table_.get(), uint32_t(correct_table_bytes_));
+        return false;
+    }
+    correct_table_status_ = thermtemp_table_check(correct_table_.get(), uint32_t(correct_table_bytes_));
+    if (correct_table_status_ != 0) {
+        qDebug("Temperature::get_correct_table table rejected, %d", correct_table_status_);
+        LOG("error", "Temperature::get_correct_table table rejected, %d", correct_table_status_);
+        return false;
+    }
+    qDebug("Temperature::get_correct_table finished");
+    LOG("debug", "Temperature::get_correct_table finished");
+    return true;
+}
+
+} // namespace temperature_namespace

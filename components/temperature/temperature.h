@@ -1,0 +1,129 @@
+#pragma once
+
+#include "temperature_types.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace temperature_namespace {
+
+// The measurement component: the shapes drawn on the picture with one
+// environment record each, their pixel sets over the current frame, and the
+// lowest, highest and average temperature of every shape and of the whole
+// frame with distance correction. GUI thread only.
+class Temperature : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ItemType_e { Item_Point = 0, Item_Line = 1, Item_Rect = 2, Item_Arc = 3, Item_Poly = 4 };
+    Q_ENUM(ItemType_e)
+
+    // Kinds of environment records and result lists: the five item types
+    // and the whole frame.
+    static constexpr int kind_count = 6;
+    static constexpr int kind_global = 5;
+    static constexpr int items_per_kind = 10;
+
+    explicit Temperature(QObject* parent = nullptr);
+    ~Temperature() override;
+
+    // One shape message: the map's first key names what to do ("point",
+    // "line", "rect", "arc", "poly", "env", "del_" + kind).
+    void set_temp_pos(const QVariantMap& message);
+
+    // The frame size; rebuilds the whole-frame set and every shape's set so
+    // that no set reaches outside a plane of this size.
+    void set_image_size(uint16_t width, uint16_t height);
+
+    void set_env_params(float dist, float ems, float hum, float ta, float tu);
+    void get_env_params(env_param_t* env) const;
+    // 1 high gain, 0 low gain; the caller reloads the table afterwards.
+    void set_gain_mode(uint8_t mode);
+    void set_unit(const QString& unit);
+    // Absolute path of "./record", the folder of curve workbooks.
+    QString record_path() const;
+
+    // (Re)loads "tau_bin/tau_high_gain.bin" (gain mode 1) or
+    // "tau_bin/tau_low_gain.bin" (gain mode 0). On an unreadable file the
+    // table in use stays; false also when the library rejects what was read.
+    bool get_correct_table();
+
+    // Corrects temp_c for the environment; 0 with *result_c set, else the
+    // failure status (-1 without a table) and *result_c untouched.
+    int temp_correct(const env_param_t* env, float temp_c, float* result_c);
+
+    // Statistics of every shape and of the whole frame over a temperature
+    // plane of plane_bytes bytes (width x height uint16 values). A null plane
+    // or one shorter than the frame size is never read: every kind's list is
+    // then empty. The reference stays valid until the next call.
+    const temp_result_t& update_temp_result(const uint8_t* plane, size_t plane_bytes);
+
+    // Read access to the state, for the hub and the tests.
+    uint16_t width() const { return width_; }
+    uint16_t height() const { return height_; }
+    uint8_t gain_mode() const { return gain_mode_; }
+    const QString& unit() const { return unit_; }
+    bool has_correct_table() const { return correct_table_ != nullptr; }
+    const QVector<QPoint>& points() const { return points_; }
+    const QVector<temp_line_t>& lines() const { return lines_; }
+    const QVector<temp_rect_t>& rects() const { return rects_; }
+    const QVector<temp_arc_t>& arcs() const { return arcs_; }
+    const QVector<pixel_set_t>& line_sets() const { return line_sets_; }
+    const QVector<pixel_set_t>& rect_sets() const { return rect_sets_; }
+    const QVector<pixel_set_t>& arc_sets() const { return arc_sets_; }
+    const pixel_set_t& frame_set() const;
+    // The record of shape `index` of `kind`; the defaults for an address
+    // outside kinds 0..5 and indices 0..9.
+    env_param_t item_env(int kind, int index) const;
+
+private:
+    void add_point(const QVariantList& value);
+    void add_line(const QVariantList& value);
+    void add_rect(const QVariantList& value);
+    void add_arc(const QVariantList& value);
+    void delete_last(const QString& kind);
+    void set_item_env(const QVariantList& value);
+    bool kind_has_room(int kind, int count) const;
+
+    // Appends the statistics of one pixel set to `list`; nothing for an
+    // empty set or no plane.
+    void calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
+                        temp_item_list_t& list, float time_s);
+    float correct_or_plain(const env_param_t& env, float temp_c);
+
+    QString unit_;
+    uint16_t width_ = 0;
+    uint16_t height_ = 0;
+    uint8_t gain_mode_ = 1;
+    std::unique_ptr<uint16_t[]> correct_table_;
+    size_t correct_table_bytes_ = 0;
+    int correct_table_status_ = 0; // the library's verdict on the loaded table
+    env_param_t global_env_;
+
+    QVector<QPoint> points_;
+    QVector<temp_line_t> lines_;
+    QVector<temp_rect_t> rects_;
+    QVector<temp_arc_t> arcs_;
+
+    QVector<pixel_set_t> line_sets_;
+    QVector<pixel_set_t> rect_sets_;
+    QVector<pixel_set_t> arc_sets_;
+    QVector<pixel_set_t> poly_sets_;
+    QVector<pixel_set_t> frame_sets_;
+
+    temp_result_t result_;
+    std::array<temp_item_list_t, kind_count> kind_results_;
+
+    std::array<env_param_t, kind_count * items_per_kind> items_env_;
+};
+
+} // namespace temperature_namespace

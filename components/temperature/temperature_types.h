@@ -1,0 +1,80 @@
+#pragma once
+
+// Measurement types shared by the measurement component, the hub and the
+// radiometric record.
+
+#include <QList>
+#include <QMetaType>
+#include <QPoint>
+#include <QVariantList>
+#include <QVector>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace temperature_namespace {
+
+// The environment of one measurement; the two temperatures are in degrees
+// Celsius whatever unit the front end shows.
+struct env_param_t
+{
+    float dist = 0.25f; // metres
+    float ems = 0.95f;  // emissivity, 0.01 to 1
+    float hum = 0.5f;   // relative humidity, 0 to 1
+    float ta = 25.0f;   // atmospheric temperature
+    float tu = 25.0f;   // reflected temperature
+};
+static_assert(sizeof(env_param_t) == 20, "five floats");
+static_assert(offsetof(env_param_t, dist) == 0 && offsetof(env_param_t, ems) == 4
+                  && offsetof(env_param_t, hum) == 8 && offsetof(env_param_t, ta) == 12
+                  && offsetof(env_param_t, tu) == 16,
+              "field order of the environment record");
+
+inline bool operator==(const env_param_t& a, const env_param_t& b)
+{
+    return a.dist == b.dist && a.ems == b.ems && a.hum == b.hum && a.ta == b.ta && a.tu == b.tu;
+}
+
+// Shape records in frame pixels, x to the right, y downwards. Coordinates
+// arrive as unsigned numbers; one that came from a negative value reads back
+// negative as int32_t, which is how the pixel rules take it.
+struct temp_line_t
+{
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    uint32_t x2 = 0;
+    uint32_t y2 = 0;
+};
+static_assert(sizeof(temp_line_t) == 16, "four uint32");
+
+struct temp_rect_t
+{
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    uint32_t x2 = 0;
+    uint32_t y2 = 0;
+};
+static_assert(sizeof(temp_rect_t) == 16, "four uint32");
+
+// A filled circle.
+struct temp_arc_t
+{
+    int32_t cx = 0;
+    int32_t cy = 0;
+    int32_t r = 0;
+};
+static_assert(sizeof(temp_arc_t) == 12, "three int32");
+
+// Pixels of a shape, in the order the pixel rules make them.
+using pixel_set_t = QVector<QPoint>;
+
+// One shape's result: lowest, highest, average (degrees Celsius), x and y of
+// the lowest, x and y of the highest, time in seconds since the epoch.
+using temp_item_result_t = QList<float>;
+using temp_item_list_t = QList<temp_item_result_t>;
+
+// Six per-kind lists (points, lines, rectangles, circles, polygons, whole
+// frame), each a QVariant holding a temp_item_list_t, then the time as uint.
+using temp_result_t = QVariantList;
+
+} // namespace temperature_namespace
