@@ -1,0 +1,125 @@
+#include "tjpegunpacker.h"
+
+#include "logger.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void report(const char* level, const char* format, ...)
+{
+    char text[1024] = {0};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    LOG(QString::fromLatin1(level), "%s", text);
+    qDebug().noquote() << text;
+}
+
+// A record being read: whatever the coder attached goes with it unless the
+// read succeeded and it was handed over.
+struct PendingRecord
+{
+    Tjpeg_AllData_t r;
+    PendingRecord() { std::memset(&r, 0, sizeof(r)); }
+    ~PendingRecord() { tjpeg_coder_unpack_release(&r); }
+    PendingRecord(const PendingRecord&) = delete;
+    PendingRecord& operator=(const PendingRecord&) = delete;
+};
+
+} // namespace
+
+TjpegUnpacker::TjpegUnpacker(QObject* parent) : QObject(parent)
+{
+    tjpeg_log_register(0);
+    report("debug", "%s", tjpeg_coder_version());
+}
+
+TjpegUnpacker::~TjpegUnpacker() = default;
+
+int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
+{
+    if (record == nullptr) {
+        report("error", "TjpegUnpacker::unpack_file record is a null pointer");
+        return -1;
+    }
+    // Reading only: a write-protected file is analysed as well.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report("error", "open file failed");
+        return -1;
+    }
+    const qint64 size = file.size();
+    if (size <= 0 || size > static_cast<qint64>(UINT32_MAX)) {
+        report("error", "open file failed");
+        return -1;
+    }
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
+    if (!bytes) {
+        report("error", "there is no more space!\n");
+        return -1;
+    }
+    if (file.read(reinterpret_cast<char*>(bytes.get()), size) != size) {
+        report("error", "open file failed");
+        return -1;
+    }
+    file.close();
+
+    File_Info_t info;
+    std::memset(&info, 0, sizeof(info));
+    info.data = bytes.get();
+    info.length = static_cast<uint32_t>(size);
+
+    int version = 0;
+    if (tjpeg_coder_get_image_version(&info, &version) != TJPEG_OK) {
+        version = 0;
+    }
+    // The file is read into a record of its own; the caller's record is
+    // released and replaced only once the file has read back whole.
+    PendingRecord pending;
+    const Coder_Status_t init = tjpeg_coder_unpack_init(&info, &pending.r);
+    if (init != TJPEG_OK) {
+        report("error", "tjpeg_coder_unpack_init FAILED! result %d", static_cast<int>(init));
+        return -2;
+    }
+    if (version != 2) {
+        report("error", "tjpeg coder version is wrong! version type %d", version);
+        return -1;
+    }
+    const Coder_Status_t st = tjpeg_coder_unpack(&info, &pending.r);
+    if (st != TJPEG_OK) {
+        report("error", "tjpeg_coder_unpack FAILED! result %d", static_cast<int>(st));
+        return -2;
+    }
+    tjpeg_coder_unpack_release(record);
+    std::memcpy(record, &pending.r, sizeof(*record));
+    std::memset(&pending.r, 0, sizeof(pending.r));
+    return 0;
+}
+
+int TjpegUnpacker::unpack_release(Tjpeg_AllData_t* record)
+{
+    return static_cast<int>(tjpeg_coder_unpack_release(record));
+}
+
+void TjpegUnpacker::print_image_info() const
+{
+    qDebug().noquote() << "// --------------- IMAGE INFO";
+    qDebug().noquote() << "tjpeg_version = " << version_;
+    qDebug().noquote() << "tjpeg_sign = " << sign_;
+    qDebug().noquote() << "image_org_type = " << image_org_type_;
+    qDebug().noquote() << "image_disp_type = " << image_disp_type_;
+    qDebug().noquote() << "image_rotate = " << image_rotate_;
+    qDebug().noquote() << "image_mir_flip = " << image_mir_flip_;
+    qDebug().noquote() << "image_color_switchable = " << image_color_switchable_;
+    qDebug().noquote() << "image_cur_color = " << image_cur_color_;
+}
