@@ -32,6 +32,14 @@ CenterModule::CenterModule()
 
 CenterModule::~CenterModule()
 {
+    // The frame thread ends before anything it reads from or writes into goes.
+    if (polling_frame_thread_.isRunning()) {
+        disconnect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, nullptr);
+        polling_frame_thread_.set_running(false);
+        polling_frame_thread_.quit();
+        polling_frame_thread_.wait();
+    }
+
     delete display_image_;
     delete thumbnail_image_;
     delete thumbnail_video_image_;

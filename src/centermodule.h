@@ -1,7 +1,9 @@
 #pragma once
 
 #include "inisettings.h"
+#include "pollingframethread.h"
 #include "resources.h"
+#include "transfer.h"
 #include "uiinteration.h"
 
 #include <QObject>
@@ -51,6 +53,8 @@ private:
     QApplication* app_ = nullptr;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
+    Transfer transfer_;
+    PollingFrameThread polling_frame_thread_ {this};
     Resources resources_;
     IniSettings ini_settings_;
 };

@@ -1,0 +1,671 @@
+#include "simulator.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// Status codes of the simulated module.
+constexpr int kBadArgument = -1;
+constexpr int kNoModule = -2;
+constexpr int kFrameFailed = -3;
+constexpr int kDeviceGone = -4;
+constexpr int kNoSuchFormat = -5;
+constexpr int kWrongFrameBytes = -6;
+constexpr int kTimeout = -7;
+constexpr int kAlreadyStreaming = -8;
+
+// Scene temperatures in Y14 (sixteenths of a kelvin).
+constexpr uint16_t kRoomLowY14 = 4754; // 24 °C at the left edge, 26 °C at the right
+constexpr uint16_t kRoomSpanY14 = 32;
+constexpr uint16_t kBodyY14 = 4946;  // 36 °C
+constexpr uint16_t kHotY14 = 5650;   // 80 °C
+constexpr uint16_t kColdY14 = 4450;  // 5 °C
+constexpr uint16_t kZeroCelsiusY14 = 4370;
+
+std::string trim(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) {
+        return std::string();
+    }
+    const size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool parse_uint(const std::string& text, uint32_t* out)
+{
+    const std::string t = trim(text);
+    if (t.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(t.c_str(), &end, 0);
+    if (end == nullptr || *end != '\0' || v > 0xFFFFFFFFul) {
+        return false;
+    }
+    *out = static_cast<uint32_t>(v);
+    return true;
+}
+
+uint16_t static_y14(uint32_t x, uint32_t y, uint32_t w, uint32_t h)
+{
+    // Hot spot: a square near the top right corner.
+    const uint32_t hot_half = std::max<uint32_t>(2, w / 32);
+    const uint32_t hot_x = w * 3 / 4;
+    const uint32_t hot_y = h / 4;
+    if (x + hot_half >= hot_x && x < hot_x + hot_half && y + hot_half >= hot_y && y < hot_y + hot_half) {
+        return kHotY14;
+    }
+    // Cold patch: a rectangle at the bottom left.
+    if (x >= w / 8 && x < w / 4 && y >= h * 5 / 8 && y < h * 7 / 8) {
+        return kColdY14;
+    }
+    return static_cast<uint16_t>(kRoomLowY14 + (kRoomSpanY14 * x) / std::max<uint32_t>(1, w - 1));
+}
+
+// The warm body: a disc that moves two pixels a frame from left to right.
+void body(uint32_t frame, uint32_t w, uint32_t h, int64_t* cx, int64_t* cy, int64_t* r)
+{
+    const uint32_t travel = std::max<uint32_t>(1, w / 2);
+    *cx = w / 4 + (static_cast<uint64_t>(frame) * 2) % travel;
+    *cy = h / 2;
+    *r = std::max<uint32_t>(2, h / 6);
+}
+
+uint8_t grey_of(uint16_t y14)
+{
+    const int v = (static_cast<int>(y14) - kZeroCelsiusY14) / 5;
+    return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
+
+std::string library_folder()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void*>(&library_folder), &info) == 0 || info.dli_fname == nullptr) {
+        return ".";
+    }
+    const std::string path = info.dli_fname;
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+} // namespace
+
+Simulator& Simulator::instance()
+{
+    static Simulator simulator;
+    return simulator;
+}
+
+Simulator::Simulator()
+{
+    reset();
+}
+
+std::vector<Simulator::Format> Simulator::default_formats()
+{
+    std::vector<Format> formats;
+    parse_streams("YUYV 256x192@25; YUYV 256x384@25 temp", &formats);
+    return formats;
+}
+
+void Simulator::apply_defaults()
+{
+    modules_.assign(1, Module());
+    modules_[0].formats = default_formats();
+    read_timeout_ms_ = 200;
+}
+
+bool Simulator::parse_streams(const std::string& text, std::vector<Format>* formats)
+{
+    formats->clear();
+    std::stringstream entries(text);
+    std::string entry;
+    while (std::getline(entries, entry, ';')) {
+        entry = trim(entry);
+        if (entry.empty()) {
+            continue;
+        }
+        // "FMT WxR@r1,r2,... [temp]"
+        std::stringstream words(entry);
+        std::string name;
+        std::string size;
+        std::string flag;
+        words >> name >> size >> flag;
+        Format format;
+        format.name = name;
+        format.temp = flag == "temp";
+        if (!flag.empty() && !format.temp) {
+            return false;
+        }
+        const size_t x = size.find('x');
+        const size_t at = size.find('@');
+        if (x == std::string::npos || at == std::string::npos || at < x) {
+            return false;
+        }
+        if (!parse_uint(size.substr(0, x), &format.width) || !parse_uint(size.substr(x + 1, at - x - 1), &format.rows)) {
+            return false;
+        }
+        std::stringstream rates(size.substr(at + 1));
+        std::string rate;
+        while (std::getline(rates, rate, ',')) {
+            uint32_t value = 0;
+            if (!parse_uint(rate, &value)) {
+                return false;
+            }
+            format.rates.push_back(value);
+        }
+        if (format.rates.size() > THERMSTREAM_RATE_MAX) {
+            return false;
+        }
+        formats->push_back(format);
+    }
+    return formats->size() <= THERMSTREAM_FORMAT_MAX;
+}
+
+bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int* read_timeout_ms)
+{
+    std::map<std::string, std::map<std::string, std::string>> sections;
+    std::stringstream lines(text);
+    std::string line;
+    std::string section;
+    while (std::getline(lines, line)) {
+        line = trim(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#') {
+            continue;
+        }
+        if (line.front() == '[') {
+            if (line.back() != ']') {
+                return false;
+            }
+            section = trim(line.substr(1, line.size() - 2));
+            sections[section];
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            return false;
+        }
+        sections[section][trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+    }
+
+    *read_timeout_ms = 200;
+    const auto general = sections.find("simulator");
+    if (general != sections.end()) {
+        const auto timeout = general->second.find("read_timeout_ms");
+        uint32_t value = 0;
+        if (timeout != general->second.end()) {
+            if (!parse_uint(timeout->second, &value)) {
+                return false;
+            }
+            *read_timeout_ms = static_cast<int>(value);
+        }
+    }
+
+    modules->clear();
+    for (int i = 0;; ++i) {
+        const auto found = sections.find("module" + std::to_string(i));
+        if (found == sections.end()) {
+            break;
+        }
+        Module module;
+        module.formats = default_formats();
+        for (const auto& [key, value] : found->second) {
+            uint32_t number = 0;
+            if (key == "name") {
+                module.null_name = value == "@null";
+                module.name = module.null_name ? std::string() : value;
+            } else if (key == "streams") {
+                if (!parse_streams(value, &module.formats)) {
+                    return false;
+                }
+            } else if (!parse_uint(value, &number)) {
+                return false;
+            } else if (key == "vid") {
+                module.vid = number;
+            } else if (key == "pid") {
+                module.pid = number;
+            } else if (key == "chip_sub") {
+                module.chip_sub = static_cast<uint8_t>(number);
+            } else if (key == "chip_main") {
+                module.chip_main = static_cast<uint8_t>(number);
+            } else {
+                return false;
+            }
+        }
+        modules->push_back(module);
+    }
+    return modules->size() <= THERMSTREAM_LIST_MAX;
+}
+
+int Simulator::load_scenario(const std::string& text)
+{
+    std::vector<Module> modules;
+    int read_timeout_ms = 200;
+    if (!parse(text, &modules, &read_timeout_ms)) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    modules_ = modules;
+    read_timeout_ms_ = read_timeout_ms;
+    forces_.clear();
+    calls_.clear();
+    registers_.clear();
+    streaming_ = false;
+    have_last_stream_ = false;
+    fail_after_limit_ = -1;
+    fail_until_ = Clock::time_point();
+    frame_cv_.notify_all();
+    return 0;
+}
+
+void Simulator::reset()
+{
+    const char* named = std::getenv("THERMIQA_SIM_CONFIG");
+    const std::string path = named != nullptr && *named != '\0' ? std::string(named)
+                                                                 : library_folder() + "/simulator.ini";
+    std::ifstream file(path);
+    if (file) {
+        std::stringstream text;
+        text << file.rdbuf();
+        if (load_scenario(text.str()) == 0) {
+            return;
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    apply_defaults();
+    forces_.clear();
+    calls_.clear();
+    registers_.clear();
+    streaming_ = false;
+    have_last_stream_ = false;
+    fail_after_limit_ = -1;
+    fail_until_ = Clock::time_point();
+    frame_cv_.notify_all();
+}
+
+bool Simulator::enter(const char* function, int* forced_status)
+{
+    int delay_ms = 0;
+    bool forced = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.emplace_back(function);
+        auto found = forces_.find(function);
+        if (found != forces_.end()) {
+            delay_ms = found->second.delay_ms;
+            if (found->second.calls != 0) {
+                forced = true;
+                *forced_status = found->second.status;
+                if (found->second.calls > 0) {
+                    --found->second.calls;
+                }
+            }
+        }
+    }
+    if (delay_ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    }
+    return forced;
+}
+
+void Simulator::force_status(const std::string& function, int status, int calls)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    forces_[function].status = status;
+    forces_[function].calls = calls;
+}
+
+void Simulator::force_delay(const std::string& function, int delay_ms)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    forces_[function].delay_ms = delay_ms;
+}
+
+std::string Simulator::call_log() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string text;
+    for (const std::string& call : calls_) {
+        text += call;
+        text += '\n';
+    }
+    return text;
+}
+
+void Simulator::call_log_clear()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.clear();
+}
+
+void Simulator::frames_fail_after(int frames, int mode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    fail_after_limit_ = frames < 0 ? -1 : static_cast<int>(delivered_) + frames;
+    fail_after_mode_ = mode;
+    frame_cv_.notify_all();
+}
+
+void Simulator::frames_fail_for(int duration_ms, int mode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    fail_until_ = Clock::now() + std::chrono::milliseconds(std::max(0, duration_ms));
+    fail_for_mode_ = mode;
+    frame_cv_.notify_all();
+}
+
+int Simulator::unplug(int module)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size())) {
+        return -1;
+    }
+    modules_[module].plugged = false;
+    frame_cv_.notify_all();
+    return 0;
+}
+
+int Simulator::last_stream(thermsim_stream_info_t* out) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (out == nullptr || !have_last_stream_) {
+        return -1;
+    }
+    *out = last_stream_;
+    out->streaming = streaming_ ? 1 : 0;
+    return 0;
+}
+
+uint32_t Simulator::frames_delivered() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return delivered_;
+}
+
+int Simulator::register_log(thermsim_register_write_t* out, int max) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int count = static_cast<int>(registers_.size());
+    for (int i = 0; out != nullptr && i < count && i < max; ++i) {
+        out[i] = registers_[i];
+    }
+    return count;
+}
+
+uint16_t Simulator::scene_y16(uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height)
+{
+    int64_t cx = 0;
+    int64_t cy = 0;
+    int64_t r = 0;
+    body(frame, width, height, &cx, &cy, &r);
+    const int64_t dx = static_cast<int64_t>(x) - cx;
+    const int64_t dy = static_cast<int64_t>(y) - cy;
+    const uint16_t y14 = dx * dx + dy * dy <= r * r ? kBodyY14 : static_y14(x, y, width, height);
+    return static_cast<uint16_t>(y14 * 4);
+}
+
+int Simulator::list(camera_list_entry_t* list)
+{
+    if (list == nullptr) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    int slot = 0;
+    for (Module& module : modules_) {
+        if (!module.plugged || slot >= THERMSTREAM_LIST_MAX) {
+            continue;
+        }
+        list[slot].pid = module.pid;
+        list[slot].vid = module.vid;
+        list[slot].name = module.null_name ? nullptr : &module.name[0];
+        ++slot;
+    }
+    return 0;
+}
+
+int Simulator::find(const device_cfg_t& cfg, int same_idx) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int same = 0;
+    for (size_t i = 0; i < modules_.size(); ++i) {
+        const Module& module = modules_[i];
+        if (!module.plugged || module.pid != cfg.pid || module.vid != cfg.vid) {
+            continue;
+        }
+        if (same == same_idx) {
+            return static_cast<int>(i);
+        }
+        ++same;
+    }
+    return -1;
+}
+
+bool Simulator::plugged(int module) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return module >= 0 && module < static_cast<int>(modules_.size()) && modules_[module].plugged;
+}
+
+int Simulator::info(int module, camera_info_t* info)
+{
+    if (info == nullptr) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+        return kNoModule;
+    }
+    std::vector<Format>& formats = modules_[module].formats;
+    for (size_t i = 0; i < formats.size() && i < THERMSTREAM_FORMAT_MAX; ++i) {
+        camera_format_t& entry = info->formats[i];
+        entry.format = &formats[i].name[0];
+        entry.width = formats[i].width;
+        entry.height = formats[i].rows;
+        for (size_t r = 0; r < formats[i].rates.size() && r < THERMSTREAM_RATE_MAX; ++r) {
+            entry.fps[r] = formats[i].rates[r];
+        }
+    }
+    return 0;
+}
+
+int Simulator::chip_id(int module, uint8_t* reply) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+        return kNoModule;
+    }
+    reply[2] = modules_[module].chip_sub;
+    reply[3] = modules_[module].chip_main;
+    return 0;
+}
+
+int Simulator::stream_start(int module, const stream_cfg_t* cfg)
+{
+    if (cfg == nullptr) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+        return kNoModule;
+    }
+    if (streaming_) {
+        return kAlreadyStreaming;
+    }
+    last_stream_ = thermsim_stream_info_t {};
+    last_stream_.pid = cfg->pid;
+    last_stream_.vid = cfg->vid;
+    if (cfg->name != nullptr) {
+        std::strncpy(last_stream_.name, cfg->name, sizeof(last_stream_.name) - 1);
+    }
+    if (cfg->format != nullptr) {
+        std::strncpy(last_stream_.format, cfg->format, sizeof(last_stream_.format) - 1);
+    }
+    last_stream_.width = cfg->width;
+    last_stream_.rows = cfg->rows;
+    last_stream_.frame_bytes = cfg->frame_bytes;
+    last_stream_.fps = cfg->fps;
+    last_stream_.param = cfg->param;
+    last_stream_.module = module;
+    have_last_stream_ = true;
+
+    const Format* chosen = nullptr;
+    for (const Format& format : modules_[module].formats) {
+        const bool rate_offered = cfg->fps != 0
+            && std::find(format.rates.begin(), format.rates.end(), cfg->fps) != format.rates.end();
+        if (format.width == cfg->width && format.rows == cfg->rows && rate_offered) {
+            chosen = &format;
+            break;
+        }
+    }
+    if (chosen == nullptr || chosen->width == 0 || chosen->rows == 0) {
+        return kNoSuchFormat;
+    }
+    if (static_cast<uint64_t>(cfg->frame_bytes) != static_cast<uint64_t>(cfg->width) * cfg->rows * 2) {
+        return kWrongFrameBytes;
+    }
+    width_ = chosen->width;
+    temp_ = chosen->temp;
+    height_ = temp_ ? chosen->rows / 2 : chosen->rows;
+    frame_bytes_ = cfg->frame_bytes;
+    period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cfg->fps));
+    start_ = Clock::now();
+    next_frame_ = 0;
+
+    // The still part of the scene, once a stream; each frame adds the body.
+    background_y16_.resize(static_cast<size_t>(width_) * height_);
+    background_yuyv_.resize(static_cast<size_t>(width_) * height_ * 2);
+    for (uint32_t y = 0; y < height_; ++y) {
+        for (uint32_t x = 0; x < width_; ++x) {
+            const size_t i = static_cast<size_t>(y) * width_ + x;
+            const uint16_t y14 = static_y14(x, y, width_, height_);
+            background_y16_[i] = static_cast<uint16_t>(y14 * 4);
+            background_yuyv_[i * 2] = grey_of(y14);
+            background_yuyv_[i * 2 + 1] = 128;
+        }
+    }
+    streaming_ = true;
+    return 0;
+}
+
+void Simulator::render(uint32_t frame, uint8_t* raw) const
+{
+    const size_t pixels = static_cast<size_t>(width_) * height_;
+    std::memcpy(raw, background_yuyv_.data(), pixels * 2);
+    uint16_t* temp = nullptr;
+    if (temp_) {
+        temp = reinterpret_cast<uint16_t*>(raw + pixels * 2);
+        std::memcpy(temp, background_y16_.data(), pixels * 2);
+    }
+    int64_t cx = 0;
+    int64_t cy = 0;
+    int64_t r = 0;
+    body(frame, width_, height_, &cx, &cy, &r);
+    for (int64_t y = std::max<int64_t>(0, cy - r); y <= std::min<int64_t>(height_ - 1, cy + r); ++y) {
+        for (int64_t x = std::max<int64_t>(0, cx - r); x <= std::min<int64_t>(width_ - 1, cx + r); ++x) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r) {
+                continue;
+            }
+            const size_t i = static_cast<size_t>(y) * width_ + x;
+            raw[i * 2] = grey_of(kBodyY14);
+            if (temp != nullptr) {
+                temp[i] = static_cast<uint16_t>(kBodyY14 * 4);
+            }
+        }
+    }
+    const uint8_t counter[4] = {static_cast<uint8_t>(frame), static_cast<uint8_t>(frame >> 8),
+                                static_cast<uint8_t>(frame >> 16), static_cast<uint8_t>(frame >> 24)};
+    std::memcpy(raw, counter, 4);
+    std::memcpy(raw + pixels * 2 - 4, counter, 4);
+}
+
+int Simulator::fault_status(Clock::time_point now, Clock::time_point* wake) const
+{
+    int mode = -1;
+    if (fail_after_limit_ >= 0 && static_cast<int>(delivered_) >= fail_after_limit_) {
+        mode = fail_after_mode_;
+        *wake = now + std::chrono::milliseconds(read_timeout_ms_);
+    } else if (now < fail_until_) {
+        mode = fail_for_mode_;
+        *wake = std::min(fail_until_, now + std::chrono::milliseconds(read_timeout_ms_));
+    }
+    if (mode < 0) {
+        return 0;
+    }
+    return mode == THERMSIM_FAIL_STALL ? kTimeout : kFrameFailed;
+}
+
+int Simulator::frame_get(uint8_t* raw)
+{
+    if (raw == nullptr) {
+        return kBadArgument;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    // A read never waits longer than the read time-out for a frame.
+    const Clock::time_point give_up = Clock::now() + std::chrono::milliseconds(read_timeout_ms_);
+    for (;;) {
+        if (!streaming_) {
+            return kBadArgument;
+        }
+        if (!modules_[last_stream_.module].plugged) {
+            return kDeviceGone;
+        }
+        const Clock::time_point now = Clock::now();
+        Clock::time_point wake {};
+        const int fault = fault_status(now, &wake);
+        if (fault == kFrameFailed) {
+            return fault;
+        }
+        if (fault == kTimeout) {
+            if (now >= give_up) {
+                return kTimeout;
+            }
+            frame_cv_.wait_until(lock, std::min(wake, give_up));
+            continue;
+        }
+        const Clock::time_point due = start_ + period_ * static_cast<int64_t>(next_frame_);
+        if (now < due) {
+            frame_cv_.wait_until(lock, due);
+            continue;
+        }
+        // A reader that fell behind gets the newest frame; the ones between are dropped.
+        const uint64_t newest = static_cast<uint64_t>((now - start_) / period_);
+        const uint64_t frame = std::max(next_frame_, newest);
+        render(static_cast<uint32_t>(frame), raw);
+        next_frame_ = frame + 1;
+        ++delivered_;
+        return 0;
+    }
+}
+
+int Simulator::stream_close()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!streaming_) {
+        return kBadArgument;
+    }
+    streaming_ = false;
+    frame_cv_.notify_all();
+    return 0;
+}
+
+int Simulator::register_write(const i2c_request_t* request)
+{
+    if (request == nullptr || (request->length > 0 && request->data == nullptr)) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    thermsim_register_write_t write {};
+    write.reg_addr = request->reg_addr;
+    write.length = request->length;
+    std::memcpy(write.data, request->data, std::min<size_t>(request->length, sizeof(write.data)));
+    registers_.push_back(write);
+    return 0;
+}

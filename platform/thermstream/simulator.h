@@ -1,0 +1,114 @@
+#pragma once
+// The simulated camera module behind both builds of the streaming library:
+// the modules on the bus, their chip ids and stream formats, a paced stream
+// of synthetic frames, forced statuses and delays, and a call log.
+
+#include "thermsim.h"
+#include "thermstream.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class Simulator
+{
+public:
+    static Simulator& instance();
+
+    // Call log, forced delay and forced status of one library call; true and
+    // the status when the call is to fail without doing its work.
+    bool enter(const char* function, int* forced_status);
+
+    int load_scenario(const std::string& text);
+    void reset();
+    void force_status(const std::string& function, int status, int calls);
+    void force_delay(const std::string& function, int delay_ms);
+    std::string call_log() const;
+    void call_log_clear();
+    void frames_fail_after(int frames, int mode);
+    void frames_fail_for(int duration_ms, int mode);
+    int unplug(int module);
+    int last_stream(thermsim_stream_info_t* out) const;
+    uint32_t frames_delivered() const;
+    int register_log(thermsim_register_write_t* out, int max) const;
+    static uint16_t scene_y16(uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height);
+
+    // Camera side. Modules are found by ids and same-ids index; -1 when absent.
+    int list(camera_list_entry_t* list);
+    int find(const device_cfg_t& cfg, int same_idx) const;
+    int info(int module, camera_info_t* info);
+    int chip_id(int module, uint8_t* reply) const;
+    bool plugged(int module) const;
+
+    int stream_start(int module, const stream_cfg_t* cfg);
+    int frame_get(uint8_t* raw);
+    int stream_close();
+    int register_write(const i2c_request_t* request);
+
+private:
+    struct Format {
+        std::string name;
+        uint32_t width = 0;
+        uint32_t rows = 0;
+        std::vector<uint32_t> rates;
+        bool temp = false;
+    };
+    struct Module {
+        uint32_t vid = 0x0BDA;
+        uint32_t pid = 0x5830;
+        bool null_name = false;
+        std::string name = "Thermiqa Simulated Camera";
+        uint8_t chip_sub = 0x2A;
+        uint8_t chip_main = 0x01;
+        std::vector<Format> formats;
+        bool plugged = true;
+    };
+    struct Force {
+        int status = 0;
+        int calls = 0; // -1: every call
+        int delay_ms = 0;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    Simulator();
+    static bool parse(const std::string& text, std::vector<Module>* modules, int* read_timeout_ms);
+    static bool parse_streams(const std::string& text, std::vector<Format>* formats);
+    static std::vector<Format> default_formats();
+    void apply_defaults();
+    void render(uint32_t frame, uint8_t* raw) const;
+    // Whether a fault holds the read back now; the reply status, or 0.
+    int fault_status(Clock::time_point now, Clock::time_point* wake) const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable frame_cv_;
+    std::vector<Module> modules_;
+    int read_timeout_ms_ = 200;
+    std::map<std::string, Force> forces_;
+    std::vector<std::string> calls_;
+    std::vector<thermsim_register_write_t> registers_;
+
+    // The running stream.
+    bool streaming_ = false;
+    bool have_last_stream_ = false;
+    thermsim_stream_info_t last_stream_ {};
+    uint32_t width_ = 0;
+    uint32_t height_ = 0; // picture rows
+    bool temp_ = false;
+    uint32_t frame_bytes_ = 0;
+    Clock::duration period_ {};
+    Clock::time_point start_ {};
+    uint64_t next_frame_ = 0;
+    uint32_t delivered_ = 0;
+    std::vector<uint16_t> background_y16_;
+    std::vector<uint8_t> background_yuyv_;
+
+    // Faults of the frame reads.
+    int fail_after_limit_ = -1; // delivered count from which reads fail
+    int fail_after_mode_ = THERMSIM_FAIL_ERROR;
+    Clock::time_point fail_until_ {};
+    int fail_for_mode_ = THERMSIM_FAIL_ERROR;
+};
