@@ -57,7 +57,7 @@ const pixel_set_t& Temperature::frame_set() const
 env_param_t Temperature::item_env(int kind, int index) const
 {
     if (kind < 0 || kind >= kind_count || index < 0 || index >= items_per_kind) {
-        return env_param_t{};
+        return env_param_t {};
     }
     return items_env_[size_t(kind * items_per_kind + index)];
 }
@@ -67,7 +67,7 @@ void Temperature::set_image_size(uint16_t width, uint16_t height)
     width_ = width;
     height_ = height;
     frame_sets_.clear();
-    frame_sets_.append(rect_pixels(temp_rect_t{0, 0, width, height}, width_, height_));
+    frame_sets_.append(rect_pixels(temp_rect_t { 0, 0, width, height }, width_, height_));
     // Sets built for another frame size could index past this frame's plane.
     for (int i = 0; i < lines_.size(); ++i) {
         line_sets_[i] = line_pixels(lines_[i], width_, height_);
@@ -82,7 +82,7 @@ void Temperature::set_image_size(uint16_t width, uint16_t height)
 
 void Temperature::set_env_params(float dist, float ems, float hum, float ta, float tu)
 {
-    global_env_ = env_param_t{dist, ems, hum, ta, tu};
+    global_env_ = env_param_t { dist, ems, hum, ta, tu };
 }
 
 void Temperature::get_env_params(env_param_t* env) const
@@ -171,7 +171,8 @@ void Temperature::add_line(const QVariantList& value)
     if (!enough_values("line", value, 4) || !kind_has_room(Item_Line, lines_.size())) {
         return;
     }
-    const temp_line_t line{value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(), value.at(3).toUInt()};
+    const temp_line_t line { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
+        value.at(3).toUInt() };
     lines_.append(line);
     line_sets_.append(line_pixels(line, width_, height_));
 }
@@ -181,7 +182,8 @@ void Temperature::add_rect(const QVariantList& value)
     if (!enough_values("rect", value, 4) || !kind_has_room(Item_Rect, rects_.size())) {
         return;
     }
-    const temp_rect_t rect{value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(), value.at(3).toUInt()};
+    const temp_rect_t rect { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
+        value.at(3).toUInt() };
     rects_.append(rect);
     rect_sets_.append(rect_pixels(rect, width_, height_));
 }
@@ -191,8 +193,8 @@ void Temperature::add_arc(const QVariantList& value)
     if (!enough_values("arc", value, 3) || !kind_has_room(Item_Arc, arcs_.size())) {
         return;
     }
-    const temp_arc_t arc{int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt()),
-                         int32_t(value.at(2).toUInt())};
+    const temp_arc_t arc { int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt()),
+        int32_t(value.at(2).toUInt()) };
     qDebug() << "arcs:" << arc.cx << arc.cy << arc.r;
     arcs_.append(arc);
     arc_sets_.append(arc_pixels(arc, width_, height_));
@@ -238,9 +240,8 @@ void Temperature::set_item_env(const QVariantList& value)
     if (kind < 0 || kind >= kind_count || index < 0 || index >= items_per_kind) {
         return;
     }
-    items_env_[size_t(kind * items_per_kind + index)] = env_param_t{
-        value.at(2).toFloat(), value.at(3).toFloat(), value.at(4).toFloat(), value.at(5).toFloat(),
-        value.at(6).toFloat()};
+    items_env_[size_t(kind * items_per_kind + index)] = env_param_t { value.at(2).toFloat(),
+        value.at(3).toFloat(), value.at(4).toFloat(), value.at(5).toFloat(), value.at(6).toFloat() };
 }
 
 // ------------------------------------------------------------ statistics
@@ -253,7 +254,8 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
     }
     const size_t needed_bytes = size_t(width_) * size_t(height_) * sizeof(uint16_t);
     if (plane != nullptr && plane_bytes < needed_bytes) {
-        qDebug("Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes, needed_bytes);
+        qDebug(
+            "Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes, needed_bytes);
         LOG("error", "Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes,
             needed_bytes);
         plane = nullptr;
@@ -263,14 +265,14 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
 
     for (int i = 0; i < points_.size(); ++i) {
         calc_item_temp(plane, items_env_[size_t(Item_Point * items_per_kind + i)],
-                       point_pixels(points_[i], width_, height_), kind_results_[Item_Point], time_s);
+            point_pixels(points_[i], width_, height_), kind_results_[Item_Point], time_s);
     }
-    const QVector<pixel_set_t>* sets[] = {&line_sets_, &rect_sets_, &arc_sets_};
-    const int kinds[] = {Item_Line, Item_Rect, Item_Arc};
+    const QVector<pixel_set_t>* sets[] = { &line_sets_, &rect_sets_, &arc_sets_ };
+    const int kinds[] = { Item_Line, Item_Rect, Item_Arc };
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < sets[k]->size(); ++i) {
             calc_item_temp(plane, items_env_[size_t(kinds[k] * items_per_kind + i)], sets[k]->at(i),
-                           kind_results_[size_t(kinds[k])], time_s);
+                kind_results_[size_t(kinds[k])], time_s);
         }
     }
     calc_item_temp(plane, global_env_, frame_set(), kind_results_[kind_global], time_s);
@@ -283,7 +285,7 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
 }
 
 void Temperature::calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
-                                 temp_item_list_t& list, float time_s)
+    temp_item_list_t& list, float time_s)
 {
     if (plane == nullptr || set.isEmpty()) {
         return;
@@ -316,8 +318,8 @@ void Temperature::calc_item_temp(const uint8_t* plane, const env_param_t& env, c
     const float low_c = correct_or_plain(env, raw_to_celsius(lowest));
     const float high_c = correct_or_plain(env, raw_to_celsius(highest));
     const float average_c = correct_or_plain(env, raw_to_celsius(average));
-    list.append(temp_item_result_t{low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
-                                   float(highest_at.x()), float(highest_at.y()), time_s});
+    list.append(temp_item_result_t { low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
+        float(highest_at.x()), float(highest_at.y()), time_s });
 }
 
 float Temperature::correct_or_plain(const env_param_t& env, float temp_c)
@@ -340,9 +342,9 @@ int Temperature::temp_correct(const env_param_t* env, float temp_c, float* resul
         if (env == nullptr || result_c == nullptr) {
             status = THERMTEMP_ERR_ARGUMENT;
         } else {
-            const thermtemp_env_t lib_env{env->dist, env->ems, env->hum, env->ta, env->tu};
-            status = enhance_distance_temp_correct(&lib_env, correct_table_.get(), correct_band_start_um, temp_c,
-                                                   result_c);
+            const thermtemp_env_t lib_env { env->dist, env->ems, env->hum, env->ta, env->tu };
+            status = enhance_distance_temp_correct(
+                &lib_env, correct_table_.get(), correct_band_start_um, temp_c, result_c);
         }
     }
     if (status != 0) {

@@ -97,7 +97,7 @@ private:
     // Appends the statistics of one pixel set to `list`; nothing for an
     // empty set or no plane.
     void calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
-                        temp_item_list_t& list, float time_s);
+        temp_item_list_t& list, float time_s);
     float correct_or_plain(const env_param_t& env, float temp_c);
 
     QString unit_;

@@ -19,16 +19,16 @@ namespace temperature_namespace {
 struct env_param_t
 {
     float dist = 0.25f; // metres
-    float ems = 0.95f;  // emissivity, 0.01 to 1
-    float hum = 0.5f;   // relative humidity, 0 to 1
-    float ta = 25.0f;   // atmospheric temperature
-    float tu = 25.0f;   // reflected temperature
+    float ems = 0.95f; // emissivity, 0.01 to 1
+    float hum = 0.5f; // relative humidity, 0 to 1
+    float ta = 25.0f; // atmospheric temperature
+    float tu = 25.0f; // reflected temperature
 };
 static_assert(sizeof(env_param_t) == 20, "five floats");
 static_assert(offsetof(env_param_t, dist) == 0 && offsetof(env_param_t, ems) == 4
-                  && offsetof(env_param_t, hum) == 8 && offsetof(env_param_t, ta) == 12
-                  && offsetof(env_param_t, tu) == 16,
-              "field order of the environment record");
+        && offsetof(env_param_t, hum) == 8 && offsetof(env_param_t, ta) == 12
+        && offsetof(env_param_t, tu) == 16,
+    "field order of the environment record");
 
 inline bool operator==(const env_param_t& a, const env_param_t& b)
 {

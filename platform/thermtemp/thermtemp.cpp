@@ -10,7 +10,7 @@
 
 namespace {
 
-std::atomic<int> log_level{0};
+std::atomic<int> log_level { 0 };
 
 void log_at(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void log_at(int level, const char* format, ...)
@@ -37,8 +37,8 @@ bool header_sane(const thermtemp_table::header_t& h)
     return std::memcmp(h.magic, thermtemp_table::magic, sizeof(h.magic)) == 0
         && h.version == thermtemp_table::format_version && h.header_bytes == sizeof(thermtemp_table::header_t)
         && h.band_start_um > 0 && h.band_end_um > h.band_start_um && h.count >= 2
-        && h.count <= thermtemp_table::max_count && finite(h.t_min_c) && finite(h.t_step_c) && h.t_step_c > 0.0f
-        && finite(h.k_dry_per_km) && h.k_dry_per_km >= 0.0f && finite(h.k_vapour_per_km)
+        && h.count <= thermtemp_table::max_count && finite(h.t_min_c) && finite(h.t_step_c)
+        && h.t_step_c > 0.0f && finite(h.k_dry_per_km) && h.k_dry_per_km >= 0.0f && finite(h.k_vapour_per_km)
         && h.k_vapour_per_km >= 0.0f && finite(h.max_distance_m) && h.max_distance_m > 0.0f
         && finite(h.ta_min_c) && finite(h.ta_max_c) && h.ta_min_c < h.ta_max_c;
 }
@@ -46,7 +46,7 @@ bool header_sane(const thermtemp_table::header_t& h)
 // A view of a table whose header has been read and checked.
 struct Table
 {
-    thermtemp_table::header_t header{};
+    thermtemp_table::header_t header {};
     const uint8_t* radiance_bytes = nullptr;
 
     double t_max() const { return double(header.t_min_c) + double(header.t_step_c) * (header.count - 1); }
@@ -138,7 +138,7 @@ int thermtemp_table_check(const uint16_t* table, uint32_t table_bytes)
         log_at(1, "table_check: no table");
         return THERMTEMP_ERR_ARGUMENT;
     }
-    thermtemp_table::header_t header{};
+    thermtemp_table::header_t header {};
     if (table_bytes < sizeof(header)) {
         log_at(1, "table_check: %u bytes is shorter than the header", table_bytes);
         return THERMTEMP_ERR_TABLE;
@@ -150,7 +150,8 @@ int thermtemp_table_check(const uint16_t* table, uint32_t table_bytes)
     }
     const uint64_t needed = sizeof(header) + uint64_t(header.count) * sizeof(float);
     if (needed > table_bytes) {
-        log_at(1, "table_check: %u bytes, table needs %llu", table_bytes, static_cast<unsigned long long>(needed));
+        log_at(1, "table_check: %u bytes, table needs %llu", table_bytes,
+            static_cast<unsigned long long>(needed));
         return THERMTEMP_ERR_TABLE;
     }
     Table t;
@@ -161,8 +162,8 @@ int thermtemp_table_check(const uint16_t* table, uint32_t table_bytes)
     return THERMTEMP_OK;
 }
 
-int enhance_distance_temp_correct(const thermtemp_env_t* env, const uint16_t* table, int band_start_um,
-                                  float temp_c, float* result_c)
+int enhance_distance_temp_correct(
+    const thermtemp_env_t* env, const uint16_t* table, int band_start_um, float temp_c, float* result_c)
 {
     if (env == nullptr || table == nullptr || result_c == nullptr) {
         log_at(1, "correct: null argument");
@@ -179,7 +180,7 @@ int enhance_distance_temp_correct(const thermtemp_env_t* env, const uint16_t* ta
     }
     if (!finite(temp_c) || !t.in_range(temp_c)) {
         log_at(2, "correct: temperature %.2f outside %.2f..%.2f", double(temp_c), double(t.header.t_min_c),
-               t.t_max());
+            t.t_max());
         return THERMTEMP_ERR_TEMP_RANGE;
     }
     const bool env_ok = finite(env->dist) && env->dist >= 0.0f && env->dist <= t.header.max_distance_m
@@ -188,7 +189,7 @@ int enhance_distance_temp_correct(const thermtemp_env_t* env, const uint16_t* ta
         && t.in_range(env->ta) && finite(env->tu) && t.in_range(env->tu);
     if (!env_ok) {
         log_at(2, "correct: environment out of range (dist %.3f ems %.3f hum %.3f ta %.2f tu %.2f)",
-               double(env->dist), double(env->ems), double(env->hum), double(env->ta), double(env->tu));
+            double(env->dist), double(env->ems), double(env->hum), double(env->ta), double(env->tu));
         return THERMTEMP_ERR_ENV_RANGE;
     }
 

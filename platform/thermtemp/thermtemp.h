@@ -19,20 +19,20 @@ extern "C" {
 struct thermtemp_env_t
 {
     float dist; // metres, 0 to the table's max_distance_m
-    float ems;  // emissivity, 0.01 to 1
-    float hum;  // relative humidity, 0 to 1
-    float ta;   // air temperature, degrees Celsius
-    float tu;   // reflected temperature, degrees Celsius
+    float ems; // emissivity, 0.01 to 1
+    float hum; // relative humidity, 0 to 1
+    float ta; // air temperature, degrees Celsius
+    float tu; // reflected temperature, degrees Celsius
 };
 static_assert(sizeof(thermtemp_env_t) == 20, "five floats");
 
 enum thermtemp_status_e {
     THERMTEMP_OK = 0,
-    THERMTEMP_ERR_ARGUMENT = 1,    // a null pointer
-    THERMTEMP_ERR_TABLE = 2,       // table zeroed, malformed, truncated or damaged
-    THERMTEMP_ERR_TEMP_RANGE = 3,  // measured temperature outside the table
-    THERMTEMP_ERR_ENV_RANGE = 4,   // an environment value outside its range
-    THERMTEMP_ERR_BAND = 5,        // band other than the table's
+    THERMTEMP_ERR_ARGUMENT = 1, // a null pointer
+    THERMTEMP_ERR_TABLE = 2, // table zeroed, malformed, truncated or damaged
+    THERMTEMP_ERR_TEMP_RANGE = 3, // measured temperature outside the table
+    THERMTEMP_ERR_ENV_RANGE = 4, // an environment value outside its range
+    THERMTEMP_ERR_BAND = 5, // band other than the table's
     THERMTEMP_ERR_NO_SOLUTION = 6, // no object temperature inside the table explains the reading
 };
 
@@ -49,6 +49,6 @@ int thermtemp_table_check(const uint16_t* table, uint32_t table_bytes);
 // starting at band_start_um (8 for the 8-14 um tables). On THERMTEMP_OK the
 // corrected temperature in degrees Celsius is stored in *result_c; on any
 // other status *result_c is left alone.
-int enhance_distance_temp_correct(const thermtemp_env_t* env, const uint16_t* table, int band_start_um,
-                                  float temp_c, float* result_c);
+int enhance_distance_temp_correct(
+    const thermtemp_env_t* env, const uint16_t* table, int band_start_um, float temp_c, float* result_c);
 }

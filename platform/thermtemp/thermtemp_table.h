@@ -11,7 +11,7 @@
 
 namespace thermtemp_table {
 
-constexpr char magic[8] = {'T', 'Q', 'T', 'A', 'U', 'B', 'I', 'N'};
+constexpr char magic[8] = { 'T', 'Q', 'T', 'A', 'U', 'B', 'I', 'N' };
 constexpr uint16_t format_version = 1;
 constexpr uint32_t max_count = 65536;
 
@@ -20,19 +20,19 @@ struct header_t
     char magic[8];
     uint16_t version;
     uint16_t header_bytes;
-    uint8_t gain;             // 1 high gain, 0 low gain
-    uint8_t band_start_um;    // lower edge of the band the radiances cover
-    uint8_t band_end_um;      // upper edge
+    uint8_t gain; // 1 high gain, 0 low gain
+    uint8_t band_start_um; // lower edge of the band the radiances cover
+    uint8_t band_end_um; // upper edge
     uint8_t reserved0;
-    float t_min_c;            // temperature of the first radiance
-    float t_step_c;           // grid step
-    uint32_t count;           // number of radiances
-    float k_dry_per_km;       // extinction of dry air in the band
-    float k_vapour_per_km;    // extinction per g/m^3 of water vapour
-    float max_distance_m;     // longest path the model is used for
-    float ta_min_c;           // range of air temperatures the model accepts
+    float t_min_c; // temperature of the first radiance
+    float t_step_c; // grid step
+    uint32_t count; // number of radiances
+    float k_dry_per_km; // extinction of dry air in the band
+    float k_vapour_per_km; // extinction per g/m^3 of water vapour
+    float max_distance_m; // longest path the model is used for
+    float ta_min_c; // range of air temperatures the model accepts
     float ta_max_c;
-    uint32_t payload_crc32;   // CRC-32 (IEEE) of the radiance bytes
+    uint32_t payload_crc32; // CRC-32 (IEEE) of the radiance bytes
     uint8_t reserved1[12];
 };
 static_assert(sizeof(header_t) == 64, "table header is 64 bytes");

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (thermtemp_table_check(table.data(), uint32_t(table.size() * sizeof(uint16_t))) != THERMTEMP_OK) {
         return 0;
     }
-    const thermtemp_env_t env{0.25f, 0.95f, 0.5f, 25.0f, 25.0f};
-    for (float t : {-60.0f, -20.0f, 25.0f, 80.0f, 400.0f}) {
+    const thermtemp_env_t env { 0.25f, 0.95f, 0.5f, 25.0f, 25.0f };
+    for (float t : { -60.0f, -20.0f, 25.0f, 80.0f, 400.0f }) {
         float out = 0.0f;
         enhance_distance_temp_correct(&env, table.data(), 8, t, &out);
     }

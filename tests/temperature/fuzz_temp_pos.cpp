@@ -12,7 +12,7 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 class Reader
 {
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const char* const keys[] = {"point",    "line",     "rect",    "arc",      "poly", "env", "del_point",
-                                       "del_line", "del_rect", "del_arc", "del_poly", "del_", "x"};
+    static const char* const keys[] = { "point", "line", "rect", "arc", "poly", "env", "del_point",
+        "del_line", "del_rect", "del_arc", "del_poly", "del_", "x" };
     Reader in(data, size);
     temperature_namespace::Temperature t;
     const uint16_t width = uint16_t(1 + in.byte() % 64);
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < count; ++i) {
             value.append(value_from(in));
         }
-        t.set_temp_pos(QVariantMap{{QString::fromLatin1(key), value}});
+        t.set_temp_pos(QVariantMap { { QString::fromLatin1(key), value } });
         if (in.byte() % 8 == 0) {
             t.set_image_size(uint16_t(1 + in.byte() % 64), uint16_t(1 + in.byte() % 48));
         }

@@ -64,7 +64,7 @@ uint16_t raw_of(double celsius)
 
 QVariantMap msg(const char* key, const QVariantList& value)
 {
-    return QVariantMap{{QString::fromLatin1(key), value}};
+    return QVariantMap { { QString::fromLatin1(key), value } };
 }
 
 temp_item_list_t kind_list(const temp_result_t& result, int kind)
@@ -74,14 +74,14 @@ temp_item_list_t kind_list(const temp_result_t& result, int kind)
 
 env_param_t env(float dist, float ems, float hum, float ta, float tu)
 {
-    return env_param_t{dist, ems, hum, ta, tu};
+    return env_param_t { dist, ems, hum, ta, tu };
 }
 
 float library_correct(const QByteArray& table_file, const env_param_t& e, float t, int* status)
 {
     std::vector<uint16_t> table(size_t(table_file.size()), 0);
     std::memcpy(table.data(), table_file.constData(), size_t(table_file.size()));
-    const thermtemp_env_t lib{e.dist, e.ems, e.hum, e.ta, e.tu};
+    const thermtemp_env_t lib { e.dist, e.ems, e.hum, e.ta, e.tu };
     float out = t;
     *status = enhance_distance_temp_correct(&lib, table.data(), 8, t, &out);
     return out;
@@ -135,18 +135,19 @@ private slots:
     {
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("point", {3, 4}));
-        t.set_temp_pos(msg("line", {0, 0, 4, 2}));
-        t.set_temp_pos(msg("rect", {4, 5, 2, 3}));
-        t.set_temp_pos(msg("arc", {5, 5, 1}));
-        t.set_temp_pos(msg("poly", {1, 2, 3, 4, 5, 6}));
-        t.set_temp_pos(msg("circle", {5, 5, 1}));
-        t.set_temp_pos(QVariantMap{});
-        QCOMPARE(t.points(), (QVector<QPoint>{{3, 4}}));
+        t.set_temp_pos(msg("point", { 3, 4 }));
+        t.set_temp_pos(msg("line", { 0, 0, 4, 2 }));
+        t.set_temp_pos(msg("rect", { 4, 5, 2, 3 }));
+        t.set_temp_pos(msg("arc", { 5, 5, 1 }));
+        t.set_temp_pos(msg("poly", { 1, 2, 3, 4, 5, 6 }));
+        t.set_temp_pos(msg("circle", { 5, 5, 1 }));
+        t.set_temp_pos(QVariantMap {});
+        QCOMPARE(t.points(), (QVector<QPoint> { { 3, 4 } }));
         QCOMPARE(t.lines().size(), 1);
-        QCOMPARE(t.line_sets(), (QVector<pixel_set_t>{{{0, 0}, {1, 0}, {2, 1}, {3, 1}}}));
-        QCOMPARE(t.rect_sets(), (QVector<pixel_set_t>{{{2, 3}, {2, 4}, {3, 3}, {3, 4}}}));
-        QCOMPARE(t.arc_sets(), (QVector<pixel_set_t>{{{5, 4}, {4, 5}, {5, 5}, {6, 5}, {5, 6}}}));
+        QCOMPARE(t.line_sets(), (QVector<pixel_set_t> { { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 1 } } }));
+        QCOMPARE(t.rect_sets(), (QVector<pixel_set_t> { { { 2, 3 }, { 2, 4 }, { 3, 3 }, { 3, 4 } } }));
+        QCOMPARE(
+            t.arc_sets(), (QVector<pixel_set_t> { { { 5, 4 }, { 4, 5 }, { 5, 5 }, { 6, 5 }, { 5, 6 } } }));
         QCOMPARE(t.arcs().size(), 1);
         QCOMPARE(t.frame_set().size(), 120);
     }
@@ -157,11 +158,11 @@ private slots:
     {
         QTest::addColumn<QVariantList>("value");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("integers") << QVariantList{3, 4} << QPoint(3, 4);
-        QTest::newRow("fractions round") << QVariantList{2.6, 3.4} << QPoint(3, 3);
-        QTest::newRow("half rounds up") << QVariantList{2.5, 0.5} << QPoint(3, 1);
-        QTest::newRow("negative") << QVariantList{-5, -2.4} << QPoint(-5, -2);
-        QTest::newRow("texts") << QVariantList{QStringLiteral("7"), QStringLiteral("8")} << QPoint(7, 8);
+        QTest::newRow("integers") << QVariantList { 3, 4 } << QPoint(3, 4);
+        QTest::newRow("fractions round") << QVariantList { 2.6, 3.4 } << QPoint(3, 3);
+        QTest::newRow("half rounds up") << QVariantList { 2.5, 0.5 } << QPoint(3, 1);
+        QTest::newRow("negative") << QVariantList { -5, -2.4 } << QPoint(-5, -2);
+        QTest::newRow("texts") << QVariantList { QStringLiteral("7"), QStringLiteral("8") } << QPoint(7, 8);
     }
     void coordinate_conversion()
     {
@@ -169,18 +170,18 @@ private slots:
         QFETCH(QPoint, expected);
         Temperature t;
         t.set_temp_pos(msg("point", value));
-        QCOMPARE(t.points(), QVector<QPoint>{expected});
+        QCOMPARE(t.points(), QVector<QPoint> { expected });
     }
 
     void short_lists_are_refused_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariantList>("value");
-        QTest::newRow("point") << "point" << QVariantList{1};
-        QTest::newRow("line") << "line" << QVariantList{1, 2, 3};
-        QTest::newRow("rect") << "rect" << QVariantList{};
-        QTest::newRow("arc") << "arc" << QVariantList{1, 2};
-        QTest::newRow("env") << "env" << QVariantList{1, 2, 3.0, 0.9, 0.4, 20};
+        QTest::newRow("point") << "point" << QVariantList { 1 };
+        QTest::newRow("line") << "line" << QVariantList { 1, 2, 3 };
+        QTest::newRow("rect") << "rect" << QVariantList {};
+        QTest::newRow("arc") << "arc" << QVariantList { 1, 2 };
+        QTest::newRow("env") << "env" << QVariantList { 1, 2, 3.0, 0.9, 0.4, 20 };
     }
     void short_lists_are_refused()
     {
@@ -188,10 +189,10 @@ private slots:
         QFETCH(QVariantList, value);
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(QVariantMap{{key, value}});
+        t.set_temp_pos(QVariantMap { { key, value } });
         QVERIFY(t.points().isEmpty() && t.lines().isEmpty() && t.rects().isEmpty() && t.arcs().isEmpty());
         QVERIFY(t.line_sets().isEmpty() && t.rect_sets().isEmpty() && t.arc_sets().isEmpty());
-        QCOMPARE(t.item_env(1, 2), env_param_t{});
+        QCOMPARE(t.item_env(1, 2), env_param_t {});
     }
 
     void deletions()
@@ -201,32 +202,33 @@ private slots:
         t.set_temp_pos(msg("del_line", {}));
         t.set_temp_pos(msg("del_poly", {}));
         t.set_temp_pos(msg("del_", {}));
-        t.set_temp_pos(msg("line", {0, 0, 4, 2}));
-        t.set_temp_pos(msg("line", {3, 1, 3, 4}));
+        t.set_temp_pos(msg("line", { 0, 0, 4, 2 }));
+        t.set_temp_pos(msg("line", { 3, 1, 3, 4 }));
         t.set_temp_pos(msg("del_poly", {}));
         QCOMPARE(t.lines().size(), 2);
         t.set_temp_pos(msg("del_line", {}));
         QCOMPARE(t.lines().size(), 1);
-        QCOMPARE(t.line_sets(), (QVector<pixel_set_t>{{{0, 0}, {1, 0}, {2, 1}, {3, 1}}}));
-        t.set_temp_pos(msg("arc", {5, 5, 1}));
-        t.set_temp_pos(msg("rect", {1, 1, 3, 3}));
+        QCOMPARE(t.line_sets(), (QVector<pixel_set_t> { { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 1 } } }));
+        t.set_temp_pos(msg("arc", { 5, 5, 1 }));
+        t.set_temp_pos(msg("rect", { 1, 1, 3, 3 }));
         t.set_temp_pos(msg("del_arc", {}));
         t.set_temp_pos(msg("del_rect", {}));
-        QVERIFY(t.arcs().isEmpty() && t.arc_sets().isEmpty() && t.rects().isEmpty() && t.rect_sets().isEmpty());
+        QVERIFY(
+            t.arcs().isEmpty() && t.arc_sets().isEmpty() && t.rects().isEmpty() && t.rect_sets().isEmpty());
     }
 
     void deleted_shape_takes_the_global_record()
     {
         Temperature t;
         t.set_env_params(2.0f, 0.8f, 0.3f, 18.0f, 22.0f);
-        t.set_temp_pos(msg("point", {1, 1}));
-        t.set_temp_pos(msg("point", {2, 2}));
-        t.set_temp_pos(msg("env", {0, 1, 4.0, 0.5, 0.6, 10, 40}));
+        t.set_temp_pos(msg("point", { 1, 1 }));
+        t.set_temp_pos(msg("point", { 2, 2 }));
+        t.set_temp_pos(msg("env", { 0, 1, 4.0, 0.5, 0.6, 10, 40 }));
         QCOMPARE(t.item_env(0, 1), env(4.0f, 0.5f, 0.6f, 10.0f, 40.0f));
         t.set_temp_pos(msg("del_point", {}));
-        QCOMPARE(t.points(), (QVector<QPoint>{{1, 1}}));
+        QCOMPARE(t.points(), (QVector<QPoint> { { 1, 1 } }));
         QCOMPARE(t.item_env(0, 1), env(2.0f, 0.8f, 0.3f, 18.0f, 22.0f));
-        QCOMPARE(t.item_env(0, 0), env_param_t{});
+        QCOMPARE(t.item_env(0, 0), env_param_t {});
     }
 
     void env_records_data()
@@ -236,11 +238,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("changed");
         QTest::newRow("line 2 with alarm fields")
-            << QVariantList{1, 2, 3.0, 0.9, 0.4, 20, 30, true, 30, 20} << 1 << 2 << true;
-        QTest::newRow("global 9") << QVariantList{5, 9, 3.0, 0.9, 0.4, 20, 30} << 5 << 9 << true;
-        QTest::newRow("index 10") << QVariantList{1, 10, 3.0, 0.9, 0.4, 20, 30} << 1 << 9 << false;
-        QTest::newRow("kind 6") << QVariantList{6, 0, 3.0, 0.9, 0.4, 20, 30} << 5 << 0 << false;
-        QTest::newRow("negative index") << QVariantList{2, -1, 3.0, 0.9, 0.4, 20, 30} << 2 << 0 << false;
+            << QVariantList { 1, 2, 3.0, 0.9, 0.4, 20, 30, true, 30, 20 } << 1 << 2 << true;
+        QTest::newRow("global 9") << QVariantList { 5, 9, 3.0, 0.9, 0.4, 20, 30 } << 5 << 9 << true;
+        QTest::newRow("index 10") << QVariantList { 1, 10, 3.0, 0.9, 0.4, 20, 30 } << 1 << 9 << false;
+        QTest::newRow("kind 6") << QVariantList { 6, 0, 3.0, 0.9, 0.4, 20, 30 } << 5 << 0 << false;
+        QTest::newRow("negative index") << QVariantList { 2, -1, 3.0, 0.9, 0.4, 20, 30 } << 2 << 0 << false;
     }
     void env_records()
     {
@@ -253,7 +255,7 @@ private slots:
         for (int k = 0; k < Temperature::kind_count; ++k) {
             for (int i = 0; i < Temperature::items_per_kind; ++i) {
                 const bool target = changed && k == kind && i == index;
-                QCOMPARE(t.item_env(k, i), target ? env(3.0f, 0.9f, 0.4f, 20.0f, 30.0f) : env_param_t{});
+                QCOMPARE(t.item_env(k, i), target ? env(3.0f, 0.9f, 0.4f, 20.0f, 30.0f) : env_param_t {});
             }
         }
     }
@@ -263,8 +265,8 @@ private slots:
         Temperature t;
         t.set_image_size(12, 10);
         for (int i = 0; i < 11; ++i) {
-            t.set_temp_pos(msg("point", {i, 0}));
-            t.set_temp_pos(msg("rect", {0, 0, 1 + i, 2}));
+            t.set_temp_pos(msg("point", { i, 0 }));
+            t.set_temp_pos(msg("rect", { 0, 0, 1 + i, 2 }));
         }
         QCOMPARE(t.points().size(), 10);
         QCOMPARE(t.rects().size(), 10);
@@ -276,7 +278,7 @@ private slots:
         Temperature t;
         env_param_t e;
         t.get_env_params(&e);
-        QCOMPARE(e, env_param_t{});
+        QCOMPARE(e, env_param_t {});
         QCOMPARE(e, env(0.25f, 0.95f, 0.5f, 25.0f, 25.0f));
         t.set_env_params(1.0f, 0.7f, 0.2f, 30.0f, 35.0f);
         t.get_env_params(&e);
@@ -300,12 +302,13 @@ private slots:
         Plane plane(12, 10, 4800);
         plane.set(5, 5, 4700);
         plane.set(5, 6, 4701);
-        t.set_temp_pos(msg("line", {5, 5, 5, 7}));
+        t.set_temp_pos(msg("line", { 5, 5, 5, 7 }));
         const temp_result_t& result = t.update_temp_result(plane.data(), plane.bytes());
         const temp_item_list_t lines = kind_list(result, Temperature::Item_Line);
         QCOMPARE(lines.size(), 1);
         // The raw average 4700 is truncated before conversion.
-        QCOMPARE(lines[0].mid(0, 7), (QList<float>{20.6f, float(4701 * 0.0625f - 273.15), 20.6f, 5, 5, 5, 6}));
+        QCOMPARE(
+            lines[0].mid(0, 7), (QList<float> { 20.6f, float(4701 * 0.0625f - 273.15), 20.6f, 5, 5, 5, 6 }));
         const temp_item_list_t frame = kind_list(result, Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
         QCOMPARE(frame[0][1], 26.85f);
@@ -323,21 +326,23 @@ private slots:
         QTest::addColumn<QPoint>("lowest_at");
         QTest::addColumn<QPoint>("highest_at");
         // Column 2 comes before column 3 in a rectangle's set.
-        QTest::newRow("rect, equal lows") << msg("rect", {1, 1, 5, 6}) << int(Temperature::Item_Rect)
-                                         << QVector<QPoint>{{3, 3}, {2, 4}} << QVector<QPoint>{{4, 1}, {4, 5}}
-                                         << QPoint(2, 4) << QPoint(4, 1);
-        QTest::newRow("rect, all equal") << msg("rect", {1, 1, 5, 6}) << int(Temperature::Item_Rect)
-                                        << QVector<QPoint>{} << QVector<QPoint>{} << QPoint(1, 1) << QPoint(1, 1);
+        QTest::newRow("rect, equal lows")
+            << msg("rect", { 1, 1, 5, 6 }) << int(Temperature::Item_Rect)
+            << QVector<QPoint> { { 3, 3 }, { 2, 4 } } << QVector<QPoint> { { 4, 1 }, { 4, 5 } }
+            << QPoint(2, 4) << QPoint(4, 1);
+        QTest::newRow("rect, all equal")
+            << msg("rect", { 1, 1, 5, 6 }) << int(Temperature::Item_Rect) << QVector<QPoint> {}
+            << QVector<QPoint> {} << QPoint(1, 1) << QPoint(1, 1);
         // A disc walks row by row.
-        QTest::newRow("disc, equal highs") << msg("arc", {5, 5, 2}) << int(Temperature::Item_Arc)
-                                          << QVector<QPoint>{{5, 7}} << QVector<QPoint>{{6, 4}, {4, 5}}
-                                          << QPoint(5, 7) << QPoint(6, 4);
+        QTest::newRow("disc, equal highs")
+            << msg("arc", { 5, 5, 2 }) << int(Temperature::Item_Arc) << QVector<QPoint> { { 5, 7 } }
+            << QVector<QPoint> { { 6, 4 }, { 4, 5 } } << QPoint(5, 7) << QPoint(6, 4);
         // The first pixel is the lowest: no later value replaces it.
-        QTest::newRow("line, first pixel coldest") << msg("line", {2, 2, 7, 2}) << int(Temperature::Item_Line)
-                                                   << QVector<QPoint>{{2, 2}} << QVector<QPoint>{{6, 2}}
-                                                   << QPoint(2, 2) << QPoint(6, 2);
-        QTest::newRow("point") << msg("point", {7, 8}) << int(Temperature::Item_Point) << QVector<QPoint>{}
-                               << QVector<QPoint>{} << QPoint(7, 8) << QPoint(7, 8);
+        QTest::newRow("line, first pixel coldest")
+            << msg("line", { 2, 2, 7, 2 }) << int(Temperature::Item_Line) << QVector<QPoint> { { 2, 2 } }
+            << QVector<QPoint> { { 6, 2 } } << QPoint(2, 2) << QPoint(6, 2);
+        QTest::newRow("point") << msg("point", { 7, 8 }) << int(Temperature::Item_Point) << QVector<QPoint> {}
+                               << QVector<QPoint> {} << QPoint(7, 8) << QPoint(7, 8);
     }
     void extremes_and_tie_breaks()
     {
@@ -377,7 +382,7 @@ private slots:
         }
         plane.set(105, 200, raw_of(45.0));
         plane.set(0, 0, raw_of(-10.0));
-        t.set_temp_pos(msg("line", {100, 200, 110, 200}));
+        t.set_temp_pos(msg("line", { 100, 200, 110, 200 }));
         const temp_item_list_t list = kind_list(t.update_temp_result(plane.data(), plane.bytes()), 1);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list[0][0], float(raw_of(45.0) * 0.0625f - 273.15));
@@ -401,13 +406,13 @@ private slots:
     {
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("arc", {0, 4, 0}));   // column 0: empty
-        t.set_temp_pos(msg("arc", {30, 4, 2}));  // outside
-        t.set_temp_pos(msg("arc", {5, 5, 1}));
-        t.set_temp_pos(msg("point", {-1, 3}));
-        t.set_temp_pos(msg("point", {12, 3}));
-        t.set_temp_pos(msg("rect", {20, 20, 30, 30}));
-        t.set_temp_pos(msg("line", {-9, -9, -1, -3}));
+        t.set_temp_pos(msg("arc", { 0, 4, 0 })); // column 0: empty
+        t.set_temp_pos(msg("arc", { 30, 4, 2 })); // outside
+        t.set_temp_pos(msg("arc", { 5, 5, 1 }));
+        t.set_temp_pos(msg("point", { -1, 3 }));
+        t.set_temp_pos(msg("point", { 12, 3 }));
+        t.set_temp_pos(msg("rect", { 20, 20, 30, 30 }));
+        t.set_temp_pos(msg("line", { -9, -9, -1, -3 }));
         Plane plane(12, 10, raw_of(25.0));
         plane.set(5, 5, raw_of(70.0));
         const temp_result_t& result = t.update_temp_result(plane.data(), plane.bytes());
@@ -434,8 +439,8 @@ private slots:
         QFETCH(int, bytes);
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("point", {11, 9}));
-        t.set_temp_pos(msg("rect", {0, 0, 12, 10}));
+        t.set_temp_pos(msg("point", { 11, 9 }));
+        t.set_temp_pos(msg("rect", { 0, 0, 12, 10 }));
         // Exactly as many bytes as the caller claims, so a read past them
         // is caught by the address sanitizer.
         std::vector<uint8_t> plane(size_t(bytes), 0x12);
@@ -452,11 +457,11 @@ private slots:
     {
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("rect", {2, 2, 10, 9}));
-        t.set_temp_pos(msg("line", {0, 8, 11, 8}));
-        t.set_temp_pos(msg("arc", {6, 5, 4}));
+        t.set_temp_pos(msg("rect", { 2, 2, 10, 9 }));
+        t.set_temp_pos(msg("line", { 0, 8, 11, 8 }));
+        t.set_temp_pos(msg("arc", { 6, 5, 4 }));
         t.set_image_size(4, 4);
-        QCOMPARE(t.rect_sets().at(0), (pixel_set_t{{2, 2}, {2, 3}, {3, 2}, {3, 3}}));
+        QCOMPARE(t.rect_sets().at(0), (pixel_set_t { { 2, 2 }, { 2, 3 }, { 3, 2 }, { 3, 3 } }));
         QVERIFY(t.line_sets().at(0).isEmpty());
         for (const QPoint& p : t.arc_sets().at(0)) {
             QVERIFY(p.x() < 4 && p.y() < 4);
@@ -471,9 +476,9 @@ private slots:
     {
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("point", {1, 1}));
-        t.set_temp_pos(msg("point", {2, 2}));
-        t.set_temp_pos(msg("poly", {1, 1, 5, 1, 5, 5}));
+        t.set_temp_pos(msg("point", { 1, 1 }));
+        t.set_temp_pos(msg("point", { 2, 2 }));
+        t.set_temp_pos(msg("poly", { 1, 1, 5, 1, 5, 5 }));
         Plane plane(12, 10, raw_of(25.0));
         const uint now_s = uint(QDateTime::currentSecsSinceEpoch());
         const temp_result_t& result = t.update_temp_result(plane.data(), plane.bytes());
@@ -481,7 +486,7 @@ private slots:
         QCOMPARE(result.at(6).userType(), int(QMetaType::UInt));
         QVERIFY(result.at(6).toUInt() >= now_s && result.at(6).toUInt() <= now_s + 2);
         // Each kind reads as an array of arrays of numbers.
-        const int sizes[] = {2, 0, 0, 0, 0, 1};
+        const int sizes[] = { 2, 0, 0, 0, 0, 1 };
         for (int kind = 0; kind < 6; ++kind) {
             QVERIFY(result.at(kind).canConvert<QVariantList>());
             const QSequentialIterable items = result.at(kind).value<QSequentialIterable>();
@@ -502,8 +507,8 @@ private slots:
         QVERIFY(t.has_correct_table());
         t.set_env_params(3.0f, 0.9f, 0.6f, 22.0f, 28.0f);
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("rect", {0, 0, 6, 5}));
-        t.set_temp_pos(msg("env", {2, 0, 0.0, 1.0, 0.5, 25, 25}));
+        t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
+        t.set_temp_pos(msg("env", { 2, 0, 0.0, 1.0, 0.5, 25, 25 }));
         Plane plane(12, 10, raw_of(30.0));
         plane.set(1, 1, raw_of(80.0));
         plane.set(9, 9, raw_of(-5.0));
@@ -515,7 +520,8 @@ private slots:
         // The whole frame with the global record, as the library corrects.
         const temp_item_list_t frame = kind_list(result, Temperature::kind_global);
         const env_param_t global = env(3.0f, 0.9f, 0.6f, 22.0f, 28.0f);
-        const float plain[] = {float(raw_of(-5.0) * 0.0625f - 273.15), float(raw_of(80.0) * 0.0625f - 273.15)};
+        const float plain[]
+            = { float(raw_of(-5.0) * 0.0625f - 273.15), float(raw_of(80.0) * 0.0625f - 273.15) };
         for (int i = 0; i < 2; ++i) {
             int status = -1;
             const float expected = library_correct(high_, global, plain[i], &status);
@@ -529,7 +535,7 @@ private slots:
     {
         Temperature t;
         t.set_image_size(12, 10);
-        t.set_temp_pos(msg("rect", {0, 0, 4, 4}));
+        t.set_temp_pos(msg("rect", { 0, 0, 4, 4 }));
         Plane plane(12, 10, raw_of(25.0));
         plane.set(2, 2, raw_of(260.0)); // above the high-gain table
         MessageCapture capture;
@@ -543,9 +549,9 @@ private slots:
         const float plain_average = float(raw_average * 0.0625f - 273.15);
         QCOMPARE(rect[0][1], plain_high);
         int status = -1;
-        QCOMPARE(rect[0][0], library_correct(high_, env_param_t{}, plain_low, &status));
+        QCOMPARE(rect[0][0], library_correct(high_, env_param_t {}, plain_low, &status));
         QCOMPARE(status, 0);
-        QCOMPARE(rect[0][2], library_correct(high_, env_param_t{}, plain_average, &status));
+        QCOMPARE(rect[0][2], library_correct(high_, env_param_t {}, plain_average, &status));
         QCOMPARE(status, 0);
         QVERIFY(rect[0][0] != plain_low);
     }

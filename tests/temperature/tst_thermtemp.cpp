@@ -41,7 +41,7 @@ QByteArray read_file(const QString& path)
 
 thermtemp_env_t env(float dist, float ems, float hum = 0.5f, float ta = 25.0f, float tu = 25.0f)
 {
-    return thermtemp_env_t{dist, ems, hum, ta, tu};
+    return thermtemp_env_t { dist, ems, hum, ta, tu };
 }
 
 } // namespace
@@ -72,8 +72,10 @@ private slots:
         low_ = read_file(QStringLiteral("tau_bin/tau_low_gain.bin"));
         QVERIFY(!high_.isEmpty());
         QVERIFY(!low_.isEmpty());
-        QCOMPARE(thermtemp_table_check(TableBuffer(high_).data(), TableBuffer(high_).bytes()), int(THERMTEMP_OK));
-        QCOMPARE(thermtemp_table_check(TableBuffer(low_).data(), TableBuffer(low_).bytes()), int(THERMTEMP_OK));
+        QCOMPARE(
+            thermtemp_table_check(TableBuffer(high_).data(), TableBuffer(high_).bytes()), int(THERMTEMP_OK));
+        QCOMPARE(
+            thermtemp_table_check(TableBuffer(low_).data(), TableBuffer(low_).bytes()), int(THERMTEMP_OK));
     }
 
     void identity_at_emissivity_one_data()
@@ -81,11 +83,11 @@ private slots:
         QTest::addColumn<bool>("high");
         QTest::addColumn<float>("dist");
         QTest::addColumn<float>("temp");
-        for (float dist : {0.0f, 0.001f}) {
-            for (float t : {-45.0f, 0.0f, 24.9f, 36.6f, 80.0f, 199.0f}) {
+        for (float dist : { 0.0f, 0.001f }) {
+            for (float t : { -45.0f, 0.0f, 24.9f, 36.6f, 80.0f, 199.0f }) {
                 QTest::addRow("high %g m %g C", double(dist), double(t)) << true << dist << t;
             }
-            for (float t : {-45.0f, 300.0f, 649.0f}) {
+            for (float t : { -45.0f, 300.0f, 649.0f }) {
                 QTest::addRow("low %g m %g C", double(dist), double(t)) << false << dist << t;
             }
         }
@@ -149,7 +151,7 @@ private slots:
             previous = out;
         }
         previous = correct(high_, env(0.0f, 0.95f), temp, &status);
-        for (float dist : {0.25f, 1.0f, 5.0f, 20.0f, 100.0f, 500.0f, 1000.0f}) {
+        for (float dist : { 0.25f, 1.0f, 5.0f, 20.0f, 100.0f, 500.0f, 1000.0f }) {
             const float out = correct(high_, env(dist, 0.95f, 0.8f, 25.0f, 25.0f), temp, &status);
             QCOMPARE(status, 0);
             QVERIFY2(direction * (out - previous) > 0.0f, qPrintable(QString::number(double(dist))));
@@ -178,8 +180,10 @@ private slots:
         QTest::addColumn<float>("tu");
         QTest::addColumn<int>("status");
         const float nan = std::nanf("");
-        QTest::newRow("temperature above the table") << 200.5f << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f << 3;
-        QTest::newRow("temperature below the table") << -50.5f << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f << 3;
+        QTest::newRow("temperature above the table")
+            << 200.5f << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f << 3;
+        QTest::newRow("temperature below the table")
+            << -50.5f << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f << 3;
         QTest::newRow("temperature not a number") << nan << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f << 3;
         QTest::newRow("negative distance") << 30.0f << -0.1f << 0.95f << 0.5f << 25.0f << 25.0f << 4;
         QTest::newRow("distance too far") << 30.0f << 1000.5f << 0.95f << 0.5f << 25.0f << 25.0f << 4;
@@ -204,7 +208,7 @@ private slots:
         QFETCH(float, tu);
         QFETCH(int, status);
         TableBuffer table(high_);
-        const thermtemp_env_t e{dist, ems, hum, ta, tu};
+        const thermtemp_env_t e { dist, ems, hum, ta, tu };
         float out = 123.0f;
         QCOMPARE(enhance_distance_temp_correct(&e, table.data(), 8, temp, &out), status);
         QCOMPARE(out, 123.0f);
@@ -258,9 +262,11 @@ private slots:
         TableBuffer table(high_);
         const thermtemp_env_t e = env(0.25f, 0.95f);
         float out = 123.0f;
-        QCOMPARE(enhance_distance_temp_correct(nullptr, table.data(), 8, 30.0f, &out), int(THERMTEMP_ERR_ARGUMENT));
+        QCOMPARE(enhance_distance_temp_correct(nullptr, table.data(), 8, 30.0f, &out),
+            int(THERMTEMP_ERR_ARGUMENT));
         QCOMPARE(enhance_distance_temp_correct(&e, nullptr, 8, 30.0f, &out), int(THERMTEMP_ERR_ARGUMENT));
-        QCOMPARE(enhance_distance_temp_correct(&e, table.data(), 8, 30.0f, nullptr), int(THERMTEMP_ERR_ARGUMENT));
+        QCOMPARE(
+            enhance_distance_temp_correct(&e, table.data(), 8, 30.0f, nullptr), int(THERMTEMP_ERR_ARGUMENT));
         QCOMPARE(enhance_distance_temp_correct(&e, table.data(), 3, 30.0f, &out), int(THERMTEMP_ERR_BAND));
         QCOMPARE(thermtemp_table_check(nullptr, 100), int(THERMTEMP_ERR_ARGUMENT));
         QCOMPARE(out, 123.0f);

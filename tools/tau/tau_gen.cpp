@@ -28,7 +28,8 @@ double band_radiance(double t_c, double band_start_um, double band_end_um)
     double sum = 0.0;
     for (int i = 0; i <= intervals; ++i) {
         const double lambda = a + i * step;
-        const double spectral = 2.0 * h * c * c / std::pow(lambda, 5) / std::expm1(h * c / (lambda * k * t_k));
+        const double spectral
+            = 2.0 * h * c * c / std::pow(lambda, 5) / std::expm1(h * c / (lambda * k * t_k));
         const double weight = (i == 0 || i == intervals) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
         sum += weight * spectral;
     }
@@ -46,7 +47,7 @@ struct Spec
 
 bool write_table(const std::string& dir, const Spec& spec)
 {
-    thermtemp_table::header_t header{};
+    thermtemp_table::header_t header {};
     std::memcpy(header.magic, thermtemp_table::magic, sizeof(header.magic));
     header.version = thermtemp_table::format_version;
     header.header_bytes = sizeof(header);
@@ -66,11 +67,11 @@ bool write_table(const std::string& dir, const Spec& spec)
 
     std::vector<float> radiance(header.count, 0.0f);
     for (uint32_t i = 0; i < header.count; ++i) {
-        radiance[i] = float(band_radiance(double(spec.t_min_c) + double(spec.t_step_c) * i, header.band_start_um,
-                                          header.band_end_um));
+        radiance[i] = float(band_radiance(
+            double(spec.t_min_c) + double(spec.t_step_c) * i, header.band_start_um, header.band_end_um));
     }
-    header.payload_crc32 = thermtemp_table::crc32(reinterpret_cast<const uint8_t*>(radiance.data()),
-                                                  radiance.size() * sizeof(float));
+    header.payload_crc32 = thermtemp_table::crc32(
+        reinterpret_cast<const uint8_t*>(radiance.data()), radiance.size() * sizeof(float));
 
     const std::string path = dir + "/" + spec.file_name;
     std::FILE* raw = std::fopen(path.c_str(), "wb");
@@ -102,8 +103,8 @@ int main(int argc, char** argv)
     }
     static_assert(sizeof(float) == 4, "tables hold float32");
     const Spec tables[] = {
-        {"tau_high_gain.bin", 1, -50.0f, 200.0f, 0.25f},
-        {"tau_low_gain.bin", 0, -50.0f, 650.0f, 0.5f},
+        { "tau_high_gain.bin", 1, -50.0f, 200.0f, 0.25f },
+        { "tau_low_gain.bin", 0, -50.0f, 650.0f, 0.5f },
     };
     for (const Spec& spec : tables) {
         if (!write_table(argv[1], spec)) {
