@@ -1,0 +1,227 @@
+// The colour bar's stretch and the isotherm: span rounding, the limit
+// search's first-match rule and its failures, the stretch at its edges,
+// isotherm greying, and planes shorter than the picture.
+#include "color_bar.h"
+#include "isothermcolor.h"
+#include "testworkdir.h"
+
+#include <QtTest>
+
+#include <vector>
+
+using bytes_t = std::vector<uint8_t>;
+using temps_t = std::vector<uint16_t>;
+
+class TestColorBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        workdir_ = thermiqa_test::enter_temp_workdir();
+        QVERIFY(workdir_);
+    }
+
+    void span_rounding_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("raw_low");
+        QTest::addColumn<int>("raw_high");
+        QTest::newRow("-20..200") << -20.0 << 200.0 << 4050 << 7570;
+        QTest::newRow("-10..200") << -10.0 << 200.0 << 4210 << 7570;
+        QTest::newRow("-273.15..500") << -273.15 << 500.0 << 0 << 12370;
+        // Beyond what 16 bits hold: held at the ends instead of wrapping.
+        QTest::newRow("outside 16 bits") << -400.0 << 4000.0 << 0 << 65535;
+    }
+
+    void span_rounding()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, raw_low);
+        QFETCH(int, raw_high);
+        ColorBar bar;
+        bar.set_span(low, high);
+        QCOMPARE(int(bar.span_low()), raw_low);
+        QCOMPARE(int(bar.span_high()), raw_high);
+        IsothermColor iso;
+        iso.set_span(low, high);
+        QCOMPARE(int(iso.span_low()), raw_low);
+        QCOMPARE(int(iso.span_high()), raw_high);
+    }
+
+    void search_takes_first_extremes()
+    {
+        // Span 4000..5000 raw. The coolest pixel in the span is the first 4100
+        // (grey 20), the hottest the first 4900 (grey 200); pixels outside the
+        // span are ignored.
+        const temps_t temp = { 3000, 4500, 4100, 4100, 4900, 4900, 6000, 4300 };
+        const bytes_t grey = { 9, 50, 20, 30, 200, 210, 99, 110 };
+        ColorBar bar = make_bar(int(temp.size()), 4000, 5000);
+        bytes_t out(grey.size(), 0xA5);
+        QVERIFY(bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(int(bar.span_min()), 20);
+        QCOMPARE(int(bar.span_max()), 200);
+        QCOMPARE(out, (bytes_t { 0, 42, 0, 14, 255, 255, 111, 127 }));
+    }
+
+    void search_stops_at_exact_bounds()
+    {
+        // A pixel at exactly span low (or high) ends that search: later equal
+        // pixels with other greys are not taken.
+        const temps_t temp = { 4500, 4000, 5000, 4000, 5000 };
+        const bytes_t grey = { 1, 60, 160, 2, 250 };
+        ColorBar bar = make_bar(5, 4000, 5000);
+        bytes_t out(5, 0);
+        QVERIFY(bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(int(bar.span_min()), 60);
+        QCOMPARE(int(bar.span_max()), 160);
+    }
+
+    void search_failures_data()
+    {
+        QTest::addColumn<temps_t>("temp");
+        QTest::newRow("one temperature") << temps_t { 4500, 4500, 4500, 4500 };
+        QTest::newRow("span not reached") << temps_t { 100, 200, 6000, 7000 };
+        QTest::newRow("only 0xFFFF") << temps_t { 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF };
+    }
+
+    void search_failures()
+    {
+        QFETCH(temps_t, temp);
+        const bytes_t grey = { 10, 20, 30, 40 };
+        ColorBar bar = make_bar(4, 4000, 5000);
+        if (temp[0] == 0xFFFF) {
+            bar.set_span(-273.15, 5000.0); // the whole 16-bit range
+        }
+        bytes_t out(4, 0xA5);
+        QVERIFY(!bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(out, bytes_t(4, 0));
+    }
+
+    void empty_picture_fails()
+    {
+        ColorBar bar = make_bar(0, 4000, 5000);
+        const uint16_t temp[1] = { 4500 };
+        const uint8_t grey[1] = { 7 };
+        uint8_t out[1] = { 0xA5 };
+        QVERIFY(!bar.image_colorbar(temp, grey, out));
+        QCOMPARE(out[0], uint8_t(0xA5));
+    }
+
+    void equal_greys_widen_by_one()
+    {
+        const temps_t temp = { 4100, 4900, 4500, 4500, 4500 };
+        const bytes_t grey = { 100, 100, 101, 102, 99 };
+        ColorBar bar = make_bar(5, 4000, 5000);
+        bytes_t out(5, 0xA5);
+        QVERIFY(bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(int(bar.span_min()), 100);
+        QCOMPARE(int(bar.span_max()), 101);
+        QCOMPARE(out, (bytes_t { 0, 0, 255, 255, 0 }));
+    }
+
+    void equal_greys_at_255_stay_defined()
+    {
+        // The widened bound does not fit 8 bits: the stretch works with 256
+        // and the plane becomes 0 throughout.
+        const temps_t temp = { 4100, 4900, 4500, 4500 };
+        const bytes_t grey = { 255, 255, 254, 0 };
+        ColorBar bar = make_bar(4, 4000, 5000);
+        bytes_t out(4, 0xA5);
+        QVERIFY(bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(int(bar.span_min()), 255);
+        QCOMPARE(int(bar.span_max()), 255);
+        QCOMPARE(out, bytes_t(4, 0));
+    }
+
+    void disabled_and_refused()
+    {
+        const temps_t temp = { 1, 2 };
+        const bytes_t grey = { 10, 20 };
+        ColorBar bar;
+        bar.init(2, 1);
+        QVERIFY(!bar.is_enabled());
+        bytes_t out(2, 0);
+        QVERIFY(bar.image_colorbar(temp.data(), grey.data(), out.data()));
+        QCOMPARE(out, grey);
+        bar.set_enable(true);
+        QVERIFY(!bar.image_colorbar(nullptr, grey.data(), out.data()));
+        QVERIFY(!bar.image_colorbar(temp.data(), nullptr, out.data()));
+        QVERIFY(!bar.image_colorbar(temp.data(), grey.data(), nullptr));
+        QVERIFY(!bar.stretch_frame(grey.data(), nullptr));
+    }
+
+    void short_temperature_plane()
+    {
+        // A stream without a temperature half: only what was handed over is
+        // read (the sanitizer sees any read beyond it), and the grey passes.
+        const int n = 64;
+        bytes_t grey(n);
+        for (int i = 0; i < n; ++i) {
+            grey[i] = uint8_t(i * 3);
+        }
+        temps_t temp(n / 4, 4500);
+        ColorBar bar = make_bar(n, 4000, 5000);
+        bytes_t out(n, 0xA5);
+        QVERIFY(!bar.image_colorbar(temp.data(), temp.size(), grey.data(), out.data()));
+        QCOMPARE(out, grey);
+
+        IsothermColor iso = make_iso(n, 4000, 5000);
+        bytes_t palette(3 * n, 77);
+        bytes_t rgb(3 * n, 0);
+        QVERIFY(!iso.isotherm_color(temp.data(), temp.size(), grey.data(), palette.data(), rgb.data()));
+        QCOMPARE(rgb, palette);
+        iso.set_enable(false);
+        QVERIFY(iso.isotherm_color(temp.data(), 0, grey.data(), palette.data(), rgb.data()));
+    }
+
+    void isotherm_greys_outside_the_span()
+    {
+        // Below, at low, inside, at high, above.
+        const temps_t temp = { 3999, 4000, 4500, 5000, 5001 };
+        const bytes_t grey = { 11, 22, 33, 44, 55 };
+        const bytes_t palette = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+        IsothermColor iso = make_iso(5, 4000, 5000);
+        bytes_t out(15, 0);
+        QVERIFY(iso.isotherm_color(temp.data(), grey.data(), palette.data(), out.data()));
+        QCOMPARE(out, (bytes_t { 11, 11, 11, 4, 5, 6, 7, 8, 9, 10, 11, 12, 55, 55, 55 }));
+
+        iso.set_span(-273.15, 500.0); // the span of a switched-off colour bar
+        const temps_t wide = { 0, 1, 6000, 12370, 12000 };
+        QVERIFY(iso.isotherm_color(wide.data(), grey.data(), palette.data(), out.data()));
+        QCOMPARE(out, palette);
+
+        iso.set_enable(false);
+        QVERIFY(iso.isotherm_color(temp.data(), grey.data(), palette.data(), out.data()));
+        QCOMPARE(out, palette);
+        QVERIFY(!iso.isotherm_color(temp.data(), grey.data(), nullptr, out.data()));
+    }
+
+private:
+    // Spans given in raw units, set through degrees Celsius.
+    static ColorBar make_bar(int n, int raw_low, int raw_high)
+    {
+        ColorBar bar;
+        bar.init(n, n > 0 ? 1 : 0);
+        bar.set_span(raw_low / 16.0 - 273.15, raw_high / 16.0 - 273.15);
+        bar.set_enable(true);
+        return bar;
+    }
+
+    static IsothermColor make_iso(int n, int raw_low, int raw_high)
+    {
+        IsothermColor iso;
+        iso.init(n, 1);
+        iso.set_span(raw_low / 16.0 - 273.15, raw_high / 16.0 - 273.15);
+        iso.set_enable(true);
+        return iso;
+    }
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+QTEST_GUILESS_MAIN(TestColorBar)
+#include "tst_colorbar.moc"
