@@ -44,6 +44,40 @@ thermtemp_env_t env(float dist, float ems, float hum = 0.5f, float ta = 25.0f, f
     return thermtemp_env_t { dist, ems, hum, ta, tu };
 }
 
+// The radiance balance worked out here from first principles: Planck's law
+// over 8-14 um by the trapezoid rule, Beer-Lambert transmission with the
+// table's coefficients, and the object temperature found by bisection.
+double planck_band(double t_c)
+{
+    const double h = 6.62607015e-34, c = 2.99792458e8, k = 1.380649e-23;
+    const int steps = 4000;
+    const double a = 8e-6, b = 14e-6, dl = (b - a) / steps;
+    double sum = 0.0;
+    for (int i = 0; i <= steps; ++i) {
+        const double l = a + i * dl;
+        const double v = 2 * h * c * c / std::pow(l, 5) / std::expm1(h * c / (l * k * (t_c + 273.15)));
+        sum += (i == 0 || i == steps) ? v / 2 : v;
+    }
+    return sum * dl;
+}
+
+double reference_correction(
+    const thermtemp_table::header_t& header, const thermtemp_env_t& e, double measured_c)
+{
+    const double saturation_hpa = 6.112 * std::exp(17.62 * e.ta / (243.12 + e.ta));
+    const double vapour_g_m3 = e.hum * 216.7 * saturation_hpa / (e.ta + 273.15);
+    const double tau
+        = std::exp(-(header.k_dry_per_km + header.k_vapour_per_km * vapour_g_m3) * e.dist / 1000.0);
+    const double target = planck_band(measured_c);
+    const double background = (1 - tau) * planck_band(e.ta) + tau * (1 - e.ems) * planck_band(e.tu);
+    double lo = -50.0, hi = 200.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (tau * e.ems * planck_band(mid) + background < target ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 } // namespace
 
 class TstThermtemp : public QObject
@@ -255,6 +289,38 @@ private slots:
             QCOMPARE(enhance_distance_temp_correct(&e, table.data(), 8, 30.0f, &out), status);
             QCOMPARE(out, 123.0f);
         }
+    }
+
+    void matches_the_physical_model_data()
+    {
+        QTest::addColumn<float>("temp");
+        QTest::addColumn<float>("dist");
+        QTest::addColumn<float>("ems");
+        QTest::addColumn<float>("hum");
+        QTest::addColumn<float>("ta");
+        QTest::addColumn<float>("tu");
+        QTest::newRow("defaults, body") << 36.0f << 0.25f << 0.95f << 0.5f << 25.0f << 25.0f;
+        QTest::newRow("hot spot across a hall") << 80.0f << 50.0f << 0.9f << 0.8f << 30.0f << 20.0f;
+        QTest::newRow("cold patch, dull") << 5.0f << 2.0f << 0.6f << 0.3f << 15.0f << 10.0f;
+        QTest::newRow("far and humid") << 120.0f << 800.0f << 0.98f << 1.0f << 35.0f << 35.0f;
+    }
+    void matches_the_physical_model()
+    {
+        QFETCH(float, temp);
+        QFETCH(float, dist);
+        QFETCH(float, ems);
+        QFETCH(float, hum);
+        QFETCH(float, ta);
+        QFETCH(float, tu);
+        thermtemp_table::header_t header {};
+        std::memcpy(&header, high_.constData(), sizeof(header));
+        const thermtemp_env_t e { dist, ems, hum, ta, tu };
+        int status = -1;
+        const float out = correct(high_, e, temp, &status);
+        QCOMPARE(status, 0);
+        const double expected = reference_correction(header, e, temp);
+        QVERIFY2(
+            std::fabs(out - expected) < 0.05, qPrintable(QStringLiteral("%1 vs %2").arg(out).arg(expected)));
     }
 
     void bad_arguments()
