@@ -117,7 +117,6 @@ private:
     QVector<pixel_set_t> line_sets_;
     QVector<pixel_set_t> rect_sets_;
     QVector<pixel_set_t> arc_sets_;
-    QVector<pixel_set_t> poly_sets_;
     QVector<pixel_set_t> frame_sets_;
 
     temp_result_t result_;
