@@ -161,7 +161,7 @@ void TjpegPacker::write_camera_info(const TjpegCameraInfo& info, Tjpeg_CameraInf
 bool TjpegPacker::write_temp_measure_list(TempMeasureNode** head, int count)
 {
     *head = nullptr;
-    TempMeasureNode** link = head;
+    TempMeasureNode* tail = nullptr;
     int made = 0;
     for (const std::vector<TjpegShape>& list : shapes_) {
         for (const TjpegShape& s : list) {
@@ -211,8 +211,12 @@ bool TjpegPacker::write_temp_measure_list(TempMeasureNode** head, int count)
             node->max_temp_y = static_cast<uint16_t>(s.max_pos >> 16);
             node->min_temp_x = static_cast<uint16_t>(s.min_pos & 0xFFFFu);
             node->min_temp_y = static_cast<uint16_t>(s.min_pos >> 16);
-            *link = node;
-            link = &node->next;
+            if (tail == nullptr) {
+                *head = node;
+            } else {
+                tail->next = node;
+            }
+            tail = node;
             ++made;
         }
     }
@@ -254,7 +258,17 @@ bool TjpegPacker::write_tjpeg_data_for_pack(Tjpeg_AllData_t* r)
     // was released keeps the record's preset rather than claiming a size
     // that its buffer does not hold.
     Tjpeg_DataInfo_t* infos[3] = {&r->ir, &r->temp, &r->vl};
-    uint8_t** datas[3] = {&r->ir_data, &r->temp_data, &r->vl_data};
+    // The record's pointer fields are unaligned: read and written by value.
+    const auto data_of = [r](size_t i) { return i == 0 ? r->ir_data : i == 1 ? r->temp_data : r->vl_data; };
+    const auto set_data = [r](size_t i, uint8_t* p) {
+        if (i == 0) {
+            r->ir_data = p;
+        } else if (i == 1) {
+            r->temp_data = p;
+        } else {
+            r->vl_data = p;
+        }
+    };
     for (size_t i = 0; i < 3; ++i) {
         const Block& b = blocks_[i];
         if (!b.has_copy) {
@@ -266,8 +280,8 @@ bool TjpegPacker::write_tjpeg_data_for_pack(Tjpeg_AllData_t* r)
             return false;
         }
         std::memcpy(copy, b.copy.data(), static_cast<size_t>(b.size));
-        std::free(*datas[i]);
-        *datas[i] = static_cast<uint8_t*>(copy);
+        std::free(data_of(i));
+        set_data(i, static_cast<uint8_t*>(copy));
         infos[i]->data_size = b.size;
         if (b.format != kNotSet) {
             infos[i]->data_format = static_cast<uint16_t>(b.format);

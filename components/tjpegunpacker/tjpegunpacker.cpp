@@ -54,7 +54,7 @@ int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
     }
     // Reading only: a write-protected file is analysed as well.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         report("error", "open file failed");
         return -1;
     }
@@ -73,10 +73,18 @@ int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
         return -1;
     }
     file.close();
+    return unpack_data(bytes.get(), static_cast<size_t>(size), record);
+}
 
+int TjpegUnpacker::unpack_data(const uint8_t* bytes, size_t size, Tjpeg_AllData_t* record)
+{
+    if (record == nullptr || bytes == nullptr || size == 0 || size > UINT32_MAX) {
+        report("error", "TjpegUnpacker::unpack_data no file data or no record");
+        return -1;
+    }
     File_Info_t info;
     std::memset(&info, 0, sizeof(info));
-    info.data = bytes.get();
+    info.data = const_cast<uint8_t*>(bytes);
     info.length = static_cast<uint32_t>(size);
 
     int version = 0;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 // Reads a radiometric JPEG file into a caller's record through the coder.
@@ -23,6 +24,8 @@ public:
     // coder refused it. The record is replaced only by a file that reads
     // back whole: a refused file leaves it (and what it points to) as it was.
     int unpack_file(const QString& path, Tjpeg_AllData_t* record);
+    // The same for a file's bytes already in memory.
+    int unpack_data(const uint8_t* bytes, size_t size, Tjpeg_AllData_t* record);
     // The coder's status; frees what an earlier read attached to the record.
     int unpack_release(Tjpeg_AllData_t* record);
 

@@ -493,14 +493,19 @@ Coder_Status_t read_group(ChunkReader& rd, const GroupLayout& L, Tjpeg_AllData_t
         if (get_le32(prefix) != uint32_t(count) * kNodeStoredSize) {
             return refuse(TJPEG_ERR_LENGTH, "the shape list's length disagrees with temp_measure_num");
         }
-        TempMeasureNode** link = &r->temp_measure_list;
+        TempMeasureNode* tail = nullptr;
         for (uint16_t i = 0; i < count; ++i) {
             auto* node = static_cast<TempMeasureNode*>(std::calloc(1, sizeof(TempMeasureNode)));
             if (node == nullptr) {
                 return refuse(TJPEG_ERR_MEMORY, "no memory for a shape node");
             }
-            *link = node;
-            link = &node->next;
+            // Linked through the tail: the record's fields are unaligned.
+            if (tail == nullptr) {
+                r->temp_measure_list = node;
+            } else {
+                tail->next = node;
+            }
+            tail = node;
             r->temp_measure_num = static_cast<uint16_t>(i + 1);
             if (!rd.read(node, kNodeStoredSize)) {
                 return refuse(TJPEG_ERR_LENGTH, "a group ends inside a shape node");
