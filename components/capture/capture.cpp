@@ -1,0 +1,182 @@
+#include "capture.h"
+
+#include "launcher.h"
+#include "logger.h"
+#include "tjpegpacker.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+Capture::Capture(QObject* parent)
+    : QObject(parent)
+{
+    timer_.setSingleShot(false);
+    connect(&timer_, &QTimer::timeout, this, &Capture::time_out);
+    make_path();
+}
+
+void Capture::set_image(const QImage& image)
+{
+    image_ = image.copy();
+}
+
+void Capture::set_capture(bool on)
+{
+    if (on) {
+        left_ = count_;
+        armed_ = true;
+        timer_.start(interval_ms_ > 0 ? interval_ms_ : 1);
+    } else {
+        timer_.stop();
+    }
+}
+
+bool Capture::is_capture_pending() const
+{
+    return armed_ && left_ > 0;
+}
+
+void Capture::time_out()
+{
+    if (left_ > 0 && timer_.isActive()) {
+        armed_ = true;
+    }
+}
+
+int Capture::captured_count() const
+{
+    return count_ - left_;
+}
+
+void Capture::fail_capture(const char* text)
+{
+    qDebug() << text;
+    LOG("error", "%s", text);
+    timer_.stop();
+    armed_ = false;
+}
+
+bool Capture::capture(TjpegPacker& packer)
+{
+    if (!armed_) {
+        return true;
+    }
+    if (!make_path()) {
+        fail_capture("can't save photo!");
+        return false;
+    }
+    const QString name = QStringLiteral("Cap_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".jpg");
+    const QString path = QDir(album_path_).absoluteFilePath(name);
+    if (!image_.save(path, "JPG", 100)) {
+        fail_capture("cap_photo save fail!");
+        return false;
+    }
+    last_file_ = path;
+    // A refused pack leaves the plain JPEG, which still counts; the packer
+    // has logged why.
+    packer.pack(path);
+    packer.release_data();
+
+    --left_;
+    if (left_ <= 0) {
+        timer_.stop();
+        emit sig_capture_finished();
+    }
+    armed_ = false;
+    return true;
+}
+
+bool Capture::make_path()
+{
+    return QDir().mkpath(album_path_);
+}
+
+QString Capture::album_path()
+{
+    if (!make_path()) {
+        qDebug() << "create album folder FAILED!";
+        LOG("error", "create album folder FAILED!");
+        return QString();
+    }
+    return QDir(album_path_).absolutePath();
+}
+
+bool Capture::set_path(const QString& folder)
+{
+    album_path_ = folder;
+    make_path();
+    return true;
+}
+
+bool Capture::save_image(const QImage& image, const QString& path)
+{
+    if (!image.save(path, "JPG", 100)) {
+        qDebug() << "cap_photo save fail!";
+        LOG("error", "cap_photo save fail!");
+        return false;
+    }
+    return true;
+}
+
+bool Capture::is_plain_file_name(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool Capture::remove_files(const QStringList& names)
+{
+    const QDir album(album_path_);
+    bool all = true;
+    for (const QString& name : names) {
+        if (!is_plain_file_name(name)) {
+            LOG("error", "Capture::remove_files refused name: %s", name.toUtf8().constData());
+            all = false;
+            continue;
+        }
+        if (!QFile::remove(album.filePath(name))) {
+            all = false;
+        }
+    }
+    qDebug() << "remove:" << names << all;
+    return all;
+}
+
+bool Capture::rename_file(const QString& old_name, const QString& new_name)
+{
+    if (!is_plain_file_name(old_name) || !is_plain_file_name(new_name)) {
+        LOG("error", "Capture::rename_file refused name: %s -> %s", old_name.toUtf8().constData(),
+            new_name.toUtf8().constData());
+        return false;
+    }
+    const QDir album(album_path_);
+    return QFile::rename(album.filePath(old_name), album.filePath(new_name));
+}
+
+void Capture::open_file(const QString& path)
+{
+    platform::launcher().open_url(QUrl::fromLocalFile(path));
+}
+
+bool Capture::set_interval(float seconds)
+{
+    if (seconds < 0.0f) {
+        return false;
+    }
+    interval_ms_ = static_cast<int32_t>(seconds * 1000.0f);
+    return true;
+}
+
+bool Capture::set_count(int count)
+{
+    if (count <= 0) {
+        return false;
+    }
+    count_ = count;
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class TjpegPacker;
+
+// Snapshots and the album folder. A capture request keeps the front end's
+// grab of the display and arms; the next streamed frame saves the grab as a
+// JPEG in the album folder and has the packer add the radiometric record.
+class Capture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Capture(QObject* parent = nullptr);
+
+    void set_image(const QImage& image);
+    void set_capture(bool on);
+    bool is_capture_pending() const;
+    // Saves the kept grab and packs the filled packer into it; true when the
+    // picture was saved (a refused pack still leaves a plain JPEG snapshot).
+    bool capture(TjpegPacker& packer);
+    int captured_count() const;
+    // The last snapshot written, empty before the first.
+    QString last_file() const { return last_file_; }
+
+    QString album_path();
+    bool set_path(const QString& folder);
+    bool make_path();
+
+    bool save_image(const QImage& image, const QString& path);
+    // Names are plain file names inside the album folder.
+    bool remove_files(const QStringList& names);
+    bool rename_file(const QString& old_name, const QString& new_name);
+    void open_file(const QString& path);
+
+    bool set_interval(float seconds);
+    bool set_count(int count);
+
+    // A name that stays inside the album folder: no separators, not "." or "..".
+    static bool is_plain_file_name(const QString& name);
+
+signals:
+    void sig_capture_finished();
+
+private slots:
+    void time_out();
+
+private:
+    void fail_capture(const char* text);
+
+    bool armed_ = false;
+    QString album_path_ = QStringLiteral("./album");
+    int32_t count_ = 1;
+    int32_t left_ = 1;
+    int32_t interval_ms_ = 0;
+    QImage image_;
+    QTimer timer_;
+    QString last_file_;
+};

@@ -1,0 +1,243 @@
+// Snapshots into the album and the album's file operations.
+#include "capture.h"
+#include "launcher.h"
+#include "logger.h"
+#include "testworkdir.h"
+#include "tjpegpacker.h"
+#include "tjpegunpacker.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class RecordingLauncher : public platform::Launcher
+{
+public:
+    QList<QUrl> opened;
+    bool start_detached(const QString&, const QStringList&) override { return true; }
+    bool open_url(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+QByteArray log_content()
+{
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+} // namespace
+
+class TestCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void snapshot_is_a_radiometric_jpeg();
+    void two_requests_give_one_picture();
+    void not_armed_does_nothing();
+    void album_folder_cannot_be_made();
+    void remove_files();
+    void rename_file();
+    void counts_and_intervals();
+    void open_file_goes_to_the_desktop();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestCapture::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    Logger::instance().use_rotating_file(5242880, 3, "logs/rotating-log.txt", "rotate");
+}
+
+void TestCapture::snapshot_is_a_radiometric_jpeg()
+{
+    const int width = 256;
+    const int height = 192;
+    Capture capture;
+    QVERIFY(QDir(QStringLiteral("album")).exists());
+    QImage grab(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            grab.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+        }
+    }
+    capture.set_image(grab);
+    capture.set_capture(true);
+    QVERIFY(capture.is_capture_pending());
+
+    std::vector<uint16_t> temperature(size_t(width) * height);
+    for (size_t i = 0; i < temperature.size(); ++i) {
+        temperature[i] = uint16_t(4800 + i % 900);
+    }
+    std::vector<uint8_t> grey(size_t(width) * height * 2, 0);
+    for (size_t i = 0; i < size_t(width) * height; ++i) {
+        grey[i] = uint8_t(i * 7);
+    }
+    TjpegPacker packer;
+    QCOMPARE(packer.set_image_org_type(4), 0);
+    QCOMPARE(packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.data()), width, height,
+                                  temperature.size() * 2, 8, 16), 0);
+    QCOMPARE(packer.set_data_info(0, grey.data(), width, height, grey.size(), 5, 8), 0);
+
+    QVERIFY(capture.capture(packer));
+    QVERIFY(!capture.is_capture_pending());
+    QCOMPARE(capture.captured_count(), 1);
+    const QStringList files = QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QRegularExpression(R"(^Cap_\d{8}_\d{6}_\d{3}\.jpg$)").match(files.at(0)).hasMatch());
+    const QString path = QDir(QStringLiteral("album")).absoluteFilePath(files.at(0));
+    QCOMPARE(capture.last_file(), path);
+
+    // An independent decoder reads the picture.
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    QVERIFY(djpeg.waitForFinished(30000));
+    QCOMPARE(djpeg.exitCode(), 0);
+    QVERIFY(djpeg.readAllStandardOutput().startsWith("P6\n256 192\n255\n"));
+
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(path, &record), 0);
+    QCOMPARE(int(record.image_org_type), 4);
+    QCOMPARE(int(record.temp.width), width);
+    QVERIFY(record.temp_data);
+    QVERIFY(std::memcmp(record.temp_data, temperature.data(), temperature.size() * 2) == 0);
+    QVERIFY(record.ir_data);
+    QVERIFY(std::memcmp(record.ir_data, grey.data(), size_t(width) * height) == 0);
+    unpacker.unpack_release(&record);
+}
+
+void TestCapture::two_requests_give_one_picture()
+{
+    QDir(QStringLiteral("album2")).removeRecursively();
+    Capture capture;
+    capture.set_path(QStringLiteral("album2"));
+    capture.set_image(QImage(32, 24, QImage::Format_RGB888));
+    QSignalSpy finished(&capture, &Capture::sig_capture_finished);
+    capture.set_capture(true);
+    capture.set_capture(true);
+    QTest::qWait(20); // the re-arming timer runs meanwhile
+    TjpegPacker packer;
+    QVERIFY(capture.capture(packer)); // nothing to pack: a plain JPEG remains
+    QVERIFY(!capture.is_capture_pending());
+    QTest::qWait(20);
+    QVERIFY(!capture.is_capture_pending());
+    QVERIFY(capture.capture(packer));
+    QCOMPARE(QDir(QStringLiteral("album2")).entryList({"*.jpg"}, QDir::Files).size(), 1);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestCapture::not_armed_does_nothing()
+{
+    QDir(QStringLiteral("album3")).removeRecursively();
+    Capture capture;
+    capture.set_path(QStringLiteral("album3"));
+    TjpegPacker packer;
+    QVERIFY(!capture.is_capture_pending());
+    QVERIFY(capture.capture(packer));
+    QVERIFY(QDir(QStringLiteral("album3")).entryList(QDir::Files).isEmpty());
+}
+
+void TestCapture::album_folder_cannot_be_made()
+{
+    touch(QStringLiteral("blocker"));
+    Capture capture;
+    capture.set_path(QStringLiteral("blocker/album"));
+    QCOMPARE(capture.album_path(), QString());
+    QVERIFY(log_content().contains("[error] create album folder FAILED!"));
+    capture.set_image(QImage(8, 8, QImage::Format_RGB888));
+    capture.set_capture(true);
+    TjpegPacker packer;
+    QVERIFY(!capture.capture(packer));
+    QVERIFY(!capture.is_capture_pending());
+    QVERIFY(log_content().contains("[error] can't save photo!"));
+}
+
+void TestCapture::remove_files()
+{
+    Capture capture;
+    capture.set_path(QStringLiteral("album4"));
+    touch(QStringLiteral("album4/a.jpg"));
+    touch(QStringLiteral("album4/c.mp4"));
+    touch(QStringLiteral("outside.jpg"));
+    QVERIFY(!capture.remove_files({"a.jpg", "b.jpg", "c.mp4"}));
+    QVERIFY(QDir(QStringLiteral("album4")).entryList(QDir::Files).isEmpty());
+    // Names that would leave the album folder are refused.
+    QVERIFY(!capture.remove_files({"../outside.jpg"}));
+    QVERIFY(QFile::exists(QStringLiteral("outside.jpg")));
+    touch(QStringLiteral("album4/d.jpg"));
+    QVERIFY(capture.remove_files({"d.jpg"}));
+    QCOMPARE(capture.album_path(), QDir(QStringLiteral("album4")).absolutePath());
+}
+
+void TestCapture::rename_file()
+{
+    Capture capture;
+    capture.set_path(QStringLiteral("album5"));
+    touch(QStringLiteral("album5/old.jpg"));
+    touch(QStringLiteral("album5/taken.jpg"));
+    QVERIFY(capture.rename_file("old.jpg", "new.jpg"));
+    QVERIFY(QFile::exists(QStringLiteral("album5/new.jpg")));
+    QVERIFY(!capture.rename_file("new.jpg", "taken.jpg")); // never over another file
+    QVERIFY(!capture.rename_file("missing.jpg", "x.jpg"));
+    QVERIFY(!capture.rename_file("new.jpg", "../escaped.jpg"));
+    QVERIFY(QFile::exists(QStringLiteral("album5/new.jpg")));
+}
+
+void TestCapture::counts_and_intervals()
+{
+    Capture capture;
+    QVERIFY(!capture.set_interval(-0.5f));
+    QVERIFY(capture.set_interval(0.0f));
+    QVERIFY(capture.set_interval(1.5f));
+    QVERIFY(!capture.set_count(0));
+    QVERIFY(!capture.set_count(-3));
+    QVERIFY(capture.set_count(2));
+
+    // Two pictures a request: the timer re-arms after the first.
+    capture.set_path(QStringLiteral("album6"));
+    QVERIFY(capture.set_interval(0.0f));
+    capture.set_image(QImage(8, 8, QImage::Format_RGB888));
+    capture.set_capture(true);
+    TjpegPacker packer;
+    QVERIFY(capture.capture(packer));
+    QCOMPARE(capture.captured_count(), 1);
+    QTRY_VERIFY(capture.is_capture_pending());
+    QTest::qWait(2); // a new millisecond for the second file name
+    QVERIFY(capture.capture(packer));
+    QCOMPARE(capture.captured_count(), 2);
+    QTest::qWait(10);
+    QVERIFY(!capture.is_capture_pending());
+}
+
+void TestCapture::open_file_goes_to_the_desktop()
+{
+    RecordingLauncher recorder;
+    platform::set_launcher(&recorder);
+    Capture capture;
+    capture.open_file(QStringLiteral("/tmp/some folder"));
+    platform::set_launcher(nullptr);
+    QCOMPARE(recorder.opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/tmp/some folder"))}));
+}
+
+QTEST_MAIN(TestCapture)
+#include "tst_capture.moc"
