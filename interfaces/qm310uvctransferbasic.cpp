@@ -151,7 +151,6 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
         camera_close();
         return false;
     }
-    device.product_code = type;
 
     auto info_get = resolve<uvc_camera_info_get_same_fn>("uvc_camera_info_get_same");
     if (info_get == nullptr) {
@@ -165,6 +164,8 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
         DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
         return false;
     }
+    // Only a complete identification changes the record's product code.
+    device.product_code = type;
 
     // Every (format, frame rate) pair is one stream; the list holds at most 64.
     int count = 0;
@@ -293,7 +294,6 @@ bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
         camera_close();
         return false;
     }
-    device.product_code = type;
     auto info_get = resolve<uvc_camera_info_get_same_fn>("uvc_camera_info_get_same");
     if (info_get == nullptr) {
         camera_close();
@@ -306,6 +306,7 @@ bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
         DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
         return false;
     }
+    device.product_code = type;
     return true;
 }
 

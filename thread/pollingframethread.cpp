@@ -120,6 +120,9 @@ void PollingFrameThread::run()
     clock.start();
     qint64 last_good_ms = 0;
     qint64 last_report_ms = 0;
+    // When the reads began to fail: the first failed read after the last good
+    // frame, so the 2,000 ms never start before the camera actually stopped.
+    qint64 failing_since_ms = -1;
     int count = 0;
     int failures = 0;
 
@@ -139,12 +142,17 @@ void PollingFrameThread::run()
 
         if (got) {
             last_good_ms = clock.elapsed();
+            failing_since_ms = -1;
             failures = 0;
             publish();
         } else {
             ++failures;
             DEV_LOG("error", "stream_get failed:%d", failures);
-            if (clock.elapsed() - last_good_ms > kFailureWindowMs) {
+            const qint64 now_ms = clock.elapsed();
+            if (failing_since_ms < 0) {
+                failing_since_ms = now_ms;
+            }
+            if (now_ms - failing_since_ms > kFailureWindowMs) {
                 emit sig_get_frames_fail();
                 running_ = false;
                 break;

@@ -433,17 +433,22 @@ int Simulator::list(camera_list_entry_t* list)
 
 int Simulator::find(const device_cfg_t& cfg, int same_idx) const
 {
+    // The same-ids index counts within a run of consecutive listed modules
+    // with equal ids, as the list reports it; the first match answers.
     std::lock_guard<std::mutex> lock(mutex_);
+    const Module* previous = nullptr;
     int same = 0;
     for (size_t i = 0; i < modules_.size(); ++i) {
         const Module& module = modules_[i];
-        if (!module.plugged || module.pid != cfg.pid || module.vid != cfg.vid) {
+        if (!module.plugged) {
             continue;
         }
-        if (same == same_idx) {
+        const bool same_run = previous != nullptr && previous->pid == module.pid && previous->vid == module.vid;
+        same = same_run ? same + 1 : 0;
+        previous = &module;
+        if (module.pid == cfg.pid && module.vid == cfg.vid && same == same_idx) {
             return static_cast<int>(i);
         }
-        ++same;
     }
     return -1;
 }
