@@ -1,6 +1,7 @@
 #include "image_processor.h"
 
 #include "logger.h"
+#include "lut8.h"
 
 #include <QDebug>
 #include <QFile>
@@ -111,9 +112,7 @@ bool ImageProcessor::contrast(const uint8_t* src, uint8_t* dst, int width, int h
         const double v = (y - 128) * k + 128;
         lut[y] = clamp_byte(static_cast<int>(v));
     }
-    for (size_t i = 0; i < n; ++i) {
-        dst[i] = lut[src[i]];
-    }
+    apply_lut8(lut.data(), src, dst, n);
     return true;
 }
 

@@ -47,16 +47,13 @@ bool IsothermColor::isotherm_color(const uint16_t* temp, size_t temp_count, cons
     const uint16_t high = span_high_;
     for (int i = 0; i < n; ++i) {
         const uint16_t t = temp[i];
-        if (t < low || t > high) {
-            const uint8_t g = grey[i];
-            dst[3 * i] = g;
-            dst[3 * i + 1] = g;
-            dst[3 * i + 2] = g;
-        } else {
-            dst[3 * i] = palette[3 * i];
-            dst[3 * i + 1] = palette[3 * i + 1];
-            dst[3 * i + 2] = palette[3 * i + 2];
-        }
+        const bool outside = (t < low) | (t > high);
+        const uint8_t g = grey[i];
+        const uint8_t* p = palette + 3 * i;
+        uint8_t* d = dst + 3 * i;
+        d[0] = outside ? g : p[0];
+        d[1] = outside ? g : p[1];
+        d[2] = outside ? g : p[2];
     }
     return true;
 }

@@ -101,6 +101,56 @@ private slots:
         QCOMPARE(out, bytes_t(4, 0));
     }
 
+    // The search against a plain one-pass scan with the first-match rule, on
+    // random planes full of ties, of lengths that do not fill whole blocks.
+    void search_matches_a_plain_scan()
+    {
+        uint32_t seed = 7u;
+        auto next = [&seed](uint32_t range) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % range;
+        };
+        for (int round = 0; round < 300; ++round) {
+            const int n = 1 + int(next(300));
+            const uint16_t base = uint16_t(next(65536));
+            temps_t temp(n);
+            bytes_t grey(n);
+            for (int i = 0; i < n; ++i) {
+                const uint32_t pick = next(10);
+                temp[i] = pick == 0 ? 0 : pick == 1 ? 0xFFFF : uint16_t(std::min<uint32_t>(base + next(40), 0xFFFF));
+                grey[i] = uint8_t(next(256));
+            }
+            const uint16_t low = uint16_t(std::min<uint32_t>(base + next(20), 0xFFFF));
+            const uint16_t high = uint16_t(std::min<uint32_t>(low + next(30), 0xFFFF));
+            // The plain scan.
+            uint16_t low_best = 0xFFFF;
+            uint16_t high_best = 0;
+            int low_at = -1;
+            int high_at = -1;
+            for (int i = 0; i < n; ++i) {
+                if (temp[i] >= low && temp[i] < low_best) {
+                    low_best = temp[i];
+                    low_at = i;
+                }
+                if (temp[i] <= high && temp[i] > high_best) {
+                    high_best = temp[i];
+                    high_at = i;
+                }
+            }
+            const bool expected = low_at >= 0 && high_at >= 0 && high_best > low_best;
+            ColorBar bar;
+            bar.init(n, 1);
+            bar.set_span(low / 16.0 - 273.15, high / 16.0 - 273.15);
+            QCOMPARE(bar.span_low(), low);
+            QCOMPARE(bar.span_high(), high);
+            QCOMPARE(bar.search_image_limit(temp.data(), grey.data()), expected);
+            if (expected) {
+                QCOMPARE(bar.span_min(), std::min(grey[low_at], grey[high_at]));
+                QCOMPARE(bar.span_max(), std::max(grey[low_at], grey[high_at]));
+            }
+        }
+    }
+
     void empty_picture_fails()
     {
         ColorBar bar = make_bar(0, 4000, 5000);
