@@ -260,6 +260,9 @@ private:
         std::vector<uint8_t> copy;
     };
 
+    // borrow_blocks: the record points at the packer's own data copies
+    // instead of copies of its own (a pack's record lives only in the pack).
+    bool build_record(Tjpeg_AllData_t* record, bool borrow_blocks);
     int pack_and_write(const QString& path, const Tjpeg_AllData_t* record);
     void write_version(const QString& text, uint8_t* out);
     void write_data(const QString& sign, char* out);

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <array>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -42,18 +44,26 @@ void free_list(TempMeasureNode* node)
     }
 }
 
-// The record a pack builds: its data copies and nodes are its own and go
-// with it; the tables it points at are the packer's.
+// The record a pack builds: its nodes and the blocks it does not borrow
+// from the packer are its own and go with it; the tables it points at are
+// the packer's.
 struct PackRecord
 {
     Tjpeg_AllData_t r;
+    std::array<bool, 3> borrowed {};
 
     PackRecord() { std::memset(&r, 0, sizeof(r)); }
     ~PackRecord()
     {
-        std::free(r.ir_data);
-        std::free(r.temp_data);
-        std::free(r.vl_data);
+        if (!borrowed[0]) {
+            std::free(r.ir_data);
+        }
+        if (!borrowed[1]) {
+            std::free(r.temp_data);
+        }
+        if (!borrowed[2]) {
+            std::free(r.vl_data);
+        }
         free_list(r.temp_measure_list);
     }
     PackRecord(const PackRecord&) = delete;
@@ -223,7 +233,12 @@ bool TjpegPacker::write_temp_measure_list(TempMeasureNode** head, int count)
     return true;
 }
 
-bool TjpegPacker::write_tjpeg_data_for_pack(Tjpeg_AllData_t* r)
+bool TjpegPacker::write_tjpeg_data_for_pack(Tjpeg_AllData_t* record)
+{
+    return build_record(record, false);
+}
+
+bool TjpegPacker::build_record(Tjpeg_AllData_t* r, bool borrow_blocks)
 {
     if (r == nullptr) {
         return false;
@@ -274,14 +289,17 @@ bool TjpegPacker::write_tjpeg_data_for_pack(Tjpeg_AllData_t* r)
         if (!b.has_copy) {
             continue;
         }
-        void* copy = std::malloc(static_cast<size_t>(b.size));
-        if (copy == nullptr) {
-            report("error", "there is no more space!\n");
-            return false;
+        uint8_t* data = blocks_[i].copy.data();
+        if (!borrow_blocks) {
+            data = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(b.size)));
+            if (data == nullptr) {
+                report("error", "there is no more space!\n");
+                return false;
+            }
+            std::memcpy(data, b.copy.data(), static_cast<size_t>(b.size));
         }
-        std::memcpy(copy, b.copy.data(), static_cast<size_t>(b.size));
         std::free(data_of(i));
-        set_data(i, static_cast<uint8_t*>(copy));
+        set_data(i, data);
         infos[i]->data_size = b.size;
         if (b.format != kNotSet) {
             infos[i]->data_format = static_cast<uint16_t>(b.format);
@@ -570,7 +588,11 @@ int TjpegPacker::pack(const QString& path)
     r->ref_temp = 25.0f;
     std::memcpy(r->tjpeg_sign, "TJPEG\0\0\0", 8);
 
-    if (!write_tjpeg_data_for_pack(r)) {
+    const bool built = build_record(r, true);
+    for (size_t i = 0; i < 3; ++i) {
+        rec.borrowed[i] = blocks_[i].has_copy;
+    }
+    if (!built) {
         report("error", "write_tjpeg_data_for_pack fail");
         return -1;
     }
