@@ -105,7 +105,8 @@ std::vector<uint8_t> read_bytes(const QString& path)
 void fill_packer(TjpegPacker& p, const Scene& s)
 {
     p.set_image_org_type(TjpegPacker::IR_AND_TEMP);
-    p.set_data_info(1, reinterpret_cast<const uint8_t*>(s.temp.data()), s.width, s.height, s.temp.size() * 2, 8, 16);
+    p.set_data_info(
+        1, reinterpret_cast<const uint8_t*>(s.temp.data()), s.width, s.height, s.temp.size() * 2, 8, 16);
     p.set_image_cur_color(300);
     p.set_data_info(0, s.grey.data(), s.width, s.height, s.grey.size(), 5, 8);
     static const std::vector<uint16_t> dist(3584, 0);
@@ -119,7 +120,7 @@ void fill_packer(TjpegPacker& p, const Scene& s)
     p.insert_temp_measure_shape_info(3, 10, 10, 60, 50, 0, 0, 0, 0, 0, 0, 0, 0, "R1");
     p.set_user_param(26.0f, 6.0f, 0.95f, 0.5f, 25.0f);
     p.set_user_temp_flags(0, 1, 1, 0);
-    static const uint8_t correction[216] = {0};
+    static const uint8_t correction[216] = { 0 };
     p.set_mix_param(3, 1.0f, 1.0f, correction, 216);
     p.set_ir_camera_info("halvorn", "Vorn5", "PN", "SN", "FW", 1.1f, 3.2f);
 }
@@ -129,7 +130,7 @@ void fill_packer(TjpegPacker& p, const Scene& s)
 Scene& scene(int w, int h, benchmark::State& state)
 {
     static std::map<std::pair<int, int>, Scene> scenes;
-    Scene& s = scenes[{w, h}];
+    Scene& s = scenes[{ w, h }];
     if (s.checked) {
         return s;
     }
@@ -182,7 +183,8 @@ Scene& scene(int w, int h, benchmark::State& state)
 
 void pixels_rate(benchmark::State& state, const Scene& s)
 {
-    state.counters["pixels"] = benchmark::Counter(double(s.width) * s.height, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pixels"]
+        = benchmark::Counter(double(s.width) * s.height, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PlainEncode(benchmark::State& state)
@@ -272,7 +274,11 @@ void BM_Unpack(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    b->Args({256, 192})->Args({384, 288})->Args({640, 512})->Args({1280, 1024})->Unit(benchmark::kMicrosecond);
+    b->Args({ 256, 192 })
+        ->Args({ 384, 288 })
+        ->Args({ 640, 512 })
+        ->Args({ 1280, 1024 })
+        ->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_PlainEncode)->Apply(sizes);

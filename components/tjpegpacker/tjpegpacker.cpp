@@ -21,7 +21,7 @@ constexpr float kNotSetF = -2000.0f;
 void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void report(const char* level, const char* format, ...)
 {
-    char text[1024] = {0};
+    char text[1024] = { 0 };
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof(text), format, args);
@@ -30,8 +30,7 @@ void report(const char* level, const char* format, ...)
     qDebug().noquote() << text;
 }
 
-template <typename E>
-bool in_enum(int value)
+template <typename E> bool in_enum(int value)
 {
     return QMetaEnum::fromType<E>().valueToKey(value) != nullptr;
 }
@@ -151,9 +150,8 @@ int TjpegPacker::set_image_org_color(int color)
     return 0;
 }
 
-int TjpegPacker::set_image_info_fields(const QString& version, const QString& sign, int org_type, int disp_type,
-                                       int rotate, int mir_flip, int color_switchable, int cur_color,
-                                       int org_color)
+int TjpegPacker::set_image_info_fields(const QString& version, const QString& sign, int org_type,
+    int disp_type, int rotate, int mir_flip, int color_switchable, int cur_color, int org_color)
 {
     if (!version.isEmpty() && set_image_info(version) != 0) {
         return -1;
@@ -185,8 +183,8 @@ int TjpegPacker::set_image_info_fields(const QString& version, const QString& si
     return 0;
 }
 
-int TjpegPacker::set_data_info(int type, const uint8_t* data, int width, int height, uint64_t size, int format,
-                               int bits)
+int TjpegPacker::set_data_info(
+    int type, const uint8_t* data, int width, int height, uint64_t size, int format, int bits)
 {
     // A block is stored with 16-bit sizes and must carry data.
     if (data == nullptr || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || size == 0) {
@@ -211,8 +209,8 @@ int TjpegPacker::set_data_block(int type, const Tjpeg_DataInfo_t* info, const ui
     if (info == nullptr) {
         return -1;
     }
-    return set_data_info(type, data, info->width, info->height, info->data_size, info->data_format,
-                         info->bit_num);
+    return set_data_info(
+        type, data, info->width, info->height, info->data_size, info->data_format, info->bit_num);
 }
 
 // ---------------------------------------------------------------- APP4
@@ -236,8 +234,8 @@ int TjpegPacker::set_factory_nuc_t_table(const uint16_t* table)
     return 0;
 }
 
-int TjpegPacker::set_factory_nuc_table(const QString& version, const uint16_t* dist_table,
-                                       const uint16_t* nuc_table, int P_0, int P_1, int P_2)
+int TjpegPacker::set_factory_nuc_table(
+    const QString& version, const uint16_t* dist_table, const uint16_t* nuc_table, int P_0, int P_1, int P_2)
 {
     if (set_factory_distance_correct_table(version, dist_table) != 0) {
         return -1;
@@ -250,8 +248,8 @@ int TjpegPacker::set_factory_nuc_table(const QString& version, const uint16_t* d
 
 int TjpegPacker::set_factory_temp_params(int ems, int tau, int ta, int tu, int dist)
 {
-    if (ems < 0 || ems > 128 || tau < 0 || tau > 128 || ta < 250 || ta > 330 || tu < 250 || tu > 330 || dist < 0
-        || dist > 640) {
+    if (ems < 0 || ems > 128 || tau < 0 || tau > 128 || ta < 250 || ta > 330 || tu < 250 || tu > 330
+        || dist < 0 || dist > 640) {
         return -1;
     }
     fact_temp_ems_ = ems;
@@ -264,13 +262,14 @@ int TjpegPacker::set_factory_temp_params(int ems, int tau, int ta, int tu, int d
 
 int TjpegPacker::set_factory_temp_info(const TjpegFactoryTempInfo& info)
 {
-    if (info.fact_temp_ems > 128 || info.fact_temp_tau > 128 || info.fact_temp_ta < 250 || info.fact_temp_ta > 330
-        || info.fact_temp_tu < 250 || info.fact_temp_tu > 330 || info.fact_temp_dist > 640) {
+    if (info.fact_temp_ems > 128 || info.fact_temp_tau > 128 || info.fact_temp_ta < 250
+        || info.fact_temp_ta > 330 || info.fact_temp_tu < 250 || info.fact_temp_tu > 330
+        || info.fact_temp_dist > 640) {
         return -1;
     }
     set_factory_temp_params(static_cast<int>(info.fact_temp_ems), static_cast<int>(info.fact_temp_tau),
-                            static_cast<int>(info.fact_temp_ta), static_cast<int>(info.fact_temp_tu),
-                            static_cast<int>(info.fact_temp_dist));
+        static_cast<int>(info.fact_temp_ta), static_cast<int>(info.fact_temp_tu),
+        static_cast<int>(info.fact_temp_dist));
     return set_factory_coefficients(info.A0, info.B0, info.A1, info.B1);
 }
 
@@ -517,10 +516,9 @@ std::vector<TjpegShape>* TjpegPacker::shape_list(int type)
     return &shapes_[static_cast<size_t>(type - TM_SHAPE_POINT)];
 }
 
-int TjpegPacker::insert_temp_measure_shape_info(int type, int x1, int y1, int x2_or_r1, int y2_or_r2, float dist,
-                                                float ems, float ref_temp, float max_temp, float min_temp,
-                                                float avg_temp, uint32_t max_pos, uint32_t min_pos,
-                                                const QString& label)
+int TjpegPacker::insert_temp_measure_shape_info(int type, int x1, int y1, int x2_or_r1, int y2_or_r2,
+    float dist, float ems, float ref_temp, float max_temp, float min_temp, float avg_temp, uint32_t max_pos,
+    uint32_t min_pos, const QString& label)
 {
     std::vector<TjpegShape>* list = shape_list(type);
     if (list == nullptr) {
@@ -612,9 +610,8 @@ int TjpegPacker::set_temp_measure_shapes(const TjpegShape* shapes, int count)
     clear_temp_measure_shape_info();
     for (int i = 0; i < count; ++i) {
         const TjpegShape& s = shapes[i];
-        const int rst = insert_temp_measure_shape_info(s.type, s.x1, s.y1, s.x2_or_r1, s.y2_or_r2, s.dist, s.ems,
-                                                       s.ref_temp, s.max_temp, s.min_temp, s.avg_temp,
-                                                       s.max_pos, s.min_pos, s.label);
+        const int rst = insert_temp_measure_shape_info(s.type, s.x1, s.y1, s.x2_or_r1, s.y2_or_r2, s.dist,
+            s.ems, s.ref_temp, s.max_temp, s.min_temp, s.avg_temp, s.max_pos, s.min_pos, s.label);
         if (rst != 0) {
             clear_temp_measure_shape_info();
             return rst;
@@ -638,8 +635,8 @@ int TjpegPacker::set_correction_asix(const uint8_t* correction, int correction_b
     return 0;
 }
 
-int TjpegPacker::set_mix_param(int mix_type, float intensity_ratio, float offset, const uint8_t* correction,
-                               int correction_bytes)
+int TjpegPacker::set_mix_param(
+    int mix_type, float intensity_ratio, float offset, const uint8_t* correction, int correction_bytes)
 {
     if (correction_bytes < 0 || correction_bytes > static_cast<int>(correction_asix_.size())
         || (correction == nullptr && correction_bytes > 0)) {
@@ -690,7 +687,7 @@ int TjpegPacker::set_fusion_height(uint16_t height)
 // ---------------------------------------------------------------- APP7
 
 int TjpegPacker::set_ins_info(uint8_t work_mode, uint32_t integral_time, uint32_t integral_time_hdr,
-                              uint8_t gain_state, uint8_t temp_control_enable, float current_device_temp)
+    uint8_t gain_state, uint8_t temp_control_enable, float current_device_temp)
 {
     work_mode_ = work_mode;
     integral_time_ = integral_time;
@@ -739,8 +736,8 @@ int TjpegPacker::set_current_device_temp(float value)
 
 // ---------------------------------------------------------------- APP8
 
-int TjpegPacker::set_isothermal_chroma_bar(float isothermal_max, float isothermal_min, float chroma_bar_max,
-                                           float chroma_bar_min)
+int TjpegPacker::set_isothermal_chroma_bar(
+    float isothermal_max, float isothermal_min, float chroma_bar_max, float chroma_bar_min)
 {
     isothermal_max_ = isothermal_max;
     isothermal_min_ = isothermal_min;
@@ -796,8 +793,8 @@ int set_camera_float(float& field, float value)
 }
 
 void set_camera_all(TjpegCameraInfo& c, const QByteArray& manufacturer, const QByteArray& desc,
-                    const QByteArray& pn, const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
-                    float focal_len)
+    const QByteArray& pn, const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
+    float focal_len)
 {
     set_text(c.manufacturer, manufacturer);
     set_text(c.desc, desc);
@@ -810,36 +807,78 @@ void set_camera_all(TjpegCameraInfo& c, const QByteArray& manufacturer, const QB
 
 } // namespace
 
-int TjpegPacker::set_ir_camera_info(const QByteArray& manufacturer, const QByteArray& desc, const QByteArray& pn,
-                                    const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
-                                    float focal_len)
+int TjpegPacker::set_ir_camera_info(const QByteArray& manufacturer, const QByteArray& desc,
+    const QByteArray& pn, const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
+    float focal_len)
 {
     set_camera_all(cameras_[0], manufacturer, desc, pn, sn, fw_version, aperture_value, focal_len);
     return 0;
 }
 
-int TjpegPacker::set_vl_camera_info(const QByteArray& manufacturer, const QByteArray& desc, const QByteArray& pn,
-                                    const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
-                                    float focal_len)
+int TjpegPacker::set_vl_camera_info(const QByteArray& manufacturer, const QByteArray& desc,
+    const QByteArray& pn, const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
+    float focal_len)
 {
     set_camera_all(cameras_[1], manufacturer, desc, pn, sn, fw_version, aperture_value, focal_len);
     return 0;
 }
 
-int TjpegPacker::set_ir_manufacturer(const QByteArray& text) { return set_text(cameras_[0].manufacturer, text); }
-int TjpegPacker::set_ir_desc(const QByteArray& text) { return set_text(cameras_[0].desc, text); }
-int TjpegPacker::set_ir_pn(const QByteArray& text) { return set_text(cameras_[0].pn, text); }
-int TjpegPacker::set_ir_sn(const QByteArray& text) { return set_text(cameras_[0].sn, text); }
-int TjpegPacker::set_ir_fw_version(const QByteArray& text) { return set_text(cameras_[0].fw_version, text); }
-int TjpegPacker::set_ir_aperture_value(float value) { return set_camera_float(cameras_[0].aperture_value, value); }
-int TjpegPacker::set_ir_focal_len(float value) { return set_camera_float(cameras_[0].focal_len, value); }
-int TjpegPacker::set_vl_manufacturer(const QByteArray& text) { return set_text(cameras_[1].manufacturer, text); }
-int TjpegPacker::set_vl_desc(const QByteArray& text) { return set_text(cameras_[1].desc, text); }
-int TjpegPacker::set_vl_pn(const QByteArray& text) { return set_text(cameras_[1].pn, text); }
-int TjpegPacker::set_vl_sn(const QByteArray& text) { return set_text(cameras_[1].sn, text); }
-int TjpegPacker::set_vl_fw_version(const QByteArray& text) { return set_text(cameras_[1].fw_version, text); }
-int TjpegPacker::set_vl_aperture_value(float value) { return set_camera_float(cameras_[1].aperture_value, value); }
-int TjpegPacker::set_vl_focal_len(float value) { return set_camera_float(cameras_[1].focal_len, value); }
+int TjpegPacker::set_ir_manufacturer(const QByteArray& text)
+{
+    return set_text(cameras_[0].manufacturer, text);
+}
+int TjpegPacker::set_ir_desc(const QByteArray& text)
+{
+    return set_text(cameras_[0].desc, text);
+}
+int TjpegPacker::set_ir_pn(const QByteArray& text)
+{
+    return set_text(cameras_[0].pn, text);
+}
+int TjpegPacker::set_ir_sn(const QByteArray& text)
+{
+    return set_text(cameras_[0].sn, text);
+}
+int TjpegPacker::set_ir_fw_version(const QByteArray& text)
+{
+    return set_text(cameras_[0].fw_version, text);
+}
+int TjpegPacker::set_ir_aperture_value(float value)
+{
+    return set_camera_float(cameras_[0].aperture_value, value);
+}
+int TjpegPacker::set_ir_focal_len(float value)
+{
+    return set_camera_float(cameras_[0].focal_len, value);
+}
+int TjpegPacker::set_vl_manufacturer(const QByteArray& text)
+{
+    return set_text(cameras_[1].manufacturer, text);
+}
+int TjpegPacker::set_vl_desc(const QByteArray& text)
+{
+    return set_text(cameras_[1].desc, text);
+}
+int TjpegPacker::set_vl_pn(const QByteArray& text)
+{
+    return set_text(cameras_[1].pn, text);
+}
+int TjpegPacker::set_vl_sn(const QByteArray& text)
+{
+    return set_text(cameras_[1].sn, text);
+}
+int TjpegPacker::set_vl_fw_version(const QByteArray& text)
+{
+    return set_text(cameras_[1].fw_version, text);
+}
+int TjpegPacker::set_vl_aperture_value(float value)
+{
+    return set_camera_float(cameras_[1].aperture_value, value);
+}
+int TjpegPacker::set_vl_focal_len(float value)
+{
+    return set_camera_float(cameras_[1].focal_len, value);
+}
 
 int TjpegPacker::set_camera_info(int index, const TjpegCameraInfo& info)
 {

@@ -125,17 +125,17 @@ public:
     int set_image_cur_color(int color);
     int set_image_org_color(int color);
     int set_image_info_fields(const QString& version, const QString& sign, int org_type, int disp_type,
-                              int rotate, int mir_flip, int color_switchable, int cur_color, int org_color);
+        int rotate, int mir_flip, int color_switchable, int cur_color, int org_color);
     // type 0 infrared, 1 temperature, 2 visible; size bytes are copied.
-    int set_data_info(int type, const uint8_t* data, int width, int height, uint64_t size, int format,
-                      int bits);
+    int set_data_info(
+        int type, const uint8_t* data, int width, int height, uint64_t size, int format, int bits);
     int set_data_block(int type, const Tjpeg_DataInfo_t* info, const uint8_t* data);
 
     // ---- APP4: factory temperature data
     int set_factory_distance_correct_table(const QString& version, const uint16_t* table);
     int set_factory_nuc_t_table(const uint16_t* table);
     int set_factory_nuc_table(const QString& version, const uint16_t* dist_table, const uint16_t* nuc_table,
-                              int P_0, int P_1, int P_2);
+        int P_0, int P_1, int P_2);
     int set_factory_temp_params(int ems, int tau, int ta, int tu, int dist);
     int set_factory_temp_info(const TjpegFactoryTempInfo& info);
     int set_factory_coefficients(int64_t A0, int64_t B0, int64_t A1, int64_t B1);
@@ -164,9 +164,8 @@ public:
     int set_min_temp(int value);
 
     int insert_temp_measure_shape_info(int type, int x1, int y1, int x2_or_r1, int y2_or_r2, float dist,
-                                       float ems, float ref_temp, float max_temp, float min_temp,
-                                       float avg_temp, uint32_t max_pos, uint32_t min_pos,
-                                       const QString& label);
+        float ems, float ref_temp, float max_temp, float min_temp, float avg_temp, uint32_t max_pos,
+        uint32_t min_pos, const QString& label);
     // General form: inserts at index 0 .. count of the shape's list.
     int insert_temp_measure_shape_info(int index, const TjpegShape& shape);
     int remove_temp_measure_shape_info(int type, int index);
@@ -179,8 +178,8 @@ public:
     int temp_measure_num() const { return temp_measure_num_; }
 
     // ---- APP6: visible-light fusion
-    int set_mix_param(int mix_type, float intensity_ratio, float offset, const uint8_t* correction,
-                      int correction_bytes);
+    int set_mix_param(
+        int mix_type, float intensity_ratio, float offset, const uint8_t* correction, int correction_bytes);
     int set_mix_type(int mix_type);
     int set_fusion_intensity_ratio(float ratio);
     int set_offset_adjustment(float offset);
@@ -190,8 +189,8 @@ public:
     int set_fusion_height(uint16_t height);
 
     // ---- APP7: instrument state
-    int set_ins_info(uint8_t work_mode, uint32_t integral_time, uint32_t integral_time_hdr, uint8_t gain_state,
-                     uint8_t temp_control_enable, float current_device_temp);
+    int set_ins_info(uint8_t work_mode, uint32_t integral_time, uint32_t integral_time_hdr,
+        uint8_t gain_state, uint8_t temp_control_enable, float current_device_temp);
     int set_work_mode(uint8_t value);
     int set_integral_time(uint32_t value);
     int set_integral_time_hdr(uint32_t value);
@@ -200,8 +199,8 @@ public:
     int set_current_device_temp(float value);
 
     // ---- APP8: isotherm and colour bar
-    int set_isothermal_chroma_bar(float isothermal_max, float isothermal_min, float chroma_bar_max,
-                                  float chroma_bar_min);
+    int set_isothermal_chroma_bar(
+        float isothermal_max, float isothermal_min, float chroma_bar_max, float chroma_bar_min);
     int set_isothermal_max(float value);
     int set_isothermal_min(float value);
     int set_chroma_bar_max(float value);
@@ -209,11 +208,9 @@ public:
 
     // ---- APP9: camera descriptions
     int set_ir_camera_info(const QByteArray& manufacturer, const QByteArray& desc, const QByteArray& pn,
-                           const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
-                           float focal_len);
+        const QByteArray& sn, const QByteArray& fw_version, float aperture_value, float focal_len);
     int set_vl_camera_info(const QByteArray& manufacturer, const QByteArray& desc, const QByteArray& pn,
-                           const QByteArray& sn, const QByteArray& fw_version, float aperture_value,
-                           float focal_len);
+        const QByteArray& sn, const QByteArray& fw_version, float aperture_value, float focal_len);
     int set_ir_manufacturer(const QByteArray& text);
     int set_ir_desc(const QByteArray& text);
     int set_ir_pn(const QByteArray& text);

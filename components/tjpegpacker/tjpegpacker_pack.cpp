@@ -26,7 +26,7 @@ constexpr float kNotSetF = -2000.0f;
 void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void report(const char* level, const char* format, ...)
 {
-    char text[1024] = {0};
+    char text[1024] = { 0 };
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof(text), format, args);
@@ -272,7 +272,7 @@ bool TjpegPacker::build_record(Tjpeg_AllData_t* r, bool borrow_blocks)
     // A block is described only together with its data: a block whose copy
     // was released keeps the record's preset rather than claiming a size
     // that its buffer does not hold.
-    Tjpeg_DataInfo_t* infos[3] = {&r->ir, &r->temp, &r->vl};
+    Tjpeg_DataInfo_t* infos[3] = { &r->ir, &r->temp, &r->vl };
     // The record's pointer fields are unaligned: read and written by value.
     const auto data_of = [r](size_t i) { return i == 0 ? r->ir_data : i == 1 ? r->temp_data : r->vl_data; };
     const auto set_data = [r](size_t i, uint8_t* p) {

@@ -16,7 +16,7 @@ namespace {
 void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void report(const char* level, const char* format, ...)
 {
-    char text[1024] = {0};
+    char text[1024] = { 0 };
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof(text), format, args);
@@ -38,7 +38,8 @@ struct PendingRecord
 
 } // namespace
 
-TjpegUnpacker::TjpegUnpacker(QObject* parent) : QObject(parent)
+TjpegUnpacker::TjpegUnpacker(QObject* parent)
+    : QObject(parent)
 {
     tjpeg_log_register(0);
     report("debug", "%s", tjpeg_coder_version());

@@ -21,7 +21,7 @@ void coder_log(int level, const char* format, ...)
     if (g_log_level < level) {
         return;
     }
-    char text[512] = {0};
+    char text[512] = { 0 };
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof(text), format, args);
@@ -141,20 +141,20 @@ struct GroupLayout
     size_t pointer_count;
 };
 
-constexpr std::array<GroupLayout, 7> kLayout = {{
-    {2, 0, 104, {80, 88, 96}, 3},
-    {4, 104, 356, {336, 348, 0}, 2},
-    {5, 356, 406, {398, 0, 0}, 1},
-    {6, 406, 662, {0, 0, 0}, 0},
-    {7, 662, 694, {0, 0, 0}, 0},
-    {8, 694, 726, {0, 0, 0}, 0},
-    {9, 726, 1494, {0, 0, 0}, 0},
-}};
+constexpr std::array<GroupLayout, 7> kLayout = { {
+    { 2, 0, 104, { 80, 88, 96 }, 3 },
+    { 4, 104, 356, { 336, 348, 0 }, 2 },
+    { 5, 356, 406, { 398, 0, 0 }, 1 },
+    { 6, 406, 662, { 0, 0, 0 }, 0 },
+    { 7, 662, 694, { 0, 0, 0 }, 0 },
+    { 8, 694, 726, { 0, 0, 0 }, 0 },
+    { 9, 726, 1494, { 0, 0, 0 }, 0 },
+} };
 static_assert(offsetof(Tjpeg_AllData_t, ir_data) == 80 && offsetof(Tjpeg_AllData_t, temp_data) == 88
-                  && offsetof(Tjpeg_AllData_t, vl_data) == 96 && offsetof(Tjpeg_AllData_t, dist_table) == 336
-                  && offsetof(Tjpeg_AllData_t, nuc_t_table) == 348
-                  && offsetof(Tjpeg_AllData_t, temp_measure_list) == 398,
-              "pointer fields of the group layout");
+        && offsetof(Tjpeg_AllData_t, vl_data) == 96 && offsetof(Tjpeg_AllData_t, dist_table) == 336
+        && offsetof(Tjpeg_AllData_t, nuc_t_table) == 348
+        && offsetof(Tjpeg_AllData_t, temp_measure_list) == 398,
+    "pointer fields of the group layout");
 
 constexpr size_t kNodeStoredSize = offsetof(TempMeasureNode, next);
 constexpr size_t kMaxGroupFixed = 768;
@@ -180,7 +180,7 @@ struct GroupStream
     void add(const uint8_t* p, size_t n)
     {
         if (n > 0) {
-            spans.push_back({p, n});
+            spans.push_back({ p, n });
             length += n;
         }
     }
@@ -220,14 +220,14 @@ Coder_Status_t build_streams(const Tjpeg_AllData_t* r, std::array<GroupStream, 7
         gs.add(gs.fixed.data(), L.end - L.begin);
     }
     Coder_Status_t st = TJPEG_OK;
-    const Blob app2[3] = {{r->ir_data, r->ir.data_size},
-                          {r->temp_data, r->temp.data_size},
-                          {r->vl_data, r->vl.data_size}};
+    const Blob app2[3] = { { r->ir_data, r->ir.data_size }, { r->temp_data, r->temp.data_size },
+        { r->vl_data, r->vl.data_size } };
     for (size_t i = 0; i < 3 && st == TJPEG_OK; ++i) {
         st = add_blob(streams[0], i, app2[i]);
     }
-    const Blob app4[2] = {{reinterpret_cast<const uint8_t*>(r->dist_table), uint64_t(r->dist_table_length) * 2},
-                          {reinterpret_cast<const uint8_t*>(r->nuc_t_table), uint64_t(r->nuc_t_table_length) * 2}};
+    const Blob app4[2]
+        = { { reinterpret_cast<const uint8_t*>(r->dist_table), uint64_t(r->dist_table_length) * 2 },
+              { reinterpret_cast<const uint8_t*>(r->nuc_t_table), uint64_t(r->nuc_t_table_length) * 2 } };
     for (size_t i = 0; i < 2 && st == TJPEG_OK; ++i) {
         st = add_blob(streams[1], i, app4[i]);
     }
@@ -353,7 +353,11 @@ struct Chunk
 class ChunkReader
 {
 public:
-    ChunkReader(const Chunk* first, size_t count) : chunk_(first), left_(count) { }
+    ChunkReader(const Chunk* first, size_t count)
+        : chunk_(first)
+        , left_(count)
+    {
+    }
 
     bool read(void* dst, size_t n)
     {
@@ -406,7 +410,8 @@ Coder_Status_t collect_chunks(const uint8_t* d, const Header& h, std::vector<Chu
         if (p[9] != kImageVersion) {
             return refuse(TJPEG_ERR_VERSION, "a segment of another image version");
         }
-        Chunk c {p[10], get_le16(p + 12), get_le16(p + 14), get_le32(p + 16), p + kHeaderSize, len - kHeaderSize};
+        Chunk c { p[10], get_le16(p + 12), get_le16(p + 14), get_le32(p + 16), p + kHeaderSize,
+            len - kHeaderSize };
         if (c.group != s.marker - 0xE0 || c.count == 0 || c.index >= c.count) {
             return refuse(TJPEG_ERR_CORRUPT, "a segment's group or chunk number is wrong");
         }
@@ -430,7 +435,7 @@ Coder_Status_t collect_chunks(const uint8_t* d, const Header& h, std::vector<Chu
 Coder_Status_t read_blob(ChunkReader& rd, uint64_t expected, void** out)
 {
     *out = nullptr;
-    uint8_t prefix[4] = {0};
+    uint8_t prefix[4] = { 0 };
     if (!rd.read(prefix, 4)) {
         return refuse(TJPEG_ERR_LENGTH, "a group ends before a block's length");
     }
@@ -486,7 +491,7 @@ Coder_Status_t read_group(ChunkReader& rd, const GroupLayout& L, Tjpeg_AllData_t
     case 5: {
         const uint16_t count = r->temp_measure_num;
         r->temp_measure_num = 0; // counts the nodes actually linked, for release
-        uint8_t prefix[4] = {0};
+        uint8_t prefix[4] = { 0 };
         if (!rd.read(prefix, 4)) {
             return refuse(TJPEG_ERR_LENGTH, "a group ends before the shape list's length");
         }
@@ -585,8 +590,8 @@ const char* tjpeg_coder_version()
     return "Thermiqa tjpeg coder 1.0 (image version 2)";
 }
 
-Coder_Status_t tjpeg_coder_get_pack_size(const Tjpeg_AllData_t* record, const File_Info_t* jpeg,
-                                         uint32_t* out_length)
+Coder_Status_t tjpeg_coder_get_pack_size(
+    const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint32_t* out_length)
 {
     if (out_length == nullptr) {
         return refuse(TJPEG_ERR_PARAM, "null length");
@@ -600,8 +605,8 @@ Coder_Status_t tjpeg_coder_get_pack_size(const Tjpeg_AllData_t* record, const Fi
     return st;
 }
 
-Coder_Status_t tjpeg_coder_pack(const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint8_t* out,
-                                uint32_t out_capacity)
+Coder_Status_t tjpeg_coder_pack(
+    const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint8_t* out, uint32_t out_capacity)
 {
     if (out == nullptr) {
         return refuse(TJPEG_ERR_PARAM, "null output");
@@ -641,7 +646,7 @@ Coder_Status_t tjpeg_coder_pack(const Tjpeg_AllData_t* record, const File_Info_t
     o += jpeg->length - plan.header.sos;
     coder_log(1, "packed %u bytes", static_cast<unsigned>(o - out));
     return static_cast<uint64_t>(o - out) == plan.size ? TJPEG_OK
-                                                        : refuse(TJPEG_ERR_CORRUPT, "pack size mismatch");
+                                                       : refuse(TJPEG_ERR_CORRUPT, "pack size mismatch");
 }
 
 Coder_Status_t tjpeg_coder_get_image_version(const File_Info_t* file, int* version)

@@ -46,13 +46,13 @@ void tjpeg_log_register(tjpeg_log_level_t level);
 const char* tjpeg_coder_version();
 
 // Exact byte count of the file that tjpeg_coder_pack will produce.
-Coder_Status_t tjpeg_coder_get_pack_size(const Tjpeg_AllData_t* record, const File_Info_t* jpeg,
-                                         uint32_t* out_length);
+Coder_Status_t tjpeg_coder_get_pack_size(
+    const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint32_t* out_length);
 // Writes the plain JPEG with the record's segments into out, which holds
 // out_capacity bytes (at least the pack size). Segments of ours already in
 // the picture are replaced.
-Coder_Status_t tjpeg_coder_pack(const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint8_t* out,
-                                uint32_t out_capacity);
+Coder_Status_t tjpeg_coder_pack(
+    const Tjpeg_AllData_t* record, const File_Info_t* jpeg, uint8_t* out, uint32_t out_capacity);
 
 // Image version of our segments (2 for files this coder writes).
 Coder_Status_t tjpeg_coder_get_image_version(const File_Info_t* file, int* version);

@@ -8,7 +8,7 @@
 
 namespace tjpeg_format {
 
-constexpr uint8_t kIdent[9] = {'T', 'H', 'E', 'R', 'M', 'I', 'Q', 'A', 0};
+constexpr uint8_t kIdent[9] = { 'T', 'H', 'E', 'R', 'M', 'I', 'Q', 'A', 0 };
 constexpr uint8_t kImageVersion = 2;
 
 // Segment payload after the two length bytes:
@@ -26,7 +26,7 @@ constexpr size_t kCrcOffset = 20;
 constexpr size_t kMaxSegmentLength = 65535; // the length field, itself included
 constexpr size_t kMaxChunkData = kMaxSegmentLength - 2 - kHeaderSize;
 
-constexpr uint8_t kGroups[7] = {2, 4, 5, 6, 7, 8, 9};
+constexpr uint8_t kGroups[7] = { 2, 4, 5, 6, 7, 8, 9 };
 
 uint32_t crc32c(const uint8_t* data, size_t size, uint32_t crc = 0);
 

@@ -3,9 +3,9 @@
 // checks behind the checksum; a file that reads back is packed again and
 // must read back to the same record.
 
+#include "logger.h"
 #include "tjpeg.h"
 #include "tjpeg_format.h"
-#include "logger.h"
 #include "tjpegunpacker.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 bool same_record(const Tjpeg_AllData_t& a, const Tjpeg_AllData_t& b)
 {
-    const size_t pointers[] = {80, 88, 96, 336, 348, 398};
+    const size_t pointers[] = { 80, 88, 96, 336, 348, 398 };
     const auto* pa = reinterpret_cast<const uint8_t*>(&a);
     const auto* pb = reinterpret_cast<const uint8_t*>(&b);
     for (size_t i = 0; i < sizeof(a); ++i) {

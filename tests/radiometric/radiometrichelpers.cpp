@@ -39,8 +39,8 @@ uint8_t* pattern_block(size_t n, uint32_t seed)
 
 } // namespace
 
-void fill_record(Tjpeg_AllData_t* r, size_t ir_bytes, size_t temp_bytes, size_t vl_bytes, uint32_t dist_entries,
-                 uint32_t nuc_entries, int nodes)
+void fill_record(Tjpeg_AllData_t* r, size_t ir_bytes, size_t temp_bytes, size_t vl_bytes,
+    uint32_t dist_entries, uint32_t nuc_entries, int nodes)
 {
     // Every byte gets a value of its own first, then the pointer fields and
     // counts are set to match what is attached.
@@ -76,7 +76,7 @@ void fill_record(Tjpeg_AllData_t* r, size_t ir_bytes, size_t temp_bytes, size_t 
 
 QString record_difference(const Tjpeg_AllData_t& a, const Tjpeg_AllData_t& b)
 {
-    const size_t pointers[] = {80, 88, 96, 336, 348, 398};
+    const size_t pointers[] = { 80, 88, 96, 336, 348, 398 };
     const auto* pa = reinterpret_cast<const uint8_t*>(&a);
     const auto* pb = reinterpret_cast<const uint8_t*>(&b);
     for (size_t i = 0; i < sizeof(a); ++i) {
@@ -132,7 +132,8 @@ bool write_plain_jpeg(const QString& path, int width, int height)
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            line[x] = qRgb((x * 255) / std::max(1, width - 1), (y * 255) / std::max(1, height - 1), (x ^ y) & 0xFF);
+            line[x] = qRgb(
+                (x * 255) / std::max(1, width - 1), (y * 255) / std::max(1, height - 1), (x ^ y) & 0xFF);
         }
     }
     QPainter painter(&image);
@@ -174,7 +175,7 @@ int run_tool(const QString& program, const QStringList& args, QByteArray* output
 QByteArray djpeg(const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    p.start(QStringLiteral("djpeg"), { QStringLiteral("-pnm"), path });
     if (!p.waitForStarted(10000) || !p.waitForFinished(60000) || p.exitCode() != 0) {
         return QByteArray();
     }
@@ -185,9 +186,9 @@ QString exiftool_validate_problems(const QString& path)
 {
     QByteArray out;
     const int rc = run_tool(QStringLiteral("exiftool"),
-                            {QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-error"),
-                             QStringLiteral("-a"), QStringLiteral("-G1"), path},
-                            &out);
+        { QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-error"),
+            QStringLiteral("-a"), QStringLiteral("-G1"), path },
+        &out);
     if (rc != 0) {
         return QStringLiteral("exiftool exit %1: %2").arg(rc).arg(QString::fromUtf8(out));
     }

@@ -23,8 +23,8 @@ struct OwnedRecord
 
 // Fills every scalar field with a recognisable pattern and attaches blocks
 // of the given sizes, tables of the given entry counts and `nodes` shapes.
-void fill_record(Tjpeg_AllData_t* r, size_t ir_bytes, size_t temp_bytes, size_t vl_bytes, uint32_t dist_entries,
-                 uint32_t nuc_entries, int nodes);
+void fill_record(Tjpeg_AllData_t* r, size_t ir_bytes, size_t temp_bytes, size_t vl_bytes,
+    uint32_t dist_entries, uint32_t nuc_entries, int nodes);
 
 // Empty when equal; otherwise what differs. Compares every byte outside
 // the pointer fields and every pointee.

@@ -71,8 +71,8 @@ private slots:
         QCOMPARE(bytes_of(b.r.fact_temp_version, 4), QByteArray::fromHex("00010001"));
         QCOMPARE(b.r.dist_table_length, TJPEG_DIST_TABLE_ENTRIES);
         QCOMPARE(b.r.nuc_t_table_length, TJPEG_NUC_TABLE_ENTRIES);
-        QVERIFY(std::all_of(b.r.dist_table, b.r.dist_table + TJPEG_DIST_TABLE_ENTRIES,
-                            [](uint16_t v) { return v == 0; }));
+        QVERIFY(std::all_of(
+            b.r.dist_table, b.r.dist_table + TJPEG_DIST_TABLE_ENTRIES, [](uint16_t v) { return v == 0; }));
         QCOMPARE(b.r.temp_measure_num, uint16_t(0));
         QVERIFY(b.r.temp_measure_list == nullptr);
         QCOMPARE(p.temp_measure_num(), -2000);
@@ -82,66 +82,120 @@ private slots:
     {
         QTest::addColumn<Setter>("setter");
         QTest::addColumn<int>("expected");
-        const auto row = [](const char* name, Setter s, int expected) {
-            QTest::newRow(name) << s << expected;
-        };
-        row("version three parts", [](TjpegPacker& p) { return p.set_image_info("1.2.3"); }, -1);
-        row("version empty", [](TjpegPacker& p) { return p.set_image_info(""); }, -1);
-        row("version with letters", [](TjpegPacker& p) { return p.set_image_info("v0.2.1.0-beta"); }, 0);
-        row("sign 8", [](TjpegPacker& p) { return p.set_image_sign("ABCDEFGH"); }, 0);
-        row("sign 9", [](TjpegPacker& p) { return p.set_image_sign("ABCDEFGHI"); }, -1);
-        row("sign empty", [](TjpegPacker& p) { return p.set_image_sign(""); }, -1);
-        row("org type 7", [](TjpegPacker& p) { return p.set_image_org_type(7); }, 0);
-        row("org type 8", [](TjpegPacker& p) { return p.set_image_org_type(8); }, -1);
-        row("disp type 3", [](TjpegPacker& p) { return p.set_image_disp_type(3); }, -1);
-        row("rotate 3", [](TjpegPacker& p) { return p.set_image_rotate(3); }, 0);
-        row("rotate -1", [](TjpegPacker& p) { return p.set_image_rotate(-1); }, -1);
-        row("mir flip 4", [](TjpegPacker& p) { return p.set_image_mir_flip(4); }, -1);
-        row("switchable 2", [](TjpegPacker& p) { return p.set_image_color_switchable(2); }, -1);
-        row("ems 128 ta 330", [](TjpegPacker& p) { return p.set_factory_temp_params(128, 0, 330, 250, 640); }, 0);
-        row("tau 129", [](TjpegPacker& p) { return p.set_factory_temp_params(0, 129, 300, 300, 0); }, -1);
-        row("ta 249", [](TjpegPacker& p) { return p.set_factory_temp_params(0, 0, 249, 300, 0); }, -1);
-        row("P_0 65536", [](TjpegPacker& p) { return p.set_factory_p_coefficients(65536, 0, 0); }, -1);
-        row("P_1 minimum", [](TjpegPacker& p) { return p.set_factory_p_coefficients(0, INT_MIN, 0); }, -1);
-        row("P_2 maximum", [](TjpegPacker& p) { return p.set_factory_p_coefficients(65535, 0, INT_MAX); }, 0);
-        row("sensor 16383", [](TjpegPacker& p) { return p.set_fact_rel_sensor_temp(16383); }, 0);
-        row("lens 16384", [](TjpegPacker& p) { return p.set_fact_rel_lens_temp(16384); }, -1);
-        row("status 2", [](TjpegPacker& p) { return p.set_fact_status_temp_map(2); }, -1);
-        row("env -20", [](TjpegPacker& p) { return p.set_env_temp(-20.0f); }, 0);
-        row("env 60.5", [](TjpegPacker& p) { return p.set_env_temp(60.5f); }, -1);
-        row("dist 20.1", [](TjpegPacker& p) { return p.set_dist(20.1f); }, -1);
-        row("ems 1.01", [](TjpegPacker& p) { return p.set_ems(1.01f); }, -1);
-        row("hum 0", [](TjpegPacker& p) { return p.set_hum(0.0f); }, 0);
-        row("ref not set", [](TjpegPacker& p) { return p.set_ref_temp(-2000.0f); }, -1);
-        row("unit 2", [](TjpegPacker& p) { return p.set_user_temp_unit(2); }, 0);
-        row("unit 3", [](TjpegPacker& p) { return p.set_user_temp_unit(3); }, -1);
-        row("centre 2", [](TjpegPacker& p) { return p.set_center_temp(2); }, -1);
-        row("correction 216", [](TjpegPacker& p) {
-            const uint8_t c[216] = {0};
-            return p.set_correction_asix(c, 216);
-        }, 0);
-        row("correction 217", [](TjpegPacker& p) {
-            const uint8_t c[217] = {0};
-            return p.set_correction_asix(c, 217);
-        }, -1);
-        row("ir pn empty", [](TjpegPacker& p) { return p.set_ir_pn(""); }, -1);
-        row("vl focal not set", [](TjpegPacker& p) { return p.set_vl_focal_len(-2000.0f); }, -1);
-        row("camera info empty", [](TjpegPacker& p) { return p.set_ir_camera_info("", "", "", "", "", -2000, -2000); }, 0);
-        row("camera index 2", [](TjpegPacker& p) { return p.set_camera_info(2, TjpegCameraInfo()); }, -1);
-        row("block width 0", [](TjpegPacker& p) {
-            const uint8_t d[4] = {0};
-            return p.set_data_info(0, d, 0, 2, 4, 5, 8);
-        }, -1);
-        row("block no data", [](TjpegPacker& p) { return p.set_data_info(1, nullptr, 2, 2, 4, 5, 8); }, -1);
-        row("block width 65536", [](TjpegPacker& p) {
-            const uint8_t d[4] = {0};
-            return p.set_data_info(0, d, 65536, 1, 4, 5, 8);
-        }, -1);
-        row("shape type 5", [](TjpegPacker& p) {
-            return p.insert_temp_measure_shape_info(5, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 0, 0, "x");
-        }, -1);
-        row("remove from empty", [](TjpegPacker& p) { return p.remove_temp_measure_shape_info(1, 0); }, -1);
-        row("no shapes given", [](TjpegPacker& p) { return p.set_temp_measure_shapes(nullptr, 3); }, -1);
+        const auto row
+            = [](const char* name, Setter s, int expected) { QTest::newRow(name) << s << expected; };
+        row(
+            "version three parts", [](TjpegPacker& p) { return p.set_image_info("1.2.3"); }, -1);
+        row(
+            "version empty", [](TjpegPacker& p) { return p.set_image_info(""); }, -1);
+        row(
+            "version with letters", [](TjpegPacker& p) { return p.set_image_info("v0.2.1.0-beta"); }, 0);
+        row(
+            "sign 8", [](TjpegPacker& p) { return p.set_image_sign("ABCDEFGH"); }, 0);
+        row(
+            "sign 9", [](TjpegPacker& p) { return p.set_image_sign("ABCDEFGHI"); }, -1);
+        row(
+            "sign empty", [](TjpegPacker& p) { return p.set_image_sign(""); }, -1);
+        row(
+            "org type 7", [](TjpegPacker& p) { return p.set_image_org_type(7); }, 0);
+        row(
+            "org type 8", [](TjpegPacker& p) { return p.set_image_org_type(8); }, -1);
+        row(
+            "disp type 3", [](TjpegPacker& p) { return p.set_image_disp_type(3); }, -1);
+        row(
+            "rotate 3", [](TjpegPacker& p) { return p.set_image_rotate(3); }, 0);
+        row(
+            "rotate -1", [](TjpegPacker& p) { return p.set_image_rotate(-1); }, -1);
+        row(
+            "mir flip 4", [](TjpegPacker& p) { return p.set_image_mir_flip(4); }, -1);
+        row(
+            "switchable 2", [](TjpegPacker& p) { return p.set_image_color_switchable(2); }, -1);
+        row(
+            "ems 128 ta 330", [](TjpegPacker& p) { return p.set_factory_temp_params(128, 0, 330, 250, 640); },
+            0);
+        row(
+            "tau 129", [](TjpegPacker& p) { return p.set_factory_temp_params(0, 129, 300, 300, 0); }, -1);
+        row(
+            "ta 249", [](TjpegPacker& p) { return p.set_factory_temp_params(0, 0, 249, 300, 0); }, -1);
+        row(
+            "P_0 65536", [](TjpegPacker& p) { return p.set_factory_p_coefficients(65536, 0, 0); }, -1);
+        row(
+            "P_1 minimum", [](TjpegPacker& p) { return p.set_factory_p_coefficients(0, INT_MIN, 0); }, -1);
+        row(
+            "P_2 maximum", [](TjpegPacker& p) { return p.set_factory_p_coefficients(65535, 0, INT_MAX); }, 0);
+        row(
+            "sensor 16383", [](TjpegPacker& p) { return p.set_fact_rel_sensor_temp(16383); }, 0);
+        row(
+            "lens 16384", [](TjpegPacker& p) { return p.set_fact_rel_lens_temp(16384); }, -1);
+        row(
+            "status 2", [](TjpegPacker& p) { return p.set_fact_status_temp_map(2); }, -1);
+        row(
+            "env -20", [](TjpegPacker& p) { return p.set_env_temp(-20.0f); }, 0);
+        row(
+            "env 60.5", [](TjpegPacker& p) { return p.set_env_temp(60.5f); }, -1);
+        row(
+            "dist 20.1", [](TjpegPacker& p) { return p.set_dist(20.1f); }, -1);
+        row(
+            "ems 1.01", [](TjpegPacker& p) { return p.set_ems(1.01f); }, -1);
+        row(
+            "hum 0", [](TjpegPacker& p) { return p.set_hum(0.0f); }, 0);
+        row(
+            "ref not set", [](TjpegPacker& p) { return p.set_ref_temp(-2000.0f); }, -1);
+        row(
+            "unit 2", [](TjpegPacker& p) { return p.set_user_temp_unit(2); }, 0);
+        row(
+            "unit 3", [](TjpegPacker& p) { return p.set_user_temp_unit(3); }, -1);
+        row(
+            "centre 2", [](TjpegPacker& p) { return p.set_center_temp(2); }, -1);
+        row(
+            "correction 216",
+            [](TjpegPacker& p) {
+                const uint8_t c[216] = { 0 };
+                return p.set_correction_asix(c, 216);
+            },
+            0);
+        row(
+            "correction 217",
+            [](TjpegPacker& p) {
+                const uint8_t c[217] = { 0 };
+                return p.set_correction_asix(c, 217);
+            },
+            -1);
+        row(
+            "ir pn empty", [](TjpegPacker& p) { return p.set_ir_pn(""); }, -1);
+        row(
+            "vl focal not set", [](TjpegPacker& p) { return p.set_vl_focal_len(-2000.0f); }, -1);
+        row(
+            "camera info empty",
+            [](TjpegPacker& p) { return p.set_ir_camera_info("", "", "", "", "", -2000, -2000); }, 0);
+        row(
+            "camera index 2", [](TjpegPacker& p) { return p.set_camera_info(2, TjpegCameraInfo()); }, -1);
+        row(
+            "block width 0",
+            [](TjpegPacker& p) {
+                const uint8_t d[4] = { 0 };
+                return p.set_data_info(0, d, 0, 2, 4, 5, 8);
+            },
+            -1);
+        row(
+            "block no data", [](TjpegPacker& p) { return p.set_data_info(1, nullptr, 2, 2, 4, 5, 8); }, -1);
+        row(
+            "block width 65536",
+            [](TjpegPacker& p) {
+                const uint8_t d[4] = { 0 };
+                return p.set_data_info(0, d, 65536, 1, 4, 5, 8);
+            },
+            -1);
+        row(
+            "shape type 5",
+            [](TjpegPacker& p) {
+                return p.insert_temp_measure_shape_info(5, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 0, 0, "x");
+            },
+            -1);
+        row(
+            "remove from empty", [](TjpegPacker& p) { return p.remove_temp_measure_shape_info(1, 0); }, -1);
+        row(
+            "no shapes given", [](TjpegPacker& p) { return p.set_temp_measure_shapes(nullptr, 3); }, -1);
     }
 
     void setter_ranges()
@@ -244,8 +298,11 @@ private slots:
     void shapes_order_and_duplicates()
     {
         TjpegPacker p;
-        QCOMPARE(p.insert_temp_measure_shape_info(4, 50, 60, 10, 0, 1, 1, 1, 40, 20, 30, 0x00030002u, 0x00050004u, "c1"), 0);
-        QCOMPARE(p.insert_temp_measure_shape_info(1, 5, 6, 7, 8, 1, 1, 1, 40, 20, 30, 0x00030002u, 0, "p"), 0);
+        QCOMPARE(p.insert_temp_measure_shape_info(
+                     4, 50, 60, 10, 0, 1, 1, 1, 40, 20, 30, 0x00030002u, 0x00050004u, "c1"),
+            0);
+        QCOMPARE(
+            p.insert_temp_measure_shape_info(1, 5, 6, 7, 8, 1, 1, 1, 40, 20, 30, 0x00030002u, 0, "p"), 0);
         QCOMPARE(p.insert_temp_measure_shape_info(4, 70, 80, 15, 0, 1, 1, 1, 40, 20, 30, 0, 0, "c2"), 0);
         QCOMPARE(p.insert_temp_measure_shape_info(2, 1, 2, 3, 4, 1, 1, 1, 0, 0, 0, 0, 0, "l"), 0);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("the same data exists"));
@@ -303,7 +360,8 @@ private slots:
         QTest::newRow("letter") << "A" << QByteArray::fromHex("00000041").leftJustified(64, '\0');
         QTest::newRow("three-byte character")
             << QString(QChar(0x70B9)) << QByteArray::fromHex("00e782b9").leftJustified(64, '\0');
-        QTest::newRow("two-byte character") << QString(QChar(0xE9)) << QByteArray::fromHex("0000c3a9").leftJustified(64, '\0');
+        QTest::newRow("two-byte character")
+            << QString(QChar(0xE9)) << QByteArray::fromHex("0000c3a9").leftJustified(64, '\0');
         QByteArray sixteen;
         for (char c = 'a'; c < 'a' + 16; ++c) {
             sixteen += QByteArray(3, '\0') + c;

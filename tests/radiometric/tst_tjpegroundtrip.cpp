@@ -64,8 +64,9 @@ private slots:
         QByteArray out(int(size), '\0');
         // The pack size is exact: one byte less does not do.
         QCOMPARE(int(tjpeg_coder_pack(&in.r, &file, reinterpret_cast<uint8_t*>(out.data()), size - 1)),
-                 int(TJPEG_ERR_BUFFER));
-        QCOMPARE(int(tjpeg_coder_pack(&in.r, &file, reinterpret_cast<uint8_t*>(out.data()), size)), int(TJPEG_OK));
+            int(TJPEG_ERR_BUFFER));
+        QCOMPARE(
+            int(tjpeg_coder_pack(&in.r, &file, reinterpret_cast<uint8_t*>(out.data()), size)), int(TJPEG_OK));
         QVERIFY(write_file("packed.jpg", out));
 
         QCOMPARE(djpeg("packed.jpg"), plain_pixels_);
@@ -105,9 +106,10 @@ private slots:
         fill_record(&in.r, 98304, 98304, 0, 3584, 32768, 4);
         QVERIFY(write_file("edited.jpg", pack_bytes(in.r, plain_)));
         QByteArray out;
-        QCOMPARE(run_tool("exiftool", {"-q", "-overwrite_original", "-Comment=inspected on site", "edited.jpg"}, &out),
-                 0);
-        QCOMPARE(run_tool("exiftool", {"-s3", "-Comment", "edited.jpg"}, &out), 0);
+        QCOMPARE(run_tool("exiftool",
+                     { "-q", "-overwrite_original", "-Comment=inspected on site", "edited.jpg" }, &out),
+            0);
+        QCOMPARE(run_tool("exiftool", { "-s3", "-Comment", "edited.jpg" }, &out), 0);
         QCOMPARE(out.trimmed(), QByteArray("inspected on site"));
         QCOMPARE(djpeg("edited.jpg"), plain_pixels_);
 
@@ -118,7 +120,7 @@ private slots:
         // Packing the edited file again keeps the comment.
         TjpegPacker packer;
         QCOMPARE(packer.pack_record("edited.jpg", &back.r), 0);
-        QCOMPARE(run_tool("exiftool", {"-s3", "-Comment", "edited.jpg"}, &out), 0);
+        QCOMPARE(run_tool("exiftool", { "-s3", "-Comment", "edited.jpg" }, &out), 0);
         QCOMPARE(out.trimmed(), QByteArray("inspected on site"));
     }
 
@@ -135,7 +137,9 @@ private slots:
         }
         TjpegPacker p;
         QCOMPARE(p.set_image_org_type(TjpegPacker::IR_AND_TEMP), 0);
-        QCOMPARE(p.set_data_info(1, reinterpret_cast<const uint8_t*>(temp.data()), w, h, temp.size() * 2, 8, 16), 0);
+        QCOMPARE(
+            p.set_data_info(1, reinterpret_cast<const uint8_t*>(temp.data()), w, h, temp.size() * 2, 8, 16),
+            0);
         QCOMPARE(p.set_image_rotate(1), 0);
         QCOMPARE(p.set_image_mir_flip(3), 0);
         QCOMPARE(p.set_image_cur_color(300), 0);
@@ -149,11 +153,15 @@ private slots:
         }
         QCOMPARE(p.set_factory_nuc_table("0.1.0.1", dist.data(), nuc.data(), 19, 125, 114), 0);
         QCOMPARE(p.set_factory_status(1, 0, 1, 1), 0);
-        QCOMPARE(p.insert_temp_measure_shape_info(1, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString::fromUtf8("点")), 0);
-        QCOMPARE(p.insert_temp_measure_shape_info(4, 100, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString::fromUtf8("圆")), 0);
+        QCOMPARE(p.insert_temp_measure_shape_info(
+                     1, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString::fromUtf8("点")),
+            0);
+        QCOMPARE(p.insert_temp_measure_shape_info(
+                     4, 100, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString::fromUtf8("圆")),
+            0);
         QCOMPARE(p.set_user_param(26.0f, 6.0f, 0.95f, 0.5f, 25.0f), 0);
         QCOMPARE(p.set_user_temp_flags(0, 1, 1, 0), 0);
-        const uint8_t correction[216] = {0};
+        const uint8_t correction[216] = { 0 };
         QCOMPARE(p.set_mix_param(3, 1.0f, 1.0f, correction, 216), 0);
         QCOMPARE(p.set_ir_camera_info("halvorn", "Vorn5", "PN", "SN", "FW", 1.1f, 3.2f), 0);
 
@@ -168,7 +176,8 @@ private slots:
         QCOMPARE(u.unpack_file("Cap_test.jpg", &back.r), 0);
         const Tjpeg_AllData_t& r = back.r;
         QCOMPARE(int(r.image_org_type), int(IR_AND_TEMP));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(r.tjpeg_version), 4), QByteArray::fromHex("00020100"));
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(r.tjpeg_version), 4), QByteArray::fromHex("00020100"));
         QCOMPARE(QByteArray(r.tjpeg_sign, 8), QByteArray("TJPEG\0\0\0", 8));
         QCOMPARE(r.temp.data_size, uint64_t(temp.size() * 2));
         QVERIFY(std::memcmp(r.temp_data, temp.data(), temp.size() * 2) == 0);
@@ -203,7 +212,8 @@ private slots:
         QCOMPARE(float(back.r.dist), 5.0f);
         QCOMPARE(float(back.r.ems), 0.95f);
         QCOMPARE(int(back.r.fact_status_temp_map), 1);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.r.fact_temp_version), 4), QByteArray::fromHex("00010001"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.r.fact_temp_version), 4),
+            QByteArray::fromHex("00010001"));
         QCOMPARE(back.r.dist_table_length, 3584u);
     }
 
@@ -212,7 +222,7 @@ private slots:
         QVERIFY(write_plain_jpeg("refused.jpg", 64, 48));
         const QByteArray before = read_file("refused.jpg");
         TjpegPacker p;
-        const uint8_t ir[64 * 48] = {0};
+        const uint8_t ir[64 * 48] = { 0 };
         QCOMPARE(p.set_data_info(0, ir, 64, 48, sizeof(ir), 5, 8), 0);
         QCOMPARE(p.set_image_org_type(TjpegPacker::IR_AND_TEMP), 0);
         QCOMPARE(p.pack("refused.jpg"), -1);
@@ -255,8 +265,8 @@ private slots:
         std::signal(SIGXFSZ, old_handler);
         QCOMPARE(rst, -2);
         QCOMPARE(read_file("full.jpg"), before);
-        const QStringList left = QDir().entryList({"full.jpg*"}, QDir::Files | QDir::Hidden);
-        QCOMPARE(left, QStringList {"full.jpg"});
+        const QStringList left = QDir().entryList({ "full.jpg*" }, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList { "full.jpg" });
     }
 
 private:

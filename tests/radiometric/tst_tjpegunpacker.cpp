@@ -30,7 +30,7 @@ QVector<SegmentRef> our_segments(const QByteArray& f)
     while (p + 4 <= f.size() && uint8_t(f[p]) == 0xFF && uint8_t(f[p + 1]) != 0xDA) {
         const int len = (uint8_t(f[p + 2]) << 8) | uint8_t(f[p + 3]);
         if (f.mid(p + 4, 9) == QByteArray("THERMIQA\0", 9)) {
-            v.push_back({p, p + 2 + len, p + 4, uint8_t(f[p + 1])});
+            v.push_back({ p, p + 2 + len, p + 4, uint8_t(f[p + 1]) });
         }
         p += 2 + len;
     }
