@@ -353,14 +353,23 @@ struct Chunk
 class ChunkReader
 {
 public:
-    ChunkReader(const Chunk* first, size_t count)
+    ChunkReader(const Chunk* first, size_t count, uint64_t bytes)
         : chunk_(first)
         , left_(count)
+        , bytes_left_(bytes)
     {
     }
 
+    // Bytes not yet read: a stored length is checked against it before
+    // anything is allocated for it.
+    uint64_t bytes_left() const { return bytes_left_; }
+
     bool read(void* dst, size_t n)
     {
+        if (n > bytes_left_) {
+            return false;
+        }
+        bytes_left_ -= n;
         auto* out = static_cast<uint8_t*>(dst);
         while (n > 0) {
             if (left_ == 0) {
@@ -393,6 +402,7 @@ public:
 private:
     const Chunk* chunk_;
     size_t left_;
+    uint64_t bytes_left_;
     size_t pos_ = 0;
 };
 
@@ -444,6 +454,9 @@ Coder_Status_t read_blob(ChunkReader& rd, uint64_t expected, void** out)
     }
     if (expected == 0) {
         return TJPEG_OK;
+    }
+    if (expected > rd.bytes_left()) {
+        return refuse(TJPEG_ERR_LENGTH, "a block is longer than what its group holds");
     }
     void* buf = std::malloc(static_cast<size_t>(expected));
     if (buf == nullptr) {
@@ -497,6 +510,9 @@ Coder_Status_t read_group(ChunkReader& rd, const GroupLayout& L, Tjpeg_AllData_t
         }
         if (get_le32(prefix) != uint32_t(count) * kNodeStoredSize) {
             return refuse(TJPEG_ERR_LENGTH, "the shape list's length disagrees with temp_measure_num");
+        }
+        if (uint64_t(count) * kNodeStoredSize > rd.bytes_left()) {
+            return refuse(TJPEG_ERR_LENGTH, "the shape list is longer than what its group holds");
         }
         TempMeasureNode* tail = nullptr;
         for (uint16_t i = 0; i < count; ++i) {
@@ -566,7 +582,7 @@ Coder_Status_t unpack_into(const File_Info_t* file, Tjpeg_AllData_t* r)
         if (total != chunks[first].stream_length) {
             return refuse(TJPEG_ERR_LENGTH, "a group's chunks disagree with its stored length");
         }
-        ChunkReader rd(&chunks[first], at - first);
+        ChunkReader rd(&chunks[first], at - first, total);
         st = read_group(rd, L, r);
         if (st != TJPEG_OK) {
             return st;
