@@ -31,6 +31,7 @@ PollingFrameThread::~PollingFrameThread()
         quit();
         wait();
     }
+    std::lock_guard<std::mutex> ended(run_mutex_);
 }
 
 void PollingFrameThread::set_transfer(Transfer* transfer)
@@ -57,6 +58,7 @@ void PollingFrameThread::frame_buffer_alloc()
 
 void PollingFrameThread::frame_buffer_free()
 {
+    std::lock_guard<std::mutex> ended(run_mutex_);
     std::lock_guard<std::mutex> lock(pairs_mutex_);
     for (FramePair& pair : pairs_) {
         pair.image.reset();
@@ -115,6 +117,7 @@ void PollingFrameThread::newest_frame(uint8_t** image, uint16_t** temp)
 
 void PollingFrameThread::run()
 {
+    std::lock_guard<std::mutex> running_lock(run_mutex_);
     // Elapsed wall time on a monotonic clock.
     QElapsedTimer clock;
     clock.start();

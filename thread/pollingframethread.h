@@ -60,6 +60,10 @@ private:
     void newest_frame(uint8_t** image, uint16_t** temp);
 
     Transfer* transfer_ = nullptr;
+    // Held by run() from start to end. QThread::wait() ends on Qt's own lock,
+    // which ThreadSanitizer does not see; taking this one after the wait (to
+    // free the buffers, or on destruction) shows it that the loop is over.
+    std::mutex run_mutex_;
     std::mutex pairs_mutex_; // guards the pair roles below, never held across a read
     FramePair pairs_[kPairs];
     int writing_ = 1;

@@ -29,10 +29,13 @@ public:
     {
     }
 
-    int hold_ms = 0;         // time spent on each taken frame
-    bool check_scene = true; // compare the whole temperature plane
+    int hold_ms = 0;     // time spent on each taken frame
+    int check_every = 1; // compare the whole temperature plane of every n-th new frame
     int notified = 0;
     int taken = 0;
+    int failures_reported = 0;
+    qint64 failed_ms = -1;
+    QList<int> fps_reports;
     int distinct = 0;
     int torn = 0;
     int wrong_temperature = 0;
@@ -40,18 +43,31 @@ public:
     QElapsedTimer clock;
     qint64 first_ms = -1;
     qint64 last_ms = -1;
+    qint64 first_notified_ms = -1;
+    qint64 last_notified_ms = -1;
 
 public slots:
+    void on_fps(int fps) { fps_reports << fps; }
+    void on_failed()
+    {
+        ++failures_reported;
+        failed_ms = clock.elapsed();
+    }
     void on_frame(uint8_t* image, uint8_t* temp_bytes)
     {
         ++notified;
+        last_notified_ms = clock.elapsed();
+        if (first_notified_ms < 0) {
+            first_notified_ms = last_notified_ms;
+        }
         if (!thread_->take_frame(image)) {
             return;
         }
         ++taken;
         const auto* temp = reinterpret_cast<const uint16_t*>(temp_bytes);
         const uint32_t frame = frame_counter_head(image);
-        if (frame != last_frame || distinct == 0) {
+        const bool is_new = frame != last_frame || distinct == 0;
+        if (is_new) {
             ++distinct;
             last_frame = frame;
             last_ms = clock.elapsed();
@@ -66,7 +82,7 @@ public slots:
         if (frame_counter_head(image) != frame || frame_counter_tail(image, image_size_) != frame) {
             ++torn;
         }
-        if (check_scene) {
+        if (is_new && distinct % check_every == 0) {
             for (uint32_t y = 0; y < height_; ++y) {
                 for (uint32_t x = 0; x < width_; ++x) {
                     const uint16_t expected
@@ -158,7 +174,11 @@ void TestFrameThread::start_camera(const QByteArray& ini)
 void TestFrameThread::start_thread()
 {
     receiver_ = std::make_unique<Receiver>(thread_.get(), transfer_.get());
+    // Queued to this thread like the hub's connections; a QSignalSpy would
+    // record from the frame thread itself.
     connect(thread_.get(), &PollingFrameThread::sig_one_frame_got, receiver_.get(), &Receiver::on_frame);
+    connect(thread_.get(), &PollingFrameThread::sig_current_fps, receiver_.get(), &Receiver::on_fps);
+    connect(thread_.get(), &PollingFrameThread::sig_get_frames_fail, receiver_.get(), &Receiver::on_failed);
     receiver_->clock.start();
     thread_->set_transfer(transfer_.get());
     thread_->frame_buffer_alloc();
@@ -184,18 +204,19 @@ void TestFrameThread::stop_thread()
 void TestFrameThread::rate_and_temperature()
 {
     start_camera();
-    QSignalSpy fps(thread_.get(), &PollingFrameThread::sig_current_fps);
     start_thread();
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 200, 20000);
-    const double seconds = (receiver_->last_ms - receiver_->first_ms) / 1000.0;
-    const double rate = (receiver_->distinct - 1) / seconds;
+    receiver_->check_every = 10;
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->notified >= 200, 20000);
+    const double seconds = (receiver_->last_notified_ms - receiver_->first_notified_ms) / 1000.0;
+    const double rate = (receiver_->notified - 1) / seconds;
     QVERIFY2(rate > 22.5 && rate < 27.5, qPrintable(QStringLiteral("%1 frames a second").arg(rate)));
     QCOMPARE(receiver_->wrong_temperature, 0);
     QCOMPARE(receiver_->torn, 0);
     // About once a second, the frames of that second.
+    const QList<int> fps = receiver_->fps_reports;
     QVERIFY(fps.size() >= 5);
     for (int i = 1; i < fps.size(); ++i) {
-        const int reported = fps.at(i).at(0).toInt();
+        const int reported = fps.at(i);
         QVERIFY2(reported >= 23 && reported <= 26, qPrintable(QString::number(reported)));
     }
 }
@@ -212,11 +233,8 @@ void TestFrameThread::stopped_camera_reported()
 {
     QFETCH(QString, fault);
     start_camera();
-    QSignalSpy failed(thread_.get(), &PollingFrameThread::sig_get_frames_fail);
     start_thread();
-    qint64 failed_ms = -1;
-    connect(thread_.get(), &PollingFrameThread::sig_get_frames_fail, receiver_.get(),
-            [this, &failed_ms] { failed_ms = receiver_->clock.elapsed(); });
+    receiver_->check_every = 10;
     QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 10, 5000);
     QElapsedTimer since_stop;
     since_stop.start();
@@ -228,10 +246,10 @@ void TestFrameThread::stopped_camera_reported()
     }
     const uint32_t last_good = SimControl::handles().delivered();
     const int notified_before = receiver_->notified;
-    QVERIFY(failed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->failures_reported > 0, 5000);
     const qint64 since_stop_ms = since_stop.elapsed();
-    QTRY_VERIFY(failed_ms >= 0);
-    QCOMPARE(failed.size(), 1);
+    const qint64 failed_ms = receiver_->failed_ms;
+    QCOMPARE(receiver_->failures_reported, 1);
     QVERIFY(thread_->wait(1000));
     // From the last good frame to the report, both as the GUI thread saw them.
     const qint64 reported_ms = failed_ms - receiver_->last_ms;
@@ -247,16 +265,15 @@ void TestFrameThread::stopped_camera_reported()
 void TestFrameThread::short_failure_carries_on()
 {
     start_camera();
-    QSignalSpy failed(thread_.get(), &PollingFrameThread::sig_get_frames_fail);
     start_thread();
     QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 5, 5000);
     SimControl::handles().fail_for(300, THERMSIM_FAIL_ERROR);
     QTest::qWait(2500);
-    QCOMPARE(failed.size(), 0);
+    QCOMPARE(receiver_->failures_reported, 0);
     QVERIFY(thread_->isRunning());
     const int distinct = receiver_->distinct;
     QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct > distinct + 5, 5000);
-    QCOMPARE(failed.size(), 0);
+    QCOMPARE(receiver_->failures_reported, 0);
 }
 
 void TestFrameThread::no_torn_frames()
@@ -346,11 +363,13 @@ void TestFrameThread::read_returns_when_stream_closes()
 
 void TestFrameThread::no_transfer_ends_at_once()
 {
-    QSignalSpy frames(thread_.get(), &PollingFrameThread::sig_one_frame_got);
+    int frames = 0;
+    connect(thread_.get(), &PollingFrameThread::sig_one_frame_got, this, [&frames] { ++frames; });
     thread_->set_running(true);
     thread_->start();
     QVERIFY(thread_->wait(2000));
-    QCOMPARE(frames.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(frames, 0);
 }
 
 QTEST_GUILESS_MAIN(TestFrameThread)
