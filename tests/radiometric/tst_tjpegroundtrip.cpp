@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace radiometric_test;
 
@@ -244,6 +245,20 @@ private slots:
         QVERIFY(write_file("text.jpg", "not a picture"));
         QCOMPARE(p.pack_record("text.jpg", &bad.r), -2);
         QCOMPARE(read_file("text.jpg"), QByteArray("not a picture"));
+    }
+
+    void read_only_file_is_refused()
+    {
+        if (geteuid() == 0) {
+            QSKIP("the superuser may write any file");
+        }
+        QVERIFY(write_plain_jpeg("locked.jpg", 64, 48));
+        const QByteArray before = read_file("locked.jpg");
+        QVERIFY(QFile::setPermissions("locked.jpg", QFileDevice::ReadOwner));
+        TjpegPacker p;
+        QTest::ignoreMessage(QtDebugMsg, "open file failed");
+        QCOMPARE(p.pack("locked.jpg"), -1);
+        QCOMPARE(read_file("locked.jpg"), before);
     }
 
     void failed_write_keeps_old_file()
