@@ -9,14 +9,20 @@
 // The record's name field holds at most this many characters and a NUL.
 constexpr size_t kCameraNameMax = 63;
 
-// Copies at most kCameraNameMax characters of `from` and terminates `to`
-// (which holds kCameraNameMax + 1 bytes).
+// Copies at most to_size - 1 characters of `from` (null reads as empty) and
+// NUL-fills the rest of `to`.
+inline void text_copy(char* to, size_t to_size, const char* from)
+{
+    std::memset(to, 0, to_size);
+    if (from != nullptr && to_size > 0) {
+        std::memcpy(to, from, strnlen(from, to_size - 1));
+    }
+}
+
+// A camera name field holds kCameraNameMax + 1 bytes.
 inline void camera_name_copy(char* to, const char* from)
 {
-    std::memset(to, 0, kCameraNameMax + 1);
-    if (from != nullptr) {
-        std::strncpy(to, from, kCameraNameMax);
-    }
+    text_copy(to, kCameraNameMax + 1, from);
 }
 
 // Entry i of the table describes position i of the list. A camera's same-ids

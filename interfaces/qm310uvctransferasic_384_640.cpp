@@ -188,7 +188,7 @@ bool Qm310UvcTransferAsic_384_640::stream_start(const asic_stream_param_t& param
     std::array<char, 64> name {};
     std::array<char, 16> format {};
     camera_name_copy(name.data(), param.device.name);
-    std::strncpy(format.data(), param.format, format.size() - 1);
+    text_copy(format.data(), format.size(), param.format);
 
     stream_cfg_t stream {};
     stream.pid = param.device.pid;

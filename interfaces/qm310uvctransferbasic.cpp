@@ -182,9 +182,7 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
             stream = stream_info_t {};
             stream.valid = 1;
             stream.device = &device;
-            if (format.format != nullptr) {
-                std::strncpy(stream.format, format.format, sizeof(stream.format) - 1);
-            }
+            text_copy(stream.format, sizeof(stream.format), format.format);
             stream.width = format.width;
             stream.height = format.height;
             stream.image_size = format.width * format.height * 2;

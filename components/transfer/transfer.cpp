@@ -147,7 +147,7 @@ bool Transfer::open(int dev_idx)
         stream.list_pos = i;
         stream.valid = 1;
         stream.device = &device;
-        std::strncpy(stream.format, info.format, sizeof(stream.format) - 1);
+        text_copy(stream.format, sizeof(stream.format), info.format);
         stream.width = info.width;
         stream.height = info.height;
         stream.image_size = info.image_size;
@@ -208,7 +208,7 @@ bool Transfer::stream_start()
 
     asic_stream_param_t param;
     param.device = asic_device;
-    std::strncpy(param.format, info.format, sizeof(param.format) - 1);
+    text_copy(param.format, sizeof(param.format), info.format);
     param.width = info.width;
     param.height = info.height;
     param.temp = info.temp;
