@@ -32,7 +32,7 @@ typedef struct {
 // that does not come until the read times out.
 enum { THERMSIM_FAIL_ERROR = 0, THERMSIM_FAIL_STALL = 1 };
 
-// Replaces the scenario (INI text, see simulator.ini); faults, forced
+// Replaces the scenario (INI text, see simulator.example.ini); faults, forced
 // statuses, the call log and any open camera are cleared. 0, or -1 when the
 // text is malformed (the scenario stays as it was).
 typedef int (*thermsim_load_scenario_fn)(const char* ini_text);

@@ -54,6 +54,7 @@ private slots:
     void same_ids_index();
     void library_failures_data();
     void library_failures();
+    void scenario_file();
 
 private:
     // Scans and identifies module 0 into table_[0] and streams_.
@@ -296,6 +297,24 @@ void TestEnumerator::library_failures()
         }
     }
     QCOMPARE(int(table_[0].valid), table_filled ? 1 : 0);
+}
+
+void TestEnumerator::scenario_file()
+{
+    qputenv("THERMIQA_SIM_CONFIG", THERMSIM_EXAMPLE_INI);
+    SimControl::basic().reset();
+    qunsetenv("THERMIQA_SIM_CONFIG");
+    QVERIFY(basic_->scan(table_));
+    QCOMPARE(QByteArray(table_[0].name), QByteArray("Thermiqa Simulated Camera"));
+    QCOMPARE(QByteArray(table_[1].name), QByteArray("Second Camera"));
+    QCOMPARE(table_[1].pid, 0x5840u);
+    QVERIFY(basic_->product_type_and_stream_info_get(table_[1], streams_));
+    QCOMPARE(table_[1].product_code, 8);
+    QCOMPARE(describe(streams_), QStringList({"640x1024:0:1310720:0:25", "640x512:0:655360:0:25"}));
+    // Without the file the built-in module is back.
+    SimControl::basic().reset();
+    QVERIFY(basic_->scan(table_));
+    QCOMPARE(int(table_[1].valid), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEnumerator)
