@@ -28,8 +28,7 @@ inline void camera_name_copy(char* to, const char* from)
 // Entry i of the table describes position i of the list. A camera's same-ids
 // index counts the consecutive non-empty entries before it with the same two
 // ids; a camera without a name stays invalid.
-template <typename Record>
-void camera_list_to_table(const camera_list_entry_t* list, Record* table)
+template <typename Record> void camera_list_to_table(const camera_list_entry_t* list, Record* table)
 {
     for (int i = 0; i < THERMSTREAM_LIST_MAX; ++i) {
         table[i] = Record {};

@@ -6,8 +6,8 @@
 
 #include <QDebug>
 
-#define DEV_LOG(level, ...)         \
-    do {                            \
-        LOG(level, __VA_ARGS__);    \
-        qDebug(__VA_ARGS__);        \
+#define DEV_LOG(level, ...)                                                                                  \
+    do {                                                                                                     \
+        LOG(level, __VA_ARGS__);                                                                             \
+        qDebug(__VA_ARGS__);                                                                                 \
     } while (0)

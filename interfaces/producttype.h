@@ -28,13 +28,15 @@ constexpr int kProductTypeMax = 14;
 
 // One picture a product's stream may carry; a picture with temperature half
 // lists twice its height.
-struct allowed_picture_t {
+struct allowed_picture_t
+{
     uint32_t width;
     uint32_t height;
     bool temp;
 };
 
-struct product_info_t {
+struct product_info_t
+{
     product_type_e type;
     const char* name;
     int chip_sub_id; // -1: no chip yields this type

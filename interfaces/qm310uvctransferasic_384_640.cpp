@@ -34,7 +34,8 @@ Qm310UvcTransferAsic_384_640::Qm310UvcTransferAsic_384_640()
         DEV_LOG("debug", "Qm310UvcTransferAsic_384_640 libthermstraem load success");
         QString version;
         stream_version_get(version);
-        DEV_LOG("debug", "Qm310UvcTransferAsic_384_640 libthermstream version:%s", version.toUtf8().constData());
+        DEV_LOG(
+            "debug", "Qm310UvcTransferAsic_384_640 libthermstream version:%s", version.toUtf8().constData());
     } else {
         DEV_LOG("error", "Qm310UvcTransferAsic_384_640 libthermstraem load failed");
     }
@@ -65,8 +66,7 @@ Qm310UvcTransferAsic_384_640::~Qm310UvcTransferAsic_384_640()
     stream_handle_ = nullptr;
 }
 
-template <typename Fn>
-Fn Qm310UvcTransferAsic_384_640::resolve(QLibrary& library, const char* name)
+template <typename Fn> Fn Qm310UvcTransferAsic_384_640::resolve(QLibrary& library, const char* name)
 {
     auto fn = reinterpret_cast<Fn>(library.resolve(name));
     if (fn == nullptr) {
@@ -138,9 +138,10 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
     DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::open device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
-            cfg.name, device.same_idx, device.reserved, device.stream_idx);
+        cfg.name, device.same_idx, device.reserved, device.stream_idx);
 
-    auto open_same = resolve<thermstream_camera_open_same_fn>(stream_library_, "thermstream_camera_open_same");
+    auto open_same
+        = resolve<thermstream_camera_open_same_fn>(stream_library_, "thermstream_camera_open_same");
     if (open_same == nullptr) {
         return false;
     }
@@ -201,11 +202,12 @@ bool Qm310UvcTransferAsic_384_640::stream_start(const asic_stream_param_t& param
     stream.fps = param.fps;
     stream.param = param.param;
     stream.reserved = 0;
-    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::stream_start:%s,%d,%d,%d,%d,%d", stream.format, stream.width,
-            stream.rows, stream.fps, stream.frame_bytes, stream.param);
+    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::stream_start:%s,%d,%d,%d,%d,%d", stream.format,
+        stream.width, stream.rows, stream.fps, stream.frame_bytes, stream.param);
 
-    callback_ = stream_callback_t {stream_handle_, nullptr, nullptr};
-    auto start = resolve<thermstream_camera_stream_start_fn>(stream_library_, "thermstream_camera_stream_start");
+    callback_ = stream_callback_t { stream_handle_, nullptr, nullptr };
+    auto start
+        = resolve<thermstream_camera_stream_start_fn>(stream_library_, "thermstream_camera_stream_start");
     if (start == nullptr) {
         return false;
     }
@@ -228,13 +230,15 @@ bool Qm310UvcTransferAsic_384_640::frame_get(uint8_t* raw)
 
 bool Qm310UvcTransferAsic_384_640::stream_stop(uint32_t keep)
 {
-    auto stream_close = resolve<thermstream_camera_stream_close_fn>(stream_library_, "thermstream_camera_stream_close");
+    auto stream_close
+        = resolve<thermstream_camera_stream_close_fn>(stream_library_, "thermstream_camera_stream_close");
     if (stream_close == nullptr) {
         return false;
     }
     const int status = stream_close(stream_handle_, keep);
     if (status != 0) {
-        DEV_LOG("error", "thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = %d", status);
+        DEV_LOG("error", "thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = %d",
+            status);
         return false;
     }
     if (keep != 0) {
@@ -253,7 +257,7 @@ bool Qm310UvcTransferAsic_384_640::cam_side_preview_stop()
     if (write == nullptr) {
         return false;
     }
-    uint8_t data[8] = {0x0F, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    uint8_t data[8] = { 0x0F, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 };
     i2c_request_t request {};
     request.dev_addr = kI2cDeviceAddress;
     request.reg_addr = kPreviewControlRegister;

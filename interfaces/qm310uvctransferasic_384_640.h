@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // One listed camera as the driver sees it.
-struct asic_device_t {
+struct asic_device_t
+{
     uint8_t valid = 0; // 1 for a listed camera that has a name
     uint32_t pid = 0;
     uint32_t vid = 0;
@@ -20,12 +21,13 @@ struct asic_device_t {
 };
 
 // What a stream start asks the driver for.
-struct asic_stream_param_t {
+struct asic_stream_param_t
+{
     asic_device_t device;
     char format[16] = {};
     uint32_t width = 0;
     uint32_t height = 0; // picture rows
-    uint8_t temp = 0;    // the frames carry a temperature half
+    uint8_t temp = 0; // the frames carry a temperature half
     uint32_t image_size = 0;
     uint32_t temp_size = 0;
     uint32_t fps = 0;
@@ -58,8 +60,7 @@ public:
     bool cmd_version_get(QString& version);
 
 private:
-    template <typename Fn>
-    Fn resolve(QLibrary& library, const char* name);
+    template <typename Fn> Fn resolve(QLibrary& library, const char* name);
 
     void* stream_handle_ = nullptr;
     void* cmd_handle_ = nullptr;

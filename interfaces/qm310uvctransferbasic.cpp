@@ -25,7 +25,7 @@ device_cfg_t device_cfg_of(const basic_device_t& device, std::array<char, 64>& n
 // The chip-id read: command word 0x8405, low byte first.
 std::array<uint8_t, kCmdLength> chip_id_request()
 {
-    return {0x05, 0x84, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    return { 0x05, 0x84, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 };
 }
 
 } // namespace
@@ -43,8 +43,7 @@ Qm310UvcTransferBasic::Qm310UvcTransferBasic()
     }
 }
 
-template <typename Fn>
-Fn Qm310UvcTransferBasic::resolve(const char* name)
+template <typename Fn> Fn Qm310UvcTransferBasic::resolve(const char* name)
 {
     auto fn = reinterpret_cast<Fn>(library_.resolve(name));
     if (fn == nullptr) {
@@ -140,8 +139,9 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
     }
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    DEV_LOG("debug", "Qm310UvcTransferBasic::product_type_and_stream_info_get device_cfg:%x,%x,%s,%s,%d,%d,%d",
-            cfg.pid, cfg.vid, cfg.name, device.name, device.same_idx, device.reserved, device.default_stream_idx);
+    DEV_LOG("debug",
+        "Qm310UvcTransferBasic::product_type_and_stream_info_get device_cfg:%x,%x,%s,%s,%d,%d,%d", cfg.pid,
+        cfg.vid, cfg.name, device.name, device.same_idx, device.reserved, device.default_stream_idx);
     if (!open_camera(device, "func_cam_open_same error:%d")) {
         return false;
     }
@@ -239,7 +239,8 @@ bool Qm310UvcTransferBasic::device_info_get(product_type_e& type)
     std::array<uint8_t, kCmdLength> reply {};
     const int status = read(request.data(), kCmdLength, reply.data());
     if (status != 0) {
-        DEV_LOG("error", "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:%d", status);
+        DEV_LOG("error", "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:%d",
+            status);
         qDebug("read chip id failed!");
         return false;
     }
@@ -283,7 +284,7 @@ bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
     DEV_LOG("debug", "Qm310UvcTransferBasic::product_type_get device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
-            cfg.name, device.same_idx, device.reserved, device.default_stream_idx);
+        cfg.name, device.same_idx, device.reserved, device.default_stream_idx);
     if (!open_camera(device, "Qm310UvcTransferBasic::product_type_get func_cam_open_same error:%d")) {
         return false;
     }
@@ -322,7 +323,8 @@ bool Qm310UvcTransferBasic::custom_id_get(uint8_t* id)
     std::array<uint8_t, kCmdLength> reply {};
     const int status = read(request.data(), kCmdLength, reply.data());
     if (status != 0) {
-        DEV_LOG("error", "Qm310UvcTransferBasic::custom_id_get() standard_cmd_read fail! Error code:%d", status);
+        DEV_LOG(
+            "error", "Qm310UvcTransferBasic::custom_id_get() standard_cmd_read fail! Error code:%d", status);
         return false;
     }
     id[0] = reply[3];

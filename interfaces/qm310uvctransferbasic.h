@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // One listed camera as the enumerator sees it.
-struct basic_device_t {
+struct basic_device_t
+{
     uint8_t valid = 0; // 1 for a listed camera that has a name
     uint32_t pid = 0;
     uint32_t vid = 0;
@@ -20,13 +21,14 @@ struct basic_device_t {
 };
 
 // One stream of a camera.
-struct stream_info_t {
+struct stream_info_t
+{
     uint8_t valid = 0;
     basic_device_t* device = nullptr;
     char format[16] = {};
     uint32_t width = 0;
     uint32_t height = 0; // as listed: rows of the frame; after the filter: picture rows
-    uint8_t temp = 0;    // set by the filter
+    uint8_t temp = 0; // set by the filter
     uint32_t image_size = 0;
     uint32_t temp_size = 0;
     uint32_t fps = 0;
@@ -58,8 +60,7 @@ public:
     int standard_cmd_read(uint8_t* request, int length, uint8_t* reply);
 
 private:
-    template <typename Fn>
-    Fn resolve(const char* name);
+    template <typename Fn> Fn resolve(const char* name);
     // Opens the camera of `device`; false (logged with `open_error`) when it fails.
     bool open_camera(const basic_device_t& device, const char* open_error);
 

@@ -47,7 +47,8 @@ protected:
     void run() override;
 
 private:
-    struct FramePair {
+    struct FramePair
+    {
         std::unique_ptr<uint8_t[]> image;
         std::unique_ptr<uint16_t[]> temp;
     };
@@ -69,6 +70,6 @@ private:
     int writing_ = 1;
     int newest_ = 0; // before the first read: a zero-filled pair
     int held_ = -1;
-    std::atomic<bool> running_ {false};
-    std::atomic<bool> reading_ {false};
+    std::atomic<bool> running_ { false };
+    std::atomic<bool> reading_ { false };
 };

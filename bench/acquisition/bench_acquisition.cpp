@@ -13,7 +13,8 @@
 
 namespace {
 
-struct Frame {
+struct Frame
+{
     explicit Frame(int64_t width, int64_t height)
         : pixels(static_cast<uint32_t>(width * height))
         , image_size(pixels * 2)
@@ -67,8 +68,8 @@ void report(benchmark::State& state, const Frame& f)
 {
     state.SetItemsProcessed(state.iterations() * f.pixels);
     state.SetBytesProcessed(state.iterations() * (f.image_size + f.temp_size));
-    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * f.pixels,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["pixels/s"]
+        = benchmark::Counter(static_cast<double>(state.iterations()) * f.pixels, benchmark::Counter::kIsRate);
 }
 
 void BM_frame_split(benchmark::State& state)
@@ -97,7 +98,7 @@ void BM_memcpy(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    b->Args({256, 192})->Args({384, 288})->Args({640, 512})->Args({1280, 1024});
+    b->Args({ 256, 192 })->Args({ 384, 288 })->Args({ 640, 512 })->Args({ 1280, 1024 });
 }
 
 BENCHMARK(BM_frame_split)->Apply(sizes);
@@ -107,11 +108,11 @@ BENCHMARK(BM_memcpy)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
-    const int64_t checks[][2] = {{256, 192}, {384, 288}, {640, 512}, {1280, 1024}};
+    const int64_t checks[][2] = { { 256, 192 }, { 384, 288 }, { 640, 512 }, { 1280, 1024 } };
     for (const auto& size : checks) {
         if (!same_result(size[0], size[1])) {
-            std::fprintf(stderr, "frame split and copy disagree at %lldx%lld\n", static_cast<long long>(size[0]),
-                         static_cast<long long>(size[1]));
+            std::fprintf(stderr, "frame split and copy disagree at %lldx%lld\n",
+                static_cast<long long>(size[0]), static_cast<long long>(size[1]));
             return EXIT_FAILURE;
         }
     }

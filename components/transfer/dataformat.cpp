@@ -2,7 +2,8 @@
 
 QString data_format_name(int format)
 {
-    static const char* const kNames[] = {"YUV", "YUYV", "UYVY", "RGB", "Y8", "Y10", "Y12", "Y14", "Y16", "RGBA"};
+    static const char* const kNames[]
+        = { "YUV", "YUYV", "UYVY", "RGB", "Y8", "Y10", "Y12", "Y14", "Y16", "RGBA" };
     if (format < DATA_FORMAT_YUV || format > DATA_FORMAT_RGBA) {
         return QStringLiteral("UNKNOWN");
     }

@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kDriverKindAsic = 1;
 
-template <typename T, size_t N>
-void clear_table(T (&table)[N])
+template <typename T, size_t N> void clear_table(T (&table)[N])
 {
     std::fill(std::begin(table), std::end(table), T {});
 }
@@ -135,8 +134,8 @@ bool Transfer::open(int dev_idx)
     clear_table(streams_);
 
     std::copy(std::begin(stream_list_), std::end(stream_list_), std::begin(filtered_stream_list_));
-    qm310_uvc_trans_basic_.stream_info_filter(static_cast<product_type_e>(listed.product_code),
-                                              filtered_stream_list_);
+    qm310_uvc_trans_basic_.stream_info_filter(
+        static_cast<product_type_e>(listed.product_code), filtered_stream_list_);
     int kept = 0;
     for (int i = 0; i < kStreamListMax; ++i) {
         const stream_info_t& info = filtered_stream_list_[i];
@@ -164,7 +163,8 @@ bool Transfer::close()
         DEV_LOG("debug", "Transfer::close:no device connected");
         return true;
     }
-    if (cur_dev_idx_ < 0 || cur_dev_idx_ >= kDeviceTableMax || devices_[cur_dev_idx_].driver_kind != kDriverKindAsic) {
+    if (cur_dev_idx_ < 0 || cur_dev_idx_ >= kDeviceTableMax
+        || devices_[cur_dev_idx_].driver_kind != kDriverKindAsic) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -223,7 +223,7 @@ bool Transfer::stream_start()
         return false;
     }
     DEV_LOG("debug", "Transfer::stream_start stream_start parameter:%s,%d,%d,%d,%d,%d,%d,%d", param.format,
-            param.width, param.height, param.fps, param.temp, param.image_size, param.temp_size, param.param);
+        param.width, param.height, param.fps, param.temp, param.image_size, param.temp_size, param.param);
     if (!qm310_uvc_trans_asic_384_640_.stream_start(param)) {
         DEV_LOG("error", "Transfer::stream_start qm310_uvc_trans_asic_384_640.stream_start failed");
         stream_buffers_free();
@@ -248,7 +248,7 @@ bool Transfer::stream_stop()
 }
 
 void Transfer::frame_split(const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint32_t pixels,
-                           uint8_t* image, uint16_t* temp)
+    uint8_t* image, uint16_t* temp)
 {
     raw_data_cut(raw, image_size, temp_size, image, reinterpret_cast<uint8_t*>(temp));
     if (temp == nullptr) {
@@ -270,7 +270,8 @@ bool Transfer::stream_get(uint8_t* image, uint16_t* temp)
         return false;
     }
     const transfer_stream_t& stream = streams_[stream_idx_];
-    frame_split(raw_buffer_.get(), stream.image_size, stream.temp_size, stream.width * stream.height, image, temp);
+    frame_split(
+        raw_buffer_.get(), stream.image_size, stream.temp_size, stream.width * stream.height, image, temp);
     return true;
 }
 
@@ -278,7 +279,7 @@ const transfer_stream_t* Transfer::current_stream(const char* what)
 {
     if (!connected_ || !stream_valid(stream_idx_)) {
         DEV_LOG("error", "Transfer::%s not connected or no stream index(%d,%d)", what, connected_ ? 1 : 0,
-                stream_idx_);
+            stream_idx_);
         return nullptr;
     }
     return &streams_[stream_idx_];

@@ -12,16 +12,18 @@
 #include <mutex>
 
 // One accepted camera of the last scan.
-struct transfer_device_t {
-    int32_t list_idx = 0;     // index in the enumerator's and the driver's lists
-    int32_t driver_kind = 0;  // 1: served by Qm310UvcTransferAsic_384_640; 0: empty
+struct transfer_device_t
+{
+    int32_t list_idx = 0; // index in the enumerator's and the driver's lists
+    int32_t driver_kind = 0; // 1: served by Qm310UvcTransferAsic_384_640; 0: empty
     int32_t product_type = 0; // product_type_e, set when the camera is opened
     char name[64] = {};
     int32_t same_idx = 0;
 };
 
 // One kept stream of the open camera.
-struct transfer_stream_t {
+struct transfer_stream_t
+{
     int32_t list_pos = 0; // position in the filtered stream list
     int32_t valid = 0;
     transfer_device_t* device = nullptr;
@@ -80,7 +82,7 @@ public:
     // without a temperature half the plane is zero-filled. `pixels` is
     // width x height. The frame read's work after the camera has delivered.
     static void frame_split(const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint32_t pixels,
-                            uint8_t* image, uint16_t* temp);
+        uint8_t* image, uint16_t* temp);
 
 private:
     bool stream_valid(int index) const;

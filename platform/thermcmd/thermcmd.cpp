@@ -15,12 +15,13 @@
 
 namespace {
 
-struct CmdHandle {
+struct CmdHandle
+{
     void* stream_handle = nullptr;
     int kind = 0;
 };
 
-std::atomic<int> g_log_level {0};
+std::atomic<int> g_log_level { 0 };
 std::mutex g_mutex;
 // One command handle per stream handle, kept for the life of the process:
 // callers create a new one at every open and never release the old one.

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-extern "C" int raw_data_cut(const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint8_t* image,
-                            uint8_t* temp)
+extern "C" int raw_data_cut(
+    const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint8_t* image, uint8_t* temp)
 {
     if ((image_size > 0 || temp_size > 0) && raw == nullptr) {
         return -1;

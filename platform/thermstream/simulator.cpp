@@ -24,9 +24,9 @@ constexpr int kAlreadyStreaming = -8;
 // Scene temperatures in Y14 (sixteenths of a kelvin).
 constexpr uint16_t kRoomLowY14 = 4754; // 24 °C at the left edge, 26 °C at the right
 constexpr uint16_t kRoomSpanY14 = 32;
-constexpr uint16_t kBodyY14 = 4946;  // 36 °C
-constexpr uint16_t kHotY14 = 5650;   // 80 °C
-constexpr uint16_t kColdY14 = 4450;  // 5 °C
+constexpr uint16_t kBodyY14 = 4946; // 36 °C
+constexpr uint16_t kHotY14 = 5650; // 80 °C
+constexpr uint16_t kColdY14 = 4450; // 5 °C
 constexpr uint16_t kZeroCelsiusY14 = 4370;
 
 std::string trim(const std::string& s)
@@ -150,7 +150,8 @@ bool Simulator::parse_streams(const std::string& text, std::vector<Format>* form
         if (x == std::string::npos || at == std::string::npos || at < x) {
             return false;
         }
-        if (!parse_uint(size.substr(0, x), &format.width) || !parse_uint(size.substr(x + 1, at - x - 1), &format.rows)) {
+        if (!parse_uint(size.substr(0, x), &format.width)
+            || !parse_uint(size.substr(x + 1, at - x - 1), &format.rows)) {
             return false;
         }
         std::stringstream rates(size.substr(at + 1));
@@ -269,8 +270,8 @@ int Simulator::load_scenario(const std::string& text)
 void Simulator::reset()
 {
     const char* named = std::getenv("THERMIQA_SIM_CONFIG");
-    const std::string path = named != nullptr && *named != '\0' ? std::string(named)
-                                                                 : library_folder() + "/simulator.ini";
+    const std::string path
+        = named != nullptr && *named != '\0' ? std::string(named) : library_folder() + "/simulator.ini";
     std::ifstream file(path);
     if (file) {
         std::stringstream text;
@@ -443,7 +444,8 @@ int Simulator::find(const device_cfg_t& cfg, int same_idx) const
         if (!module.plugged) {
             continue;
         }
-        const bool same_run = previous != nullptr && previous->pid == module.pid && previous->vid == module.vid;
+        const bool same_run
+            = previous != nullptr && previous->pid == module.pid && previous->vid == module.vid;
         same = same_run ? same + 1 : 0;
         previous = &module;
         if (module.pid == cfg.pid && module.vid == cfg.vid && same == same_idx) {
@@ -585,8 +587,8 @@ void Simulator::render(uint32_t frame, uint8_t* raw) const
             }
         }
     }
-    const uint8_t counter[4] = {static_cast<uint8_t>(frame), static_cast<uint8_t>(frame >> 8),
-                                static_cast<uint8_t>(frame >> 16), static_cast<uint8_t>(frame >> 24)};
+    const uint8_t counter[4] = { static_cast<uint8_t>(frame), static_cast<uint8_t>(frame >> 8),
+        static_cast<uint8_t>(frame >> 16), static_cast<uint8_t>(frame >> 24) };
     std::memcpy(raw, counter, 4);
     std::memcpy(raw + pixels * 2 - 4, counter, 4);
 }

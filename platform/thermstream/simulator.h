@@ -50,14 +50,16 @@ public:
     int register_write(const i2c_request_t* request);
 
 private:
-    struct Format {
+    struct Format
+    {
         std::string name;
         uint32_t width = 0;
         uint32_t rows = 0;
         std::vector<uint32_t> rates;
         bool temp = false;
     };
-    struct Module {
+    struct Module
+    {
         uint32_t vid = 0x0BDA;
         uint32_t pid = 0x5830;
         bool null_name = false;
@@ -67,7 +69,8 @@ private:
         std::vector<Format> formats;
         bool plugged = true;
     };
-    struct Force {
+    struct Force
+    {
         int status = 0;
         int calls = 0; // -1: every call
         int delay_ms = 0;

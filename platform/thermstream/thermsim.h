@@ -8,7 +8,8 @@
 
 extern "C" {
 
-typedef struct {
+typedef struct
+{
     uint32_t pid;
     uint32_t vid;
     char name[64];
@@ -19,10 +20,11 @@ typedef struct {
     uint32_t fps;
     uint32_t param;
     int32_t streaming; // 1 while the stream runs
-    int32_t module;    // scenario index of the streaming module, -1 for none
+    int32_t module; // scenario index of the streaming module, -1 for none
 } thermsim_stream_info_t;
 
-typedef struct {
+typedef struct
+{
     uint16_t reg_addr;
     uint16_t length;
     uint8_t data[256];
@@ -59,7 +61,8 @@ typedef int (*thermsim_last_stream_fn)(thermsim_stream_info_t* out);
 typedef uint32_t (*thermsim_frames_delivered_fn)();
 // The Y16 value the scene has at (x, y) in frame `frame` of a picture of
 // width x height; the temperature half of that frame carries exactly this.
-typedef uint16_t (*thermsim_scene_y16_fn)(uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height);
+typedef uint16_t (*thermsim_scene_y16_fn)(
+    uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height);
 // Register writes over I2C so far, oldest first; returns how many there are.
 typedef int (*thermsim_register_log_fn)(thermsim_register_write_t* out, int max);
 

@@ -9,7 +9,8 @@
 
 extern "C" {
 
-typedef struct {
+typedef struct
+{
     uint32_t magic;
     // Logs `function` in the call log and applies its forced delay; returns 1
     // and stores the forced status when the call is to fail, else 0.

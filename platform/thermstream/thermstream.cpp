@@ -13,17 +13,17 @@
 #define THERMSIM_API extern "C" __attribute__((visibility("default")))
 
 // Logs the call and returns its forced status when a test forces one.
-#define SIM_ENTER(name)                                          \
-    do {                                                         \
-        int forced_status = 0;                                   \
-        if (Simulator::instance().enter(name, &forced_status)) { \
-            return forced_status;                                \
-        }                                                        \
+#define SIM_ENTER(name)                                                                                      \
+    do {                                                                                                     \
+        int forced_status = 0;                                                                               \
+        if (Simulator::instance().enter(name, &forced_status)) {                                             \
+            return forced_status;                                                                            \
+        }                                                                                                    \
     } while (0)
 
 namespace {
 
-std::atomic<int> g_log_level {0};
+std::atomic<int> g_log_level { 0 };
 
 } // namespace
 
@@ -31,7 +31,8 @@ std::atomic<int> g_log_level {0};
 
 namespace {
 
-struct SimHandle {
+struct SimHandle
+{
     thermsim_handle_abi_t abi {};
     int open_module = -1;
 };
@@ -129,7 +130,8 @@ THERMSIM_API int thermstream_camera_info_get(void* handle, device_cfg_t cfg, cam
     return Simulator::instance().info(sim->open_module, info);
 }
 
-THERMSIM_API int thermstream_camera_stream_start(void* handle, stream_cfg_t* stream, stream_callback_t* callback)
+THERMSIM_API int thermstream_camera_stream_start(
+    void* handle, stream_cfg_t* stream, stream_callback_t* callback)
 {
     SIM_ENTER("thermstream_camera_stream_start");
     SimHandle* sim = handle_of(handle);
@@ -170,7 +172,8 @@ THERMSIM_API int i2c_usb_data_write(void* handle, i2c_request_t* request)
 THERMSIM_API int i2c_usb_data_read(void* handle, i2c_request_t* request)
 {
     SIM_ENTER("i2c_usb_data_read");
-    if (handle_of(handle) == nullptr || request == nullptr || (request->length > 0 && request->data == nullptr)) {
+    if (handle_of(handle) == nullptr || request == nullptr
+        || (request->length > 0 && request->data == nullptr)) {
         return -1;
     }
     std::memset(request->data, 0, request->length);
@@ -201,7 +204,7 @@ namespace {
 
 // The camera the basic build opened; it stays open only inside one operation
 // of the caller.
-std::atomic<int> g_open_module {-1};
+std::atomic<int> g_open_module { -1 };
 
 } // namespace
 
@@ -356,7 +359,8 @@ THERMSIM_API uint32_t thermsim_frames_delivered()
     return Simulator::instance().frames_delivered();
 }
 
-THERMSIM_API uint16_t thermsim_scene_y16(uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height)
+THERMSIM_API uint16_t thermsim_scene_y16(
+    uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height)
 {
     return Simulator::scene_y16(frame, x, y, width, height);
 }

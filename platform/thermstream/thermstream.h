@@ -11,7 +11,8 @@ extern "C" {
 #pragma pack(push, 1)
 
 // One entry of the camera list; an entry with either id 0 is empty.
-typedef struct {
+typedef struct
+{
     uint32_t pid;
     uint32_t vid;
     char* name; // owned by the library
@@ -20,7 +21,8 @@ typedef struct {
 #define THERMSTREAM_LIST_MAX 32
 
 // Names one camera for open and capability calls.
-typedef struct {
+typedef struct
+{
     uint32_t pid;
     uint32_t vid;
     char* name; // the caller's 64-byte buffer
@@ -29,8 +31,9 @@ typedef struct {
 #define THERMSTREAM_FORMAT_MAX 32
 #define THERMSTREAM_RATE_MAX 32
 
-typedef struct {
-    char* format;   // owned by the library
+typedef struct
+{
+    char* format; // owned by the library
     uint32_t width;
     uint32_t height; // rows of the whole frame
     uint32_t unused;
@@ -39,31 +42,35 @@ typedef struct {
 } camera_format_t;
 
 // Formats a camera offers; an entry with width or height 0 is empty.
-typedef struct {
+typedef struct
+{
     camera_format_t formats[THERMSTREAM_FORMAT_MAX];
 } camera_info_t;
 
 // What a stream start asks for.
-typedef struct {
+typedef struct
+{
     uint32_t pid;
     uint32_t vid;
     char* name;
     char* format;
     uint32_t width;
-    uint32_t rows;        // picture height, doubled with a temperature half
+    uint32_t rows; // picture height, doubled with a temperature half
     uint32_t frame_bytes; // image size + temperature size
     uint32_t fps;
     uint32_t param;
     uint32_t reserved;
 } stream_cfg_t;
 
-typedef struct {
+typedef struct
+{
     void* handle;
     void* reserved1;
     void* reserved2;
 } stream_callback_t;
 
-typedef struct {
+typedef struct
+{
     uint16_t dev_addr;
     uint16_t reg_addr;
     uint16_t length;
@@ -82,20 +89,20 @@ static_assert(sizeof(device_cfg_t) == 16, "device_cfg_t");
 static_assert(offsetof(device_cfg_t, vid) == 4 && offsetof(device_cfg_t, name) == 8, "device_cfg_t fields");
 static_assert(sizeof(camera_format_t) == 152, "camera format entry");
 static_assert(offsetof(camera_format_t, width) == 8 && offsetof(camera_format_t, height) == 12
-                  && offsetof(camera_format_t, fps) == 20,
-              "camera format fields");
+        && offsetof(camera_format_t, fps) == 20,
+    "camera format fields");
 static_assert(sizeof(camera_info_t) == 4864, "camera_info_t");
 static_assert(sizeof(stream_cfg_t) == 48, "stream record");
 static_assert(offsetof(stream_cfg_t, name) == 8 && offsetof(stream_cfg_t, format) == 16
-                  && offsetof(stream_cfg_t, width) == 24 && offsetof(stream_cfg_t, rows) == 28
-                  && offsetof(stream_cfg_t, frame_bytes) == 32 && offsetof(stream_cfg_t, fps) == 36
-                  && offsetof(stream_cfg_t, param) == 40 && offsetof(stream_cfg_t, reserved) == 44,
-              "stream record fields");
+        && offsetof(stream_cfg_t, width) == 24 && offsetof(stream_cfg_t, rows) == 28
+        && offsetof(stream_cfg_t, frame_bytes) == 32 && offsetof(stream_cfg_t, fps) == 36
+        && offsetof(stream_cfg_t, param) == 40 && offsetof(stream_cfg_t, reserved) == 44,
+    "stream record fields");
 static_assert(sizeof(stream_callback_t) == 24, "callback record");
 static_assert(sizeof(i2c_request_t) == 24, "i2c_request_t");
 static_assert(offsetof(i2c_request_t, reg_addr) == 2 && offsetof(i2c_request_t, length) == 4
-                  && offsetof(i2c_request_t, data) == 8 && offsetof(i2c_request_t, timeout_ms) == 16,
-              "i2c_request_t fields");
+        && offsetof(i2c_request_t, data) == 8 && offsetof(i2c_request_t, timeout_ms) == 16,
+    "i2c_request_t fields");
 
 // Handle build.
 typedef const char* (*thermstream_version_fn)();
@@ -106,7 +113,8 @@ typedef int (*thermstream_camera_init_fn)(void* handle);
 typedef int (*thermstream_camera_list_fn)(void* handle, camera_list_entry_t* list);
 typedef int (*thermstream_camera_open_same_fn)(void* handle, device_cfg_t cfg, int same_idx);
 typedef int (*thermstream_camera_info_get_fn)(void* handle, device_cfg_t cfg, camera_info_t* info);
-typedef int (*thermstream_camera_stream_start_fn)(void* handle, stream_cfg_t* stream, stream_callback_t* callback);
+typedef int (*thermstream_camera_stream_start_fn)(
+    void* handle, stream_cfg_t* stream, stream_callback_t* callback);
 typedef int (*thermstream_frame_get_fn)(void* handle, uint8_t* raw);
 typedef int (*thermstream_camera_stream_close_fn)(void* handle, uint32_t keep);
 typedef int (*i2c_usb_data_write_fn)(void* handle, i2c_request_t* request);

@@ -86,7 +86,8 @@ void TestEnumerator::init()
 
 bool TestEnumerator::identify()
 {
-    return basic_->scan(table_) && table_[0].valid == 1 && basic_->product_type_and_stream_info_get(table_[0], streams_);
+    return basic_->scan(table_) && table_[0].valid == 1
+        && basic_->product_type_and_stream_info_get(table_[0], streams_);
 }
 
 void TestEnumerator::sub_ids_data()
@@ -116,7 +117,9 @@ void TestEnumerator::sub_ids()
     QFETCH(int, sub_id);
     QFETCH(int, type);
     QFETCH(QString, name);
-    QVERIFY(SimControl::basic().load(module_ini("chip_sub=" + QByteArray::number(sub_id) + "\nchip_main=0x07")) == 0);
+    QVERIFY(
+        SimControl::basic().load(module_ini("chip_sub=" + QByteArray::number(sub_id) + "\nchip_main=0x07"))
+        == 0);
     table_[0].product_code = 99;
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("main_id:7, sub_id:%1").arg(sub_id, 0, 16)));
     QVERIFY(identify());
@@ -125,7 +128,7 @@ void TestEnumerator::sub_ids()
     QCOMPARE(product_type_name(table_[0].product_code), name);
     // The identification opened the camera only for the call.
     QCOMPARE(SimControl::basic().calls().mid(SimControl::basic().calls().size() - 2),
-             QStringList({"uvc_camera_close", "uvc_camera_release"}));
+        QStringList({ "uvc_camera_close", "uvc_camera_release" }));
 }
 
 void TestEnumerator::stream_filter_data()
@@ -137,20 +140,20 @@ void TestEnumerator::stream_filter_data()
 
     QTest::newRow("type 5 keeps plain and temperature half")
         << 5 << QByteArray("YUYV 256x192@25; YUYV 256x384@25 temp")
-        << QStringList({"256x192:0:98304:0:25", "256x192:1:98304:98304:25"}) << 1;
+        << QStringList({ "256x192:0:98304:0:25", "256x192:1:98304:98304:25" }) << 1;
     QTest::newRow("type 7 drops the temperature half")
-        << 7 << QByteArray("YUYV 384x576@25 temp; YUYV 384x288@25") << QStringList({"384x288:0:221184:0:25"}) << 0;
+        << 7 << QByteArray("YUYV 384x576@25 temp; YUYV 384x288@25")
+        << QStringList({ "384x288:0:221184:0:25" }) << 0;
     QTest::newRow("type 8 keeps both in listing order")
         << 8 << QByteArray("YUYV 640x1024@25 temp; YUYV 320x240@30; YUYV 640x512@25")
-        << QStringList({"640x512:1:655360:655360:25", "640x512:0:655360:0:25"}) << 0;
-    QTest::newRow("type 13 plain 1280")
-        << 13 << QByteArray("YUYV 1280x1024@25; YUYV 1280x2048@25 temp") << QStringList({"1280x1024:0:2621440:0:25"})
-        << 0;
+        << QStringList({ "640x512:1:655360:655360:25", "640x512:0:655360:0:25" }) << 0;
+    QTest::newRow("type 13 plain 1280") << 13 << QByteArray("YUYV 1280x1024@25; YUYV 1280x2048@25 temp")
+                                        << QStringList({ "1280x1024:0:2621440:0:25" }) << 0;
     QTest::newRow("three rates, three streams")
         << 5 << QByteArray("YUYV 256x192@25,0,30,50")
-        << QStringList({"256x192:0:98304:0:25", "256x192:0:98304:0:30", "256x192:0:98304:0:50"}) << 1;
-    QTest::newRow("type 2 keeps none") << 2 << QByteArray("YUYV 256x192@25; YUYV 256x384@25 temp") << QStringList()
-                                       << 7;
+        << QStringList({ "256x192:0:98304:0:25", "256x192:0:98304:0:30", "256x192:0:98304:0:50" }) << 1;
+    QTest::newRow("type 2 keeps none")
+        << 2 << QByteArray("YUYV 256x192@25; YUYV 256x384@25 temp") << QStringList() << 7;
     QTest::newRow("type 12 keeps none") << 12 << QByteArray("YUYV 1280x1024@25") << QStringList() << 7;
     QTest::newRow("unknown keeps none") << 0 << QByteArray("YUYV 256x192@25") << QStringList() << 7;
 }
@@ -176,9 +179,9 @@ void TestEnumerator::stream_list_cap()
     for (int r = 1; r <= 30; ++r) {
         rates += (r > 1 ? "," : "") + QByteArray::number(r);
     }
-    QVERIFY(SimControl::basic().load(
-                module_ini("streams=YUYV 256x192@" + rates + "; YUYV 256x384@" + rates + " temp; YUYV 128x96@" + rates))
-            == 0);
+    QVERIFY(SimControl::basic().load(module_ini(
+                "streams=YUYV 256x192@" + rates + "; YUYV 256x384@" + rates + " temp; YUYV 128x96@" + rates))
+        == 0);
     QVERIFY(identify());
     int valid = 0;
     for (const stream_info_t& stream : streams_) {
@@ -224,17 +227,18 @@ void TestEnumerator::same_ids_index()
 {
     QVERIFY(SimControl::basic().load("[module0]\nname=a\n[module1]\nname=b\n[module2]\nname=c\npid=0x5831\n"
                                      "[module3]\nname=d\n[module4]\nname=e\n")
-            == 0);
+        == 0);
     QVERIFY(basic_->scan(table_));
-    const QList<QByteArray> names = {"a", "b", "c", "d", "e"};
-    const QList<int> same = {0, 1, 0, 0, 1};
+    const QList<QByteArray> names = { "a", "b", "c", "d", "e" };
+    const QList<int> same = { 0, 1, 0, 0, 1 };
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(QByteArray(table_[i].name), names[i]);
         QCOMPARE(table_[i].same_idx, same[i]);
     }
     QCOMPARE(int(table_[5].valid), 0);
     // The second of a run is opened by its index in that run.
-    QVERIFY(SimControl::basic().load("[module0]\nname=a\nchip_sub=0x20\n[module1]\nname=b\nchip_sub=0x31\n") == 0);
+    QVERIFY(SimControl::basic().load("[module0]\nname=a\nchip_sub=0x20\n[module1]\nname=b\nchip_sub=0x31\n")
+        == 0);
     QVERIFY(basic_->scan(table_));
     QCOMPARE(table_[1].same_idx, 1);
     QVERIFY(basic_->product_type_and_stream_info_get(table_[1], streams_));
@@ -248,26 +252,26 @@ void TestEnumerator::library_failures_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("table_filled");
     QTest::newRow("devs_cfg_init") << QByteArray("devs_cfg_init") << "scan"
-                                   << QStringList({"func_devs_init error:-3"}) << false;
+                                   << QStringList({ "func_devs_init error:-3" }) << false;
     QTest::newRow("uvc_camera_init in scan")
-        << QByteArray("uvc_camera_init") << "scan" << QStringList({"func_init error:-3"}) << false;
-    QTest::newRow("vdcmd_init") << QByteArray("vdcmd_init") << "scan" << QStringList({"func_vdcmd_reg error:-3"})
-                                << false;
+        << QByteArray("uvc_camera_init") << "scan" << QStringList({ "func_init error:-3" }) << false;
+    QTest::newRow("vdcmd_init") << QByteArray("vdcmd_init") << "scan"
+                                << QStringList({ "func_vdcmd_reg error:-3" }) << false;
     QTest::newRow("uvc_camera_list") << QByteArray("uvc_camera_list") << "scan"
-                                     << QStringList({"func_cam_list error:-3"}) << false;
-    QTest::newRow("devs_cfg_release") << QByteArray("devs_cfg_release") << "scan"
-                                      << QStringList({"func_devs_release error:-3"}) << true;
+                                     << QStringList({ "func_cam_list error:-3" }) << false;
+    QTest::newRow("devs_cfg_release")
+        << QByteArray("devs_cfg_release") << "scan" << QStringList({ "func_devs_release error:-3" }) << true;
     QTest::newRow("uvc_camera_init in identify")
-        << QByteArray("uvc_camera_init") << "identify" << QStringList({"func_init error:-3"}) << true;
+        << QByteArray("uvc_camera_init") << "identify" << QStringList({ "func_init error:-3" }) << true;
     QTest::newRow("uvc_camera_open_same") << QByteArray("uvc_camera_open_same") << "identify"
-                                          << QStringList({"func_cam_open_same error:-3"}) << true;
+                                          << QStringList({ "func_cam_open_same error:-3" }) << true;
     QTest::newRow("standard_cmd_read")
         << QByteArray("standard_cmd_read") << "identify"
-        << QStringList({"Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:-3",
-                        "read chip id failed!"})
+        << QStringList({ "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:-3",
+               "read chip id failed!" })
         << true;
     QTest::newRow("uvc_camera_info_get_same") << QByteArray("uvc_camera_info_get_same") << "identify"
-                                              << QStringList({"func_uvc_camera_info_get error:-3"}) << true;
+                                              << QStringList({ "func_uvc_camera_info_get error:-3" }) << true;
 }
 
 void TestEnumerator::library_failures()
@@ -293,7 +297,8 @@ void TestEnumerator::library_failures()
         // A failed identification keeps the old product code and no camera open.
         QCOMPARE(table_[0].product_code, 42);
         if (function != "uvc_camera_init" && function != "uvc_camera_open_same") {
-            QCOMPARE(sim.calls().mid(sim.calls().size() - 2), QStringList({"uvc_camera_close", "uvc_camera_release"}));
+            QCOMPARE(sim.calls().mid(sim.calls().size() - 2),
+                QStringList({ "uvc_camera_close", "uvc_camera_release" }));
         }
     }
     QCOMPARE(int(table_[0].valid), table_filled ? 1 : 0);
@@ -310,7 +315,7 @@ void TestEnumerator::scenario_file()
     QCOMPARE(table_[1].pid, 0x5840u);
     QVERIFY(basic_->product_type_and_stream_info_get(table_[1], streams_));
     QCOMPARE(table_[1].product_code, 8);
-    QCOMPARE(describe(streams_), QStringList({"640x1024:0:1310720:0:25", "640x512:0:655360:0:25"}));
+    QCOMPARE(describe(streams_), QStringList({ "640x1024:0:1310720:0:25", "640x512:0:655360:0:25" }));
     // Without the file the built-in module is back.
     SimControl::basic().reset();
     QVERIFY(basic_->scan(table_));

@@ -29,7 +29,7 @@ public:
     {
     }
 
-    int hold_ms = 0;     // time spent on each taken frame
+    int hold_ms = 0; // time spent on each taken frame
     int check_every = 1; // compare the whole temperature plane of every n-th new frame
     int notified = 0;
     int taken = 0;
@@ -241,8 +241,8 @@ void TestFrameThread::stopped_camera_reported()
     if (fault == QLatin1String("unplug")) {
         QCOMPARE(SimControl::handles().unplug(0), 0);
     } else {
-        SimControl::handles().fail_after(0, fault == QLatin1String("stall") ? THERMSIM_FAIL_STALL
-                                                                            : THERMSIM_FAIL_ERROR);
+        SimControl::handles().fail_after(
+            0, fault == QLatin1String("stall") ? THERMSIM_FAIL_STALL : THERMSIM_FAIL_ERROR);
     }
     const uint32_t last_good = SimControl::handles().delivered();
     const int notified_before = receiver_->notified;
@@ -345,7 +345,7 @@ void TestFrameThread::read_returns_when_stream_closes()
     QVERIFY(driver.stream_start(param));
     SimControl::handles().fail_after(0, THERMSIM_FAIL_STALL);
     std::vector<uint8_t> raw(param.image_size);
-    std::atomic<bool> returned {false};
+    std::atomic<bool> returned { false };
     std::thread reader([&] {
         driver.frame_get(raw.data());
         returned = true;

@@ -44,7 +44,7 @@ void TestMissingFunction::life_cycle()
     Transfer transfer;
     std::vector<uint8_t> image;
     std::vector<uint16_t> temp;
-    const QStringList steps = {"log", "scan", "open", "start", "get", "stop", "close"};
+    const QStringList steps = { "log", "scan", "open", "start", "get", "stop", "close" };
     for (const QString& step : steps) {
         bool ok = false;
         if (step == QLatin1String("log")) {

@@ -36,7 +36,8 @@ void TestThermparse::split()
     }
     std::vector<uint8_t> image(image_size, 0);
     std::vector<uint8_t> temp(temp_size + 1, 0xEE);
-    QCOMPARE(raw_data_cut(raw.data(), image_size, temp_size, image.data(), temp_size ? temp.data() : nullptr), 0);
+    QCOMPARE(
+        raw_data_cut(raw.data(), image_size, temp_size, image.data(), temp_size ? temp.data() : nullptr), 0);
     QVERIFY(std::equal(image.begin(), image.end(), raw.begin()));
     QVERIFY(std::equal(temp.begin(), temp.begin() + temp_size, raw.begin() + image_size));
     QCOMPARE(temp[temp_size], uint8_t(0xEE));
@@ -44,8 +45,8 @@ void TestThermparse::split()
 
 void TestThermparse::y16_to_y14_in_place()
 {
-    std::vector<uint16_t> plane = {0, 1, 3, 4, 7, 19080, 65535, 22600};
-    const std::vector<uint16_t> expected = {0, 0, 0, 1, 1, 4770, 16383, 5650};
+    std::vector<uint16_t> plane = { 0, 1, 3, 4, 7, 19080, 65535, 22600 };
+    const std::vector<uint16_t> expected = { 0, 0, 0, 1, 1, 4770, 16383, 5650 };
     QCOMPARE(y16_to_y14(plane.data(), static_cast<uint32_t>(plane.size()), plane.data()), 0);
     QCOMPARE(plane, expected);
 }

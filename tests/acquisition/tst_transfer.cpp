@@ -13,9 +13,9 @@
 
 namespace {
 
-const QStringList kOpenCalls = {"thermstream_camera_init", "thermstream_camera_list", "thermstream_camera_init",
-                                "thermstream_camera_open_same", "thermcmd_create_handle",
-                                "thermstream_camera_info_get"};
+const QStringList kOpenCalls
+    = { "thermstream_camera_init", "thermstream_camera_list", "thermstream_camera_init",
+          "thermstream_camera_open_same", "thermcmd_create_handle", "thermstream_camera_info_get" };
 
 } // namespace
 
@@ -83,14 +83,14 @@ void TestTransfer::call_order()
     QVERIFY(transfer_->stream_stop());
     QVERIFY(transfer_->close());
     QCOMPARE(SimControl::handles().calls(),
-             kOpenCalls
-                 + QStringList({"thermstream_camera_stream_start", "thermstream_frame_get",
-                                "thermstream_camera_stream_close", "thermstream_camera_close",
-                                "thermstream_camera_release"}));
+        kOpenCalls
+            + QStringList({ "thermstream_camera_stream_start", "thermstream_frame_get",
+                "thermstream_camera_stream_close", "thermstream_camera_close",
+                "thermstream_camera_release" }));
     QCOMPARE(SimControl::basic().calls(),
-             QStringList({"devs_cfg_init", "uvc_camera_init", "vdcmd_init", "uvc_camera_list", "devs_cfg_release",
-                          "uvc_camera_init", "uvc_camera_open_same", "standard_cmd_read",
-                          "uvc_camera_info_get_same", "uvc_camera_close", "uvc_camera_release"}));
+        QStringList({ "devs_cfg_init", "uvc_camera_init", "vdcmd_init", "uvc_camera_list", "devs_cfg_release",
+            "uvc_camera_init", "uvc_camera_open_same", "standard_cmd_read", "uvc_camera_info_get_same",
+            "uvc_camera_close", "uvc_camera_release" }));
 }
 
 void TestTransfer::stream_record_and_frames_data()
@@ -102,17 +102,18 @@ void TestTransfer::stream_record_and_frames_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("temp_size");
 
-    QTest::newRow("default module, temperature half") << QByteArray() << "Vorn5" << 256 << 192 << 384 << 98304;
+    QTest::newRow("default module, temperature half")
+        << QByteArray() << "Vorn5" << 256 << 192 << 384 << 98304;
     QTest::newRow("384 without temperature half")
         << QByteArray("chip_sub=0x35\nstreams=YUYV 384x288@25") << "Vela384 Image" << 384 << 288 << 288 << 0;
     QTest::newRow("384 with temperature half")
-        << QByteArray("chip_sub=0x31\nstreams=YUYV 384x288@25; YUYV 384x576@25 temp") << "Vela384" << 384 << 288
-        << 576 << 221184;
+        << QByteArray("chip_sub=0x31\nstreams=YUYV 384x288@25; YUYV 384x576@25 temp") << "Vela384" << 384
+        << 288 << 576 << 221184;
     QTest::newRow("640, first listed has the temperature half")
-        << QByteArray("chip_sub=0x61\nstreams=YUYV 640x1024@25 temp; YUYV 640x512@25") << "Vela640" << 640 << 512
-        << 1024 << 655360;
-    QTest::newRow("1280 plain") << QByteArray("chip_sub=0xC3\nstreams=YUYV 1280x1024@25") << "Rova1280" << 1280
-                                << 1024 << 1024 << 0;
+        << QByteArray("chip_sub=0x61\nstreams=YUYV 640x1024@25 temp; YUYV 640x512@25") << "Vela640" << 640
+        << 512 << 1024 << 655360;
+    QTest::newRow("1280 plain") << QByteArray("chip_sub=0xC3\nstreams=YUYV 1280x1024@25") << "Rova1280"
+                                << 1280 << 1024 << 1024 << 0;
 }
 
 void TestTransfer::stream_record_and_frames()
@@ -223,8 +224,9 @@ void TestTransfer::open_while_streaming()
     QVERIFY(!transfer_->is_streaming());
     QVERIFY(transfer_->is_connected());
     QCOMPARE(SimControl::handles().calls(),
-             QStringList({"thermstream_camera_stream_close", "thermstream_camera_close", "thermstream_camera_release"})
-                 + kOpenCalls);
+        QStringList(
+            { "thermstream_camera_stream_close", "thermstream_camera_close", "thermstream_camera_release" })
+            + kOpenCalls);
     QVERIFY(transfer_->stream_start());
     thermsim_stream_info_t record {};
     QVERIFY(SimControl::handles().last_stream(&record));
@@ -297,9 +299,10 @@ void TestTransfer::getters_without_stream()
     }
     const int connected = opened ? 1 : 0;
     const auto expect = [connected](const char* getter) {
-        QTest::ignoreMessage(
-            QtDebugMsg,
-            qPrintable(QStringLiteral("Transfer::%1 not connected or no stream index(%2,-1)").arg(getter).arg(connected)));
+        QTest::ignoreMessage(QtDebugMsg,
+            qPrintable(QStringLiteral("Transfer::%1 not connected or no stream index(%2,-1)")
+                           .arg(getter)
+                           .arg(connected)));
     };
     expect("width");
     QCOMPARE(transfer_->width(), 0u);
@@ -374,8 +377,9 @@ void TestTransfer::start_without_allowed_stream()
     // The open carries on without a product type or streams.
     QVERIFY(transfer_->open(0));
     QCOMPARE(transfer_->product_type(), product);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Transfer::stream_start failed because no valid stream at "
-                                                        "stream_idx:[01]$"));
+    QTest::ignoreMessage(QtDebugMsg,
+        QRegularExpression("^Transfer::stream_start failed because no valid stream at "
+                           "stream_idx:[01]$"));
     QVERIFY(!transfer_->stream_start());
     QVERIFY(!transfer_->is_streaming());
     QVERIFY(!SimControl::handles().calls().contains(QStringLiteral("thermstream_camera_stream_start")));
@@ -403,38 +407,39 @@ void TestTransfer::driver_failures_data()
     QTest::addColumn<QStringList>("calls_after");
 
     QTest::newRow("camera init") << QByteArray("thermstream_camera_init") << -4 << "open"
-                                 << QStringList({"func_init error:-4",
-                                                 "Transfer::open qm310_uvc_trans_asic_384_640 scan failed"})
+                                 << QStringList({ "func_init error:-4",
+                                        "Transfer::open qm310_uvc_trans_asic_384_640 scan failed" })
                                  << QStringList();
     QTest::newRow("camera init positive is success")
         << QByteArray("thermstream_camera_init") << 3 << "none" << QStringList() << QStringList();
     QTest::newRow("camera list") << QByteArray("thermstream_camera_list") << -2 << "open"
-                                 << QStringList({"func_cam_list error:-2",
-                                                 "Transfer::open qm310_uvc_trans_asic_384_640 scan failed"})
+                                 << QStringList({ "func_cam_list error:-2",
+                                        "Transfer::open qm310_uvc_trans_asic_384_640 scan failed" })
                                  << QStringList();
-    QTest::newRow("open same")
-        << QByteArray("thermstream_camera_open_same") << -6 << "open"
-        << QStringList({"Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:-6",
-                        "Transfer::open qm310_uvc_trans_asic_384_640 open failed"})
-        << QStringList();
-    QTest::newRow("command handle")
-        << QByteArray("thermcmd_create_handle") << 1 << "open"
-        << QStringList({"func_handle_create error", "Transfer::open qm310_uvc_trans_asic_384_640 open failed"})
-        << QStringList();
-    QTest::newRow("capabilities")
-        << QByteArray("thermstream_camera_info_get") << -3 << "open"
-        << QStringList({"func_thermstream_camera_info_get error:-3",
-                        "Transfer::open qm310_uvc_trans_asic_384_640 open failed"})
-        << QStringList({"thermstream_camera_close", "thermstream_camera_release"});
+    QTest::newRow("open same") << QByteArray("thermstream_camera_open_same") << -6 << "open"
+                               << QStringList(
+                                      { "Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:-6",
+                                          "Transfer::open qm310_uvc_trans_asic_384_640 open failed" })
+                               << QStringList();
+    QTest::newRow("command handle") << QByteArray("thermcmd_create_handle") << 1 << "open"
+                                    << QStringList({ "func_handle_create error",
+                                           "Transfer::open qm310_uvc_trans_asic_384_640 open failed" })
+                                    << QStringList();
+    QTest::newRow("capabilities") << QByteArray("thermstream_camera_info_get") << -3 << "open"
+                                  << QStringList({ "func_thermstream_camera_info_get error:-3",
+                                         "Transfer::open qm310_uvc_trans_asic_384_640 open failed" })
+                                  << QStringList(
+                                         { "thermstream_camera_close", "thermstream_camera_release" });
     QTest::newRow("stream start")
         << QByteArray("thermstream_camera_stream_start") << 5 << "start"
-        << QStringList({"Transfer::stream_start qm310_uvc_trans_asic_384_640.stream_start failed"})
+        << QStringList({ "Transfer::stream_start qm310_uvc_trans_asic_384_640.stream_start failed" })
         << QStringList();
     QTest::newRow("frame read") << QByteArray("thermstream_frame_get") << -9 << "get"
-                                << QStringList({"thermstream_frame_get failed! error code = -9"}) << QStringList();
+                                << QStringList({ "thermstream_frame_get failed! error code = -9" })
+                                << QStringList();
     QTest::newRow("stream close")
         << QByteArray("thermstream_camera_stream_close") << -1 << "stop"
-        << QStringList({"thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = -1"})
+        << QStringList({ "thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = -1" })
         << QStringList();
 }
 
@@ -450,7 +455,7 @@ void TestTransfer::driver_failures()
     for (const QString& message : messages) {
         QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
     }
-    const QStringList steps = {"open", "start", "get", "stop"};
+    const QStringList steps = { "open", "start", "get", "stop" };
     std::vector<uint8_t> image(256 * 192 * 2);
     std::vector<uint16_t> temp(256 * 192);
     for (const QString& current : steps) {
@@ -503,7 +508,7 @@ void TestTransfer::preview_stop_register_write()
     QCOMPARE(writes[0].reg_addr, uint16_t(0x1D00));
     QCOMPARE(writes[0].length, uint16_t(8));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].data), 8),
-             QByteArray::fromHex("0f02000000000000"));
+        QByteArray::fromHex("0f02000000000000"));
     QVERIFY(driver.close());
 }
 
