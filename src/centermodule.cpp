@@ -22,6 +22,8 @@ CenterModule::CenterModule()
             &UiInteration::slot_to_ui_interation);
 
     app_ = nullptr;
+    send_image_state_ = true;
+    fusion_mode_ = 1;
     resources_.load_language();
 
     display_image_ = new ShowImage;
@@ -46,6 +48,8 @@ CenterModule::~CenterModule()
     delete pip_image_;
     display_image_ = thumbnail_image_ = thumbnail_video_image_ = pip_image_ = nullptr;
 
+    tjpeg_unpacker_.unpack_release(&spare_record_);
+
     qDebug() << "destruct application";
     LOG("debug", "destruct application");
 }
@@ -53,6 +57,11 @@ CenterModule::~CenterModule()
 void CenterModule::set_app(QApplication* app)
 {
     app_ = app;
+}
+
+void CenterModule::send_to_ui(UiInteration::UiSigType_e type, const QVariant& value)
+{
+    ui_interation_.slot_to_ui_interation(type, value);
 }
 
 UiInteration* CenterModule::get_ui_interation()

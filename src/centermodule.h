@@ -1,13 +1,27 @@
 #pragma once
 
+#include "capture.h"
+#include "color_bar.h"
+#include "image_processor.h"
 #include "inisettings.h"
+#include "isothermcolor.h"
+#include "paletteselector.h"
 #include "pollingframethread.h"
 #include "resources.h"
+#include "temperature.h"
+#include "tjpeg_alldata.h"
+#include "tjpegpacker.h"
+#include "tjpegunpacker.h"
 #include "transfer.h"
 #include "uiinteration.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QObject>
+#include <QString>
 #include <QVariant>
+
+#include <cstdint>
 
 class QApplication;
 class QQmlApplicationEngine;
@@ -37,24 +51,73 @@ public:
     ShowImage* thumbnail_video_image() const { return thumbnail_video_image_; }
     ShowImage* pip_image() const { return pip_image_; }
 
+    // The live frame path.
+    void preview_start();
+    void preview_stop();
+    void frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature);
+    void packer_first_setup();
+    QImage apply_mirror_rotate(const QImage& image) const;
+    int pack_record_to_file(const QString& path);
+    int pack_api_data_to_tjpeg(const QString& path);
+    void send_file_shapes();
+
+    // Frames processed since program start; never reset.
+    static uint32_t frame_count();
+
+    // Read access for tests and diagnostics.
+    Transfer& transfer() { return transfer_; }
+    Capture& capture() { return capture_; }
+    temperature_namespace::Temperature& temperature() { return temperature_; }
+
 signals:
     void sig_to_ui_interation(UiInteration::UiSigType_e type, QVariant value);
+
+public slots:
+    void get_frame(uint8_t* image_frame, uint8_t* temp_frame);
 
 private slots:
     void slot_recieve_from_ui_interation(UiInteration::UiSigType_e type, QVariant value);
 
 private:
     void dev_interation(UiInteration::UiSigType_e type, QVariant value);
+    void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
+    // The temperature plane of the last streamed frame, or null before the
+    // first frame and after preview stop.
+    const uint8_t* current_temp_plane(size_t* bytes) const;
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
     ShowImage* thumbnail_video_image_ = nullptr;
     ShowImage* pip_image_ = nullptr;
+    PaletteSelector palette_selector_;
+    ColorBar color_bar_;
+    IsothermColor isotherm_color_;
+    temperature_namespace::Temperature temperature_;
     QApplication* app_ = nullptr;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
-    PollingFrameThread polling_frame_thread_ {this};
+    PollingFrameThread polling_frame_thread_;
+    QByteArray temp_copy_;
+    bool temp_copy_filled_ = false;
+    Capture capture_;
+    TjpegPacker tjpeg_packer_;
+    TjpegUnpacker tjpeg_unpacker_;
+    Tjpeg_AllData_t spare_record_ {};
+    float fusion_distance_ = 0.0f;
+    int fusion_strength_ = 0;
+    int fusion_mode_ = 1;
+    QString device_sn_;
+    QString device_pn_;
+    QString device_fw_version_;
+    uint16_t device_atmos_temp_ = 0;
+    uint16_t device_distance_ = 0;
+    uint16_t device_reflect_temp_ = 0;
+    uint8_t device_emissivity_ = 0;
+    uint8_t device_transmittance_ = 0;
+    uint8_t gain_state_ = 0;
+    bool send_image_state_ = true;
+    ImageProcessor image_processor_;
     Resources resources_;
     IniSettings ini_settings_;
 };

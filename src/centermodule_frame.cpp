@@ -1,0 +1,190 @@
+// The hub's frame path: preview start and stop, the per-frame picture chain,
+// the media step and the operations around the source's radiometric record.
+#include "centermodule.h"
+
+#include "logger.h"
+#include "showimage.h"
+
+#include <QDebug>
+#include <QTransform>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+uint32_t g_frame_count = 0; // process-wide, never reset
+
+
+} // namespace
+
+uint32_t CenterModule::frame_count()
+{
+    return g_frame_count;
+}
+
+void CenterModule::preview_start()
+{
+    qDebug() << "preview_start";
+    LOG("debug", "preview_start");
+    const int width = static_cast<int>(transfer_.width());
+    const int height = static_cast<int>(transfer_.height());
+    if (width < 1 || height < 1) {
+        qDebug() << "width or height is 0" << width << height;
+        LOG("error", "width or height is 0(%d,%d)", width, height);
+        return;
+    }
+    send_to_ui(UiInteration::UI_TEMP_SIG_SET_IMG_SIZE, QVariantList{width, height});
+
+    temp_copy_.fill('\0', transfer_.temp_frame_size());
+    temp_copy_filled_ = false;
+    temperature_.set_image_size(static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+    image_processor_.set_mapper_source_size(width, height);
+
+    connect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, &CenterModule::get_frame,
+            Qt::UniqueConnection);
+    polling_frame_thread_.set_transfer(&transfer_);
+    polling_frame_thread_.frame_buffer_alloc();
+    polling_frame_thread_.set_running(true);
+    polling_frame_thread_.start(QThread::InheritPriority);
+
+    image_processor_.set_size(width, height);
+    image_processor_.set_fps(transfer_.fps());
+
+    color_bar_.init(width, height);
+    isotherm_color_.init(width, height);
+    palette_selector_.set(300);
+}
+
+void CenterModule::preview_stop()
+{
+    qDebug() << "preview_stop";
+    LOG("debug", "preview_stop");
+    if (transfer_.is_streaming() || transfer_.is_file_opened() || polling_frame_thread_.isRunning()) {
+        disconnect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this,
+                   &CenterModule::get_frame);
+        polling_frame_thread_.set_running(false);
+        polling_frame_thread_.quit();
+        polling_frame_thread_.wait();
+        // A notification still queued finds no frame to take and is dropped.
+        polling_frame_thread_.frame_buffer_free();
+    }
+    temp_copy_filled_ = false;
+    image_processor_.reset();
+}
+
+const uint8_t* CenterModule::current_temp_plane(size_t* bytes) const
+{
+    if (!temp_copy_filled_ || temp_copy_.isEmpty()) {
+        *bytes = 0;
+        return nullptr;
+    }
+    *bytes = static_cast<size_t>(temp_copy_.size());
+    return reinterpret_cast<const uint8_t*>(temp_copy_.constData());
+}
+
+void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
+{
+    // The pair stays ours until the next take; a superseded or late frame is
+    // dropped untouched.
+    if (!polling_frame_thread_.take_frame(image_frame)) {
+        return;
+    }
+    const int width = static_cast<int>(transfer_.width());
+    const int height = static_cast<int>(transfer_.height());
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (n == 0) {
+        qDebug() << "CenterModule::get_frame pix_num is 0";
+        LOG("error", "CenterModule::get_frame pix_num is 0");
+        return;
+    }
+    const uint16_t* temp = reinterpret_cast<const uint16_t*>(temp_frame);
+    // Values of the plane the source really delivered (0 for a stream
+    // without a temperature half): no step reads further.
+    const size_t temp_count = static_cast<size_t>(transfer_.temp_frame_size()) / 2;
+
+    std::vector<uint8_t> grey(n, 0);
+    std::vector<uint8_t> contrast(n, 0);
+    std::vector<uint8_t> stretched(n, 0);
+    std::vector<uint8_t> palette(3 * n, 0);
+    std::vector<uint8_t> isotherm(3 * n, 0);
+
+    const QString format = transfer_.image_frame_format();
+    if (format == QLatin1String("YUYV")) {
+        ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey.data());
+    } else if (format == QLatin1String("Y16")) {
+        ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey.data());
+    } else if (format == QLatin1String("Y8")) {
+        std::memcpy(grey.data(), image_frame, n);
+    }
+    image_processor_.contrast(grey.data(), contrast.data(), width, height);
+    image_processor_.sharpness(contrast.data(), grey.data(), width, height);
+    color_bar_.image_colorbar(temp, temp_count, grey.data(), stretched.data());
+    palette_selector_.apply(stretched.data(), static_cast<int>(n), palette.data());
+    isotherm_color_.isotherm_color(temp, temp_count, stretched.data(), palette.data(), isotherm.data());
+
+    QImage main_picture = QImage(isotherm.data(), width, height, width * 3, QImage::Format_RGB888).copy();
+
+    ++g_frame_count;
+    if (g_frame_count % 20 == 0) {
+        const temperature_namespace::temp_result_t& result =
+            temperature_.update_temp_result(temp_frame, temp_count * 2);
+        if (!result.isEmpty()) {
+            send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
+        }
+    }
+
+    if (transfer_.is_streaming()) {
+        QByteArray grey_copy(transfer_.image_frame_size(), '\0');
+        std::memcpy(grey_copy.data(), grey.data(), std::min(n, static_cast<size_t>(grey_copy.size())));
+        const int temp_bytes = std::min(temp_copy_.size(), static_cast<int>(temp_count * 2));
+        std::memcpy(temp_copy_.data(), temp_frame, static_cast<size_t>(temp_bytes));
+        temp_copy_filled_ = true;
+        frame_to_media(main_picture, grey_copy, temp_copy_);
+    }
+
+    display_image_->send_image(main_picture);
+}
+
+void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (capture_.is_capture_pending()) {
+        tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
+        tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width, height,
+                                    static_cast<uint64_t>(temperature.size()), 8, 16);
+        tjpeg_packer_.set_image_cur_color(palette_selector_.get());
+        tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
+                                    static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
+        packer_first_setup();
+        if (capture_.capture(tjpeg_packer_)) {
+            thumbnail_image_->send_image(image);
+        }
+    }
+}
+
+void CenterModule::packer_first_setup()
+{
+    qDebug() << "first time to set dist table and nuc table";
+    tjpeg_packer_.set_factory_temp_params(
+        device_emissivity_ * 128, device_transmittance_ * 128, static_cast<int>(device_atmos_temp_ + 273.15),
+        static_cast<int>(device_reflect_temp_ + 273.15), device_distance_ * 128);
+    tjpeg_packer_.set_factory_coefficients(790, -4444, 6, -2222);
+    const std::vector<uint16_t> distance_table(3584, 0);
+    const std::vector<uint16_t> nuc_table(32768, 0);
+    tjpeg_packer_.set_factory_nuc_table(QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19,
+                                        125, 114);
+    tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
+    tjpeg_packer_.clear_temp_measure_shape_info();
+    tjpeg_packer_.set_user_param(26.0f, 6.0f, 0.95f, 0.5f, 25.0f);
+    tjpeg_packer_.set_user_temp_flags(0, 1, 1, 0);
+    const std::vector<uint8_t> correction(216, 0);
+    tjpeg_packer_.set_mix_param(3, 1.0f, 1.0f, correction.data(), static_cast<int>(correction.size()));
+    tjpeg_packer_.set_mix_product_type(1);
+    tjpeg_packer_.set_fusion_width(256);
+    tjpeg_packer_.set_fusion_height(192);
+    tjpeg_packer_.set_isothermal_chroma_bar(80.0f, -10.0f, 80.1f, -10.2f);
+    tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"), device_pn_.toLatin1(),
+                                     device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
+}

@@ -1,0 +1,197 @@
+// The hub's live frame path against the simulated camera: preview start and
+// stop, false colour on the display object, the statistics cadence, a
+// restart that keeps counting, a stop with frames still queued, and a
+// snapshot taken from the stream.
+#include "centermodule.h"
+#include "imageprovider.h"
+#include "showimage.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+QImage shown(ShowImage* show)
+{
+    return show->provider()->requestImage(QString(), nullptr, QSize());
+}
+
+int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : spy) {
+        n += args.at(0).toInt() == int(type) ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestFramePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void preview_shows_false_colour();
+    void statistics_every_twentieth_frame_and_restart_keeps_counting();
+    void stop_with_frames_queued();
+    void snapshot_from_the_stream();
+    void start_without_a_source();
+
+private:
+    void open_camera(CenterModule& hub);
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestFramePath::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestFramePath::init()
+{
+    SimControl::reset_both();
+}
+
+void TestFramePath::open_camera(CenterModule& hub)
+{
+    QVERIFY(hub.transfer().scan() >= 1);
+    QVERIFY(hub.transfer().open(0));
+    QVERIFY(hub.transfer().stream_start());
+}
+
+void TestFramePath::preview_shows_false_colour()
+{
+    CenterModule hub;
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    open_camera(hub);
+    hub.preview_start();
+    QCOMPARE(count_type(to_ui, UiInteration::UI_TEMP_SIG_SET_IMG_SIZE), 1);
+    QCOMPARE(to_ui.at(0).at(1).toList(), (QVariantList{256, 192}));
+
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 5, 10000);
+    const QImage picture = shown(hub.display_image());
+    QCOMPARE(picture.size(), QSize(256, 192));
+    // Ironbow, the palette of preview start: the picture is coloured, not grey.
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 4) {
+        for (int x = 0; x < picture.width(); x += 4) {
+            const QRgb p = picture.pixel(x, y);
+            coloured += (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ? 1 : 0;
+        }
+    }
+    QVERIFY2(coloured > 1000, qPrintable(QString::number(coloured)));
+    hub.preview_stop();
+    QVERIFY(!hub.transfer().is_file_opened());
+}
+
+void TestFramePath::statistics_every_twentieth_frame_and_restart_keeps_counting()
+{
+    CenterModule hub;
+    open_camera(hub);
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    const uint32_t start = CenterModule::frame_count();
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= 1, 10000);
+    // The first result comes with the first count divisible by 20.
+    QVERIFY(CenterModule::frame_count() >= ((start / 20) + 1) * 20);
+    const QVariantList result = [&] {
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS)) {
+                return args.at(1).toList();
+            }
+        }
+        return QVariantList();
+    }();
+    QCOMPARE(result.size(), 7); // six kinds and the time
+    const QVariantList global = result.at(5).value<QVariantList>();
+    QCOMPARE(global.size(), 1);
+    const QVariantList frame = global.at(0).value<QVariantList>();
+    // Lowest near the cold patch, highest near the hot spot.
+    QVERIFY2(frame.at(0).toFloat() > 0.0f && frame.at(0).toFloat() < 10.0f, qPrintable(frame.at(0).toString()));
+    QVERIFY2(frame.at(1).toFloat() > 70.0f && frame.at(1).toFloat() < 90.0f, qPrintable(frame.at(1).toString()));
+
+    hub.preview_stop();
+    const uint32_t after_stop = CenterModule::frame_count();
+    QTest::qWait(200);
+    QCOMPARE(CenterModule::frame_count(), after_stop);
+
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() >= after_stop + 5, 10000);
+    hub.preview_stop();
+}
+
+void TestFramePath::stop_with_frames_queued()
+{
+    CenterModule hub;
+    open_camera(hub);
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() > 0, 10000);
+    // Keep the GUI thread away while the frame thread queues notifications.
+    QThread::msleep(400);
+    const uint32_t before = CenterModule::frame_count();
+    hub.preview_stop();
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    QCOMPARE(CenterModule::frame_count(), before);
+    QVERIFY(!hub.transfer().is_file_opened());
+}
+
+void TestFramePath::snapshot_from_the_stream()
+{
+    QDir(QStringLiteral("album")).removeRecursively();
+    CenterModule hub;
+    open_camera(hub);
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() > 0, 10000);
+
+    QImage grab(256, 192, QImage::Format_RGB888);
+    grab.fill(qRgb(200, 100, 50));
+    QSignalSpy thumbnail(hub.thumbnail_image(), &ShowImage::callQmlRefreshImg);
+    hub.capture().set_image(grab);
+    hub.capture().set_capture(true);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() == 1, 10000);
+    hub.preview_stop();
+
+    const QStringList files = QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(QDir(QStringLiteral("album")).absoluteFilePath(files.at(0)), &record), 0);
+    QCOMPARE(int(record.temp.width), 256);
+    QCOMPARE(int(record.temp.height), 192);
+    QCOMPARE(quint64(record.temp.data_size), quint64(256 * 192 * 2));
+    QCOMPARE(quint64(record.ir.data_size), quint64(256 * 192 * 2));
+    QCOMPARE(int(record.image_cur_color), 300);
+    // Every stored temperature lies in the simulated scene's range (Y14).
+    const uint16_t* plane = reinterpret_cast<const uint16_t*>(record.temp_data);
+    for (int i = 0; i < 256 * 192; ++i) {
+        const double celsius = plane[i] * 0.0625 - 273.15;
+        QVERIFY2(celsius > 0.0 && celsius < 90.0, qPrintable(QString::number(celsius)));
+    }
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(record.ir_camera.manufacturer)).left(7),
+             QByteArray("halvorn"));
+    unpacker.unpack_release(&record);
+}
+
+void TestFramePath::start_without_a_source()
+{
+    CenterModule hub;
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    QTest::ignoreMessage(QtDebugMsg, "preview_start");
+    hub.preview_start();
+    QCOMPARE(to_ui.count(), 0);
+    QVERIFY(!hub.transfer().is_streaming());
+    hub.preview_stop();
+}
+
+QTEST_MAIN(TestFramePath)
+#include "tst_framepath.moc"
