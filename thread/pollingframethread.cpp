@@ -45,7 +45,9 @@ void PollingFrameThread::frame_buffer_alloc()
     if (transfer_ == nullptr) {
         return;
     }
-    const int image_size = transfer_->image_frame_size();
+    // The picture buffer holds whatever picture the source may deliver
+    // while it runs (an opened file's changes of mix mode included).
+    const int image_size = transfer_->image_buffer_size();
     const int temp_size = transfer_->temp_plane_size();
     std::lock_guard<std::mutex> lock(pairs_mutex_);
     for (FramePair& pair : pairs_) {

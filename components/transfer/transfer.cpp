@@ -1,6 +1,7 @@
 #include "transfer.h"
 
 #include "cameralist.h"
+#include "dataformat.h"
 #include "devlog.h"
 #include "thermparse.h"
 
@@ -34,7 +35,11 @@ Transfer::Transfer()
     qm310_uvc_trans_asic_384_640_.log_level_set(0);
 }
 
-Transfer::~Transfer() = default;
+Transfer::~Transfer()
+{
+    // The opened file's blocks, tables and shapes were taken by the unpacker.
+    unpacker_.unpack_release(&record_);
+}
 
 bool Transfer::stream_valid(int index) const
 {
@@ -263,6 +268,9 @@ void Transfer::frame_split(const uint8_t* raw, uint32_t image_size, uint32_t tem
 
 bool Transfer::stream_get(uint8_t* image, uint16_t* temp)
 {
+    if (file_opened_) {
+        return file_stream_get(image, temp);
+    }
     if (!streaming_ || !stream_valid(stream_idx_) || !raw_buffer_ || image == nullptr) {
         return false;
     }
@@ -287,47 +295,71 @@ const transfer_stream_t* Transfer::current_stream(const char* what)
 
 uint32_t Transfer::width()
 {
+    if (file_opened_) {
+        return record_.ir.width;
+    }
     const transfer_stream_t* stream = current_stream("width");
     return stream != nullptr ? stream->width : 0;
 }
 
 uint32_t Transfer::height()
 {
+    if (file_opened_) {
+        return record_.ir.height;
+    }
     const transfer_stream_t* stream = current_stream("height");
     return stream != nullptr ? stream->height : 0;
 }
 
 int Transfer::fps()
 {
+    if (file_opened_) {
+        return 0;
+    }
     const transfer_stream_t* stream = current_stream("fps");
     return stream != nullptr ? static_cast<int>(stream->fps) : 0;
 }
 
 int Transfer::image_frame_size()
 {
+    if (file_opened_) {
+        return file_image_frame_size();
+    }
     const transfer_stream_t* stream = current_stream("image_frame_size");
     return stream != nullptr ? static_cast<int>(stream->image_size) : 0;
 }
 
 int Transfer::temp_frame_size()
 {
+    if (file_opened_) {
+        return static_cast<int>(record_.temp.data_size);
+    }
     const transfer_stream_t* stream = current_stream("temp_frame_size");
     return stream != nullptr ? static_cast<int>(stream->temp_size) : 0;
 }
 
 int Transfer::temp_plane_size()
 {
+    if (file_opened_) {
+        return file_temp_plane_size();
+    }
     const transfer_stream_t* stream = current_stream("temp_plane_size");
     return stream != nullptr ? static_cast<int>(stream->width * stream->height * sizeof(uint16_t)) : 0;
 }
 
 QString Transfer::image_frame_format() const
 {
+    if (file_opened_) {
+        return data_format_name(record_.ir.data_format);
+    }
     return QStringLiteral("YUYV");
 }
 
 QString Transfer::temp_frame_format() const
 {
+    if (file_opened_) {
+        return data_format_name(record_.temp.data_format);
+    }
     return QStringLiteral("Y16");
 }
 

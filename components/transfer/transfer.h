@@ -1,15 +1,21 @@
 #pragma once
 
+#include "image_processor.h"
 #include "producttype.h"
 #include "qm310uvctransferasic_384_640.h"
 #include "qm310uvctransferbasic.h"
+#include "tjpegpacker.h"
+#include "tjpegunpacker.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // One accepted camera of the last scan.
 struct transfer_device_t
@@ -78,6 +84,37 @@ public:
     bool stream_index_set(int index);
     bool log_level_set(int level);
 
+    // Opened radiometric file as the frame source. While a file is open it
+    // wins over a camera in every getter and in stream_get.
+    bool openfile(const QString& path);
+    bool close_file();
+    void file_info_dump() const;
+    // The record of the last file read, for the hub to read (and copy when it
+    // saves the opened picture); its blocks belong to the unpacker.
+    const Tjpeg_AllData_t& record() const { return record_; }
+    // Bytes the frame thread's picture buffer must hold: for a file the larger
+    // of the fused and the stored infrared picture, so that changing the mix
+    // mode while frames run never outgrows it; for a camera image_frame_size().
+    int image_buffer_size();
+    // The fused rendering into `out`: false when rendered, true when not.
+    bool mix_image_render(uint8_t* out);
+    bool iso_color_span_set(double low_c, double high_c);
+    void iso_color_enable(int enable);
+    bool fusion_disparity_set(float distance);
+    bool fusion_mode_set(int mode);
+    bool fusion_strength_set(int percent);
+    bool palette_set(int id);
+    void rotate_angle_set(int degrees);
+    void mirror_status_set(int status);
+    void flip_status_set(int status);
+    void add_temp_measure_shape_info(QVariantMap shape);
+    void remove_temp_measure_shape_info(QVariantMap shape);
+    void clear_temp_measure_shape_info();
+    const ImageProcessor& image_processor() const { return processor_; }
+    int fusion_strength() const { return fusion_strength_; }
+    float fusion_distance() const { return fusion_distance_; }
+    int mix_mode() const { return mix_mode_; }
+
     // Splits one raw frame into the picture and the Y14 temperature plane;
     // without a temperature half the plane is zero-filled. `pixels` is
     // width x height. The frame read's work after the camera has delivered.
@@ -92,6 +129,21 @@ private:
     // Stops the stream under the device lock and forgets it.
     bool stop_locked_stream();
 
+    // The opened file's side of the getters and the frame read.
+    bool file_stream_get(uint8_t* image, uint16_t* temp);
+    bool file_shows_fused() const;
+    int file_image_frame_size() const;
+    int file_image_buffer_size() const;
+    int file_temp_plane_size() const;
+    // Renders the fused picture again, under the lock that frame reads take.
+    bool render_fused();
+
+    Tjpeg_AllData_t record_ = {};
+    // The fused RGB888 picture of a file with visible data and the mix mode
+    // that chooses between it and the stored infrared picture; both guarded by
+    // fused_mutex_ against the frame read.
+    std::vector<uint8_t> fused_;
+    std::mutex fused_mutex_;
     std::mutex mutex_; // the device lock
     Qm310UvcTransferAsic_384_640 qm310_uvc_trans_asic_384_640_;
     asic_device_t asic_devices_[kDeviceTableMax] = {};
@@ -101,10 +153,16 @@ private:
     basic_device_t basic_devices_[kDeviceTableMax] = {};
     stream_info_t stream_list_[kStreamListMax] = {};
     stream_info_t filtered_stream_list_[kStreamListMax] = {};
+    TjpegPacker packer_;
+    TjpegUnpacker unpacker_;
+    ImageProcessor processor_;
+    float fusion_distance_ = 0.0f;
+    int32_t fusion_strength_ = 0; // 0 to 256
+    int32_t mix_mode_ = 1;
     std::unique_ptr<uint8_t[]> raw_buffer_;
     bool streaming_ = false;
     bool connected_ = false;
-    bool file_opened_ = false;
+    std::atomic<bool> file_opened_ { false }; // read by the frame thread
     int32_t cur_dev_idx_ = -1;
     int32_t stream_idx_ = -1;
 };

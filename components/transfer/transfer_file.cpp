@@ -1,0 +1,580 @@
+// The opened radiometric file as the frame source: opening and closing, the
+// getters' and the frame read's file side, the fused picture's settings and
+// the record fields the user edits (orientation, palette, fusion, shapes).
+
+#include "transfer.h"
+
+#include "dataformat.h"
+#include "devlog.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QThread>
+#include <QVariantList>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMixShowInfraredA = 4; // picture in picture: the stored infrared picture is served
+constexpr int kMixShowInfraredB = 5;
+constexpr unsigned long kFusedFramePauseMs = 50;
+constexpr unsigned long kInfraredFramePauseMs = 20;
+constexpr int kStrengthMax = 256;
+
+bool has_block(uint64_t size, const void* data)
+{
+    return size != 0 && data != nullptr;
+}
+
+// A C text field of at most n bytes, without its NUL padding.
+QString field_text(const char* text, size_t n)
+{
+    return QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
+}
+
+QString field_hex(const void* bytes, size_t n)
+{
+    return QString::fromLatin1(QByteArray(static_cast<const char*>(bytes), static_cast<int>(n)).toHex(' '));
+}
+
+QString field_pointer(const void* p)
+{
+    return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16);
+}
+
+void dump_line(const char* label, const QString& value)
+{
+    qDebug().noquote().nospace() << label << " = " << value;
+}
+
+void dump_line(const char* label, int value)
+{
+    dump_line(label, QString::number(value));
+}
+
+void dump_line(const char* label, double value)
+{
+    dump_line(label, QString::number(value));
+}
+
+void dump_line(const char* label, long long value)
+{
+    dump_line(label, QString::number(value));
+}
+
+void dump_block(const char* name, const Tjpeg_DataInfo_t& info, const void* data)
+{
+    qDebug().noquote().nospace() << name << ": data_size = " << static_cast<qulonglong>(info.data_size)
+                                 << ", data_format = " << info.data_format << " ("
+                                 << data_format_name(info.data_format) << "), width = " << info.width
+                                 << ", height = " << info.height << ", bit_num = " << int(info.bit_num)
+                                 << ", reserved = " << int(info.reserved) << ", data = " << field_pointer(data);
+}
+
+void dump_camera(const char* name, const Tjpeg_CameraInfo_t& c)
+{
+    qDebug().noquote().nospace() << name << ":";
+    dump_line("  manufacturer", field_text(c.manufacturer, sizeof(c.manufacturer)));
+    dump_line("  desc", field_text(c.desc, sizeof(c.desc)));
+    dump_line("  pn", field_text(c.pn, sizeof(c.pn)));
+    dump_line("  sn", field_text(c.sn, sizeof(c.sn)));
+    dump_line("  fw_version", field_text(c.fw_version, sizeof(c.fw_version)));
+    dump_line("  aperture_value", c.aperture_value);
+    dump_line("  focal_len", c.focal_len);
+    dump_line("  reserved", field_hex(c.reserved, sizeof(c.reserved)));
+}
+
+// The first `shown` entries of a table of `length` entries.
+QString table_head(const uint16_t* table, uint32_t length, uint32_t shown)
+{
+    QStringList values;
+    for (uint32_t i = 0; table != nullptr && i < std::min(length, shown); ++i) {
+        values << QString::number(table[i]);
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+// Temperature window bound: the whole degrees above absolute zero in the
+// plane's scale, kept within what a 16-bit bound can hold (and 0 for a value
+// that is not a number).
+uint16_t window_raw(double celsius, int scale)
+{
+    const double raw = std::trunc(celsius + 273.15) * scale;
+    if (!(raw > 0.0)) {
+        return 0;
+    }
+    return raw >= 65535.0 ? uint16_t(65535) : static_cast<uint16_t>(raw);
+}
+
+uint8_t with_mir_flip_bit(uint8_t code, uint8_t bit, int status)
+{
+    if (status == 0) {
+        return MIRFLP_ORIGIN; // the reset clears mirror and flip alike
+    }
+    const uint8_t bits = status < 0 ? uint8_t(code | bit) : uint8_t(code & ~bit);
+    return static_cast<uint8_t>(bits & MIRFLP_XY);
+}
+
+struct ShapeKind
+{
+    const char* key;
+    uint8_t type;
+    int coordinates; // x1, y1, then x2 / radius, y2
+    const char* label;
+};
+
+constexpr ShapeKind kShapeKinds[] = {
+    { "point", TM_SHAPE_POINT, 2, u8"点" },
+    { "line", TM_SHAPE_LINE, 4, u8"线" },
+    { "rect", TM_SHAPE_RECTANGLE, 4, u8"框" },
+    { "arc", TM_SHAPE_CIRCLE, 3, u8"圆" },
+};
+
+} // namespace
+
+bool Transfer::openfile(const QString& path)
+{
+    DEV_LOG("debug", "Transfer::openfile %s", path.toUtf8().constData());
+    if (path.isEmpty()) {
+        DEV_LOG("error", "Transfer::openfile failed because tjpeg_path is empty");
+        return false;
+    }
+    if (file_opened_) {
+        DEV_LOG("debug", "Transfer::open_file close opened file first");
+        file_opened_ = false;
+    }
+    // A refused file leaves the record as it was.
+    if (unpacker_.unpack_file(path, &record_) != 0) {
+        return false;
+    }
+
+    const bool has_vl = has_block(record_.vl.data_size, record_.vl_data);
+    const uint64_t fused_bytes = has_vl ? uint64_t(record_.fusion_width) * record_.fusion_height * 3 : 0;
+    const uint64_t plane_bytes = uint64_t(record_.ir.width) * record_.ir.height * sizeof(uint16_t);
+    // The frame sizes are handed out as int.
+    if (record_.ir.data_size > INT_MAX || record_.temp.data_size > INT_MAX || fused_bytes > INT_MAX
+        || plane_bytes > INT_MAX) {
+        DEV_LOG("error", "Transfer::openfile the pictures of %s are too large for a frame",
+            path.toUtf8().constData());
+        return false;
+    }
+
+    file_info_dump();
+    file_opened_ = true;
+
+    if (has_vl) {
+        try {
+            std::lock_guard<std::mutex> lock(fused_mutex_);
+            // Black until rendered: never the previous file's picture.
+            fused_.assign(static_cast<size_t>(fused_bytes), 0);
+        } catch (const std::bad_alloc&) {
+            DEV_LOG("error", "Transfer::openfile no memory for the fused picture");
+            file_opened_ = false;
+            return false;
+        }
+        processor_.set_dual_palette(record_.image_cur_color);
+        render_fused();
+    }
+    return true;
+}
+
+bool Transfer::close_file()
+{
+    if (!file_opened_) {
+        DEV_LOG("debug", "Transfer::close_file no file opened");
+    }
+    file_opened_ = false;
+    return true;
+}
+
+bool Transfer::file_shows_fused() const
+{
+    return has_block(record_.vl.data_size, record_.vl_data) && mix_mode_ != kMixShowInfraredA
+        && mix_mode_ != kMixShowInfraredB;
+}
+
+int Transfer::file_image_frame_size() const
+{
+    if (file_shows_fused()) {
+        return int(record_.fusion_width) * int(record_.fusion_height) * 3;
+    }
+    return static_cast<int>(record_.ir.data_size);
+}
+
+int Transfer::file_image_buffer_size() const
+{
+    int fused_bytes = 0;
+    if (has_block(record_.vl.data_size, record_.vl_data)) {
+        fused_bytes = int(record_.fusion_width) * int(record_.fusion_height) * 3;
+    }
+    return std::max(fused_bytes, static_cast<int>(record_.ir.data_size));
+}
+
+int Transfer::file_temp_plane_size() const
+{
+    // Readers of the plane take width x height values of it.
+    const int plane_bytes = int(record_.ir.width) * int(record_.ir.height) * int(sizeof(uint16_t));
+    return std::max(plane_bytes, static_cast<int>(record_.temp.data_size));
+}
+
+int Transfer::image_buffer_size()
+{
+    return file_opened_ ? file_image_buffer_size() : image_frame_size();
+}
+
+bool Transfer::file_stream_get(uint8_t* image, uint16_t* temp)
+{
+    if (image == nullptr) {
+        return false;
+    }
+    const size_t temp_bytes = has_block(record_.temp.data_size, record_.temp_data) ? record_.temp.data_size : 0;
+    if (temp != nullptr && temp_bytes != 0) {
+        if (record_.temp.data_format == DATA_FORMAT_Y16) {
+            // Never past the stored plane, whatever its width and height claim.
+            const size_t pixels
+                = std::min(size_t(record_.temp.width) * record_.temp.height, temp_bytes / sizeof(uint16_t));
+            if (pixels != 0) {
+                ImageProcessor::y16_to_y14(
+                    reinterpret_cast<const uint16_t*>(record_.temp_data), static_cast<int>(pixels), temp);
+            }
+        } else {
+            std::memcpy(temp, record_.temp_data, temp_bytes);
+        }
+    }
+
+    unsigned long pause_ms = kInfraredFramePauseMs;
+    {
+        // A render never overlaps this copy: the frame holds the previous
+        // fused picture or the new one, whole.
+        std::lock_guard<std::mutex> lock(fused_mutex_);
+        if (file_shows_fused()) {
+            std::memcpy(image, fused_.data(), fused_.size());
+            pause_ms = kFusedFramePauseMs;
+        } else if (has_block(record_.ir.data_size, record_.ir_data)) {
+            std::memcpy(image, record_.ir_data, record_.ir.data_size);
+        }
+    }
+    QThread::msleep(pause_ms);
+    return true;
+}
+
+bool Transfer::mix_image_render(uint8_t* out)
+{
+    if (record_.vl_data == nullptr || record_.ir_data == nullptr) {
+        return true;
+    }
+    if (record_.fusion_width == 0 || record_.fusion_height == 0) {
+        DEV_LOG("error", "Do not find width and height of mix image in picture");
+        return true;
+    }
+    // Fusing the two pictures is the fusion library's work, which arrives
+    // with that library: until then `out` keeps what it holds and the
+    // picture counts as not rendered.
+    Q_UNUSED(out);
+    return true;
+}
+
+bool Transfer::render_fused()
+{
+    std::lock_guard<std::mutex> lock(fused_mutex_);
+    const size_t fused_bytes = size_t(record_.fusion_width) * record_.fusion_height * 3;
+    // A record whose open failed after it was read has no buffer of its size.
+    if (has_block(record_.vl.data_size, record_.vl_data) && fused_.size() != fused_bytes) {
+        return true;
+    }
+    return mix_image_render(fused_.data());
+}
+
+bool Transfer::iso_color_span_set(double low_c, double high_c)
+{
+    const bool y16 = !file_opened_ || data_format_name(record_.temp.data_format) == QLatin1String("Y16");
+    const int scale = y16 ? 64 : 16;
+    processor_.set_temperature_window(window_raw(low_c, scale), window_raw(high_c, scale));
+    return render_fused();
+}
+
+void Transfer::iso_color_enable(int enable)
+{
+    processor_.enable_temperature_window(enable != 0 ? 1 : 0);
+}
+
+bool Transfer::fusion_disparity_set(float distance)
+{
+    fusion_distance_ = distance;
+    record_.offset_adjustment = distance;
+    return render_fused();
+}
+
+bool Transfer::fusion_mode_set(int mode)
+{
+    {
+        std::lock_guard<std::mutex> lock(fused_mutex_);
+        mix_mode_ = mode;
+    }
+    return render_fused();
+}
+
+bool Transfer::fusion_strength_set(int percent)
+{
+    // Whole steps of 2.56 per percent, exactly: 100 % is 256.
+    fusion_strength_ = std::clamp(percent, 0, 100) * kStrengthMax / 100;
+    record_.fusion_intensity_ratio = static_cast<float>(fusion_strength_);
+    return render_fused();
+}
+
+bool Transfer::palette_set(int id)
+{
+    // An unknown palette would be saved with the picture: keep the current one.
+    if (!processor_.set_dual_palette(id)) {
+        return true;
+    }
+    record_.image_cur_color = static_cast<uint16_t>(id);
+    return render_fused();
+}
+
+void Transfer::rotate_angle_set(int degrees)
+{
+    switch (degrees) {
+    case 90:
+        record_.image_rotate = ROTATE_90;
+        break;
+    case 180:
+        record_.image_rotate = ROTATE_180;
+        break;
+    case 270:
+        record_.image_rotate = ROTATE_270;
+        break;
+    default:
+        record_.image_rotate = ROTATE_0;
+        break;
+    }
+}
+
+void Transfer::mirror_status_set(int status)
+{
+    record_.image_mir_flip = with_mir_flip_bit(record_.image_mir_flip, MIRFLP_X, status);
+}
+
+void Transfer::flip_status_set(int status)
+{
+    record_.image_mir_flip = with_mir_flip_bit(record_.image_mir_flip, MIRFLP_Y, status);
+}
+
+void Transfer::add_temp_measure_shape_info(QVariantMap shape)
+{
+    const QString key = shape.isEmpty() ? QString() : shape.firstKey();
+    const ShapeKind* kind = nullptr;
+    for (const ShapeKind& k : kShapeKinds) {
+        if (key == QLatin1String(k.key)) {
+            kind = &k;
+        }
+    }
+    if (kind == nullptr) {
+        DEV_LOG("error", "wrong type %s", key.toLatin1().constData());
+        return;
+    }
+    const QVariantList values = shape.first().toList();
+    if (values.size() < kind->coordinates) {
+        DEV_LOG("error", "Transfer::add_temp_measure_shape_info %s needs %d coordinates, got %d", kind->key,
+            kind->coordinates, values.size());
+        return;
+    }
+    uint16_t coordinates[4] = { 0, 0, 0, 0 };
+    for (int i = 0; i < kind->coordinates; ++i) {
+        coordinates[i] = static_cast<uint16_t>(values.at(i).toUInt());
+    }
+
+    TempMeasureNode* tail = nullptr;
+    for (TempMeasureNode* node = record_.temp_measure_list; node != nullptr; node = node->next) {
+        const uint16_t stored[4] = { node->x1, node->y1, node->x2_or_r1, node->y2_or_r2 };
+        if (std::equal(coordinates, coordinates + kind->coordinates, stored)) {
+            return; // one shape per place, whatever its kind
+        }
+        tail = node;
+    }
+    if (record_.temp_measure_num == UINT16_MAX) {
+        DEV_LOG("error", "Transfer::add_temp_measure_shape_info the shape list is full");
+        return;
+    }
+
+    // C heap: the unpacker's release frees every node of the record.
+    auto* node = static_cast<TempMeasureNode*>(std::calloc(1, sizeof(TempMeasureNode)));
+    if (node == nullptr) {
+        DEV_LOG("error", "list node a  has NO MORE SPACE in add_temp_measure_shape_info");
+        return;
+    }
+    node->type = kind->type;
+    std::memcpy(node->label, kind->label, std::min(std::strlen(kind->label), sizeof(node->label) - 1));
+    node->x1 = coordinates[0];
+    node->y1 = coordinates[1];
+    node->x2_or_r1 = coordinates[2];
+    node->y2_or_r2 = coordinates[3];
+    node->next = nullptr;
+    if (tail == nullptr) {
+        record_.temp_measure_list = node;
+    } else {
+        tail->next = node;
+    }
+    record_.temp_measure_num = static_cast<uint16_t>(record_.temp_measure_num + 1);
+}
+
+void Transfer::remove_temp_measure_shape_info(QVariantMap shape)
+{
+    Q_UNUSED(shape);
+    TempMeasureNode* head = record_.temp_measure_list;
+    if (head == nullptr) {
+        record_.temp_measure_num = 0;
+        return;
+    }
+    if (head->next == nullptr) {
+        std::free(head);
+        record_.temp_measure_list = nullptr;
+    } else {
+        TempMeasureNode* before_last = head;
+        while (before_last->next->next != nullptr) {
+            before_last = before_last->next;
+        }
+        std::free(before_last->next);
+        before_last->next = nullptr;
+    }
+    if (record_.temp_measure_num > 0) {
+        record_.temp_measure_num = static_cast<uint16_t>(record_.temp_measure_num - 1);
+    }
+    if (record_.temp_measure_list == nullptr) {
+        record_.temp_measure_num = 0;
+    }
+}
+
+void Transfer::clear_temp_measure_shape_info()
+{
+    TempMeasureNode* node = record_.temp_measure_list;
+    while (node != nullptr) {
+        TempMeasureNode* next = node->next;
+        std::free(node);
+        node = next;
+    }
+    record_.temp_measure_list = nullptr;
+    record_.temp_measure_num = 0;
+}
+
+void Transfer::file_info_dump() const
+{
+    const Tjpeg_AllData_t& r = record_;
+    qDebug().noquote() << "---------------APP2---------------------";
+    dump_line("tjpeg_version",
+        QStringLiteral("%1.%2.%3.%4")
+            .arg(r.tjpeg_version[0])
+            .arg(r.tjpeg_version[1])
+            .arg(r.tjpeg_version[2])
+            .arg(r.tjpeg_version[3]));
+    dump_line("tjpeg_sign", field_text(r.tjpeg_sign, sizeof(r.tjpeg_sign)));
+    dump_line("image_org_type", r.image_org_type);
+    dump_line("image_disp_type", r.image_disp_type);
+    dump_line("image_rotate", r.image_rotate);
+    dump_line("image_mir_flip", r.image_mir_flip);
+    dump_line("image_org_color", r.image_org_color);
+    dump_line("image_color_switchable", r.image_color_switchable);
+    dump_line("image_cur_color", r.image_cur_color);
+    dump_line("reserved_app2", field_hex(r.reserved_app2, sizeof(r.reserved_app2)));
+    dump_block("ir", r.ir, r.ir_data);
+    dump_block("temp", r.temp, r.temp_data);
+    dump_block("vl", r.vl, r.vl_data);
+
+    qDebug().noquote() << "---------------APP4---------------------";
+    dump_line("fact_temp_version",
+        QStringLiteral("%1.%2.%3.%4")
+            .arg(r.fact_temp_version[0])
+            .arg(r.fact_temp_version[1])
+            .arg(r.fact_temp_version[2])
+            .arg(r.fact_temp_version[3]));
+    dump_line("fact_temp_ems", r.fact_temp_ems);
+    dump_line("fact_temp_tau", r.fact_temp_tau);
+    dump_line("fact_temp_ta", r.fact_temp_ta);
+    dump_line("fact_temp_tu", r.fact_temp_tu);
+    dump_line("fact_temp_dist", r.fact_temp_dist);
+    dump_line("A0", r.A0);
+    dump_line("B0", r.B0);
+    dump_line("A1", r.A1);
+    dump_line("B1", r.B1);
+    dump_line("P_0", static_cast<long long>(r.P_0));
+    dump_line("P_1", r.P_1);
+    dump_line("P_2", r.P_2);
+    dump_line("reserved_app4_a", field_hex(r.reserved_app4_a, sizeof(r.reserved_app4_a)));
+    dump_line("fact_rel_sensor_temp", r.fact_rel_sensor_temp);
+    dump_line("fact_rel_shutter_temp", r.fact_rel_shutter_temp);
+    dump_line("fact_rel_lens_temp", r.fact_rel_lens_temp);
+    dump_line("reserved_app4_b", field_hex(r.reserved_app4_b, sizeof(r.reserved_app4_b)));
+    dump_line("fact_status_gain", r.fact_status_gain);
+    dump_line("fact_status_env_correct", r.fact_status_env_correct);
+    dump_line("fact_status_dist_correct", r.fact_status_dist_correct);
+    dump_line("fact_status_temp_map", r.fact_status_temp_map);
+    dump_line("reserved_app4_c", field_hex(r.reserved_app4_c, sizeof(r.reserved_app4_c)));
+    dump_line("dist_table_length", static_cast<long long>(r.dist_table_length));
+    dump_line("dist_table", table_head(r.dist_table, r.dist_table_length, 4));
+    dump_line("nuc_t_table_length", static_cast<long long>(r.nuc_t_table_length));
+    dump_line("nuc_t_table", table_head(r.nuc_t_table, r.nuc_t_table_length, 10));
+
+    qDebug().noquote() << "---------------APP5---------------------";
+    dump_line("env_temp", r.env_temp);
+    dump_line("dist", r.dist);
+    dump_line("ems", r.ems);
+    dump_line("hum", r.hum);
+    dump_line("ref_temp", r.ref_temp);
+    dump_line("reserved_app5_a", field_hex(r.reserved_app5_a, sizeof(r.reserved_app5_a)));
+    dump_line("temp_unit", r.temp_unit);
+    dump_line("center_temp", r.center_temp);
+    dump_line("max_temp", r.max_temp);
+    dump_line("min_temp", r.min_temp);
+    dump_line("temp_measure_num", r.temp_measure_num);
+    dump_line("reserved_app5_b", field_hex(r.reserved_app5_b, sizeof(r.reserved_app5_b)));
+    dump_line("temp_measure_list", field_pointer(r.temp_measure_list));
+    int index = 0;
+    for (const TempMeasureNode* n = r.temp_measure_list; n != nullptr; n = n->next, ++index) {
+        qDebug().noquote().nospace()
+            << "shape " << index << ": type = " << int(n->type)
+            << ", label = " << field_text(n->label, sizeof(n->label)) << ", x1 = " << n->x1
+            << ", y1 = " << n->y1 << ", x2_or_r1 = " << n->x2_or_r1 << ", y2_or_r2 = " << n->y2_or_r2
+            << ", dist = " << n->dist << ", ems = " << n->ems << ", ref_temp = " << n->ref_temp
+            << ", max_temp = " << n->max_temp << ", min_temp = " << n->min_temp << ", avg_temp = " << n->avg_temp
+            << ", max_temp_x = " << n->max_temp_x << ", max_temp_y = " << n->max_temp_y
+            << ", min_temp_x = " << n->min_temp_x << ", min_temp_y = " << n->min_temp_y
+            << ", reserved = " << field_hex(n->reserved, sizeof(n->reserved));
+    }
+
+    qDebug().noquote() << "---------------APP6---------------------";
+    dump_line("mix_type", r.mix_type);
+    dump_line("fusion_intensity_ratio", r.fusion_intensity_ratio);
+    dump_line("offset_adjustment", r.offset_adjustment);
+    dump_line("correction_asix", field_hex(r.correction_asix, sizeof(r.correction_asix)));
+    dump_line("mix_product_type", r.mix_product_type);
+    dump_line("fusion_width", r.fusion_width);
+    dump_line("fusion_height", r.fusion_height);
+    dump_line("reserved_app6", field_hex(r.reserved_app6, sizeof(r.reserved_app6)));
+
+    qDebug().noquote() << "---------------APP7---------------------";
+    dump_line("work_mode", r.work_mode);
+    dump_line("integral_time", static_cast<long long>(r.integral_time));
+    dump_line("integral_time_hdr", static_cast<long long>(r.integral_time_hdr));
+    dump_line("gain_state", r.gain_state);
+    dump_line("temp_control_enable", r.temp_control_enable);
+    dump_line("current_device_temp", r.current_device_temp);
+    dump_line("reserved_app7", field_hex(r.reserved_app7, sizeof(r.reserved_app7)));
+
+    qDebug().noquote() << "---------------APP8---------------------";
+    dump_line("isothermal_max", r.isothermal_max);
+    dump_line("isothermal_min", r.isothermal_min);
+    dump_line("chroma_bar_max", r.chroma_bar_max);
+    dump_line("chroma_bar_min", r.chroma_bar_min);
+    dump_line("reserved_app8", field_hex(r.reserved_app8, sizeof(r.reserved_app8)));
+
+    qDebug().noquote() << "---------------APP9---------------------";
+    dump_camera("ir_camera", r.ir_camera);
+    dump_camera("vl_camera", r.vl_camera);
+}
