@@ -75,6 +75,9 @@ signals:
 public slots:
     void get_frame(uint8_t* image_frame, uint8_t* temp_frame);
 
+    // Forwards the downloader's progress to the front end.
+    void upgrade_progress(QVariant progress);
+
 private slots:
     void slot_recieve_from_ui_interation(UiInteration::UiSigType_e type, QVariant value);
 
