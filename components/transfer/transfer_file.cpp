@@ -75,7 +75,8 @@ void dump_block(const char* name, const Tjpeg_DataInfo_t& info, const void* data
                                  << ", data_format = " << info.data_format << " ("
                                  << data_format_name(info.data_format) << "), width = " << info.width
                                  << ", height = " << info.height << ", bit_num = " << int(info.bit_num)
-                                 << ", reserved = " << int(info.reserved) << ", data = " << field_pointer(data);
+                                 << ", reserved = " << int(info.reserved)
+                                 << ", data = " << field_pointer(data);
 }
 
 void dump_camera(const char* name, const Tjpeg_CameraInfo_t& c)
@@ -234,7 +235,8 @@ bool Transfer::file_stream_get(uint8_t* image, uint16_t* temp)
     if (image == nullptr) {
         return false;
     }
-    const size_t temp_bytes = has_block(record_.temp.data_size, record_.temp_data) ? record_.temp.data_size : 0;
+    const size_t temp_bytes
+        = has_block(record_.temp.data_size, record_.temp_data) ? record_.temp.data_size : 0;
     if (temp != nullptr && temp_bytes != 0) {
         if (record_.temp.data_format == DATA_FORMAT_Y16) {
             // Never past the stored plane, whatever its width and height claim.
@@ -537,15 +539,18 @@ void Transfer::file_info_dump() const
     dump_line("temp_measure_list", field_pointer(r.temp_measure_list));
     int index = 0;
     for (const TempMeasureNode* n = r.temp_measure_list; n != nullptr; n = n->next, ++index) {
-        qDebug().noquote().nospace()
-            << "shape " << index << ": type = " << int(n->type)
-            << ", label = " << field_text(n->label, sizeof(n->label)) << ", x1 = " << n->x1
-            << ", y1 = " << n->y1 << ", x2_or_r1 = " << n->x2_or_r1 << ", y2_or_r2 = " << n->y2_or_r2
-            << ", dist = " << n->dist << ", ems = " << n->ems << ", ref_temp = " << n->ref_temp
-            << ", max_temp = " << n->max_temp << ", min_temp = " << n->min_temp << ", avg_temp = " << n->avg_temp
-            << ", max_temp_x = " << n->max_temp_x << ", max_temp_y = " << n->max_temp_y
-            << ", min_temp_x = " << n->min_temp_x << ", min_temp_y = " << n->min_temp_y
-            << ", reserved = " << field_hex(n->reserved, sizeof(n->reserved));
+        qDebug().noquote().nospace() << "shape " << index << ": type = " << int(n->type)
+                                     << ", label = " << field_text(n->label, sizeof(n->label))
+                                     << ", x1 = " << n->x1 << ", y1 = " << n->y1
+                                     << ", x2_or_r1 = " << n->x2_or_r1 << ", y2_or_r2 = " << n->y2_or_r2
+                                     << ", dist = " << n->dist << ", ems = " << n->ems
+                                     << ", ref_temp = " << n->ref_temp << ", max_temp = " << n->max_temp
+                                     << ", min_temp = " << n->min_temp << ", avg_temp = " << n->avg_temp
+                                     << ", max_temp_x = " << n->max_temp_x
+                                     << ", max_temp_y = " << n->max_temp_y
+                                     << ", min_temp_x = " << n->min_temp_x
+                                     << ", min_temp_y = " << n->min_temp_y
+                                     << ", reserved = " << field_hex(n->reserved, sizeof(n->reserved));
     }
 
     qDebug().noquote() << "---------------APP6---------------------";

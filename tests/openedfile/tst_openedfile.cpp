@@ -184,23 +184,29 @@ void TstOpenedFile::getters_data()
     QTest::addColumn<QString>("temp_format");
 
     FileSpec plain;
-    QTest::newRow("infrared Y8, temperature Y16") << plain << 1 << 768 << 768 << "Y8" << "Y16";
+    QTest::newRow("infrared Y8, temperature Y16") << plain << 1 << 768 << 768 << "Y8"
+                                                  << "Y16";
     FileSpec y14;
     y14.ir_format = DATA_FORMAT_YUYV;
     y14.temp_format = DATA_FORMAT_Y14;
-    QTest::newRow("infrared YUYV, temperature Y14") << y14 << 1 << 1536 << 1536 << "YUYV" << "Y14";
+    QTest::newRow("infrared YUYV, temperature Y14") << y14 << 1 << 1536 << 1536 << "YUYV"
+                                                    << "Y14";
     FileSpec vl;
     vl.vl = true;
     vl.fusion_w = 64;
     vl.fusion_h = 48;
-    QTest::newRow("visible, fused") << vl << 1 << 9216 << 9216 << "Y8" << "Y16";
-    QTest::newRow("visible, mode 4") << vl << 4 << 768 << 9216 << "Y8" << "Y16";
-    QTest::newRow("visible, mode 5") << vl << 5 << 768 << 9216 << "Y8" << "Y16";
+    QTest::newRow("visible, fused") << vl << 1 << 9216 << 9216 << "Y8"
+                                    << "Y16";
+    QTest::newRow("visible, mode 4") << vl << 4 << 768 << 9216 << "Y8"
+                                     << "Y16";
+    QTest::newRow("visible, mode 5") << vl << 5 << 768 << 9216 << "Y8"
+                                     << "Y16";
     FileSpec small_fusion = vl;
     small_fusion.ir_format = DATA_FORMAT_YUYV;
     small_fusion.fusion_w = 8;
     small_fusion.fusion_h = 8;
-    QTest::newRow("fused smaller than infrared") << small_fusion << 1 << 192 << 1536 << "YUYV" << "Y16";
+    QTest::newRow("fused smaller than infrared") << small_fusion << 1 << 192 << 1536 << "YUYV"
+                                                 << "Y16";
 }
 
 void TstOpenedFile::getters()
@@ -533,20 +539,19 @@ void TstOpenedFile::shape_adds_data()
     QTest::addColumn<QVariantList>("adds");
     QTest::addColumn<QList<int>>("types");
     const auto add = [](const char* kind, QVariantList xy) { return QVariant(shape(kind, xy)); };
-    QTest::newRow("one of each kind")
-        << QVariantList { add("point", { 1, 2 }), add("line", { 3, 4, 5, 6 }), add("rect", { 7, 8, 9, 10 }),
-               add("arc", { 11, 12, 13 }) }
-        << QList<int> { 1, 2, 3, 4 };
-    QTest::newRow("same point twice") << QVariantList { add("point", { 5, 6 }), add("point", { 5, 6 }) }
-                                      << QList<int> { 1 };
+    QTest::newRow("one of each kind") << QVariantList { add("point", { 1, 2 }), add("line", { 3, 4, 5, 6 }),
+        add("rect", { 7, 8, 9, 10 }), add("arc", { 11, 12, 13 }) }
+                                      << QList<int> { 1, 2, 3, 4 };
+    QTest::newRow("same point twice")
+        << QVariantList { add("point", { 5, 6 }), add("point", { 5, 6 }) } << QList<int> { 1 };
     QTest::newRow("point on a line's start")
         << QVariantList { add("line", { 5, 6, 7, 8 }), add("point", { 5, 6 }) } << QList<int> { 2 };
-    QTest::newRow("rectangle over a line") << QVariantList { add("line", { 1, 2, 3, 4 }), add("rect", { 1, 2, 3, 4 }) }
-                                           << QList<int> { 2 };
+    QTest::newRow("rectangle over a line")
+        << QVariantList { add("line", { 1, 2, 3, 4 }), add("rect", { 1, 2, 3, 4 }) } << QList<int> { 2 };
     QTest::newRow("circle on a line's first three")
         << QVariantList { add("line", { 1, 2, 3, 9 }), add("arc", { 1, 2, 3 }) } << QList<int> { 2 };
-    QTest::newRow("line sharing only a start") << QVariantList { add("point", { 1, 2 }), add("line", { 1, 2, 3, 4 }) }
-                                               << QList<int> { 1, 2 };
+    QTest::newRow("line sharing only a start")
+        << QVariantList { add("point", { 1, 2 }), add("line", { 1, 2, 3, 4 }) } << QList<int> { 1, 2 };
 }
 
 void TstOpenedFile::shape_adds()
