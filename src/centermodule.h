@@ -61,6 +61,11 @@ public:
     int pack_api_data_to_tjpeg(const QString& path);
     void send_file_shapes();
 
+    int fusion_mode() const { return fusion_mode_; }
+    void set_fusion_mode(int mode) { fusion_mode_ = mode; }
+    // The flag that makes the next frame send the source's orientation.
+    void request_image_state() { send_image_state_ = true; }
+
     // Frames processed since program start; never reset.
     static uint32_t frame_count();
 
@@ -82,6 +87,10 @@ private slots:
     void slot_recieve_from_ui_interation(UiInteration::UiSigType_e type, QVariant value);
 
 private:
+    bool shows_fused_picture() const;
+    QImage visible_picture() const;
+    void count_and_report(const uint8_t* temp_frame, size_t temp_count);
+    void send_image_state_once();
     void dev_interation(UiInteration::UiSigType_e type, QVariant value);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
     // The temperature plane of the last streamed frame, or null before the

@@ -15,6 +15,12 @@ namespace {
 
 uint32_t g_frame_count = 0; // process-wide, never reset
 
+// Picture-in-picture fusion modes: 4 shows the visible picture large, 5 the
+// infrared one.
+bool is_pip_mode(int mode)
+{
+    return mode == 4 || mode == 5;
+}
 
 } // namespace
 
@@ -90,6 +96,30 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     if (!polling_frame_thread_.take_frame(image_frame)) {
         return;
     }
+    const Tjpeg_AllData_t& record = transfer_.record();
+    const uint16_t* temp = reinterpret_cast<const uint16_t*>(temp_frame);
+    // Values of the plane the source really delivered (0 for a stream
+    // without a temperature half): no step reads further.
+    const size_t temp_count = static_cast<size_t>(transfer_.temp_frame_size()) / 2;
+
+    if (shows_fused_picture()) {
+        // The source delivers the fused RGB888 picture: shown as it comes.
+        const int fused_width = record.fusion_width;
+        const int fused_height = record.fusion_height;
+        const size_t fused_bytes = static_cast<size_t>(fused_width) * static_cast<size_t>(fused_height) * 3;
+        QImage fused(fused_width, fused_height, QImage::Format_RGB888);
+        if (!fused.isNull() && fused_bytes <= static_cast<size_t>(transfer_.image_buffer_size())) {
+            for (int y = 0; y < fused_height; ++y) {
+                std::memcpy(fused.scanLine(y), image_frame + static_cast<size_t>(y) * fused_width * 3,
+                            static_cast<size_t>(fused_width) * 3);
+            }
+        }
+        count_and_report(temp_frame, temp_count);
+        display_image_->send_image(fused);
+        send_image_state_once();
+        return;
+    }
+
     const int width = static_cast<int>(transfer_.width());
     const int height = static_cast<int>(transfer_.height());
     const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -98,11 +128,6 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
         LOG("error", "CenterModule::get_frame pix_num is 0");
         return;
     }
-    const uint16_t* temp = reinterpret_cast<const uint16_t*>(temp_frame);
-    // Values of the plane the source really delivered (0 for a stream
-    // without a temperature half): no step reads further.
-    const size_t temp_count = static_cast<size_t>(transfer_.temp_frame_size()) / 2;
-
     std::vector<uint8_t> grey(n, 0);
     std::vector<uint8_t> contrast(n, 0);
     std::vector<uint8_t> stretched(n, 0);
@@ -125,14 +150,20 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
 
     QImage main_picture = QImage(isotherm.data(), width, height, width * 3, QImage::Format_RGB888).copy();
 
-    ++g_frame_count;
-    if (g_frame_count % 20 == 0) {
-        const temperature_namespace::temp_result_t& result =
-            temperature_.update_temp_result(temp_frame, temp_count * 2);
-        if (!result.isEmpty()) {
-            send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
+    // Picture in picture: the visible picture of the opened file beside the
+    // infrared one.
+    QImage second_picture;
+    if (is_pip_mode(fusion_mode_)) {
+        const QImage visible = visible_picture();
+        if (fusion_mode_ == 4) {
+            second_picture = main_picture;
+            main_picture = visible;
+        } else {
+            second_picture = visible;
         }
     }
+
+    count_and_report(temp_frame, temp_count);
 
     if (transfer_.is_streaming()) {
         QByteArray grey_copy(transfer_.image_frame_size(), '\0');
@@ -144,6 +175,50 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     }
 
     display_image_->send_image(main_picture);
+    if (is_pip_mode(fusion_mode_)) {
+        pip_image_->send_image(second_picture);
+    }
+    send_image_state_once();
+}
+
+bool CenterModule::shows_fused_picture() const
+{
+    return transfer_.is_file_opened() && transfer_.record().vl.data_size != 0 && !is_pip_mode(fusion_mode_);
+}
+
+QImage CenterModule::visible_picture() const
+{
+    const Tjpeg_AllData_t& record = transfer_.record();
+    const int width = record.vl.width;
+    const int height = record.vl.height;
+    const uint64_t needed = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
+    if (!record.vl_data || width == 0 || height == 0 || record.vl.data_size < needed) {
+        return QImage();
+    }
+    return QImage(record.vl_data, width, height, width * 4, QImage::Format_RGBA8888).copy();
+}
+
+void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count)
+{
+    ++g_frame_count;
+    if (g_frame_count % 20 == 0) {
+        const temperature_namespace::temp_result_t& result =
+            temperature_.update_temp_result(temp_frame, temp_count * 2);
+        if (!result.isEmpty()) {
+            send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
+        }
+    }
+}
+
+void CenterModule::send_image_state_once()
+{
+    if (!send_image_state_) {
+        return;
+    }
+    send_image_state_ = false;
+    const Tjpeg_AllData_t& record = transfer_.record();
+    send_to_ui(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, static_cast<int>(record.image_rotate) * 90);
+    send_to_ui(UiInteration::UI_SIG_IMAGE_FLIP_STATUS, static_cast<int>(record.image_mir_flip));
 }
 
 void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature)
@@ -154,6 +229,8 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
         tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width, height,
                                     static_cast<uint64_t>(temperature.size()), 8, 16);
+        tjpeg_packer_.set_image_rotate(transfer_.record().image_rotate);
+        tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
         tjpeg_packer_.set_image_cur_color(palette_selector_.get());
         tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
                                     static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
@@ -177,6 +254,16 @@ void CenterModule::packer_first_setup()
                                         125, 114);
     tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
     tjpeg_packer_.clear_temp_measure_shape_info();
+    int remaining = transfer_.record().temp_measure_num;
+    for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
+         node = node->next, --remaining) {
+        const QString label = QString::fromUtf8(node->label, static_cast<int>(qstrnlen(node->label, sizeof(node->label))));
+        tjpeg_packer_.insert_temp_measure_shape_info(
+            node->type, node->x1, node->y1, node->x2_or_r1, node->y2_or_r2, node->dist, node->ems, node->ref_temp,
+            node->max_temp, node->min_temp, node->avg_temp,
+            static_cast<uint32_t>(node->max_temp_x) | (static_cast<uint32_t>(node->max_temp_y) << 16),
+            static_cast<uint32_t>(node->min_temp_x) | (static_cast<uint32_t>(node->min_temp_y) << 16), label);
+    }
     tjpeg_packer_.set_user_param(26.0f, 6.0f, 0.95f, 0.5f, 25.0f);
     tjpeg_packer_.set_user_temp_flags(0, 1, 1, 0);
     const std::vector<uint8_t> correction(216, 0);
@@ -187,4 +274,95 @@ void CenterModule::packer_first_setup()
     tjpeg_packer_.set_isothermal_chroma_bar(80.0f, -10.0f, 80.1f, -10.2f);
     tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"), device_pn_.toLatin1(),
                                      device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
+}
+
+QImage CenterModule::apply_mirror_rotate(const QImage& image) const
+{
+    const Tjpeg_AllData_t& record = transfer_.record();
+    QImage result;
+    switch (record.image_mir_flip) {
+    case 1:
+        result = image.mirrored(true, false);
+        break;
+    case 2:
+        result = image.mirrored(false, true);
+        break;
+    case 3:
+        result = image.mirrored(true, true);
+        break;
+    default:
+        result = image;
+        break;
+    }
+    switch (record.image_rotate) {
+    case 1:
+    case 2:
+    case 3:
+        return result.transformed(QTransform().rotate(90.0 * record.image_rotate), Qt::FastTransformation);
+    default:
+        return result.copy();
+    }
+}
+
+int CenterModule::pack_record_to_file(const QString& path)
+{
+    // A copy of the whole record, pointers included: the packer only reads it.
+    Tjpeg_AllData_t copy;
+    std::memcpy(&copy, &transfer_.record(), sizeof(copy));
+    return tjpeg_packer_.pack_record(path, &copy);
+}
+
+int CenterModule::pack_api_data_to_tjpeg(const QString& path)
+{
+    tjpeg_packer_.set_mix_type(1);
+    std::vector<uint8_t> ir(98304, 0);
+    ImageProcessor::read_file(QStringLiteral("ir_frame_in.bin"), ir.data(), static_cast<qint64>(ir.size()));
+    tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_VL);
+    tjpeg_packer_.set_data_info(0, ir.data(), 256, 192, ir.size(), 5, 8);
+    std::vector<uint8_t> vl(2764800, 0);
+    ImageProcessor::read_file(QStringLiteral("vl_frame_in.bin"), vl.data(), static_cast<qint64>(vl.size()));
+    tjpeg_packer_.set_data_info(2, vl.data(), 1280, 720, vl.size(), 4, 8);
+    std::vector<uint8_t> calibration(192, 0);
+    ImageProcessor::read_file(QStringLiteral("calib_result.bin"), calibration.data(),
+                              static_cast<qint64>(calibration.size()));
+    tjpeg_packer_.set_correction_asix(calibration.data(), static_cast<int>(calibration.size()));
+    const int result = tjpeg_packer_.pack(path);
+    tjpeg_packer_.release_data();
+    qDebug() << "pack_api_data_to_tjpeg rst:" << result;
+    LOG("debug", "pack_api_data_to_tjpeg rst: %d", result);
+    return result;
+}
+
+void CenterModule::send_file_shapes()
+{
+    const Tjpeg_AllData_t& record = transfer_.record();
+    if (record.temp_measure_num == 0) {
+        qDebug() << "temp measure number is 0";
+        LOG("error", "temp measure number is 0");
+        return;
+    }
+    int remaining = record.temp_measure_num;
+    for (const TempMeasureNode* node = record.temp_measure_list; node && remaining > 0;
+         node = node->next, --remaining) {
+        QVariantList value;
+        switch (node->type) {
+        case 1:
+            value = {int(node->x1), int(node->y1), QStringLiteral("point")};
+            break;
+        case 2:
+            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2), QStringLiteral("line")};
+            break;
+        case 3:
+            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2), QStringLiteral("rect")};
+            break;
+        case 4:
+            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), QStringLiteral("arc")};
+            break;
+        default:
+            qDebug() << "TYPE ERROR";
+            LOG("error", "TYPE ERROR");
+            continue;
+        }
+        send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE, value);
+    }
 }

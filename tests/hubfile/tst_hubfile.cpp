@@ -1,0 +1,249 @@
+// The hub with an opened radiometric file as the frame source: the first
+// frame's orientation, picture in picture, the fused-picture path, the
+// stored shapes, the mirror and rotation of a grab, and saving a copy.
+#include "centermodule.h"
+#include "imageprovider.h"
+#include "showimage.h"
+#include "testworkdir.h"
+#include "tjpegpacker.h"
+#include "tjpegunpacker.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int kWidth = 64;
+const int kHeight = 48;
+
+// Writes a radiometric file: a grey Y8 picture, a Y14 temperature plane and,
+// when `visible` is set, an RGBA visible-light picture of 32 x 24.
+QString make_file(const QString& name, bool visible)
+{
+    QImage jpeg(kWidth, kHeight, QImage::Format_RGB888);
+    jpeg.fill(qRgb(90, 90, 90));
+    if (!jpeg.save(name, "JPG", 90)) {
+        return QString();
+    }
+    std::vector<uint8_t> grey(size_t(kWidth) * kHeight * 2, 0);
+    for (size_t i = 0; i < size_t(kWidth) * kHeight; ++i) {
+        grey[i] = uint8_t(i);
+    }
+    std::vector<uint16_t> temp(size_t(kWidth) * kHeight, uint16_t((25 + 273.15) * 16));
+    std::vector<uint8_t> rgba(32 * 24 * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 250;
+        rgba[i + 3] = 255;
+    }
+    TjpegPacker packer;
+    packer.set_image_org_type(visible ? TjpegPacker::IR_AND_TEMP_AND_VL : TjpegPacker::IR_AND_TEMP);
+    packer.set_data_info(0, grey.data(), kWidth, kHeight, grey.size(), 5, 8);
+    packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temp.data()), kWidth, kHeight, temp.size() * 2, 8, 16);
+    if (visible) {
+        packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
+        packer.set_fusion_width(kWidth);
+        packer.set_fusion_height(kHeight);
+    }
+    packer.set_image_cur_color(500);
+    return packer.pack(name) == 0 ? name : QString();
+}
+
+QList<QList<QVariant>> of_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    QList<QList<QVariant>> found;
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).toInt() == int(type)) {
+            found << args;
+        }
+    }
+    return found;
+}
+
+QImage shown(ShowImage* show)
+{
+    return show->provider()->requestImage(QString(), nullptr, QSize());
+}
+
+} // namespace
+
+class TestHubFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void first_frame_sends_the_orientation();
+    void picture_in_picture_modes_data();
+    void picture_in_picture_modes();
+    void fused_picture_is_shown_as_it_comes();
+    void stored_shapes_are_sent();
+    void mirror_and_rotation_of_a_grab_data();
+    void mirror_and_rotation_of_a_grab();
+    void saved_copy_keeps_the_record();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestHubFile::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QVERIFY(!make_file(QStringLiteral("plain.jpg"), false).isEmpty());
+    QVERIFY(!make_file(QStringLiteral("visible.jpg"), true).isEmpty());
+}
+
+void TestHubFile::first_frame_sends_the_orientation()
+{
+    CenterModule hub;
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    hub.transfer().rotate_angle_set(90);
+    hub.transfer().mirror_status_set(-1);
+    hub.transfer().flip_status_set(-1);
+    QCOMPARE(hub.pack_record_to_file(QStringLiteral("turned.jpg")), -1); // no such file yet: refused
+    QImage(kWidth, kHeight, QImage::Format_RGB888).save(QStringLiteral("turned.jpg"), "JPG");
+    QCOMPARE(hub.pack_record_to_file(QStringLiteral("turned.jpg")), 0);
+
+    QVERIFY(hub.transfer().openfile(QStringLiteral("turned.jpg")));
+    hub.request_image_state();
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    hub.preview_start();
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
+    hub.preview_stop();
+
+    const auto rotate = of_type(to_ui, UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE);
+    const auto flip = of_type(to_ui, UiInteration::UI_SIG_IMAGE_FLIP_STATUS);
+    QCOMPARE(rotate.size(), 1);
+    QCOMPARE(flip.size(), 1);
+    QCOMPARE(rotate.at(0).at(1).toInt(), 90);
+    QCOMPARE(flip.at(0).at(1).toInt(), 3);
+    QVERIFY(to_ui.indexOf(rotate.at(0)) < to_ui.indexOf(flip.at(0)));
+    QCOMPARE(shown(hub.display_image()).size(), QSize(kWidth, kHeight));
+}
+
+void TestHubFile::picture_in_picture_modes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("main_size");
+    QTest::addColumn<QSize>("small_size");
+    QTest::newRow("4: visible large") << 4 << QSize(32, 24) << QSize(kWidth, kHeight);
+    QTest::newRow("5: infrared large") << 5 << QSize(kWidth, kHeight) << QSize(32, 24);
+}
+
+void TestHubFile::picture_in_picture_modes()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, main_size);
+    QFETCH(QSize, small_size);
+    CenterModule hub;
+    hub.set_fusion_mode(mode);
+    QVERIFY(hub.transfer().openfile(QStringLiteral("visible.jpg")));
+    QVERIFY(hub.transfer().fusion_mode_set(mode));
+    QSignalSpy pip(hub.pip_image(), &ShowImage::callQmlRefreshImg);
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(pip.count() >= 2, 10000);
+    hub.preview_stop();
+    QCOMPARE(shown(hub.display_image()).size(), main_size);
+    QCOMPARE(shown(hub.pip_image()).size(), small_size);
+    const QImage visible = mode == 4 ? shown(hub.display_image()) : shown(hub.pip_image());
+    QCOMPARE(qRed(visible.pixel(3, 3)), 250);
+}
+
+void TestHubFile::fused_picture_is_shown_as_it_comes()
+{
+    CenterModule hub;
+    hub.set_fusion_mode(2);
+    QVERIFY(hub.transfer().openfile(QStringLiteral("visible.jpg")));
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    QSignalSpy pip(hub.pip_image(), &ShowImage::callQmlRefreshImg);
+    const uint32_t before = CenterModule::frame_count();
+    hub.preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
+    hub.preview_stop();
+    QVERIFY(CenterModule::frame_count() >= before + 3); // still counted
+    const QImage picture = shown(hub.display_image());
+    QCOMPARE(picture.size(), QSize(kWidth, kHeight));
+    QCOMPARE(picture.format(), QImage::Format_RGB888);
+    QCOMPARE(pip.count(), 0);
+}
+
+void TestHubFile::stored_shapes_are_sent()
+{
+    CenterModule hub;
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    QTest::ignoreMessage(QtDebugMsg, "temp measure number is 0");
+    hub.send_file_shapes();
+    QCOMPARE(to_ui.count(), 0);
+
+    hub.transfer().add_temp_measure_shape_info({{"point", QVariantList{5, 6}}});
+    hub.transfer().add_temp_measure_shape_info({{"line", QVariantList{1, 2, 30, 40}}});
+    hub.transfer().add_temp_measure_shape_info({{"rect", QVariantList{3, 4, 20, 25}}});
+    hub.transfer().add_temp_measure_shape_info({{"arc", QVariantList{100, 80, 20}}});
+    hub.send_file_shapes();
+    const auto shapes = of_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE);
+    QCOMPARE(shapes.size(), 4);
+    QCOMPARE(shapes.at(0).at(1).toList(), (QVariantList{5, 6, "point"}));
+    QCOMPARE(shapes.at(1).at(1).toList(), (QVariantList{1, 2, 30, 40, "line"}));
+    QCOMPARE(shapes.at(2).at(1).toList(), (QVariantList{3, 4, 20, 25, "rect"}));
+    QCOMPARE(shapes.at(3).at(1).toList(), (QVariantList{100, 80, 20, "arc"}));
+}
+
+void TestHubFile::mirror_and_rotation_of_a_grab_data()
+{
+    QTest::addColumn<int>("mirror");
+    QTest::addColumn<int>("flip");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("marked"); // where the marked top-left pixel ends up
+    QTest::newRow("unchanged") << 1 << 1 << 0 << QSize(4, 2) << QPoint(0, 0);
+    QTest::newRow("mirror") << -1 << 1 << 0 << QSize(4, 2) << QPoint(3, 0);
+    QTest::newRow("flip") << 1 << -1 << 0 << QSize(4, 2) << QPoint(0, 1);
+    QTest::newRow("both") << -1 << -1 << 0 << QSize(4, 2) << QPoint(3, 1);
+    QTest::newRow("90") << 1 << 1 << 90 << QSize(2, 4) << QPoint(1, 0);
+    QTest::newRow("180") << 1 << 1 << 180 << QSize(4, 2) << QPoint(3, 1);
+    QTest::newRow("270") << 1 << 1 << 270 << QSize(2, 4) << QPoint(0, 3);
+    QTest::newRow("mirror then 90") << -1 << 1 << 90 << QSize(2, 4) << QPoint(1, 3);
+}
+
+void TestHubFile::mirror_and_rotation_of_a_grab()
+{
+    QFETCH(int, mirror);
+    QFETCH(int, flip);
+    QFETCH(int, angle);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, marked);
+    CenterModule hub;
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    hub.transfer().mirror_status_set(mirror);
+    hub.transfer().flip_status_set(flip);
+    hub.transfer().rotate_angle_set(angle);
+    QImage grab(4, 2, QImage::Format_RGB32);
+    grab.fill(Qt::black);
+    grab.setPixel(0, 0, qRgb(255, 0, 0));
+    const QImage result = hub.apply_mirror_rotate(grab);
+    QCOMPARE(result.size(), size);
+    QCOMPARE(result.pixel(marked), qRgb(255, 0, 0));
+}
+
+void TestHubFile::saved_copy_keeps_the_record()
+{
+    CenterModule hub;
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    hub.transfer().palette_set(700);
+    QImage(kWidth, kHeight, QImage::Format_RGB888).save(QStringLiteral("copy.jpg"), "JPG");
+    QCOMPARE(hub.pack_record_to_file(QStringLiteral("copy.jpg")), 0);
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(QStringLiteral("copy.jpg"), &record), 0);
+    QCOMPARE(int(record.image_cur_color), 700);
+    QCOMPARE(quint64(record.temp.data_size), quint64(kWidth * kHeight * 2));
+    QVERIFY(std::memcmp(record.temp_data, hub.transfer().record().temp_data, record.temp.data_size) == 0);
+    unpacker.unpack_release(&record);
+}
+
+QTEST_MAIN(TestHubFile)
+#include "tst_hubfile.moc"
