@@ -140,6 +140,7 @@ private slots:
     void initTestCase();
     void getters_data();
     void getters();
+    void file_wins_over_streaming_camera();
     void frames_equal_stored_planes_data();
     void frames_equal_stored_planes();
     void mix_mode_change_while_frames_run();
@@ -244,6 +245,31 @@ void TstOpenedFile::getters()
     QCOMPARE(t.image_frame_format(), QStringLiteral("YUYV"));
     QTest::ignoreMessage(QtDebugMsg, "Transfer::close_file no file opened");
     QVERIFY(t.close_file());
+}
+
+void TstOpenedFile::file_wins_over_streaming_camera()
+{
+    FileSpec spec;
+    QVERIFY(write_radiometric(QStringLiteral("over_camera.jpg"), spec));
+    Transfer t;
+    QCOMPARE(t.scan(), 1);
+    QVERIFY(t.open(0));
+    QVERIFY(t.stream_start());
+    const uint32_t camera_width = t.width();
+    QVERIFY(camera_width != 32);
+    QVERIFY(t.openfile(QStringLiteral("over_camera.jpg")));
+    QCOMPARE(t.width(), 32u);
+    QCOMPARE(t.fps(), 0);
+    QCOMPARE(t.image_frame_format(), QStringLiteral("Y8"));
+    std::vector<uint8_t> image(size_t(t.image_buffer_size()));
+    std::vector<uint16_t> temp(size_t(t.temp_plane_size()) / 2);
+    QVERIFY(t.stream_get(image.data(), temp.data()));
+    QCOMPARE(image[3], ir_byte(3, 1));
+    QVERIFY(t.close_file());
+    QCOMPARE(t.width(), camera_width);
+    QVERIFY(t.fps() > 0);
+    QVERIFY(t.stream_stop());
+    QVERIFY(t.close());
 }
 
 void TstOpenedFile::frames_equal_stored_planes_data()
