@@ -17,6 +17,9 @@
 #include <mutex>
 #include <vector>
 
+struct DeviceCmdHandle;
+struct DeviceCmdTable;
+
 // One accepted camera of the last scan.
 struct transfer_device_t
 {
@@ -83,6 +86,12 @@ public:
     static product_type_e product_type_map(int driver_kind, int product_code);
     bool stream_index_set(int index);
     bool log_level_set(int level);
+
+    // Device commands (transfer_cmd.cpp). A new handle, owned by the caller,
+    // binds nothing until cmd_handle_init binds it to the open camera.
+    bool cmd_handle_create(DeviceCmdHandle** handle);
+    bool cmd_handle_init(DeviceCmdHandle* handle);
+    bool cmd_table_get(DeviceCmdHandle* handle, DeviceCmdTable* table);
 
     // Opened radiometric file as the frame source. While a file is open it
     // wins over a camera in every getter and in stream_get.

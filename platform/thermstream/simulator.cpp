@@ -116,6 +116,63 @@ std::vector<Simulator::Format> Simulator::default_formats()
     return formats;
 }
 
+std::map<std::string, uint32_t> Simulator::default_values()
+{
+    float zoom = 1.0f;
+    uint32_t zoom_bits = 0;
+    std::memcpy(&zoom_bits, &zoom, sizeof(zoom_bits));
+    // Values of a module as it leaves the factory: high gain, the first
+    // palette, mid image settings, a flat 25 °C scene for the TPD corrections.
+    return {
+        { "gain", 1 },
+        { "palette", 1 },
+        { "brightness", 50 },
+        { "contrast", 50 },
+        { "dde", 2 },
+        { "snr", 1 },
+        { "tnr", 1 },
+        { "agc_mode", 0 },
+        { "agc_en", 1 },
+        { "mirror_flip", 0 },
+        { "tpd0", 122 },
+        { "tpd1", 298 },
+        { "tpd2", 298 },
+        { "tpd3", 122 },
+        { "tpd4", 128 },
+        { "vtemp", 3012 },
+        { "ffc_onoff", 1 },
+        { "ffc_min_interval", 30 },
+        { "ffc_max_interval", 300 },
+        { "ffc_vtemp_threshold", 20 },
+        { "y16_source", 0 },
+        { "zoom_factor", zoom_bits },
+        { "shutter_updates", 0 },
+        { "shutter_manual", 0 },
+        { "algorithm_saved", 0 },
+        { "algorithm_restored", 0 },
+    };
+}
+
+std::map<std::string, std::string> Simulator::default_bytes()
+{
+    return {
+        { "fw_version", std::string("\x05\x02\x00\x00", 4) },
+        { "pn", "TQ256-SIM" },
+        { "sn", "SIM2024000001" },
+        { "sensor_id", std::string("\x00\x00\x00\x00\x00\x00\x01\x02\x1e\x04", 10) },
+        { "firmware", std::string() },
+    };
+}
+
+void Simulator::clear_records()
+{
+    register_map_.clear();
+    have_last_read_ = false;
+    last_read_reg_ = 0;
+    last_read_length_ = 0;
+    cmd_writes_.clear();
+}
+
 void Simulator::apply_defaults()
 {
     modules_.assign(1, Module());
@@ -259,6 +316,7 @@ int Simulator::load_scenario(const std::string& text)
     forces_.clear();
     calls_.clear();
     registers_.clear();
+    clear_records();
     streaming_ = false;
     have_last_stream_ = false;
     fail_after_limit_ = -1;
@@ -285,6 +343,7 @@ void Simulator::reset()
     forces_.clear();
     calls_.clear();
     registers_.clear();
+    clear_records();
     streaming_ = false;
     have_last_stream_ = false;
     fail_after_limit_ = -1;
@@ -674,5 +733,170 @@ int Simulator::register_write(const i2c_request_t* request)
     write.length = request->length;
     std::memcpy(write.data, request->data, std::min<size_t>(request->length, sizeof(write.data)));
     registers_.push_back(write);
+    register_map_[request->reg_addr].assign(request->data, request->data + request->length);
     return 0;
+}
+
+int Simulator::register_read(i2c_request_t* request)
+{
+    if (request == nullptr || (request->length > 0 && request->data == nullptr)) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    have_last_read_ = true;
+    last_read_reg_ = request->reg_addr;
+    last_read_length_ = request->length;
+    std::memset(request->data, 0, request->length);
+    const auto found = register_map_.find(request->reg_addr);
+    if (found != register_map_.end()) {
+        std::memcpy(
+            request->data, found->second.data(), std::min<size_t>(request->length, found->second.size()));
+    }
+    return 0;
+}
+
+int Simulator::register_set(uint16_t reg_addr, const uint8_t* data, int length)
+{
+    if (length < 0 || (length > 0 && data == nullptr)) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    register_map_[reg_addr].assign(data, data + length);
+    return 0;
+}
+
+int Simulator::register_last_read(uint16_t* reg_addr, uint16_t* length) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!have_last_read_ || reg_addr == nullptr || length == nullptr) {
+        return -1;
+    }
+    *reg_addr = last_read_reg_;
+    *length = last_read_length_;
+    return 0;
+}
+
+void Simulator::record_cmd_write(const char* function, const char* key, uint32_t value)
+{
+    thermsim_cmd_write_t write {};
+    std::strncpy(write.function, function, sizeof(write.function) - 1);
+    std::strncpy(write.key, key, sizeof(write.key) - 1);
+    write.value = value;
+    cmd_writes_.push_back(write);
+}
+
+int Simulator::command_value(int module, const char* function, const char* key, int get, uint32_t* value)
+{
+    if (function == nullptr || key == nullptr || value == nullptr) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size())) {
+        return kNoModule;
+    }
+    Module& open = modules_[module];
+    if (!open.plugged) {
+        return kDeviceGone;
+    }
+    if (get != 0) {
+        const auto found = open.values.find(key);
+        if (found == open.values.end()) {
+            return kBadArgument;
+        }
+        *value = found->second;
+        return 0;
+    }
+    open.values[key] = *value;
+    record_cmd_write(function, key, *value);
+    return 0;
+}
+
+int Simulator::command_bytes(
+    int module, const char* function, const char* key, int get, uint8_t* data, uint32_t* length)
+{
+    if (function == nullptr || key == nullptr || length == nullptr || (*length > 0 && data == nullptr)) {
+        return kBadArgument;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module < 0 || module >= static_cast<int>(modules_.size())) {
+        return kNoModule;
+    }
+    Module& open = modules_[module];
+    if (!open.plugged) {
+        return kDeviceGone;
+    }
+    if (get != 0) {
+        const auto found = open.bytes.find(key);
+        if (found == open.bytes.end()) {
+            return kBadArgument;
+        }
+        std::memcpy(data, found->second.data(), std::min<size_t>(*length, found->second.size()));
+        *length = static_cast<uint32_t>(found->second.size());
+        return 0;
+    }
+    open.bytes[key].assign(reinterpret_cast<const char*>(data), *length);
+    record_cmd_write(function, key, *length);
+    return 0;
+}
+
+int Simulator::cmd_value(int module, const char* key, uint32_t* value) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (key == nullptr || value == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+        return -1;
+    }
+    const auto found = modules_[module].values.find(key);
+    if (found == modules_[module].values.end()) {
+        return -1;
+    }
+    *value = found->second;
+    return 0;
+}
+
+int Simulator::cmd_value_set(int module, const char* key, uint32_t value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (key == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+        return -1;
+    }
+    modules_[module].values[key] = value;
+    return 0;
+}
+
+int Simulator::cmd_bytes(int module, const char* key, uint8_t* out, int size) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (key == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+        return -1;
+    }
+    const auto found = modules_[module].bytes.find(key);
+    if (found == modules_[module].bytes.end()) {
+        return -1;
+    }
+    if (out != nullptr && size > 0) {
+        std::memcpy(
+            out, found->second.data(), std::min<size_t>(static_cast<size_t>(size), found->second.size()));
+    }
+    return static_cast<int>(found->second.size());
+}
+
+int Simulator::cmd_bytes_set(int module, const char* key, const uint8_t* data, int length)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (key == nullptr || length < 0 || (length > 0 && data == nullptr) || module < 0
+        || module >= static_cast<int>(modules_.size())) {
+        return -1;
+    }
+    modules_[module].bytes[key].assign(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    return 0;
+}
+
+int Simulator::cmd_write_log(thermsim_cmd_write_t* out, int max) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int count = static_cast<int>(cmd_writes_.size());
+    for (int i = 0; out != nullptr && i < count && i < max; ++i) {
+        out[i] = cmd_writes_[i];
+    }
+    return count;
 }

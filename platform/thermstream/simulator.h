@@ -35,6 +35,13 @@ public:
     int last_stream(thermsim_stream_info_t* out) const;
     uint32_t frames_delivered() const;
     int register_log(thermsim_register_write_t* out, int max) const;
+    int register_set(uint16_t reg_addr, const uint8_t* data, int length);
+    int register_last_read(uint16_t* reg_addr, uint16_t* length) const;
+    int cmd_value(int module, const char* key, uint32_t* value) const;
+    int cmd_value_set(int module, const char* key, uint32_t value);
+    int cmd_bytes(int module, const char* key, uint8_t* out, int size) const;
+    int cmd_bytes_set(int module, const char* key, const uint8_t* data, int length);
+    int cmd_write_log(thermsim_cmd_write_t* out, int max) const;
     static uint16_t scene_y16(uint32_t frame, uint32_t x, uint32_t y, uint32_t width, uint32_t height);
 
     // Camera side. Modules are found by ids and same-ids index; -1 when absent.
@@ -48,6 +55,13 @@ public:
     int frame_get(uint8_t* raw);
     int stream_close();
     int register_write(const i2c_request_t* request);
+    int register_read(i2c_request_t* request);
+
+    // Command state of an open module, for the command library (see
+    // thermsim_handle_abi_t).
+    int command_value(int module, const char* function, const char* key, int get, uint32_t* value);
+    int command_bytes(
+        int module, const char* function, const char* key, int get, uint8_t* data, uint32_t* length);
 
 private:
     struct Format
@@ -68,6 +82,8 @@ private:
         uint8_t chip_main = 0x01;
         std::vector<Format> formats;
         bool plugged = true;
+        std::map<std::string, uint32_t> values = default_values();
+        std::map<std::string, std::string> bytes = default_bytes();
     };
     struct Force
     {
@@ -81,6 +97,10 @@ private:
     static bool parse(const std::string& text, std::vector<Module>* modules, int* read_timeout_ms);
     static bool parse_streams(const std::string& text, std::vector<Format>* formats);
     static std::vector<Format> default_formats();
+    static std::map<std::string, uint32_t> default_values();
+    static std::map<std::string, std::string> default_bytes();
+    void record_cmd_write(const char* function, const char* key, uint32_t value);
+    void clear_records();
     void apply_defaults();
     void render(uint32_t frame, uint8_t* raw) const;
     // Whether a fault holds the read back now; the reply status, or 0.
@@ -93,6 +113,11 @@ private:
     std::map<std::string, Force> forces_;
     std::vector<std::string> calls_;
     std::vector<thermsim_register_write_t> registers_;
+    std::map<uint16_t, std::vector<uint8_t>> register_map_;
+    bool have_last_read_ = false;
+    uint16_t last_read_reg_ = 0;
+    uint16_t last_read_length_ = 0;
+    std::vector<thermsim_cmd_write_t> cmd_writes_;
 
     // The running stream.
     bool streaming_ = false;

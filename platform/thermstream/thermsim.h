@@ -66,6 +66,40 @@ typedef uint16_t (*thermsim_scene_y16_fn)(
 // Register writes over I2C so far, oldest first; returns how many there are.
 typedef int (*thermsim_register_log_fn)(thermsim_register_write_t* out, int max);
 
+// The register map behind the I2C calls: a write stores its bytes at its
+// register, a read returns what is stored there (zeros beyond). Presets the
+// bytes a later read of `reg_addr` returns. 0, or -1 for a bad argument.
+typedef int (*thermsim_register_set_fn)(uint16_t reg_addr, const uint8_t* data, int length);
+// Register and length of the last I2C read. 0, or -1 before any.
+typedef int (*thermsim_register_last_read_fn)(uint16_t* reg_addr, uint16_t* length);
+
+// Command state of each module, served by the command library on the open
+// module. Values are the module's 16-bit numbers (the zoom factor holds the
+// bits of a float) under the keys "gain", "palette", "brightness",
+// "contrast", "dde", "snr", "tnr", "agc_mode", "agc_en", "mirror_flip",
+// "tpd0" to "tpd4", "vtemp", "ffc_onoff", "ffc_min_interval",
+// "ffc_max_interval", "ffc_vtemp_threshold", "y16_source", "zoom_factor",
+// "shutter_updates", "shutter_manual", "algorithm_saved",
+// "algorithm_restored"; byte strings under "fw_version" (at least 4 bytes),
+// "pn", "sn", "sensor_id" (10 bytes) and "firmware" (what the last download
+// sent). A download that takes a chosen time: thermsim_force_delay
+// ("basic_update_fw", ms).
+typedef struct
+{
+    char function[48];
+    char key[24];
+    uint32_t value; // the byte count for a byte string
+} thermsim_cmd_write_t;
+
+// 0, or -1 for no such module or key.
+typedef int (*thermsim_cmd_value_fn)(int module, const char* key, uint32_t* value);
+typedef int (*thermsim_cmd_value_set_fn)(int module, const char* key, uint32_t value);
+// The whole length (the copy is cut to `size`), or -1 for no such module or key.
+typedef int (*thermsim_cmd_bytes_fn)(int module, const char* key, uint8_t* out, int size);
+typedef int (*thermsim_cmd_bytes_set_fn)(int module, const char* key, const uint8_t* data, int length);
+// Writes that the command functions made so far, oldest first; returns how many there are.
+typedef int (*thermsim_cmd_write_log_fn)(thermsim_cmd_write_t* out, int max);
+
 } // extern "C"
 
 // Every frame's picture half starts and ends with the frame counter (32 bits,

@@ -48,6 +48,24 @@ SimHandle* handle_of(void* handle)
     return sim != nullptr && sim->abi.magic == THERMSIM_HANDLE_MAGIC ? sim : nullptr;
 }
 
+int abi_value(void* handle, const char* function, const char* key, int get, uint32_t* value)
+{
+    SimHandle* sim = handle_of(handle);
+    if (sim == nullptr) {
+        return -1;
+    }
+    return Simulator::instance().command_value(sim->open_module, function, key, get, value);
+}
+
+int abi_bytes(void* handle, const char* function, const char* key, int get, uint8_t* data, uint32_t* length)
+{
+    SimHandle* sim = handle_of(handle);
+    if (sim == nullptr) {
+        return -1;
+    }
+    return Simulator::instance().command_bytes(sim->open_module, function, key, get, data, length);
+}
+
 } // namespace
 
 THERMSIM_API const char* thermstream_version()
@@ -75,6 +93,8 @@ THERMSIM_API void* thermstream_create_handle()
     auto handle = std::make_unique<SimHandle>();
     handle->abi.magic = THERMSIM_HANDLE_MAGIC;
     handle->abi.enter = &abi_enter;
+    handle->abi.value = &abi_value;
+    handle->abi.bytes = &abi_bytes;
     return handle.release(); // the caller owns it until thermstream_delete_handle
 }
 
@@ -172,12 +192,10 @@ THERMSIM_API int i2c_usb_data_write(void* handle, i2c_request_t* request)
 THERMSIM_API int i2c_usb_data_read(void* handle, i2c_request_t* request)
 {
     SIM_ENTER("i2c_usb_data_read");
-    if (handle_of(handle) == nullptr || request == nullptr
-        || (request->length > 0 && request->data == nullptr)) {
+    if (handle_of(handle) == nullptr) {
         return -1;
     }
-    std::memset(request->data, 0, request->length);
-    return 0;
+    return Simulator::instance().register_read(request);
 }
 
 THERMSIM_API int thermstream_camera_close(void* handle)
@@ -368,4 +386,39 @@ THERMSIM_API uint16_t thermsim_scene_y16(
 THERMSIM_API int thermsim_register_log(thermsim_register_write_t* out, int max)
 {
     return Simulator::instance().register_log(out, max);
+}
+
+THERMSIM_API int thermsim_register_set(uint16_t reg_addr, const uint8_t* data, int length)
+{
+    return Simulator::instance().register_set(reg_addr, data, length);
+}
+
+THERMSIM_API int thermsim_register_last_read(uint16_t* reg_addr, uint16_t* length)
+{
+    return Simulator::instance().register_last_read(reg_addr, length);
+}
+
+THERMSIM_API int thermsim_cmd_value(int module, const char* key, uint32_t* value)
+{
+    return Simulator::instance().cmd_value(module, key, value);
+}
+
+THERMSIM_API int thermsim_cmd_value_set(int module, const char* key, uint32_t value)
+{
+    return Simulator::instance().cmd_value_set(module, key, value);
+}
+
+THERMSIM_API int thermsim_cmd_bytes(int module, const char* key, uint8_t* out, int size)
+{
+    return Simulator::instance().cmd_bytes(module, key, out, size);
+}
+
+THERMSIM_API int thermsim_cmd_bytes_set(int module, const char* key, const uint8_t* data, int length)
+{
+    return Simulator::instance().cmd_bytes_set(module, key, data, length);
+}
+
+THERMSIM_API int thermsim_cmd_write_log(thermsim_cmd_write_t* out, int max)
+{
+    return Simulator::instance().cmd_write_log(out, max);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+// Waits on the GUI thread in a nested event loop, so that the window keeps
+// painting and handling input, until quit() or the time-out ends the wait.
+class LoopWait : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LoopWait(QObject* parent = nullptr);
+
+    // Runs the nested loop for at most `ms` milliseconds.
+    void wait(int ms);
+    // Ends the wait; safe from any thread.
+    void quit();
+    bool is_running() const;
+    // The last wait ended by its time-out.
+    bool is_timeout() const;
+    // Ends a running wait, stops the timer and clears the time-out flag.
+    void stop();
+
+private slots:
+    void time_out();
+
+private:
+    QEventLoop loop_;
+    QTimer timer_;
+    int timeout_ms_ = 0;
+    bool timed_out_ = false;
+};
