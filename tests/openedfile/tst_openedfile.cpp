@@ -288,25 +288,28 @@ void TstOpenedFile::frames_equal_stored_planes()
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("frames.jpg")));
 
+    // Frames still queued when the test ends go with this receiver.
+    QObject receiver;
     PollingFrameThread thread;
     int good = 0;
     int wrong = 0;
-    connect(&thread, &PollingFrameThread::sig_one_frame_got, this, [&](uint8_t* image, uint8_t* temp_bytes) {
-        if (!thread.take_frame(image)) {
-            return;
-        }
-        const auto* temp = reinterpret_cast<const uint16_t*>(temp_bytes);
-        const size_t pixels = size_t(spec.ir_w) * spec.ir_h;
-        for (size_t i = 0; i < pixels; ++i) {
-            const uint16_t stored = temp_value(i, 1);
-            const uint16_t expected = temp_format == DATA_FORMAT_Y16 ? uint16_t(stored >> 2) : stored;
-            if (image[i] != ir_byte(i, 1) || temp[i] != expected) {
-                ++wrong;
+    connect(
+        &thread, &PollingFrameThread::sig_one_frame_got, &receiver, [&](uint8_t* image, uint8_t* temp_bytes) {
+            if (!thread.take_frame(image)) {
                 return;
             }
-        }
-        ++good;
-    });
+            const auto* temp = reinterpret_cast<const uint16_t*>(temp_bytes);
+            const size_t pixels = size_t(spec.ir_w) * spec.ir_h;
+            for (size_t i = 0; i < pixels; ++i) {
+                const uint16_t stored = temp_value(i, 1);
+                const uint16_t expected = temp_format == DATA_FORMAT_Y16 ? uint16_t(stored >> 2) : stored;
+                if (image[i] != ir_byte(i, 1) || temp[i] != expected) {
+                    ++wrong;
+                    return;
+                }
+            }
+            ++good;
+        });
     thread.set_transfer(&t);
     thread.frame_buffer_alloc();
     thread.set_running(true);
@@ -334,10 +337,12 @@ void TstOpenedFile::mix_mode_change_while_frames_run()
     t.fusion_mode_set(4);
     QCOMPARE(t.image_frame_size(), 768);
 
+    // Frames still queued when the test ends go with this receiver.
+    QObject receiver;
     PollingFrameThread thread;
     int infrared = 0;
     int fused = 0;
-    connect(&thread, &PollingFrameThread::sig_one_frame_got, this, [&](uint8_t* image, uint8_t*) {
+    connect(&thread, &PollingFrameThread::sig_one_frame_got, &receiver, [&](uint8_t* image, uint8_t*) {
         if (!thread.take_frame(image)) {
             return;
         }
