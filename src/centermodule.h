@@ -92,6 +92,13 @@ private:
     void count_and_report(const uint8_t* temp_frame, size_t temp_count);
     void send_image_state_once();
     void dev_interation(UiInteration::UiSigType_e type, QVariant value);
+    void file_cmd_interation(UiInteration::UiSigType_e type, QVariant value);
+    void media_interation(UiInteration::UiSigType_e type, QVariant value);
+    void image_param_interation(UiInteration::UiSigType_e type, QVariant value);
+    void open_picture(const QString& path);
+    // Saves the grab at `path` with a copy of the opened file's record packed
+    // into it; true when both are in.
+    bool save_picture(const QImage& image, const QString& path);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
     // The temperature plane of the last streamed frame, or null before the
     // first frame and after preview stop.

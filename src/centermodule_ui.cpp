@@ -10,12 +10,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
 const char* const kUserManual = "user_manual.pdf";
 const char* const kCodecInstaller = "./drivers/codec/K-Lite_Codec_Pack_1755_Basic.exe";
+
+// A location from a QML dialog ("file:///..." URL) as a local path; plain
+// paths pass unchanged. On Linux the URL's path keeps its leading slash.
+QString local_path(const QString& text)
+{
+    if (text.startsWith(QLatin1String("file:"))) {
+        return QUrl(text).toLocalFile();
+    }
+    return text;
+}
 
 } // namespace
 
@@ -23,6 +37,9 @@ void CenterModule::slot_recieve_from_ui_interation(UiInteration::UiSigType_e typ
 {
     qDebug() << "slot_recieve_from_ui_interation:" << static_cast<int>(type) << "," << value;
     dev_interation(type, value);
+    file_cmd_interation(type, value);
+    media_interation(type, value);
+    image_param_interation(type, value);
 }
 
 void CenterModule::qml_init(QQmlApplicationEngine* engine)
@@ -90,6 +107,267 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         send_to_ui(UiInteration::UI_DEV_SIG_PRODUCT_TYPE, name);
         break;
     }
+    default:
+        break;
+    }
+}
+
+void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant value)
+{
+    switch (type) {
+    case UiInteration::UI_SIG_OPEN_FILE:
+        open_picture(local_path(value.toString()));
+        break;
+    case UiInteration::UI_SIG_SAVE_FILE: {
+        const QVariantMap map = value.toMap();
+        save_picture(map.value(QStringLiteral("image_data")).value<QImage>(),
+                     local_path(map.value(QStringLiteral("image_path")).toString()));
+        break;
+    }
+    case UiInteration::UI_SIG_PACK_TJPEG_FILE:
+        pack_api_data_to_tjpeg(value.toString());
+        break;
+    case UiInteration::UI_SIG_IMAGE_FLIP_STATUS:
+        transfer_.flip_status_set(value.toInt());
+        tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
+        break;
+    case UiInteration::UI_SIG_IMAGE_MIRROR_STATUS:
+        transfer_.mirror_status_set(value.toInt());
+        tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
+        break;
+    case UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE:
+        transfer_.rotate_angle_set(value.toInt());
+        tjpeg_packer_.set_image_rotate(transfer_.record().image_rotate);
+        break;
+    case UiInteration::UI_SIG_IMAGE_STATUS_RESET:
+        transfer_.flip_status_set(0);
+        transfer_.mirror_status_set(0);
+        if (value.toInt() == 0) {
+            transfer_.rotate_angle_set(0);
+        }
+        break;
+    case UiInteration::UI_TEMP_SIG_SET_UNIT:
+        temperature_.set_unit(value.toString());
+        break;
+    case UiInteration::UI_CMD_SIG_SET_PALETTE: {
+        const int id = value.toInt();
+        palette_selector_.set(id);
+        if (!transfer_.is_streaming()) {
+            transfer_.palette_set(id);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_ENABLE_COLOR_BAR: {
+        const bool enable = value.toBool();
+        qDebug() << " set color bar" << enable;
+        if (color_bar_.is_enabled() != enable) {
+            color_bar_.set_enable(enable);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_ENABLE_ISO_COLOR: {
+        const bool enable = value.toBool();
+        qDebug() << " set iso color" << enable;
+        if (isotherm_color_.is_enabled() != enable) {
+            isotherm_color_.set_enable(enable);
+            transfer_.iso_color_enable(enable ? 1 : 0);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN: {
+        const QVariantList span = value.toList();
+        const double low = span.value(0).toDouble();
+        const double high = span.value(1).toDouble();
+        qDebug() << "color bar span from" << low << "to" << high;
+        color_bar_.set_span(low, high);
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN: {
+        const QVariantList span = value.toList();
+        const double low = span.value(0).toDouble();
+        const double high = span.value(1).toDouble();
+        qDebug() << "iso span from" << low << "to" << high;
+        isotherm_color_.set_span(low, high);
+        if (!transfer_.is_streaming()) {
+            transfer_.iso_color_span_set(low, high);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_TEMP_POS: {
+        const QVariantMap map = value.toMap();
+        temperature_.set_temp_pos(map);
+        const QString key = map.isEmpty() ? QString() : map.firstKey();
+        static const QStringList kAdd = {"point", "line", "rect", "arc"};
+        static const QStringList kRemove = {"del_point", "del_line", "del_rect", "del_arc"};
+        if (kAdd.contains(key)) {
+            transfer_.add_temp_measure_shape_info(map);
+        } else if (kRemove.contains(key)) {
+            transfer_.remove_temp_measure_shape_info(map);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_MODE: {
+        // The front end's modes 2 and 3 are the library's 3 and 2.
+        static const int kLibraryMode[] = {0, 1, 3, 2, 4, 5};
+        const int mode = value.toInt();
+        if (mode < 0 || mode > 5) {
+            qDebug() << "SET UNEXPECTED FUSION MODE";
+            LOG("error", "SET UNEXPECTED FUSION MODE");
+            break;
+        }
+        fusion_mode_ = kLibraryMode[mode];
+        transfer_.fusion_mode_set(fusion_mode_);
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_DISPARITY: {
+        const float distance = value.toFloat();
+        if (distance != fusion_distance_) {
+            fusion_distance_ = distance;
+            transfer_.fusion_disparity_set(distance);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_STRENGTH: {
+        const int strength = value.toInt();
+        if (strength != fusion_strength_) {
+            fusion_strength_ = strength;
+            transfer_.fusion_strength_set(strength);
+        }
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_SET_PARAM_ENV: {
+        const QVariantList env = value.toList();
+        qDebug() << "UI_CMD_SIG_SET_PARAM_ENV:" << env;
+        temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
+                                    env.value(3).toFloat(), env.value(4).toFloat());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CenterModule::open_picture(const QString& path)
+{
+    preview_stop();
+    transfer_.iso_color_enable(0);
+    if (!transfer_.openfile(path)) {
+        send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
+        return;
+    }
+    send_file_shapes();
+    isotherm_color_.set_span(-10.0, 200.0);
+    color_bar_.set_span(-10.0, 200.0);
+    isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
+    color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
+    isotherm_color_.set_enable(true);
+    color_bar_.set_enable(true);
+    send_image_state_ = true;
+    send_to_ui(UiInteration::UI_SIG_OPEN_FILE, true);
+
+    preview_start();
+    const Tjpeg_AllData_t& record = transfer_.record();
+    palette_selector_.set(record.image_cur_color);
+    transfer_.iso_color_enable(1);
+    if (record.ir.data_size > 0 && record.vl.data_size > 0) {
+        send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
+        send_to_ui(UiInteration::UI_SIG_SET_DUAL_DISP, static_cast<float>(record.offset_adjustment));
+        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH,
+                   static_cast<int>(std::floor(record.fusion_intensity_ratio / 2.56f + 0.5f)));
+    } else {
+        send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
+    }
+}
+
+bool CenterModule::save_picture(const QImage& image, const QString& path)
+{
+    if (path.isEmpty()) {
+        LOG("error", "CenterModule::save_picture no path");
+        return false;
+    }
+    // The grab and the record go into a file of their own beside the target,
+    // which replaces the target only once both are in: a refused pack or a
+    // failed write never costs the radiometric data of the file there.
+    const QFileInfo target(path);
+    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.thermiqa_save_XXXXXX.jpg"));
+    if (!staging.open()) {
+        LOG("error", "CenterModule::save_picture cannot write into %s", target.absolutePath().toUtf8().constData());
+        return false;
+    }
+    staging.close();
+    if (!capture_.save_image(image, staging.fileName())) {
+        return false;
+    }
+    const int packed = pack_record_to_file(staging.fileName());
+    if (packed != 0 && target.exists()) {
+        LOG("error", "CenterModule::save_picture pack failed (%d), %s kept as it was", packed,
+            path.toUtf8().constData());
+        return false;
+    }
+    // POSIX rename replaces the target in one step.
+    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        LOG("error", "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
+        return false;
+    }
+    staging.setAutoRemove(false);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
+    return packed == 0;
+}
+
+void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant value)
+{
+    switch (type) {
+    case UiInteration::UI_CAP_START:
+        if (transfer_.is_streaming()) {
+            capture_.set_image(apply_mirror_rotate(value.value<QImage>()));
+            capture_.set_capture(true);
+            send_to_ui(UiInteration::UI_CAP_START, true);
+        }
+        break;
+    case UiInteration::UI_CAP_REMOVE:
+        send_to_ui(UiInteration::UI_CAP_REMOVE, capture_.remove_files(value.toStringList()));
+        break;
+    case UiInteration::UI_CAP_RENAME: {
+        const QVariantList names = value.toList();
+        send_to_ui(UiInteration::UI_CAP_RENAME,
+                   capture_.rename_file(names.value(0).toString(), names.value(1).toString()));
+        break;
+    }
+    case UiInteration::UI_CAP_OPEN_FOLDER: {
+        const QString text = value.toString();
+        capture_.open_file(text == QLatin1String("record") ? temperature_.record_path() : local_path(text));
+        break;
+    }
+    case UiInteration::UI_CAP_PATH: {
+        const QString text = value.toString();
+        if (text.isEmpty()) {
+            send_to_ui(UiInteration::UI_CAP_PATH, capture_.album_path());
+        } else {
+            capture_.set_path(local_path(text));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVariant value)
+{
+    switch (type) {
+    case UiInteration::UI_IM_SHARPNESS_SET:
+        send_to_ui(UiInteration::UI_IM_SHARPNESS_SET, image_processor_.set_sharpness(static_cast<unsigned>(value.toInt())));
+        break;
+    case UiInteration::UI_IM_SHARPNESS_GET:
+        send_to_ui(UiInteration::UI_IM_SHARPNESS_GET, image_processor_.get_sharpness());
+        break;
+    case UiInteration::UI_IM_CONTRAST_SET:
+        send_to_ui(UiInteration::UI_IM_CONTRAST_SET, image_processor_.set_contrast(static_cast<unsigned>(value.toInt())));
+        break;
+    case UiInteration::UI_IM_CONTRAST_GET:
+        send_to_ui(UiInteration::UI_IM_CONTRAST_GET, image_processor_.get_contrast());
+        break;
     default:
         break;
     }

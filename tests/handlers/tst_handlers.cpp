@@ -1,0 +1,341 @@
+// The hub's file, picture, measurement and capture handlers, driven through
+// the relay as the front end drives them.
+#include "centermodule.h"
+#include "radiometrichelpers.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+#include "tjpegpacker.h"
+#include "tjpegunpacker.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int kWidth = 64;
+const int kHeight = 48;
+
+// A radiometric file; `blocks` picks the infrared, temperature and visible blocks.
+bool make_file(const QString& name, bool ir, bool temp, bool vl, float ratio = 128.0f)
+{
+    QImage jpeg(kWidth, kHeight, QImage::Format_RGB888);
+    jpeg.fill(qRgb(90, 90, 90));
+    if (!jpeg.save(name, "JPG", 90)) {
+        return false;
+    }
+    std::vector<uint8_t> grey(size_t(kWidth) * kHeight * 2, 77);
+    std::vector<uint16_t> plane(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < plane.size(); ++i) {
+        plane[i] = uint16_t((20 + 273.15) * 16 + i % 160);
+    }
+    std::vector<uint8_t> rgba(32 * 24 * 4, 200);
+    TjpegPacker packer;
+    const int type = ir ? (vl ? (temp ? 7 : 5) : (temp ? 4 : 1)) : 6;
+    packer.set_image_org_type(type);
+    if (ir) {
+        packer.set_data_info(0, grey.data(), kWidth, kHeight, grey.size(), 5, 8);
+    }
+    if (temp) {
+        packer.set_data_info(1, reinterpret_cast<const uint8_t*>(plane.data()), kWidth, kHeight, plane.size() * 2,
+                             8, 16);
+    }
+    if (vl) {
+        packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
+        packer.set_fusion_width(kWidth);
+        packer.set_fusion_height(kHeight);
+        packer.set_fusion_intensity_ratio(ratio);
+        packer.set_offset_adjustment(1.5f);
+    }
+    return packer.pack(name) == 0;
+}
+
+QString url_of(const QString& name)
+{
+    return QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()).toString();
+}
+
+QList<int> types_of(const QSignalSpy& spy)
+{
+    QList<int> types;
+    for (const QList<QVariant>& args : spy) {
+        types << args.at(0).toInt();
+    }
+    return types;
+}
+
+QVariant reply(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).toInt() == int(type)) {
+            return args.at(1);
+        }
+    }
+    return QVariant();
+}
+
+QByteArray file_bytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray log_content()
+{
+    return file_bytes(QStringLiteral("logs/rotating-log.txt"));
+}
+
+} // namespace
+
+class TestHandlers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void open_a_picture_without_visible_light();
+    void open_a_picture_with_visible_light();
+    void open_a_foreign_file();
+    void save_a_copy_with_the_record();
+    void refused_pack_keeps_the_file_there();
+    void capture_only_while_streaming();
+    void album_messages();
+    void sharpness_and_contrast_data();
+    void sharpness_and_contrast();
+    void fusion_mode_mapping_data();
+    void fusion_mode_mapping();
+    void shape_messages_reach_the_file_list();
+
+private:
+    void send(UiInteration::UiSigType_e type, const QVariant& value)
+    {
+        hub_->get_ui_interation()->slot_from_ui(type, value);
+    }
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<CenterModule> hub_;
+};
+
+void TestHandlers::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QVERIFY(make_file(QStringLiteral("plain.jpg"), true, true, false));
+    QVERIFY(make_file(QStringLiteral("visible.jpg"), true, true, true, 128.0f));
+    {
+        // The coder itself takes a record without an infrared picture.
+        radiometric_test::OwnedRecord owned;
+        radiometric_test::fill_record(&owned.r, 0, size_t(kWidth) * kHeight * 2, 32 * 24 * 4, 0, 0, 0);
+        owned.r.temp.width = kWidth;
+        owned.r.temp.height = kHeight;
+        QVERIFY(radiometric_test::write_plain_jpeg(QStringLiteral("base.jpg"), kWidth, kHeight));
+        const QByteArray packed = radiometric_test::pack_bytes(owned.r, radiometric_test::read_file("base.jpg"));
+        QVERIFY(!packed.isEmpty());
+        QVERIFY(radiometric_test::write_file(QStringLiteral("no_ir.jpg"), packed));
+    }
+    QImage(16, 16, QImage::Format_RGB888).save(QStringLiteral("foreign.jpg"), "JPG");
+}
+
+void TestHandlers::init()
+{
+    SimControl::reset_both();
+    hub_ = std::make_unique<CenterModule>();
+}
+
+void TestHandlers::cleanup()
+{
+    hub_->preview_stop();
+    hub_.reset();
+}
+
+void TestHandlers::open_a_picture_without_visible_light()
+{
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    // No stored shapes: 12 true, 38 from the preview start, 60 false; nothing else yet.
+    QCOMPARE(types_of(to_ui), (QList<int>{12, 38, 60}));
+    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
+    QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
+    QVERIFY(hub_->transfer().is_file_opened());
+    // The first frame brings the file's orientation.
+    QTRY_VERIFY_WITH_TIMEOUT(types_of(to_ui).contains(17), 10000);
+    QVERIFY(types_of(to_ui).indexOf(19) < types_of(to_ui).indexOf(17));
+}
+
+void TestHandlers::open_a_picture_with_visible_light()
+{
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("visible.jpg")));
+    QCOMPARE(types_of(to_ui).mid(0, 5), (QList<int>{12, 38, 60, 23, 22}));
+    QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
+    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
+    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
+}
+
+void TestHandlers::open_a_foreign_file()
+{
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("foreign.jpg")));
+    QCOMPARE(types_of(to_ui), (QList<int>{12}));
+    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
+    QVERIFY(!hub_->transfer().is_file_opened());
+}
+
+void TestHandlers::save_a_copy_with_the_record()
+{
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    send(UiInteration::UI_CMD_SIG_SET_PALETTE, 1100);
+    QImage grab(kWidth, kHeight, QImage::Format_RGB888);
+    grab.fill(qRgb(10, 200, 10));
+    send(UiInteration::UI_SIG_SAVE_FILE,
+         QVariantMap{{"image_path", url_of(QStringLiteral("saved.jpg"))}, {"image_data", grab}});
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(QStringLiteral("saved.jpg"), &record), 0);
+    QCOMPARE(int(record.image_cur_color), 1100);
+    QCOMPARE(quint64(record.temp.data_size), quint64(kWidth * kHeight * 2));
+    unpacker.unpack_release(&record);
+    const QImage back(QStringLiteral("saved.jpg"));
+    QVERIFY(qGreen(back.pixel(5, 5)) > 180);
+    QVERIFY(QDir().entryList({".thermiqa_save_*"}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // Saving over the opened file itself keeps it radiometric.
+    QVERIFY(QFile::copy(QStringLiteral("plain.jpg"), QStringLiteral("self.jpg")));
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("self.jpg")));
+    send(UiInteration::UI_SIG_SAVE_FILE, QVariantMap{{"image_path", url_of("self.jpg")}, {"image_data", grab}});
+    std::memset(&record, 0, sizeof(record));
+    QCOMPARE(unpacker.unpack_file(QStringLiteral("self.jpg"), &record), 0);
+    unpacker.unpack_release(&record);
+}
+
+void TestHandlers::refused_pack_keeps_the_file_there()
+{
+    // A record without an infrared picture cannot be packed: the file that
+    // is there stays byte for byte.
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("no_ir.jpg")));
+    QVERIFY(hub_->transfer().is_file_opened());
+    const QByteArray before = file_bytes(QStringLiteral("no_ir.jpg"));
+    QImage grab(kWidth, kHeight, QImage::Format_RGB888);
+    grab.fill(Qt::white);
+    send(UiInteration::UI_SIG_SAVE_FILE, QVariantMap{{"image_path", url_of("no_ir.jpg")}, {"image_data", grab}});
+    QCOMPARE(file_bytes(QStringLiteral("no_ir.jpg")), before);
+    QVERIFY(log_content().contains("CenterModule::save_picture pack failed"));
+    QVERIFY(QDir().entryList({".thermiqa_save_*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestHandlers::capture_only_while_streaming()
+{
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    QImage grab(256, 192, QImage::Format_RGB888);
+    grab.fill(qRgb(1, 2, 3));
+    send(UiInteration::UI_CAP_START, grab);
+    QCOMPARE(to_ui.count(), 0);
+    QVERIFY(!hub_->capture().is_capture_pending());
+
+    QDir(QStringLiteral("album")).removeRecursively();
+    QVERIFY(hub_->transfer().scan() >= 1);
+    QVERIFY(hub_->transfer().open(0));
+    QVERIFY(hub_->transfer().stream_start());
+    hub_->preview_start();
+    to_ui.clear();
+    send(UiInteration::UI_CAP_START, grab);
+    QCOMPARE(types_of(to_ui), (QList<int>{46}));
+    QCOMPARE(to_ui.at(0).at(1).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1, 10000);
+    hub_->preview_stop();
+    hub_->transfer().stream_stop();
+    hub_->transfer().close();
+}
+
+void TestHandlers::album_messages()
+{
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    QDir().mkpath(QStringLiteral("elsewhere"));
+    send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere")));
+    QCOMPARE(to_ui.count(), 0);
+    send(UiInteration::UI_CAP_PATH, QString());
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_PATH).toString(), QDir(QStringLiteral("elsewhere")).absolutePath());
+
+    QFile a(QStringLiteral("elsewhere/a.jpg"));
+    QVERIFY(a.open(QIODevice::WriteOnly));
+    a.close();
+    to_ui.clear();
+    send(UiInteration::UI_CAP_RENAME, QVariantList{"a.jpg", "b.jpg"});
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_RENAME).toBool(), true);
+    send(UiInteration::UI_CAP_REMOVE, QStringList{"b.jpg", "missing.jpg"});
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
+    QVERIFY(!QFile::exists(QStringLiteral("elsewhere/b.jpg")));
+}
+
+void TestHandlers::sharpness_and_contrast_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("text 128") << QVariant(QStringLiteral("128")) << true;
+    QTest::newRow("text 0") << QVariant(QStringLiteral("0")) << true;
+    QTest::newRow("text 255") << QVariant(QStringLiteral("255")) << true;
+    QTest::newRow("text 300") << QVariant(QStringLiteral("300")) << false;
+    QTest::newRow("text -1") << QVariant(QStringLiteral("-1")) << false;
+}
+
+void TestHandlers::sharpness_and_contrast()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_IM_SHARPNESS_SET, value);
+    send(UiInteration::UI_IM_CONTRAST_SET, value);
+    send(UiInteration::UI_IM_SHARPNESS_GET, 0);
+    send(UiInteration::UI_IM_CONTRAST_GET, 0);
+    QCOMPARE(types_of(to_ui), (QList<int>{33, 35, 34, 36}));
+    QCOMPARE(to_ui.at(0).at(1).toBool(), accepted);
+    QCOMPARE(to_ui.at(1).at(1).toBool(), accepted);
+    const int expected = accepted ? value.toInt() : 128;
+    QCOMPARE(to_ui.at(2).at(1).toInt(), expected);
+    QCOMPARE(to_ui.at(3).at(1).toInt(), expected);
+}
+
+void TestHandlers::fusion_mode_mapping_data()
+{
+    QTest::addColumn<int>("front_end");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2 is the library's 3") << 2 << 3;
+    QTest::newRow("3 is the library's 2") << 3 << 2;
+    QTest::newRow("4") << 4 << 4;
+    QTest::newRow("5") << 5 << 5;
+    QTest::newRow("6 refused") << 6 << 1;
+    QTest::newRow("-1 refused") << -1 << 1;
+}
+
+void TestHandlers::fusion_mode_mapping()
+{
+    QFETCH(int, front_end);
+    QFETCH(int, stored);
+    send(UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_MODE, front_end);
+    QCOMPARE(hub_->fusion_mode(), stored);
+    QCOMPARE(hub_->transfer().mix_mode(), stored);
+    QCOMPARE(log_content().endsWith("[error] SET UNEXPECTED FUSION MODE\r\n"), stored == 1 && front_end != 1);
+}
+
+void TestHandlers::shape_messages_reach_the_file_list()
+{
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"arc", QVariantList{20, 20, 5}}});
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"point", QVariantList{3, 4}}});
+    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
+    QCOMPARE(hub_->temperature().arcs().size(), 1);
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
+         QVariantMap{{"env", QVariantList{3, 0, 1.0, 0.9, 0.5, 20.0, 20.0, false, 100.0, 0.0}}});
+    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"del_arc", QVariantList{}}});
+    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 1);
+    QCOMPARE(hub_->temperature().arcs().size(), 0);
+}
+
+QTEST_MAIN(TestHandlers)
+#include "tst_handlers.moc"
