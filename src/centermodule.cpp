@@ -25,6 +25,7 @@ CenterModule::CenterModule()
     send_image_state_ = true;
     fusion_mode_ = 1;
     resources_.load_language();
+    cmd_thread_.start(QThread::InheritPriority);
 
     display_image_ = new ShowImage;
     thumbnail_image_ = new ShowImage;

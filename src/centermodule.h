@@ -1,7 +1,9 @@
 #pragma once
 
 #include "capture.h"
+#include "cmdthread.h"
 #include "color_bar.h"
+#include "devicecmdhandle.h"
 #include "image_processor.h"
 #include "inisettings.h"
 #include "isothermcolor.h"
@@ -22,6 +24,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 class QApplication;
 class QQmlApplicationEngine;
@@ -96,6 +99,10 @@ private:
     void media_interation(UiInteration::UiSigType_e type, QVariant value);
     void image_param_interation(UiInteration::UiSigType_e type, QVariant value);
     void open_picture(const QString& path);
+    void select_camera(int index);
+    void stop_camera(const QString& page);
+    // Runs a module command that reads a text; "Read Error" when it fails.
+    QString read_text(int command);
     // Saves the grab at `path` with a copy of the opened file's record packed
     // into it; true when both are in.
     bool save_picture(const QImage& image, const QString& path);
@@ -116,7 +123,9 @@ private:
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
+    std::unique_ptr<DeviceCmdHandle> cmd_handle_;
     PollingFrameThread polling_frame_thread_;
+    CmdThread cmd_thread_;
     QByteArray temp_copy_;
     bool temp_copy_filled_ = false;
     Capture capture_;
@@ -136,6 +145,9 @@ private:
     uint8_t device_transmittance_ = 0;
     uint8_t gain_state_ = 0;
     bool send_image_state_ = true;
+    // Counts camera selections and stops: a selection that finds it changed
+    // after its wait knows another one took over.
+    uint64_t selection_serial_ = 0;
     ImageProcessor image_processor_;
     Resources resources_;
     IniSettings ini_settings_;

@@ -54,6 +54,14 @@ void CenterModule::preview_start()
     polling_frame_thread_.set_running(true);
     polling_frame_thread_.start(QThread::InheritPriority);
 
+    // A fresh command handle for this stream; the command thread keeps its
+    // own copy of the binding, so the previous handle can go now.
+    DeviceCmdHandle* handle = nullptr;
+    if (transfer_.cmd_handle_create(&handle)) {
+        cmd_handle_.reset(handle);
+        transfer_.cmd_handle_init(cmd_handle_.get());
+    }
+
     image_processor_.set_size(width, height);
     image_processor_.set_fps(transfer_.fps());
 

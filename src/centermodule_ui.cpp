@@ -3,6 +3,7 @@
 #include "centermodule.h"
 
 #include "launcher.h"
+#include "devicecmdtable.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,12 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
     case UiInteration::UI_DEV_SIG_SCAN:
         send_to_ui(UiInteration::UI_DEV_SIG_SCAN, transfer_.scan());
         break;
+    case UiInteration::UI_DEV_SIG_SEL:
+        select_camera(value.toInt());
+        break;
+    case UiInteration::UI_DEV_SIG_STOP:
+        stop_camera(value.toString());
+        break;
     case UiInteration::UI_DEV_SIG_PRODUCT_TYPE: {
         const QString name = transfer_.product_type();
         qDebug() << "UI_DEV_SIG_PRODUCT_TYPE:" << name;
@@ -145,6 +152,37 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         if (value.toInt() == 0) {
             transfer_.rotate_angle_set(0);
         }
+        break;
+    case UiInteration::UI_CMD_SIG_FFC_MANUAL:
+        send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0));
+        break;
+    case UiInteration::UI_CMD_SIG_GET_PALETTE:
+    case UiInteration::UI_CMD_SIG_SET_GAIN: {
+        const int gain = value.toInt();
+        const bool done = cmd_thread_.do_cmd(CMD_SET_GAIN, QVariant::fromValue(static_cast<gain_e>(gain)));
+        // The measurement follows the requested gain even when the module refused.
+        temperature_.set_gain_mode(static_cast<uint8_t>(gain));
+        send_to_ui(type, done);
+        temperature_.get_correct_table();
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_GET_GAIN: {
+        gain_e gain = static_cast<gain_e>(gain_state_);
+        cmd_thread_.do_cmd(CMD_GET_GAIN, QVariant::fromValue(&gain));
+        send_to_ui(UiInteration::UI_CMD_SIG_GET_GAIN, static_cast<int>(gain));
+        break;
+    }
+    case UiInteration::UI_CMD_SIG_READ_SN:
+        send_to_ui(type, read_text(CMD_READ_SN));
+        break;
+    case UiInteration::UI_CMD_SIG_READ_PN:
+        send_to_ui(type, read_text(CMD_READ_PN));
+        break;
+    case UiInteration::UI_CMD_SIG_READ_FW_VER:
+        send_to_ui(type, read_text(CMD_READ_FW_VER));
+        break;
+    case UiInteration::UI_CMD_SIG_READ_SENSOR_ID:
+        send_to_ui(type, read_text(CMD_READ_SENSOR_ID));
         break;
     case UiInteration::UI_TEMP_SIG_SET_UNIT:
         temperature_.set_unit(value.toString());
@@ -371,4 +409,86 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
+}
+
+QString CenterModule::read_text(int command)
+{
+    QString text;
+    if (!cmd_thread_.do_cmd(command, QVariant::fromValue(&text))) {
+        text = tr("Read Error");
+    }
+    return text;
+}
+
+void CenterModule::select_camera(int index)
+{
+    const uint64_t serial = ++selection_serial_;
+    // Nothing of the previous camera may reach this one's snapshots.
+    device_pn_.clear();
+    device_sn_.clear();
+    device_fw_version_.clear();
+
+    preview_stop();
+    transfer_.close_file();
+    if (!transfer_.open(index)) {
+        qDebug() << "CenterModule::dev_interation trans.open failed";
+        LOG("error", "CenterModule::dev_interation trans.open failed");
+        send_to_ui(UiInteration::UI_DEV_SIG_SEL, false);
+        return;
+    }
+    send_to_ui(UiInteration::UI_DEV_SIG_SEL, true);
+    if (!transfer_.stream_start()) {
+        qDebug() << "CenterModule::dev_interation trans.stream_start failed";
+        LOG("error", "CenterModule::dev_interation trans.stream_start failed");
+        send_to_ui(UiInteration::UI_DEV_SIG_START, false);
+        return;
+    }
+    send_to_ui(UiInteration::UI_DEV_SIG_START, true);
+    preview_start();
+    cmd_thread_.set_handle(&transfer_, cmd_handle_.get());
+    delay_ms(500);
+
+    // Messages were served during the wait: another selection or a stop
+    // may have replaced or closed this camera.
+    if (serial != selection_serial_ || !transfer_.is_connected() || !cmd_handle_) {
+        qDebug() << "CenterModule::dev_interation camera selection superseded";
+        LOG("warn", "CenterModule::dev_interation camera selection superseded");
+        return;
+    }
+    DeviceCmdTable table;
+    transfer_.cmd_table_get(cmd_handle_.get(), &table);
+    QString part_number;
+    if (table.dev_cmd_pn_get) {
+        table.dev_cmd_pn_get(cmd_handle_.get(), &part_number);
+    }
+    send_to_ui(UiInteration::UI_CMD_SIG_READ_PN, part_number);
+    device_pn_ = part_number;
+    if (table.dev_cmd_sn_get) {
+        table.dev_cmd_sn_get(cmd_handle_.get(), &device_sn_);
+    }
+    if (table.dev_cmd_fw_ver_get) {
+        table.dev_cmd_fw_ver_get(cmd_handle_.get(), &device_fw_version_);
+    }
+    // A failed read answers the gain last known.
+    gain_e gain = static_cast<gain_e>(gain_state_);
+    if (table.dev_cmd_gain_get) {
+        table.dev_cmd_gain_get(cmd_handle_.get(), &gain);
+    }
+    send_to_ui(UiInteration::UI_CMD_SIG_GET_GAIN, static_cast<int>(gain));
+    gain_state_ = static_cast<uint8_t>(static_cast<int>(gain) & 0xFF);
+    temperature_.get_correct_table();
+}
+
+void CenterModule::stop_camera(const QString& page)
+{
+    if (!transfer_.is_connected() && page == QLatin1String("photo")) {
+        return; // an opened picture stays open on the photo page
+    }
+    ++selection_serial_;
+    preview_stop();
+    transfer_.close_file();
+    cmd_thread_.set_handle(nullptr, nullptr);
+    transfer_.stream_stop();
+    transfer_.close();
+    send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
 }

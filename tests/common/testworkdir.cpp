@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 namespace thermiqa_test {
 
 QString staged_run_dir()
@@ -30,8 +32,26 @@ bool copy_tree(const QString& from, const QString& to)
     return ok;
 }
 
+namespace {
+
+// Mesa's software driver is unloaded when the test's display connection
+// closes, with allocations of its own still live. LeakSanitizer then reports
+// them from an "unknown module", which no library suppression can name.
+// Kept loaded, the driver's memory stays reachable and nothing is reported.
+void keep_gl_driver_loaded()
+{
+    static const bool done = [] {
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+} // namespace
+
 std::unique_ptr<QTemporaryDir> enter_temp_workdir()
 {
+    keep_gl_driver_loaded();
     auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) {
         qFatal("cannot create a temporary working directory");

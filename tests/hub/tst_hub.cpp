@@ -6,6 +6,7 @@
 #include "inisettings.h"
 #include "resources.h"
 #include "showimage.h"
+#include "simcontrol.h"
 #include "testworkdir.h"
 
 #include <QDir>
@@ -46,6 +47,7 @@ private slots:
     void settings_reach_the_file_at_once();
     void delay_keeps_serving_events();
     void start_window_shows_the_display_picture();
+    void start_window_finds_and_shows_the_camera();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -146,6 +148,7 @@ void TestHub::delay_keeps_serving_events()
 void TestHub::start_window_shows_the_display_picture()
 {
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    QVERIFY(SimControl::load_both("[simulator]\n")); // no camera: only our pictures are shown
     CenterModule hub;
     QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
     QSignalSpy from_ui(hub.get_ui_interation(), &UiInteration::sig_from_ui_to_center);
@@ -179,9 +182,50 @@ void TestHub::start_window_shows_the_display_picture()
         QTRY_COMPARE(image->property("sourceSize").toSize(), QSize(128, 96));
 
         window->close();
-        QTRY_COMPARE(from_ui.count(), 1);
-        QCOMPARE(from_ui.at(0).at(0).toInt(), int(UiInteration::UI_SYS_SIG_CLOSE_ALL));
+        QTRY_VERIFY(!from_ui.isEmpty());
+        QCOMPARE(from_ui.last().at(0).toInt(), int(UiInteration::UI_SYS_SIG_CLOSE_ALL));
     }
+    SimControl::reset_both();
+}
+
+void TestHub::start_window_finds_and_shows_the_camera()
+{
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    SimControl::reset_both();
+    CenterModule hub;
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    QQmlApplicationEngine engine;
+    thermiqa::publish_to_qml(engine, hub);
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    hub.qml_init(&engine);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
+    QVERIFY(window);
+    auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_area"));
+    QVERIFY(image);
+    // Scan, selection of the first camera and its live picture, no step of ours.
+    QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(image->property("sourceSize").toSize(), QSize(256, 192), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->findChild<QObject*>(QStringLiteral("status_label"))->property("text").toString().startsWith(
+            QStringLiteral("Thermal Camera ")),
+        15000);
+    QList<int> types;
+    for (const QList<QVariant>& args : to_ui) {
+        types << args.at(0).toInt();
+    }
+    // QML's handler runs before the spy, so the scan's answer is recorded
+    // after the selection it set off.
+    QVERIFY(types.contains(5));
+    QList<int> selection;
+    for (int type : types) {
+        if (type == 6 || type == 9 || type == 38 || type == 118 || type == 76) {
+            selection << type;
+        }
+    }
+    QCOMPARE(selection.mid(0, 5), (QList<int>{6, 9, 38, 118, 76}));
+    hub.get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+    QVERIFY(!hub.transfer().is_connected());
 }
 
 QTEST_MAIN(TestHub)
