@@ -4,6 +4,12 @@
 #include "launcher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "thermtemp.h"
+
+#include <QDataStream>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include <QProcess>
 #include <QTimer>
@@ -69,6 +75,12 @@ private slots:
     void user_manual_is_copied_and_opened();
     void codec_installer_is_started();
     void close_ends_the_event_loop();
+    void camera_selection_replies_data();
+    void camera_selection_replies();
+    void stop_by_page_data();
+    void stop_by_page();
+    void selection_superseded_during_its_wait();
+    void relay_alone_reports_the_scene();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -210,6 +222,181 @@ void TestDispatch::close_ends_the_event_loop()
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+namespace {
+
+QList<int> types_of(const QSignalSpy& spy)
+{
+    QList<int> types;
+    for (const QList<QVariant>& args : spy) {
+        types << args.at(0).toInt();
+    }
+    return types;
+}
+
+} // namespace
+
+void TestDispatch::camera_selection_replies_data()
+{
+    QTest::addColumn<QByteArray>("failing"); // a library call made to fail, or empty
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("cannot open") << QByteArray("thermstream_camera_open_same") << QList<int>{6}
+                                 << QVariantList{false};
+    QTest::newRow("opens, cannot stream") << QByteArray("thermstream_camera_stream_start") << QList<int>{6, 9}
+                                          << QVariantList{true, false};
+    QTest::newRow("works") << QByteArray() << QList<int>{6, 9, 38, 118, 76}
+                           << QVariantList{true, true, QVariantList{256, 192}, QVariant(), QVariant()};
+}
+
+void TestDispatch::camera_selection_replies()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(QList<int>, types);
+    QFETCH(QVariantList, values);
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
+    if (!failing.isEmpty()) {
+        SimControl::handles().force_status(failing.constData(), -2, -1);
+    }
+    to_ui.clear();
+    hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    QList<int> got;
+    for (int type : types_of(to_ui)) {
+        if (type != 19 && type != 17 && type != 82) { // frames during the wait
+            got << type;
+        }
+    }
+    QCOMPARE(got, types);
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i).isValid()) {
+            QCOMPARE(to_ui.at(i).at(1), values.at(i));
+        }
+    }
+    if (failing.isEmpty()) {
+        QVERIFY(!to_ui.at(3).at(1).toString().isEmpty()); // the part number
+        QCOMPARE(to_ui.at(4).at(1).userType(), int(QMetaType::Int));
+        QVERIFY(hub_->transfer().is_streaming());
+    } else {
+        QVERIFY(!hub_->transfer().is_streaming());
+    }
+    hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+}
+
+void TestDispatch::stop_by_page_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("replied");
+    QTest::newRow("photo, no camera") << false << "photo" << false;
+    QTest::newRow("video, no camera") << false << "video" << true;
+    QTest::newRow("album, no camera") << false << "album" << true;
+    QTest::newRow("photo, camera") << true << "photo" << true;
+    QTest::newRow("video, camera") << true << "video" << true;
+}
+
+void TestDispatch::stop_by_page()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, page);
+    QFETCH(bool, replied);
+    UiInteration* relay = hub_->get_ui_interation();
+    if (connected) {
+        relay->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
+        relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+        QVERIFY(hub_->transfer().is_streaming());
+    }
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, page);
+    QCOMPARE(types_of(to_ui).contains(10), replied);
+    if (replied) {
+        QCOMPARE(to_ui.last().at(1).toBool(), true);
+    }
+    QVERIFY(!hub_->transfer().is_streaming());
+    QVERIFY(!hub_->transfer().is_connected());
+}
+
+void TestDispatch::selection_superseded_during_its_wait()
+{
+    UiInteration* relay = hub_->get_ui_interation();
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    // A stop arrives while the selection waits for the camera to settle.
+    QTimer::singleShot(100, this, [relay] { relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album")); });
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    const QList<int> types = types_of(to_ui);
+    QVERIFY(types.contains(10));
+    QVERIFY(!types.contains(118)); // nothing read through the closed camera
+    QVERIFY(!types.contains(76));
+    QVERIFY(!hub_->transfer().is_connected());
+}
+
+void TestDispatch::relay_alone_reports_the_scene()
+{
+    UiInteration* relay = hub_->get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    const uint32_t start = CenterModule::frame_count();
+    QVariantList report;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QList<QVariant>& args : to_ui) {
+                if (args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS)) {
+                    report = args.at(1).toList();
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        10000);
+    QVERIFY(CenterModule::frame_count() - start <= 40);
+    const uint32_t delivered = SimControl::handles().delivered();
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+
+    const QVariantList frame = report.at(5).value<QVariantList>().at(0).value<QVariantList>();
+    const float low = frame.at(0).toFloat();
+    const float high = frame.at(1).toFloat();
+    const float average = frame.at(2).toFloat();
+
+    // The correction model, straight from its library and table file.
+    QFile table_file(QStringLiteral("tau_bin/tau_high_gain.bin"));
+    QVERIFY(table_file.open(QIODevice::ReadOnly));
+    const QByteArray table_bytes = table_file.readAll();
+    std::vector<uint16_t> table(size_t(table_bytes.size() + 1) / 2);
+    std::memcpy(table.data(), table_bytes.constData(), size_t(table_bytes.size()));
+    QCOMPARE(thermtemp_table_check(table.data(), uint32_t(table_bytes.size())), int(THERMTEMP_OK));
+    const thermtemp_env_t env{0.25f, 0.95f, 0.5f, 25.0f, 25.0f};
+    const auto corrected = [&](double raw) {
+        float out = 0.0f;
+        const float celsius = float(raw * 0.0625 - 273.15);
+        return enhance_distance_temp_correct(&env, table.data(), 8, celsius, &out) == THERMTEMP_OK ? out : NAN;
+    };
+
+    // Some frame of the scene up to the last one delivered is the one reported.
+    bool matched = false;
+    QString nearest;
+    for (uint32_t f = 0; f <= delivered + 2 && !matched; ++f) {
+        uint32_t lowest = 0xFFFF;
+        uint32_t highest = 0;
+        uint64_t sum = 0;
+        for (uint32_t y = 0; y < 192; ++y) {
+            for (uint32_t x = 0; x < 256; ++x) {
+                const uint32_t y14 = SimControl::handles().scene_y16(f, x, y, 256, 192) / 4;
+                lowest = std::min(lowest, y14);
+                highest = std::max(highest, y14);
+                sum += y14;
+            }
+        }
+        const float want_low = corrected(lowest);
+        const float want_high = corrected(highest);
+        const float want_average = corrected(double(sum / (256 * 192)));
+        matched = std::fabs(want_low - low) < 0.01f && std::fabs(want_high - high) < 0.01f
+            && std::fabs(want_average - average) < 0.01f;
+        nearest = QStringLiteral("%1 %2 %3").arg(want_low).arg(want_high).arg(want_average);
+    }
+    QVERIFY2(matched, qPrintable(QStringLiteral("reported %1 %2 %3, last frame %4").arg(low).arg(high).arg(average).arg(nearest)));
 }
 
 QTEST_MAIN(TestDispatch)
