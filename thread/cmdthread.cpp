@@ -4,6 +4,7 @@
 #include "logger.h"
 #include "transfer.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <chrono>
@@ -331,19 +332,26 @@ bool CmdThread::do_cmd(int type, QVariant value)
     }
     wake_.notify_one();
 
-    waiting_serial_ = serial;
-    bool finished = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished = finished_serial_ == serial;
+    // Only this command's completion or its own time-out ends the wait: a
+    // completion of an earlier, timed-out command may still be queued and
+    // quit the loop, after which the wait goes on for the time left.
+    QDeadlineTimer deadline(spec->timeout_ms);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (finished_serial_ == serial) {
+                break;
+            }
+        }
+        const qint64 left_ms = deadline.remainingTime();
+        if (left_ms <= 0) {
+            break;
+        }
+        waiter_.wait(static_cast<int>(left_ms));
+        waiter_.stop();
     }
-    if (!finished) {
-        waiter_.wait(spec->timeout_ms);
-    }
-    waiting_serial_ = 0;
-    const bool timed_out = waiter_.is_timeout();
-    waiter_.stop();
 
+    bool finished = false;
     bool result = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -352,7 +360,7 @@ bool CmdThread::do_cmd(int type, QVariant value)
     }
     if (!finished) {
         // The result of this command, whenever it comes, stays in the thread.
-        cmd_log_error(timed_out ? "CmdThread::do_cmd() cmd stuck!" : "CmdThread::do_cmd() wait ended early!");
+        cmd_log_error("CmdThread::do_cmd() cmd stuck!");
         return false;
     }
     if (caller_out != nullptr) {
@@ -392,14 +400,6 @@ void CmdThread::run()
             taken_ = false;
             pending_ = false;
         }
-        // Ends the wait of this command only; a wait for a later one goes on.
-        QMetaObject::invokeMethod(
-            &waiter_,
-            [this, serial]() {
-                if (waiting_serial_ == serial) {
-                    waiter_.quit();
-                }
-            },
-            Qt::QueuedConnection);
+        waiter_.quit();
     }
 }

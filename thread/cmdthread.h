@@ -88,6 +88,5 @@ private:
     // Held by run() from start to end: taking it after QThread::wait() shows
     // ThreadSanitizer, which does not see Qt's own lock there, that the loop is over.
     std::mutex run_mutex_;
-    uint64_t waiting_serial_ = 0; // GUI thread only: the command being waited for
     LoopWait waiter_;
 };

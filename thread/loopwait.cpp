@@ -24,8 +24,12 @@ void LoopWait::quit()
         return;
     }
     // From another thread the loop is quit on its own thread.
-    QMetaObject::invokeMethod(
-        this, [this]() { loop_.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "quit_loop", Qt::QueuedConnection);
+}
+
+void LoopWait::quit_loop()
+{
+    loop_.quit();
 }
 
 bool LoopWait::is_running() const

@@ -25,6 +25,7 @@ public:
 
 private slots:
     void time_out();
+    void quit_loop();
 
 private:
     QEventLoop loop_;

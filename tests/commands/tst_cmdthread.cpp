@@ -5,6 +5,7 @@
 #include "cmdsim.h"
 #include "cmdthread.h"
 #include "devicecmdhandle.h"
+#include "loopwait.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "transfer.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 class TestCmdThread : public QObject
 {
@@ -35,6 +37,9 @@ private slots:
     void late_completion_leaves_next_wait_alone();
     void rebinding_while_in_flight();
     void destruction_waits_for_running_command();
+    void meta_types_data();
+    void meta_types();
+    void loop_wait();
 
 private:
     std::unique_ptr<DeviceCmdHandle> new_handle();
@@ -345,6 +350,55 @@ void TestCmdThread::destruction_waits_for_running_command()
     QVERIFY(thread_->is_busy());
     thread_.reset();
     QCOMPARE(CmdSim::instance().value("shutter_updates"), 1u);
+}
+
+void TestCmdThread::meta_types_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("enumeration");
+    QTest::newRow("int*") << QByteArray("int*") << qMetaTypeId<int*>() << false;
+    QTest::newRow("QString*") << QByteArray("QString*") << qMetaTypeId<QString*>() << false;
+    QTest::newRow("ffc_auto_params_t")
+        << QByteArray("ffc_auto_params_t") << qMetaTypeId<ffc_auto_params_t>() << false;
+    QTest::newRow("ffc_auto_params_t*")
+        << QByteArray("ffc_auto_params_t*") << qMetaTypeId<ffc_auto_params_t*>() << false;
+    QTest::newRow("image_level_t") << QByteArray("image_level_t") << qMetaTypeId<image_level_t>() << false;
+    QTest::newRow("image_level_t*") << QByteArray("image_level_t*") << qMetaTypeId<image_level_t*>() << false;
+    QTest::newRow("tpd_prop_t") << QByteArray("tpd_prop_t") << qMetaTypeId<tpd_prop_t>() << false;
+    QTest::newRow("tpd_prop_t*") << QByteArray("tpd_prop_t*") << qMetaTypeId<tpd_prop_t*>() << false;
+    QTest::newRow("gain_e") << QByteArray("gain_e") << qMetaTypeId<gain_e>() << true;
+    QTest::newRow("gain_e*") << QByteArray("gain_e*") << qMetaTypeId<gain_e*>() << false;
+    QTest::newRow("stream_src_type_e")
+        << QByteArray("stream_src_type_e") << qMetaTypeId<stream_src_type_e>() << true;
+}
+
+void TestCmdThread::meta_types()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, id);
+    QFETCH(bool, enumeration);
+    QCOMPARE(QMetaType::type(name.constData()), id);
+    QCOMPARE(bool(QMetaType::typeFlags(id) & QMetaType::IsEnumeration), enumeration);
+}
+
+void TestCmdThread::loop_wait()
+{
+    LoopWait waiter;
+    waiter.wait(50);
+    QVERIFY(waiter.is_timeout());
+    QVERIFY(!waiter.is_running());
+    waiter.stop();
+    QVERIFY(!waiter.is_timeout());
+
+    // Quit from another thread ends the wait long before its time-out.
+    std::thread quitter([&waiter]() {
+        QThread::msleep(100);
+        waiter.quit();
+    });
+    waiter.wait(60000);
+    quitter.join();
+    QVERIFY(!waiter.is_timeout());
 }
 
 QTEST_GUILESS_MAIN(TestCmdThread)
