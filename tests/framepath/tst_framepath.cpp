@@ -171,12 +171,17 @@ void TestFramePath::snapshot_from_the_stream()
     QCOMPARE(quint64(record.temp.data_size), quint64(256 * 192 * 2));
     QCOMPARE(quint64(record.ir.data_size), quint64(256 * 192 * 2));
     QCOMPARE(int(record.image_cur_color), 300);
-    // Every stored temperature lies in the simulated scene's range (Y14).
+    // The stored plane is one whole frame of the simulated scene, in Y14.
     const uint16_t* plane = reinterpret_cast<const uint16_t*>(record.temp_data);
-    for (int i = 0; i < 256 * 192; ++i) {
-        const double celsius = plane[i] * 0.0625 - 273.15;
-        QVERIFY2(celsius > 0.0 && celsius < 90.0, qPrintable(QString::number(celsius)));
+    const uint32_t delivered = SimControl::handles().delivered();
+    bool found = false;
+    for (uint32_t f = 0; f <= delivered + 2 && !found; ++f) {
+        found = true;
+        for (uint32_t i = 0; i < 256 * 192 && found; ++i) {
+            found = plane[i] == SimControl::handles().scene_y16(f, i % 256, i / 256, 256, 192) / 4;
+        }
     }
+    QVERIFY(found);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(record.ir_camera.manufacturer)).left(7),
              QByteArray("halvorn"));
     unpacker.unpack_release(&record);
