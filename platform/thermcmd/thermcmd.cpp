@@ -81,55 +81,59 @@ thermsim_handle_abi_t* abi_of(void* cmd_handle)
     return abi != nullptr && abi->magic == THERMSIM_HANDLE_MAGIC ? abi : nullptr;
 }
 
-// Logs the call and applies a forced delay; true and the status when the
-// call is to end without doing its work.
-bool enter(thermsim_handle_abi_t* abi, const char* function, int* status)
+// Checks the handle, logs the call and applies a forced delay; null and the
+// status to return when the call is to end without doing its work.
+thermsim_handle_abi_t* begin(void* cmd_handle, const char* function, int* status)
 {
+    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
+    if (abi == nullptr) {
+        *status = kBadHandle;
+        return nullptr;
+    }
     int forced = 0;
     if (abi->enter(function, &forced) != 0) {
         *status = forced;
-        return true;
+        return nullptr;
     }
-    return false;
+    return abi;
+}
+
+// Reads (get 1) or stores (get 0) the module value `key`.
+int exchange(void* cmd_handle, const char* function, const char* key, int get, uint32_t* value)
+{
+    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
+    if (abi == nullptr) {
+        return kBadHandle;
+    }
+    return abi->value(static_cast<CmdHandle*>(cmd_handle)->stream_handle, function, key, get, value);
 }
 
 int value_of(void* cmd_handle, const char* function, const char* key, uint32_t* value)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
-    return abi->value(static_cast<CmdHandle*>(cmd_handle)->stream_handle, function, key, 1, value);
+    return exchange(cmd_handle, function, key, 1, value);
 }
 
 int store(void* cmd_handle, const char* function, const char* key, uint32_t value)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
-    return abi->value(static_cast<CmdHandle*>(cmd_handle)->stream_handle, function, key, 0, &value);
+    return exchange(cmd_handle, function, key, 0, &value);
 }
 
-int bytes_of(void* cmd_handle, const char* function, const char* key, uint8_t* data, uint32_t size)
+// Reads (get 1) or stores (get 0) the module bytes `key`.
+int bytes(void* cmd_handle, const char* function, const char* key, int get, uint8_t* data, uint32_t size)
 {
     thermsim_handle_abi_t* abi = abi_of(cmd_handle);
     if (abi == nullptr) {
         return kBadHandle;
     }
     uint32_t length = size;
-    return abi->bytes(static_cast<CmdHandle*>(cmd_handle)->stream_handle, function, key, 1, data, &length);
+    return abi->bytes(static_cast<CmdHandle*>(cmd_handle)->stream_handle, function, key, get, data, &length);
 }
 
 // One get/set pair over the module value `key`; a set keeps 16 bits.
 int get_set(void* cmd_handle, const char* function, const char* key, int get, uint16_t* value)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, function, &status)) {
+    if (begin(cmd_handle, function, &status) == nullptr) {
         return status;
     }
     if (value == nullptr) {
@@ -149,12 +153,8 @@ int get_set(void* cmd_handle, const char* function, const char* key, int get, ui
 // A command that counts or flags something in the module.
 int count(void* cmd_handle, const char* function, const char* key)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, function, &status)) {
+    if (begin(cmd_handle, function, &status) == nullptr) {
         return status;
     }
     uint32_t value = 0;
@@ -181,12 +181,8 @@ THERMSIM_API int basic_shutter_update(void* cmd_handle)
 
 THERMSIM_API int test_shutter_manual_switch(void* cmd_handle, int on)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "test_shutter_manual_switch", &status)) {
+    if (begin(cmd_handle, "test_shutter_manual_switch", &status) == nullptr) {
         return status;
     }
     return store(cmd_handle, "test_shutter_manual_switch", "shutter_manual", on != 0 ? 1 : 0);
@@ -215,12 +211,8 @@ THERMCMD_GET_SET(basic_image_mirror_flip, "mirror_flip")
 
 THERMSIM_API int basic_y16_preview(void* cmd_handle, int source)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "basic_y16_preview", &status)) {
+    if (begin(cmd_handle, "basic_y16_preview", &status) == nullptr) {
         return status;
     }
     if (source < 0 || source > 4) {
@@ -231,12 +223,8 @@ THERMSIM_API int basic_y16_preview(void* cmd_handle, int source)
 
 THERMSIM_API int basic_zoom_center_factor_set(void* cmd_handle, float factor)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "basic_zoom_center_factor_set", &status)) {
+    if (begin(cmd_handle, "basic_zoom_center_factor_set", &status) == nullptr) {
         return status;
     }
     uint32_t bits = 0;
@@ -248,34 +236,26 @@ THERMSIM_API int basic_get_device_info(void* cmd_handle, int selector, uint8_t* 
 {
     // The caller's buffer holds 100 bytes.
     static const char* const kKeys[] = { "fw_version", "pn", "sn" };
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "basic_get_device_info", &status)) {
+    if (begin(cmd_handle, "basic_get_device_info", &status) == nullptr) {
         return status;
     }
     if (buffer == nullptr || selector < 0 || selector > 2) {
         return kBadArgument;
     }
-    return bytes_of(cmd_handle, "basic_get_device_info", kKeys[selector], buffer, 100);
+    return bytes(cmd_handle, "basic_get_device_info", kKeys[selector], 1, buffer, 100);
 }
 
 THERMSIM_API int test_ir_read_id(void* cmd_handle, uint8_t* buffer)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "test_ir_read_id", &status)) {
+    if (begin(cmd_handle, "test_ir_read_id", &status) == nullptr) {
         return status;
     }
     if (buffer == nullptr) {
         return kBadArgument;
     }
-    return bytes_of(cmd_handle, "test_ir_read_id", "sensor_id", buffer, 10);
+    return bytes(cmd_handle, "test_ir_read_id", "sensor_id", 1, buffer, 10);
 }
 
 THERMSIM_API int test_cur_vtemp_get(void* cmd_handle, uint16_t* value)
@@ -311,12 +291,8 @@ THERMSIM_API int test_set_prop_tpd_params(void* cmd_handle, int property, uint16
 
 THERMSIM_API int basic_tpd_get_frame_temp_info(void* cmd_handle, tpd_frame_temp_info_t* info)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "basic_tpd_get_frame_temp_info", &status)) {
+    if (begin(cmd_handle, "basic_tpd_get_frame_temp_info", &status) == nullptr) {
         return status;
     }
     if (info == nullptr) {
@@ -338,18 +314,12 @@ THERMSIM_API int basic_tpd_get_frame_temp_info(void* cmd_handle, tpd_frame_temp_
 
 THERMSIM_API int basic_update_fw(void* cmd_handle, uint8_t* data, uint32_t size)
 {
-    thermsim_handle_abi_t* abi = abi_of(cmd_handle);
-    if (abi == nullptr) {
-        return kBadHandle;
-    }
     int status = 0;
-    if (enter(abi, "basic_update_fw", &status)) {
+    if (begin(cmd_handle, "basic_update_fw", &status) == nullptr) {
         return status;
     }
     if (data == nullptr || size == 0) {
         return kBadArgument;
     }
-    uint32_t length = size;
-    return abi->bytes(
-        static_cast<CmdHandle*>(cmd_handle)->stream_handle, "basic_update_fw", "firmware", 0, data, &length);
+    return bytes(cmd_handle, "basic_update_fw", "firmware", 0, data, size);
 }
