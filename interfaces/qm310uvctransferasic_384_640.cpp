@@ -24,6 +24,17 @@ device_cfg_t device_cfg_of(const asic_device_t& device, std::array<char, 64>& na
     return cfg;
 }
 
+// The version text of a library's version function; false when it is missing.
+template <typename Fn> bool version_of(Fn get, QString& version)
+{
+    if (get == nullptr) {
+        return false;
+    }
+    const char* text = get();
+    version = QString::fromUtf8(text != nullptr ? text : "");
+    return true;
+}
+
 } // namespace
 
 Qm310UvcTransferAsic_384_640::Qm310UvcTransferAsic_384_640()
@@ -96,18 +107,26 @@ bool Qm310UvcTransferAsic_384_640::log_level_set(int level)
     return true;
 }
 
+bool Qm310UvcTransferAsic_384_640::camera_init()
+{
+    auto init = resolve<thermstream_camera_init_fn>(stream_library_, "thermstream_camera_init");
+    if (init == nullptr) {
+        return false;
+    }
+    const int status = init(stream_handle_);
+    if (status < 0) {
+        qDebug("func_init error:%d", status);
+        return false;
+    }
+    return true;
+}
+
 bool Qm310UvcTransferAsic_384_640::scan(asic_device_t* table)
 {
     if (table == nullptr) {
         return false;
     }
-    auto init = resolve<thermstream_camera_init_fn>(stream_library_, "thermstream_camera_init");
-    if (init == nullptr) {
-        return false;
-    }
-    int status = init(stream_handle_);
-    if (status < 0) {
-        qDebug("func_init error:%d", status);
+    if (!camera_init()) {
         return false;
     }
     auto list_cameras = resolve<thermstream_camera_list_fn>(stream_library_, "thermstream_camera_list");
@@ -115,7 +134,7 @@ bool Qm310UvcTransferAsic_384_640::scan(asic_device_t* table)
         return false;
     }
     camera_list_entry_t list[THERMSTREAM_LIST_MAX] = {};
-    status = list_cameras(stream_handle_, list);
+    const int status = list_cameras(stream_handle_, list);
     if (status < 0) {
         qDebug("func_cam_list error:%d", status);
         return false;
@@ -126,13 +145,7 @@ bool Qm310UvcTransferAsic_384_640::scan(asic_device_t* table)
 
 bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
 {
-    auto init = resolve<thermstream_camera_init_fn>(stream_library_, "thermstream_camera_init");
-    if (init == nullptr) {
-        return false;
-    }
-    int status = init(stream_handle_);
-    if (status < 0) {
-        qDebug("func_init error:%d", status);
+    if (!camera_init()) {
         return false;
     }
     std::array<char, 64> name {};
@@ -145,7 +158,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     if (open_same == nullptr) {
         return false;
     }
-    status = open_same(stream_handle_, cfg, device.same_idx);
+    int status = open_same(stream_handle_, cfg, device.same_idx);
     if (status < 0) {
         DEV_LOG("error", "Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:%d", status);
         return false;
@@ -284,22 +297,10 @@ bool Qm310UvcTransferAsic_384_640::close()
 
 bool Qm310UvcTransferAsic_384_640::stream_version_get(QString& version)
 {
-    auto get = resolve<thermstream_version_fn>(stream_library_, "thermstream_version");
-    if (get == nullptr) {
-        return false;
-    }
-    const char* text = get();
-    version = QString::fromUtf8(text != nullptr ? text : "");
-    return true;
+    return version_of(resolve<thermstream_version_fn>(stream_library_, "thermstream_version"), version);
 }
 
 bool Qm310UvcTransferAsic_384_640::cmd_version_get(QString& version)
 {
-    auto get = resolve<thermcmd_version_fn>(cmd_library_, "thermcmd_version");
-    if (get == nullptr) {
-        return false;
-    }
-    const char* text = get();
-    version = QString::fromUtf8(text != nullptr ? text : "");
-    return true;
+    return version_of(resolve<thermcmd_version_fn>(cmd_library_, "thermcmd_version"), version);
 }

@@ -121,11 +121,20 @@ private:
     template <typename Fn> Fn resolve(QLibrary& library, const char* name);
     // The command library's function `name`, or null (reported) when missing.
     template <typename Fn> Fn cmd_fn(const char* name);
+    // Calls the command library's `function` on the command handle with
+    // `args`; false when it is missing or fails (logged with `error_format`).
+    template <typename Fn, typename... Args>
+    bool cmd_call(const char* function, const char* error_format, Args... args);
+    // Starts the streaming library's camera layer.
+    bool camera_init();
     // A get/set pair of the command library (see thermcmd.h) under its log name.
     bool value_get(const char* function, const char* log_name, uint32_t* value);
     bool value_set(const char* function, const char* log_name, int value);
     // The mirror/flip value, checked to be 0 to 3.
     bool mirror_flip_get(uint16_t* value);
+    // Sets the mirror/flip `bit` to `enable`, keeping the other one; a failed
+    // read of the present value is logged with `read_error`.
+    bool mirror_flip_update(uint16_t bit, uint8_t enable, const char* read_error);
     bool vdcmd_read(uint16_t command_word, uint32_t param_b, uint32_t param_c, uint16_t* results, int count);
 
     void* stream_handle_ = nullptr;

@@ -76,6 +76,21 @@ template <typename Fn> Fn Qm310UvcTransferAsic_384_640::cmd_fn(const char* name)
     return library_fn<Fn>(cmd_library_, name);
 }
 
+template <typename Fn, typename... Args>
+bool Qm310UvcTransferAsic_384_640::cmd_call(const char* function, const char* error_format, Args... args)
+{
+    auto fn = cmd_fn<Fn>(function);
+    if (fn == nullptr) {
+        return false;
+    }
+    const int status = fn(cmd_handle_, args...);
+    if (status != 0) {
+        DEV_LOG("error", error_format, status);
+        return false;
+    }
+    return true;
+}
+
 bool Qm310UvcTransferAsic_384_640::value_get(const char* function, const char* log_name, uint32_t* value)
 {
     auto fn = cmd_fn<thermcmd_value_fn>(function);
@@ -109,58 +124,24 @@ bool Qm310UvcTransferAsic_384_640::value_set(const char* function, const char* l
 
 bool Qm310UvcTransferAsic_384_640::restore_def_algorithm_param()
 {
-    auto fn = cmd_fn<thermcmd_plain_fn>("basic_restore_def_algorithm_param");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_);
-    if (status != 0) {
-        DEV_LOG("error", "basic_restore_def_algorithm_param failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_plain_fn>(
+        "basic_restore_def_algorithm_param", "basic_restore_def_algorithm_param failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::algorithm_param_save()
 {
-    auto fn = cmd_fn<thermcmd_plain_fn>("basic_algorithm_param_save");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_);
-    if (status != 0) {
-        DEV_LOG("error", "basic_algorithm_param_save failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_plain_fn>("basic_algorithm_param_save", "basic_algorithm_param_save failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::shutter_update()
 {
-    auto fn = cmd_fn<thermcmd_plain_fn>("basic_shutter_update");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_);
-    if (status != 0) {
-        DEV_LOG("error", "basic_shutter_update failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_plain_fn>("basic_shutter_update", "basic_shutter_update failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::shutter_manual_switch()
 {
-    auto fn = cmd_fn<thermcmd_switch_fn>("test_shutter_manual_switch");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_, 1);
-    if (status != 0) {
-        DEV_LOG("error", "test_shutter_manual_switch failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_switch_fn>(
+        "test_shutter_manual_switch", "test_shutter_manual_switch failed:%d", 1);
 }
 
 namespace {
@@ -258,16 +239,7 @@ bool Qm310UvcTransferAsic_384_640::palette_set(int index)
 
 bool Qm310UvcTransferAsic_384_640::y16_preview_set(int source_code)
 {
-    auto fn = cmd_fn<thermcmd_y16_preview_fn>("basic_y16_preview");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_, source_code);
-    if (status != 0) {
-        DEV_LOG("error", "basic_y16_preview failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_y16_preview_fn>("basic_y16_preview", "basic_y16_preview failed:%d", source_code);
 }
 
 bool Qm310UvcTransferAsic_384_640::image_params_get_brightness(uint32_t* value)
@@ -350,28 +322,14 @@ bool Qm310UvcTransferAsic_384_640::image_params_set_agc_en(uint8_t enable)
 
 bool Qm310UvcTransferAsic_384_640::image_params_set_zoom_center_factor(float factor)
 {
-    auto fn = cmd_fn<thermcmd_zoom_fn>("basic_zoom_center_factor_set");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_, factor);
-    if (status != 0) {
-        DEV_LOG("error", "basic_basic_zoom_center_factor_set failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_zoom_fn>(
+        "basic_zoom_center_factor_set", "basic_basic_zoom_center_factor_set failed:%d", factor);
 }
 
 bool Qm310UvcTransferAsic_384_640::mirror_flip_get(uint16_t* value)
 {
-    auto fn = cmd_fn<thermcmd_value_fn>("basic_image_mirror_flip");
-    if (fn == nullptr) {
-        return false;
-    }
-    uint16_t device_value = 0;
-    const int status = fn(cmd_handle_, 1, &device_value);
-    if (status != 0) {
-        DEV_LOG("error", "basic_image_mirror_flip(get) failed:%d", status);
+    uint32_t device_value = 0;
+    if (!value_get("basic_image_mirror_flip", "basic_image_mirror_flip", &device_value)) {
         return false;
     }
     // Flip in bit 0, mirror in bit 1; nothing else is valid.
@@ -379,8 +337,19 @@ bool Qm310UvcTransferAsic_384_640::mirror_flip_get(uint16_t* value)
         DEV_LOG("error", "basic_image_mirror_flip(get) wrong data");
         return false;
     }
-    *value = device_value;
+    *value = static_cast<uint16_t>(device_value);
     return true;
+}
+
+bool Qm310UvcTransferAsic_384_640::mirror_flip_update(uint16_t bit, uint8_t enable, const char* read_error)
+{
+    uint16_t value = 0;
+    if (!mirror_flip_get(&value)) {
+        DEV_LOG("error", "%s", read_error);
+        return false;
+    }
+    const uint16_t next = static_cast<uint16_t>((value & (3 & ~bit)) | (enable != 0 ? bit : 0));
+    return value_set("basic_image_mirror_flip", "basic_image_mirror_flip", next);
 }
 
 bool Qm310UvcTransferAsic_384_640::image_params_get_mirror_en(bool* enable)
@@ -405,42 +374,12 @@ bool Qm310UvcTransferAsic_384_640::image_params_get_flip_en(bool* enable)
 
 bool Qm310UvcTransferAsic_384_640::image_params_set_mirror_en(uint8_t enable)
 {
-    uint16_t value = 0;
-    if (!mirror_flip_get(&value)) {
-        DEV_LOG("error", "image_params_get_mirror_en() failed!");
-        return false;
-    }
-    auto fn = cmd_fn<thermcmd_value_fn>("basic_image_mirror_flip");
-    if (fn == nullptr) {
-        return false;
-    }
-    uint16_t next = static_cast<uint16_t>((value & 1) | (enable != 0 ? 2 : 0));
-    const int status = fn(cmd_handle_, 0, &next);
-    if (status != 0) {
-        DEV_LOG("error", "basic_image_mirror_flip(set) failed:%d", status);
-        return false;
-    }
-    return true;
+    return mirror_flip_update(2, enable, "image_params_get_mirror_en() failed!");
 }
 
 bool Qm310UvcTransferAsic_384_640::image_params_set_flip_en(uint8_t enable)
 {
-    uint16_t value = 0;
-    if (!mirror_flip_get(&value)) {
-        DEV_LOG("error", "image_params_get_flip_en() failed!");
-        return false;
-    }
-    auto fn = cmd_fn<thermcmd_value_fn>("basic_image_mirror_flip");
-    if (fn == nullptr) {
-        return false;
-    }
-    uint16_t next = static_cast<uint16_t>((value & 2) | (enable != 0 ? 1 : 0));
-    const int status = fn(cmd_handle_, 0, &next);
-    if (status != 0) {
-        DEV_LOG("error", "basic_image_mirror_flip(set) failed:%d", status);
-        return false;
-    }
-    return true;
+    return mirror_flip_update(1, enable, "image_params_get_flip_en() failed!");
 }
 
 bool Qm310UvcTransferAsic_384_640::fw_ver_get(QString* version)
@@ -590,16 +529,8 @@ bool Qm310UvcTransferAsic_384_640::tpd_params_set(tpd_prop_t prop)
         DEV_LOG("error", "test_set_prop_tpd_params(set) value out of range:%d", prop.type);
         return false;
     }
-    auto fn = cmd_fn<thermcmd_tpd_set_fn>("test_set_prop_tpd_params");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status = fn(cmd_handle_, prop.type, value);
-    if (status != 0) {
-        DEV_LOG("error", "test_set_prop_tpd_params(set) failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_tpd_set_fn>(
+        "test_set_prop_tpd_params", "test_set_prop_tpd_params(set) failed:%d", prop.type, value);
 }
 
 bool Qm310UvcTransferAsic_384_640::tpd_frame_temp_info_get(tpd_frame_temp_info_t* info)
@@ -630,17 +561,8 @@ bool Qm310UvcTransferAsic_384_640::firmware_download(QString path)
         DEV_LOG("error", "Qm310UvcTransferAsic_384_640::firmware_download fw_data is empty!");
         return false;
     }
-    auto fn = cmd_fn<thermcmd_update_fw_fn>("basic_update_fw");
-    if (fn == nullptr) {
-        return false;
-    }
-    const int status
-        = fn(cmd_handle_, reinterpret_cast<uint8_t*>(data.data()), static_cast<uint32_t>(data.size()));
-    if (status != 0) {
-        DEV_LOG("error", "basic_update_fw failed:%d", status);
-        return false;
-    }
-    return true;
+    return cmd_call<thermcmd_update_fw_fn>("basic_update_fw", "basic_update_fw failed:%d",
+        reinterpret_cast<uint8_t*>(data.data()), static_cast<uint32_t>(data.size()));
 }
 
 bool Qm310UvcTransferAsic_384_640::i2c_data_write(i2c_request_t* request)

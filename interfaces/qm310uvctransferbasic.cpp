@@ -52,72 +52,59 @@ template <typename Fn> Fn Qm310UvcTransferBasic::resolve(const char* name)
     return fn;
 }
 
+template <typename Fn, typename... Args>
+bool Qm310UvcTransferBasic::call(const char* name, const char* error_format, Args... args)
+{
+    auto fn = resolve<Fn>(name);
+    if (fn == nullptr) {
+        return false;
+    }
+    const int status = fn(args...);
+    if (status != 0) {
+        DEV_LOG("error", error_format, status);
+        return false;
+    }
+    return true;
+}
+
 bool Qm310UvcTransferBasic::scan(basic_device_t* table)
 {
     if (table == nullptr) {
         return false;
     }
     camera_list_entry_t list[THERMSTREAM_LIST_MAX] = {};
-    auto init_list = resolve<devs_cfg_init_fn>("devs_cfg_init");
-    if (init_list == nullptr) {
-        return false;
-    }
-    int status = init_list(list, THERMSTREAM_LIST_MAX);
-    if (status != 0) {
-        DEV_LOG("error", "func_devs_init error:%d", status);
-        return false;
-    }
-    auto init = resolve<uvc_camera_init_fn>("uvc_camera_init");
-    if (init == nullptr) {
-        return false;
-    }
-    status = init();
-    if (status != 0) {
-        DEV_LOG("error", "func_init error:%d", status);
-        return false;
-    }
-    auto vdcmd = resolve<vdcmd_init_fn>("vdcmd_init");
-    if (vdcmd == nullptr) {
-        return false;
-    }
-    status = vdcmd();
-    if (status != 0) {
-        DEV_LOG("error", "func_vdcmd_reg error:%d", status);
-        return false;
-    }
-    auto list_cameras = resolve<uvc_camera_list_fn>("uvc_camera_list");
-    if (list_cameras == nullptr) {
-        return false;
-    }
-    status = list_cameras(list);
-    if (status != 0) {
-        DEV_LOG("error", "func_cam_list error:%d", status);
+    if (!call<devs_cfg_init_fn>("devs_cfg_init", "func_devs_init error:%d", list, THERMSTREAM_LIST_MAX)
+        || !call<uvc_camera_init_fn>("uvc_camera_init", "func_init error:%d")
+        || !call<vdcmd_init_fn>("vdcmd_init", "func_vdcmd_reg error:%d")
+        || !call<uvc_camera_list_fn>("uvc_camera_list", "func_cam_list error:%d", list)) {
         return false;
     }
     camera_list_to_table(list, table);
-    auto release_list = resolve<devs_cfg_release_fn>("devs_cfg_release");
-    if (release_list == nullptr) {
-        return false;
-    }
-    status = release_list(list, THERMSTREAM_LIST_MAX);
-    if (status != 0) {
-        DEV_LOG("error", "func_devs_release error:%d", status);
-        return false;
-    }
-    return true;
+    return call<devs_cfg_release_fn>(
+        "devs_cfg_release", "func_devs_release error:%d", list, THERMSTREAM_LIST_MAX);
 }
 
-bool Qm310UvcTransferBasic::open_camera(const basic_device_t& device, const char* open_error)
+bool Qm310UvcTransferBasic::identify(
+    const basic_device_t& device, const char* open_error, product_type_e& type, camera_info_t& info)
 {
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    auto open_same = resolve<uvc_camera_open_same_fn>("uvc_camera_open_same");
-    if (open_same == nullptr) {
+    if (!call<uvc_camera_open_same_fn>("uvc_camera_open_same", open_error, cfg, device.same_idx)) {
         return false;
     }
-    const int status = open_same(cfg, device.same_idx);
+    if (!device_info_get(type)) {
+        camera_close();
+        return false;
+    }
+    auto info_get = resolve<uvc_camera_info_get_same_fn>("uvc_camera_info_get_same");
+    if (info_get == nullptr) {
+        camera_close();
+        return false;
+    }
+    const int status = info_get(cfg, device.same_idx, &info);
     if (status != 0) {
-        DEV_LOG("error", open_error, status);
+        camera_close();
+        DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
         return false;
     }
     return true;
@@ -128,13 +115,7 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
     if (streams == nullptr) {
         return false;
     }
-    auto init = resolve<uvc_camera_init_fn>("uvc_camera_init");
-    if (init == nullptr) {
-        return false;
-    }
-    int status = init();
-    if (status != 0) {
-        DEV_LOG("error", "func_init error:%d", status);
+    if (!call<uvc_camera_init_fn>("uvc_camera_init", "func_init error:%d")) {
         return false;
     }
     std::array<char, 64> name {};
@@ -142,26 +123,9 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
     DEV_LOG("debug",
         "Qm310UvcTransferBasic::product_type_and_stream_info_get device_cfg:%x,%x,%s,%s,%d,%d,%d", cfg.pid,
         cfg.vid, cfg.name, device.name, device.same_idx, device.reserved, device.default_stream_idx);
-    if (!open_camera(device, "func_cam_open_same error:%d")) {
-        return false;
-    }
-
     product_type_e type = PRODUCT_UNKNOWN;
-    if (!device_info_get(type)) {
-        camera_close();
-        return false;
-    }
-
-    auto info_get = resolve<uvc_camera_info_get_same_fn>("uvc_camera_info_get_same");
-    if (info_get == nullptr) {
-        camera_close();
-        return false;
-    }
     camera_info_t info {};
-    status = info_get(cfg, device.same_idx, &info);
-    if (status != 0) {
-        camera_close();
-        DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
+    if (!identify(device, "func_cam_open_same error:%d", type, info)) {
         return false;
     }
     // Only a complete identification changes the record's product code.
@@ -272,39 +236,20 @@ uint32_t Qm310UvcTransferBasic::sub_id_get() const
 
 bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
 {
-    auto init = resolve<uvc_camera_init_fn>("uvc_camera_init");
-    if (init == nullptr) {
-        return false;
-    }
-    int status = init();
-    if (status != 0) {
-        DEV_LOG("error", "func_init error:%d", status);
+    if (!call<uvc_camera_init_fn>("uvc_camera_init", "func_init error:%d")) {
         return false;
     }
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
     DEV_LOG("debug", "Qm310UvcTransferBasic::product_type_get device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
         cfg.name, device.same_idx, device.reserved, device.default_stream_idx);
-    if (!open_camera(device, "Qm310UvcTransferBasic::product_type_get func_cam_open_same error:%d")) {
-        return false;
-    }
     product_type_e type = PRODUCT_UNKNOWN;
-    if (!device_info_get(type)) {
-        camera_close();
-        return false;
-    }
-    auto info_get = resolve<uvc_camera_info_get_same_fn>("uvc_camera_info_get_same");
-    if (info_get == nullptr) {
-        camera_close();
-        return false;
-    }
     camera_info_t scratch {};
-    status = info_get(cfg, device.same_idx, &scratch);
-    camera_close();
-    if (status != 0) {
-        DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
+    if (!identify(
+            device, "Qm310UvcTransferBasic::product_type_get func_cam_open_same error:%d", type, scratch)) {
         return false;
     }
+    camera_close();
     device.product_code = type;
     return true;
 }
@@ -315,16 +260,11 @@ bool Qm310UvcTransferBasic::custom_id_get(uint8_t* id)
         DEV_LOG("error", "Qm310UvcTransferBasic::custom_id_get() error parameter");
         return false;
     }
-    auto read = resolve<standard_cmd_read_fn>("standard_cmd_read");
-    if (read == nullptr) {
-        return false;
-    }
     std::array<uint8_t, kCmdLength> request = chip_id_request();
     std::array<uint8_t, kCmdLength> reply {};
-    const int status = read(request.data(), kCmdLength, reply.data());
-    if (status != 0) {
-        DEV_LOG(
-            "error", "Qm310UvcTransferBasic::custom_id_get() standard_cmd_read fail! Error code:%d", status);
+    if (!call<standard_cmd_read_fn>("standard_cmd_read",
+            "Qm310UvcTransferBasic::custom_id_get() standard_cmd_read fail! Error code:%d", request.data(),
+            kCmdLength, reply.data())) {
         return false;
     }
     id[0] = reply[3];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "producttype.h"
+#include "thermstream.h"
 
 #include <QLibrary>
 #include <QString>
@@ -61,8 +62,14 @@ public:
 
 private:
     template <typename Fn> Fn resolve(const char* name);
-    // Opens the camera of `device`; false (logged with `open_error`) when it fails.
-    bool open_camera(const basic_device_t& device, const char* open_error);
+    // Calls the library function `name` with `args`; false when it is missing
+    // or returns a non-zero status (logged with `error_format`).
+    template <typename Fn, typename... Args>
+    bool call(const char* name, const char* error_format, Args... args);
+    // Opens the camera of `device` (a failure logged with `open_error`), reads
+    // its chip id and stream formats; the camera stays open only on success.
+    bool identify(
+        const basic_device_t& device, const char* open_error, product_type_e& type, camera_info_t& info);
 
     QLibrary library_;
     uint32_t sub_id_ = 0;
