@@ -13,32 +13,17 @@ AutoSwitchGain::AutoSwitchGain(QObject* parent)
 
 bool AutoSwitchGain::set_resolution(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
-    }
-    width_ = static_cast<uint16_t>(width);
-    height_ = static_cast<uint16_t>(height);
-    return true;
+    return guardutil::set_resolution(width, height, width_, height_);
 }
 
 bool AutoSwitchGain::set_fps(int fps)
 {
-    if (fps <= 0) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
-    }
-    fps_ = fps;
-    return true;
+    return guardutil::set_fps(fps, fps_);
 }
 
 bool AutoSwitchGain::set_params(const auto_switch_gain_params_t& params)
 {
-    if (fps_ < 1) {
-        LOG("error", "invalid fps value!");
-        qDebug() << "invalid fps value!";
+    if (!guardutil::fps_known(fps_)) {
         return false;
     }
     detector_params_[0] = params.value_a;
@@ -52,13 +37,7 @@ bool AutoSwitchGain::set_params(const auto_switch_gain_params_t& params)
 
 bool AutoSwitchGain::set_enable(bool enable)
 {
-    if (enable && (width_ == 0 || height_ == 0)) {
-        LOG("error", "invalid resolution value!");
-        qDebug() << "invalid resolution value!";
-        return false;
-    }
-    enabled_ = enable ? 1 : 0;
-    return true;
+    return guardutil::set_enable(enable, width_, height_, enabled_);
 }
 
 bool AutoSwitchGain::reset()
@@ -81,9 +60,7 @@ bool AutoSwitchGain::on_frame(const uint16_t* y14)
         return true;
     }
     if (!y14) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
+        return guardutil::fail("invalid parameter value!");
     }
     if (cooldown_active_) {
         ++cooldown_counter_;
@@ -94,7 +71,8 @@ bool AutoSwitchGain::on_frame(const uint16_t* y14)
         return true;
     }
     uint8_t result = 0;
-    const int status = gain_switch_detect(y14, thermproc_res_t { width_, height_ }, detector_params_, &result);
+    const int status
+        = gain_switch_detect(y14, thermproc_res_t { width_, height_ }, detector_params_, &result);
     if (status != 0) {
         LOG("error", "gain_switch_detect() fail![error code = %d]", status);
         return false;

@@ -15,32 +15,17 @@ AvoidOverExposure::AvoidOverExposure(QObject* parent)
 
 bool AvoidOverExposure::set_resolution(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
-    }
-    width_ = static_cast<uint16_t>(width);
-    height_ = static_cast<uint16_t>(height);
-    return true;
+    return guardutil::set_resolution(width, height, width_, height_);
 }
 
 bool AvoidOverExposure::set_fps(int fps)
 {
-    if (fps <= 0) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
-    }
-    fps_ = fps;
-    return true;
+    return guardutil::set_fps(fps, fps_);
 }
 
 bool AvoidOverExposure::set_params(const avoid_over_exposure_params_t& params)
 {
-    if (fps_ < 1) {
-        LOG("error", "invalid fps value!");
-        qDebug() << "invalid fps value!";
+    if (!guardutil::fps_known(fps_)) {
         return false;
     }
     threshold_gain1_ = guardutil::raw_of_celsius(params.temp_gain1_c);
@@ -53,21 +38,13 @@ bool AvoidOverExposure::set_params(const avoid_over_exposure_params_t& params)
 
 bool AvoidOverExposure::set_enable(bool enable)
 {
-    if (enable && (width_ == 0 || height_ == 0)) {
-        LOG("error", "invalid resolution value!");
-        qDebug() << "invalid resolution value!";
-        return false;
-    }
-    enabled_ = enable ? 1 : 0;
-    return true;
+    return guardutil::set_enable(enable, width_, height_, enabled_);
 }
 
 bool AvoidOverExposure::set_gain(int gain)
 {
     if (gain != 0 && gain != 1) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
+        return guardutil::fail("invalid parameter value!");
     }
     gain_ = gain;
     return true;
@@ -92,9 +69,7 @@ bool AvoidOverExposure::on_frame(const uint16_t* y14)
         return true;
     }
     if (!y14) {
-        LOG("error", "invalid parameter value!");
-        qDebug() << "invalid parameter value!";
-        return false;
+        return guardutil::fail("invalid parameter value!");
     }
     ++frame_counter_;
     if (frame_counter_ % 10 != 0) {
