@@ -1,12 +1,12 @@
 #include "tjpegpacker.h"
 
 #include "logger.h"
+#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QMetaEnum>
 #include <QRegularExpression>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,18 +17,7 @@ namespace {
 constexpr int32_t kNotSet = -2000;
 constexpr float kNotSetF = -2000.0f;
 
-// Writes one line to the application log at `level` and to Qt's debug output.
-void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void report(const char* level, const char* format, ...)
-{
-    char text[1024] = { 0 };
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    LOG(QString::fromLatin1(level), "%s", text);
-    qDebug().noquote() << text;
-}
+using tjpeg_report::report;
 
 template <typename E> bool in_enum(int value)
 {

@@ -3,6 +3,7 @@
 #include "tjpegpacker.h"
 
 #include "logger.h"
+#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,7 +12,6 @@
 
 #include <array>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,17 +23,7 @@ namespace {
 constexpr int32_t kNotSet = -2000;
 constexpr float kNotSetF = -2000.0f;
 
-void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void report(const char* level, const char* format, ...)
-{
-    char text[1024] = { 0 };
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    LOG(QString::fromLatin1(level), "%s", text);
-    qDebug().noquote() << text;
-}
+using tjpeg_report::report;
 
 void free_list(TempMeasureNode* node)
 {

@@ -1,11 +1,11 @@
 #include "tjpegunpacker.h"
 
 #include "logger.h"
+#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QFile>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,17 +13,7 @@
 
 namespace {
 
-void report(const char* level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void report(const char* level, const char* format, ...)
-{
-    char text[1024] = { 0 };
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    LOG(QString::fromLatin1(level), "%s", text);
-    qDebug().noquote() << text;
-}
+using tjpeg_report::report;
 
 // A record being read: whatever the coder attached goes with it unless the
 // read succeeded and it was handed over.
