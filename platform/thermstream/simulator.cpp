@@ -425,7 +425,7 @@ void Simulator::frames_fail_for(int duration_ms, int mode)
 int Simulator::unplug(int module)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size())) {
+    if (!known(module)) {
         return -1;
     }
     modules_[module].plugged = false;
@@ -517,7 +517,7 @@ int Simulator::find(const device_cfg_t& cfg, int same_idx) const
 bool Simulator::plugged(int module) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return module >= 0 && module < static_cast<int>(modules_.size()) && modules_[module].plugged;
+    return known(module) && modules_[module].plugged;
 }
 
 int Simulator::info(int module, camera_info_t* info)
@@ -526,7 +526,7 @@ int Simulator::info(int module, camera_info_t* info)
         return kBadArgument;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+    if (!known(module) || !modules_[module].plugged) {
         return kNoModule;
     }
     std::vector<Format>& formats = modules_[module].formats;
@@ -545,7 +545,7 @@ int Simulator::info(int module, camera_info_t* info)
 int Simulator::chip_id(int module, uint8_t* reply) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+    if (!known(module) || !modules_[module].plugged) {
         return kNoModule;
     }
     reply[2] = modules_[module].chip_sub;
@@ -559,7 +559,7 @@ int Simulator::stream_start(int module, const stream_cfg_t* cfg)
         return kBadArgument;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size()) || !modules_[module].plugged) {
+    if (!known(module) || !modules_[module].plugged) {
         return kNoModule;
     }
     if (streaming_) {
@@ -785,19 +785,25 @@ void Simulator::record_cmd_write(const char* function, const char* key, uint32_t
     cmd_writes_.push_back(write);
 }
 
+int Simulator::command_status(int module) const
+{
+    if (!known(module)) {
+        return kNoModule;
+    }
+    return modules_[module].plugged ? 0 : kDeviceGone;
+}
+
 int Simulator::command_value(int module, const char* function, const char* key, int get, uint32_t* value)
 {
     if (function == nullptr || key == nullptr || value == nullptr) {
         return kBadArgument;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size())) {
-        return kNoModule;
+    const int status = command_status(module);
+    if (status != 0) {
+        return status;
     }
     Module& open = modules_[module];
-    if (!open.plugged) {
-        return kDeviceGone;
-    }
     if (get != 0) {
         const auto found = open.values.find(key);
         if (found == open.values.end()) {
@@ -818,13 +824,11 @@ int Simulator::command_bytes(
         return kBadArgument;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (module < 0 || module >= static_cast<int>(modules_.size())) {
-        return kNoModule;
+    const int status = command_status(module);
+    if (status != 0) {
+        return status;
     }
     Module& open = modules_[module];
-    if (!open.plugged) {
-        return kDeviceGone;
-    }
     if (get != 0) {
         const auto found = open.bytes.find(key);
         if (found == open.bytes.end()) {
@@ -842,7 +846,7 @@ int Simulator::command_bytes(
 int Simulator::cmd_value(int module, const char* key, uint32_t* value) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (key == nullptr || value == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+    if (key == nullptr || value == nullptr || !known(module)) {
         return -1;
     }
     const auto found = modules_[module].values.find(key);
@@ -856,7 +860,7 @@ int Simulator::cmd_value(int module, const char* key, uint32_t* value) const
 int Simulator::cmd_value_set(int module, const char* key, uint32_t value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (key == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+    if (key == nullptr || !known(module)) {
         return -1;
     }
     modules_[module].values[key] = value;
@@ -866,7 +870,7 @@ int Simulator::cmd_value_set(int module, const char* key, uint32_t value)
 int Simulator::cmd_bytes(int module, const char* key, uint8_t* out, int size) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (key == nullptr || module < 0 || module >= static_cast<int>(modules_.size())) {
+    if (key == nullptr || !known(module)) {
         return -1;
     }
     const auto found = modules_[module].bytes.find(key);
@@ -883,8 +887,7 @@ int Simulator::cmd_bytes(int module, const char* key, uint8_t* out, int size) co
 int Simulator::cmd_bytes_set(int module, const char* key, const uint8_t* data, int length)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (key == nullptr || length < 0 || (length > 0 && data == nullptr) || module < 0
-        || module >= static_cast<int>(modules_.size())) {
+    if (key == nullptr || length < 0 || (length > 0 && data == nullptr) || !known(module)) {
         return -1;
     }
     modules_[module].bytes[key].assign(reinterpret_cast<const char*>(data), static_cast<size_t>(length));

@@ -100,6 +100,10 @@ private:
     static std::map<std::string, uint32_t> default_values();
     static std::map<std::string, std::string> default_bytes();
     void record_cmd_write(const char* function, const char* key, uint32_t value);
+    // Whether `module` is a listed module; the lock is held.
+    bool known(int module) const { return module >= 0 && module < static_cast<int>(modules_.size()); }
+    // 0 when a command can go to `module`, else its status; the lock is held.
+    int command_status(int module) const;
     void clear_records();
     void apply_defaults();
     void render(uint32_t frame, uint8_t* raw) const;
