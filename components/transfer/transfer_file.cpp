@@ -44,6 +44,12 @@ QString field_hex(const void* bytes, size_t n)
     return QString::fromLatin1(QByteArray(static_cast<const char*>(bytes), static_cast<int>(n)).toHex(' '));
 }
 
+// A four-part version number, as in 0.2.1.0.
+QString version_text(const uint8_t (&version)[4])
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(version[0]).arg(version[1]).arg(version[2]).arg(version[3]);
+}
+
 QString field_pointer(const void* p)
 {
     return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16);
@@ -470,12 +476,7 @@ void Transfer::file_info_dump() const
 {
     const Tjpeg_AllData_t& r = record_;
     qDebug().noquote() << "---------------APP2---------------------";
-    dump_line("tjpeg_version",
-        QStringLiteral("%1.%2.%3.%4")
-            .arg(r.tjpeg_version[0])
-            .arg(r.tjpeg_version[1])
-            .arg(r.tjpeg_version[2])
-            .arg(r.tjpeg_version[3]));
+    dump_line("tjpeg_version", version_text(r.tjpeg_version));
     dump_line("tjpeg_sign", field_text(r.tjpeg_sign, sizeof(r.tjpeg_sign)));
     dump_line("image_org_type", r.image_org_type);
     dump_line("image_disp_type", r.image_disp_type);
@@ -490,12 +491,7 @@ void Transfer::file_info_dump() const
     dump_block("vl", r.vl, r.vl_data);
 
     qDebug().noquote() << "---------------APP4---------------------";
-    dump_line("fact_temp_version",
-        QStringLiteral("%1.%2.%3.%4")
-            .arg(r.fact_temp_version[0])
-            .arg(r.fact_temp_version[1])
-            .arg(r.fact_temp_version[2])
-            .arg(r.fact_temp_version[3]));
+    dump_line("fact_temp_version", version_text(r.fact_temp_version));
     dump_line("fact_temp_ems", r.fact_temp_ems);
     dump_line("fact_temp_tau", r.fact_temp_tau);
     dump_line("fact_temp_ta", r.fact_temp_ta);
