@@ -60,6 +60,16 @@ bool tpd_device_value(double value, uint16_t* out)
     return true;
 }
 
+// True for a zero status; otherwise logs it with `error_format`.
+bool status_ok(int status, const char* error_format)
+{
+    if (status != 0) {
+        DEV_LOG("error", error_format, status);
+        return false;
+    }
+    return true;
+}
+
 template <typename Fn> Fn library_fn(QLibrary& library, const char* name)
 {
     auto fn = reinterpret_cast<Fn>(library.resolve(name));
@@ -83,12 +93,7 @@ bool Qm310UvcTransferAsic_384_640::cmd_call(const char* function, const char* er
     if (fn == nullptr) {
         return false;
     }
-    const int status = fn(cmd_handle_, args...);
-    if (status != 0) {
-        DEV_LOG("error", error_format, status);
-        return false;
-    }
-    return true;
+    return status_ok(fn(cmd_handle_, args...), error_format);
 }
 
 bool Qm310UvcTransferAsic_384_640::value_get(const char* function, const char* log_name, uint32_t* value)
@@ -394,11 +399,7 @@ bool Qm310UvcTransferAsic_384_640::fw_ver_get(QString* version)
         buffer[3]);
     // Written before the status is known: a failed read leaves what the library wrote.
     *version = QStringLiteral("%1.%2").arg(buffer[1]).arg(buffer[0]);
-    if (status != 0) {
-        DEV_LOG("error", "basic_get_device_info(get_version) failed:%d", status);
-        return false;
-    }
-    return true;
+    return status_ok(status, "basic_get_device_info(get_version) failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::pn_get(QString* part_number)
@@ -411,11 +412,7 @@ bool Qm310UvcTransferAsic_384_640::pn_get(QString* part_number)
     const int status = fn(cmd_handle_, 1, buffer);
     const char* text = reinterpret_cast<const char*>(buffer);
     *part_number = QString::fromLocal8Bit(text, static_cast<int>(strnlen(text, sizeof(buffer))));
-    if (status != 0) {
-        DEV_LOG("error", "basic_get_device_info(get_pn) failed:%d", status);
-        return false;
-    }
-    return true;
+    return status_ok(status, "basic_get_device_info(get_pn) failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::sn_get(QString* serial_number)
@@ -428,11 +425,7 @@ bool Qm310UvcTransferAsic_384_640::sn_get(QString* serial_number)
     const int status = fn(cmd_handle_, 2, buffer);
     const char* text = reinterpret_cast<const char*>(buffer);
     serial_number->append(QString::fromLatin1(text, static_cast<int>(strnlen(text, sizeof(buffer)))));
-    if (status != 0) {
-        DEV_LOG("error", "basic_get_device_info(get_sn) failed:%d", status);
-        return false;
-    }
-    return true;
+    return status_ok(status, "basic_get_device_info(get_sn) failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::sensor_id_get(QString* sensor_id)
@@ -498,11 +491,7 @@ bool Qm310UvcTransferAsic_384_640::tpd_params_get(tpd_prop_t* prop)
         prop->prop4 = value * kTpdStep;
         break;
     }
-    if (status != 0) {
-        DEV_LOG("error", "test_get_prop_tpd_params(get) failed:%d", status);
-        return false;
-    }
-    return true;
+    return status_ok(status, "test_get_prop_tpd_params(get) failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::tpd_params_set(tpd_prop_t prop)
@@ -540,11 +529,7 @@ bool Qm310UvcTransferAsic_384_640::tpd_frame_temp_info_get(tpd_frame_temp_info_t
         return false;
     }
     const int status = fn(cmd_handle_, info);
-    if (status != 0) {
-        DEV_LOG("error", "basic_tpd_get_frame_temp_info(get) failed:%d", status);
-        return false;
-    }
-    return true;
+    return status_ok(status, "basic_tpd_get_frame_temp_info(get) failed:%d");
 }
 
 bool Qm310UvcTransferAsic_384_640::firmware_download(QString path)
