@@ -34,6 +34,16 @@ bool in_range(float v, float lo, float hi)
     return v >= lo && v <= hi;
 }
 
+// -1 for a refused value; otherwise the value is stored and 0.
+template <typename Member, typename Value> int store_unless(bool refused, Member& member, const Value& value)
+{
+    if (refused) {
+        return -1;
+    }
+    member = static_cast<Member>(value);
+    return 0;
+}
+
 bool valid_version(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("\\d+[.]\\d+[.]\\d+[.]\\d+"));
@@ -66,65 +76,37 @@ TjpegPacker::~TjpegPacker() = default;
 
 int TjpegPacker::set_image_info(const QString& version)
 {
-    if (!valid_version(version)) {
-        return -1;
-    }
-    version_ = version;
-    return 0;
+    return store_unless(!valid_version(version), version_, version);
 }
 
 int TjpegPacker::set_image_sign(const QString& sign)
 {
-    if (sign.isEmpty() || sign.size() > 8) {
-        return -1;
-    }
-    sign_ = sign;
-    return 0;
+    return store_unless(sign.isEmpty() || sign.size() > 8, sign_, sign);
 }
 
 int TjpegPacker::set_image_org_type(int type)
 {
-    if (!in_enum<picture_type_e>(type)) {
-        return -1;
-    }
-    image_org_type_ = type;
-    return 0;
+    return store_unless(!in_enum<picture_type_e>(type), image_org_type_, type);
 }
 
 int TjpegPacker::set_image_disp_type(int type)
 {
-    if (!in_enum<display_type_e>(type)) {
-        return -1;
-    }
-    image_disp_type_ = type;
-    return 0;
+    return store_unless(!in_enum<display_type_e>(type), image_disp_type_, type);
 }
 
 int TjpegPacker::set_image_rotate(int rotate)
 {
-    if (!in_enum<rotate_type_e>(rotate)) {
-        return -1;
-    }
-    image_rotate_ = rotate;
-    return 0;
+    return store_unless(!in_enum<rotate_type_e>(rotate), image_rotate_, rotate);
 }
 
 int TjpegPacker::set_image_mir_flip(int mir_flip)
 {
-    if (!in_enum<mir_flip_type_e>(mir_flip)) {
-        return -1;
-    }
-    image_mir_flip_ = mir_flip;
-    return 0;
+    return store_unless(!in_enum<mir_flip_type_e>(mir_flip), image_mir_flip_, mir_flip);
 }
 
 int TjpegPacker::set_image_color_switchable(int switchable)
 {
-    if (!is_flag(switchable)) {
-        return -1;
-    }
-    image_color_switchable_ = switchable;
-    return 0;
+    return store_unless(!is_flag(switchable), image_color_switchable_, switchable);
 }
 
 int TjpegPacker::set_image_cur_color(int color)
@@ -285,29 +267,17 @@ int TjpegPacker::set_factory_p_coefficients(int P_0, int P_1, int P_2)
 
 int TjpegPacker::set_fact_rel_sensor_temp(int value)
 {
-    if (value < 0 || value > 16383) {
-        return -1;
-    }
-    fact_rel_sensor_temp_ = static_cast<uint16_t>(value);
-    return 0;
+    return store_unless(value < 0 || value > 16383, fact_rel_sensor_temp_, value);
 }
 
 int TjpegPacker::set_fact_rel_shutter_temp(int value)
 {
-    if (value < 0 || value > 16383) {
-        return -1;
-    }
-    fact_rel_shutter_temp_ = static_cast<uint16_t>(value);
-    return 0;
+    return store_unless(value < 0 || value > 16383, fact_rel_shutter_temp_, value);
 }
 
 int TjpegPacker::set_fact_rel_lens_temp(int value)
 {
-    if (value < 0 || value > 16383) {
-        return -1;
-    }
-    fact_rel_lens_temp_ = static_cast<uint16_t>(value);
-    return 0;
+    return store_unless(value < 0 || value > 16383, fact_rel_lens_temp_, value);
 }
 
 int TjpegPacker::set_factory_rel_temps(int sensor, int shutter, int lens)
@@ -326,38 +296,22 @@ int TjpegPacker::set_factory_rel_temps(int sensor, int shutter, int lens)
 
 int TjpegPacker::set_fact_status_gain(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    fact_status_gain_ = static_cast<uint8_t>(value);
-    return 0;
+    return store_unless(!is_flag(value), fact_status_gain_, value);
 }
 
 int TjpegPacker::set_fact_status_env_correct(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    fact_status_env_correct_ = static_cast<uint8_t>(value);
-    return 0;
+    return store_unless(!is_flag(value), fact_status_env_correct_, value);
 }
 
 int TjpegPacker::set_fact_status_dist_correct(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    fact_status_dist_correct_ = static_cast<uint8_t>(value);
-    return 0;
+    return store_unless(!is_flag(value), fact_status_dist_correct_, value);
 }
 
 int TjpegPacker::set_fact_status_temp_map(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    fact_status_temp_map_ = static_cast<uint8_t>(value);
-    return 0;
+    return store_unless(!is_flag(value), fact_status_temp_map_, value);
 }
 
 int TjpegPacker::set_factory_status(int gain, int env_correct, int dist_correct, int temp_map)
@@ -381,47 +335,27 @@ int TjpegPacker::set_factory_status(int gain, int env_correct, int dist_correct,
 
 int TjpegPacker::set_env_temp(float value)
 {
-    if (!in_range(value, -20.0f, 60.0f)) {
-        return -1;
-    }
-    env_temp_ = value;
-    return 0;
+    return store_unless(!in_range(value, -20.0f, 60.0f), env_temp_, value);
 }
 
 int TjpegPacker::set_dist(float value)
 {
-    if (!in_range(value, 0.0f, 20.0f)) {
-        return -1;
-    }
-    dist_ = value;
-    return 0;
+    return store_unless(!in_range(value, 0.0f, 20.0f), dist_, value);
 }
 
 int TjpegPacker::set_ems(float value)
 {
-    if (!in_range(value, 0.0f, 1.0f)) {
-        return -1;
-    }
-    ems_ = value;
-    return 0;
+    return store_unless(!in_range(value, 0.0f, 1.0f), ems_, value);
 }
 
 int TjpegPacker::set_hum(float value)
 {
-    if (!in_range(value, 0.0f, 1.0f)) {
-        return -1;
-    }
-    hum_ = value;
-    return 0;
+    return store_unless(!in_range(value, 0.0f, 1.0f), hum_, value);
 }
 
 int TjpegPacker::set_ref_temp(float value)
 {
-    if (!in_range(value, -20.0f, 60.0f)) {
-        return -1;
-    }
-    ref_temp_ = value;
-    return 0;
+    return store_unless(!in_range(value, -20.0f, 60.0f), ref_temp_, value);
 }
 
 int TjpegPacker::set_user_param(float env_temp, float dist, float ems, float hum, float ref_temp)
@@ -446,38 +380,22 @@ int TjpegPacker::set_user_param(float env_temp, float dist, float ems, float hum
 
 int TjpegPacker::set_user_temp_unit(int unit)
 {
-    if (!in_enum<temp_unit_type_e>(unit)) {
-        return -1;
-    }
-    temp_unit_ = unit;
-    return 0;
+    return store_unless(!in_enum<temp_unit_type_e>(unit), temp_unit_, unit);
 }
 
 int TjpegPacker::set_center_temp(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    center_temp_ = value;
-    return 0;
+    return store_unless(!is_flag(value), center_temp_, value);
 }
 
 int TjpegPacker::set_max_temp(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    max_temp_ = value;
-    return 0;
+    return store_unless(!is_flag(value), max_temp_, value);
 }
 
 int TjpegPacker::set_min_temp(int value)
 {
-    if (!is_flag(value)) {
-        return -1;
-    }
-    min_temp_ = value;
-    return 0;
+    return store_unless(!is_flag(value), min_temp_, value);
 }
 
 int TjpegPacker::set_user_temp_flags(int unit, int center, int max, int min)
