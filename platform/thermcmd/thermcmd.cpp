@@ -271,22 +271,26 @@ const char* tpd_key(int property)
     return property >= 0 && property <= 4 ? kKeys[property] : nullptr;
 }
 
+// A get/set over TPD property `property`, 0 to 4.
+int tpd_get_set(void* cmd_handle, const char* function, int property, int get, uint16_t* value)
+{
+    const char* key = tpd_key(property);
+    if (key == nullptr) {
+        return abi_of(cmd_handle) != nullptr ? kBadArgument : kBadHandle;
+    }
+    return get_set(cmd_handle, function, key, get, value);
+}
+
 } // namespace
 
 THERMSIM_API int test_get_prop_tpd_params(void* cmd_handle, int property, uint16_t* value)
 {
-    if (tpd_key(property) == nullptr) {
-        return abi_of(cmd_handle) != nullptr ? kBadArgument : kBadHandle;
-    }
-    return get_set(cmd_handle, "test_get_prop_tpd_params", tpd_key(property), 1, value);
+    return tpd_get_set(cmd_handle, "test_get_prop_tpd_params", property, 1, value);
 }
 
 THERMSIM_API int test_set_prop_tpd_params(void* cmd_handle, int property, uint16_t value)
 {
-    if (tpd_key(property) == nullptr) {
-        return abi_of(cmd_handle) != nullptr ? kBadArgument : kBadHandle;
-    }
-    return get_set(cmd_handle, "test_set_prop_tpd_params", tpd_key(property), 0, &value);
+    return tpd_get_set(cmd_handle, "test_set_prop_tpd_params", property, 0, &value);
 }
 
 THERMSIM_API int basic_tpd_get_frame_temp_info(void* cmd_handle, tpd_frame_temp_info_t* info)
