@@ -23,7 +23,10 @@
 
 namespace {
 
+#ifndef THERMSTREAM_BASIC_BUILD
+// The level the program registered; the simulated module logs nothing itself.
 std::atomic<int> g_log_level { 0 };
+#endif
 
 } // namespace
 
