@@ -43,6 +43,7 @@ private slots:
     void stop_with_frames_queued();
     void snapshot_from_the_stream();
     void start_without_a_source();
+    void hub_destroyed_while_streaming();
 
 private:
     void open_camera(CenterModule& hub);
@@ -196,6 +197,22 @@ void TestFramePath::start_without_a_source()
     QCOMPARE(to_ui.count(), 0);
     QVERIFY(!hub.transfer().is_streaming());
     hub.preview_stop();
+}
+
+void TestFramePath::hub_destroyed_while_streaming()
+{
+    auto hub = std::make_unique<CenterModule>();
+    open_camera(*hub);
+    hub->preview_start();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() > 0, 10000);
+    // Notifications pile up while the GUI thread is busy; then the hub goes
+    // with the stream still running.
+    QThread::msleep(200);
+    hub.reset();
+    const uint32_t after = CenterModule::frame_count();
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    QCOMPARE(CenterModule::frame_count(), after);
 }
 
 QTEST_MAIN(TestFramePath)
