@@ -1,0 +1,323 @@
+#include "report.h"
+
+#include "constants.h"
+#include "launcher.h"
+#include "logger.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kRowHeight_px = 100;
+// The page breaks once a row ends closer than this to the page's bottom.
+const int kBottomReserve_px = 200;
+
+QFont report_font(int weight, int pixel_size)
+{
+    QFont font(QString::fromUtf8("宋体"), 26);
+    font.setWeight(weight);
+    font.setPixelSize(pixel_size);
+    return font;
+}
+
+QPen report_pen(int width_px)
+{
+    return QPen(Qt::black, width_px, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// A value of the list with two decimals; empty when the list is too short or
+// the value is not a number, so that nothing made up reaches the report.
+QString number_text(const QVariantList& list, int index)
+{
+    if (index >= list.size()) {
+        return QString();
+    }
+    bool ok = false;
+    const double value = list.at(index).toDouble(&ok);
+    return ok ? QString::number(value, 'f', 2) : QString();
+}
+
+// A picture path from the front end: "qrc:/x" is the resource ":/x", a file
+// URL its local file; anything else is used as it stands.
+QString picture_path(const QString& text)
+{
+    if (text.startsWith(QLatin1String("qrc"))) {
+        return text.mid(3);
+    }
+    if (text.startsWith(QLatin1String("file:"))) {
+        return QUrl(text).toLocalFile();
+    }
+    return text;
+}
+
+// Item keys sort by kind letter, then by their index as a number, so that
+// "P10" follows "P9".
+bool item_key_less(const QString& a, const QString& b)
+{
+    const QStringRef kind_a = a.leftRef(1);
+    const QStringRef kind_b = b.leftRef(1);
+    if (kind_a != kind_b) {
+        return kind_a < kind_b;
+    }
+    bool ok_a = false;
+    bool ok_b = false;
+    const qulonglong index_a = a.midRef(1).toULongLong(&ok_a);
+    const qulonglong index_b = b.midRef(1).toULongLong(&ok_b);
+    if (ok_a && ok_b && index_a != index_b) {
+        return index_a < index_b;
+    }
+    return a < b;
+}
+
+} // namespace
+
+Report::Report(QObject* parent)
+    : QObject(parent)
+    , folder_(thermiqa::kDefaultReportFolder)
+{
+    make_path(folder_);
+}
+
+void Report::set_image(const QVariant& value)
+{
+    image_ = value.canConvert<QImage>() ? value.value<QImage>() : QImage();
+    qDebug() << "set_image" << value << image_;
+}
+
+QString Report::report_path() const
+{
+    return QDir(folder_).absolutePath();
+}
+
+void Report::set_report_path(const QString& folder)
+{
+    if (folder.isEmpty() || folder == folder_) {
+        return;
+    }
+    folder_ = folder;
+    make_path(folder_);
+}
+
+bool Report::make_path(const QString& folder)
+{
+    const QDir dir(folder);
+    if (dir.exists()) {
+        return true;
+    }
+    return QDir().mkpath(dir.absolutePath());
+}
+
+QString Report::environment_key(const QString& item_key)
+{
+    const QChar kind = item_key.isEmpty() ? QChar() : item_key.at(0);
+    QString name;
+    if (kind == QLatin1Char('P')) {
+        name = QStringLiteral("point");
+    } else if (kind == QLatin1Char('L')) {
+        name = QStringLiteral("line");
+    } else if (kind == QLatin1Char('R')) {
+        name = QStringLiteral("rect");
+    } else {
+        name = QStringLiteral("arc");
+    }
+    // The whole index, so that shapes from 10 on find their own record.
+    return name + item_key.mid(1);
+}
+
+void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
+{
+    if (cells.isEmpty()) {
+        return;
+    }
+    QFont font(QString::fromUtf8("宋体"), 10);
+    font.setWeight(50);
+    painter.setFont(font);
+    painter.setPen(report_pen(2));
+    const int width_px = painter.viewport().width();
+    const int count = cells.size();
+    const int cell_width_px = (width_px - 100) / count;
+    int x = 0;
+    for (int i = 0; i < count; ++i) {
+        const int this_width_px = (i == count - 1) ? cell_width_px + 100 : cell_width_px;
+        const QRect cell(x, y, this_width_px, kRowHeight_px);
+        painter.drawText(cell, Qt::AlignCenter, cells.at(i));
+        painter.drawRect(cell);
+        x += this_width_px;
+    }
+    y += kRowHeight_px;
+}
+
+bool Report::generate_report_pdf(const QVariantMap& request)
+{
+    const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
+    if (!make_path(folder_)) {
+        qDebug() << "generate_report_pdf cannot make the folder" << folder_;
+        LOG("error", "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder_));
+        return false;
+    }
+
+    const QString name = QStringLiteral("Report_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".pdf");
+    const QString path = QDir(report_path()).absoluteFilePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "generate_report_pdf" << path << ", error:" << file.errorString();
+        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return false;
+    }
+
+    QString title = request.value(QStringLiteral("name")).toString();
+    if (title.isEmpty()) {
+        title = thermiqa::kProgramName;
+    }
+
+    auto writer = std::make_unique<QPdfWriter>(&file);
+    writer->setResolution(300);
+    writer->setTitle(title);
+    writer->setCreator(thermiqa::kProgramName);
+    QPainter painter;
+    if (!painter.begin(writer.get())) {
+        qDebug() << "generate_report_pdf" << path << ", error: the PDF cannot be painted";
+        LOG("error", "generate_report_pdf %s, error: the PDF cannot be painted", qUtf8Printable(path));
+        return false;
+    }
+    const int w = painter.viewport().width();
+    const int H = painter.viewport().height();
+    const int half_w = w / 2;
+    qDebug() << "generate_report_pdf" << writer->pageLayout().pageSize().id() << w << H;
+
+    const QFont title_font = report_font(60, 80);
+    const QFont heading_font = report_font(61, 61);
+    const QFont text_font = report_font(50, 61);
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+
+    painter.setFont(title_font);
+    painter.drawText(QRect(0, 10, w, 100), Qt::AlignCenter, title);
+    painter.setFont(text_font);
+    painter.drawText(QRect(100, 80, half_w, 70), left,
+                     tr("Author:") + request.value(QStringLiteral("author")).toString());
+
+    const QString logo_path = picture_path(request.value(QStringLiteral("logoPath")).toString());
+    const QImage logo = logo_path.isEmpty() ? QImage() : QImage(logo_path);
+    if (!logo.isNull() && logo.width() > 1) {
+        painter.drawImage(QRect(1800, 50, 300, logo.height() * 300 / logo.width()), logo);
+    }
+    painter.drawText(QRect(100, 150, half_w, 70), left,
+                     tr("Location:") + request.value(QStringLiteral("addr")).toString());
+    painter.drawText(QRect(100, 220, half_w, 70), left,
+                     tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+
+    painter.setPen(report_pen(5));
+    painter.drawText(QRect(0, 310, w, 70), left, tr("Detecting condition"));
+    painter.drawLine(0, 380, w, 380);
+    const QVariantList global = request.value(QStringLiteral("global0")).toList();
+    const QString distance = number_text(global, 0);
+    const QString temperature = number_text(global, 3);
+    painter.drawText(QRect(100, 440, half_w, 70), left,
+                     tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
+    painter.drawText(QRect(half_w + 100, 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
+    painter.drawText(QRect(100, 530, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
+    painter.drawText(QRect(half_w + 100, 530, half_w - 100, 70), left,
+                     tr("Environment temperature:") + temperature
+                         + (temperature.isEmpty() ? QString() : QString::fromUtf8("℃")));
+
+    painter.setFont(heading_font);
+    painter.drawText(QRect(0, 640, w, 80), left, tr("Infrared data"));
+    painter.drawLine(0, 720, w, 720);
+    painter.drawText(QRect(100, 730, w, 80), left, tr("1.Image"));
+
+    int y = 810;
+    if (!image_.isNull() && image_.width() > 1) {
+        const int h = image_.height() * 1100 / image_.width();
+        painter.drawImage(QRect(150, 810, 1100, h), image_);
+        // Only a local file URL is read as a file; other addresses are tried
+        // as they stand (the front end's default "qrc:" address does not load).
+        QString second_path = request.value(QStringLiteral("image2Path")).toString();
+        if (second_path.startsWith(QLatin1String("file:"))) {
+            second_path = QUrl(second_path).toLocalFile();
+        }
+        const QImage second = second_path.isEmpty() ? QImage() : QImage(second_path);
+        if (!second.isNull()) {
+            painter.drawImage(QRect(1150, 810, 1100, h), second);
+        }
+        y = 810 + h + 180;
+    }
+
+    // Rows that would end below the page start the next one; with a usual
+    // picture this never applies before the table's own page breaks.
+    auto make_room = [&](int height_px) {
+        if (y > 0 && y + height_px > H) {
+            writer->newPage();
+            y = 0;
+        }
+    };
+
+    make_room(80 + 150 + kRowHeight_px);
+    painter.setFont(heading_font);
+    painter.setPen(report_pen(5));
+    painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
+
+    y += 150;
+    draw_table_row(painter, y,
+                   {tr("Item"), tr("Lowest Temp"), tr("Highest Temp"), tr("Average Temp"), tr("Distance"),
+                    tr("Emissivity"), tr("Humidity"), tr("Environment Temp"), tr("Annotation")});
+
+    bool page_full = false;
+    QStringList keys = results.keys();
+    std::sort(keys.begin(), keys.end(), item_key_less);
+    for (const QString& key : keys) {
+        const QVariantList result = results.value(key).toList();
+        const QVariantList env = request.value(environment_key(key)).toList();
+        if (result.isEmpty() || env.isEmpty()) {
+            continue;
+        }
+        if (result.size() < 3 || env.size() < 4) {
+            LOG("warn", "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
+                qUtf8Printable(key), int(result.size()), int(env.size()));
+        }
+        const QStringList row = {key,
+                                 number_text(result, 0),
+                                 number_text(result, 1),
+                                 number_text(result, 2),
+                                 number_text(env, 0),
+                                 number_text(env, 1),
+                                 number_text(env, 2),
+                                 number_text(env, 3),
+                                 request.value(key + QStringLiteral("comments")).toString()};
+        qDebug() << "===================list" << row;
+        // A full page is left only when another row follows, so the report
+        // never ends on an empty page.
+        if (page_full) {
+            writer->newPage();
+            y = 0;
+            page_full = false;
+        }
+        make_room(kRowHeight_px);
+        draw_table_row(painter, y, row);
+        page_full = y > H - kBottomReserve_px;
+    }
+
+    const bool painted = painter.end();
+    writer.reset(); // completes the file
+    const bool written = painted && file.flush() && file.error() == QFileDevice::NoError;
+    const QString write_error = file.errorString();
+    file.close();
+    if (!written) {
+        qDebug() << "generate_report_pdf" << path << ", error:" << write_error;
+        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(write_error));
+        return false;
+    }
+    return platform::launcher().open_url(QUrl::fromLocalFile(path));
+}

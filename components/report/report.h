@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+class QPainter;
+
+// The PDF inspection report of an opened radiometric picture: header, the
+// detecting conditions, the display grab with an optional second picture and
+// a table of the chosen shapes. The report folder lives here too.
+class Report : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Report(QObject* parent = nullptr);
+
+    // Keeps the display grab for the next report; a value that is not a
+    // picture leaves a null image (the report then has no pictures).
+    void set_image(const QVariant& value);
+
+    // The report folder as an absolute path.
+    QString report_path() const;
+    // An empty text or the current folder changes nothing.
+    void set_report_path(const QString& folder);
+    // True when the folder exists or could be made with its parents.
+    bool make_path(const QString& folder);
+
+    // Writes "Report_<time>.pdf" into the report folder and opens it with the
+    // desktop's PDF viewer. True only when the file was written completely
+    // and the viewer was started.
+    bool generate_report_pdf(const QVariantMap& request);
+
+    // One table row of equal cells (the last 100 pixels wider) across the
+    // painter's viewport at y; y moves down by the row height.
+    void draw_table_row(QPainter& painter, int& y, const QStringList& cells);
+
+    // The environment record key of an item key: "P12" -> "point12",
+    // "C3" -> "arc3".
+    static QString environment_key(const QString& item_key);
+
+private:
+    QString folder_;
+    QImage image_;
+};

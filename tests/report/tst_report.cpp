@@ -1,0 +1,398 @@
+// PDF inspection reports, read back with poppler's tools.
+#include "launcher.h"
+#include "logger.h"
+#include "report.h"
+#include "testworkdir.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+class RecordingLauncher : public platform::Launcher
+{
+public:
+    QList<QUrl> opened;
+    bool result = true;
+    bool start_detached(const QString&, const QStringList&) override { return true; }
+    bool open_url(const QUrl& url) override
+    {
+        opened << url;
+        return result;
+    }
+};
+
+QString run_tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdf_info(const QString& pdf, const QString& field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(run_tool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+QString pdf_text(const QString& pdf, int page = 0)
+{
+    QStringList arguments = {QStringLiteral("-layout")};
+    if (page > 0) {
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    }
+    return run_tool(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+}
+
+// Width x height of every embedded picture.
+QStringList pdf_images(const QString& pdf)
+{
+    QStringList sizes;
+    const QStringList lines = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() > 4) {
+            sizes << columns.at(3) + 'x' + columns.at(4);
+        }
+    }
+    sizes.sort();
+    return sizes;
+}
+
+// How far below the "1.Image" heading the table title stands, in pixels
+// of the 300 dpi page.
+int table_title_offset_px(const QString& pdf)
+{
+    const QString boxes = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    auto top_pt = [&](const QString& word) {
+        const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch match = box.match(boxes);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1000.0;
+    };
+    return qRound((top_pt(QStringLiteral("2.Temperature")) - top_pt(QStringLiteral("1.Image"))) * 300.0 / 72.0);
+}
+
+// The text line of a table row, columns collapsed to single blanks.
+QString row_of(const QString& text, const QString& item_key)
+{
+    for (const QString& line : text.split('\n')) {
+        const QString simple = line.simplified();
+        if (simple.startsWith(item_key + ' ')) {
+            return simple;
+        }
+    }
+    return QString();
+}
+
+QImage gradient(int width, int height, QRgb tint)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb((x * 255 / width) & qRed(tint), (y * 255 / height) & qGreen(tint), qBlue(tint)));
+        }
+    }
+    return image;
+}
+
+QString file_url(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+}
+
+// What the offline page sends for a picture with four chosen shapes and
+// one that is not chosen.
+QVariantMap field_map()
+{
+    QVariantMap results;
+    results["P0"] = QVariantList{21.25, 36.75, 30.5, 10, 11, 12, 13, 0};
+    results["L0"] = QVariantList{};
+    results["R1"] = QVariantList{18.0, 81.5, 42.25};
+    results["C3"] = QVariantList{4.75, 6.5, 5.25, 1, 2, 3, 4, 0};
+    results["P12"] = QVariantList{22.0, 23.0, 22.5};
+    QVariantMap map;
+    map["tempResult"] = results;
+    map["name"] = QStringLiteral("Boiler room survey");
+    map["author"] = QStringLiteral("Jane Field");
+    map["addr"] = QStringLiteral("Plant 4 east wing");
+    map["logoPath"] = file_url(QStringLiteral("logo.png"));
+    map["image2Path"] = file_url(QStringLiteral("visible.png"));
+    map["reportPath"] = QString();
+    map["global0"] = QVariantList{1.5, 0.97, 0.45, 23.5, 24.0, 0, 120, -20};
+    map["point0"] = QVariantList{2.25, 0.91, 0.55, 19.75, 20, 0, 0, 0};
+    map["point2"] = QVariantList{9.0, 0.11, 0.99, 99.0, 0, 0, 0, 0};
+    map["point12"] = QVariantList{3.5, 0.88, 0.6, 21.5, 0, 0, 0, 0};
+    map["line0"] = QVariantList{1.0, 0.95, 0.5, 25.0, 25, 0, 0, 0};
+    map["rect1"] = QVariantList{4.0, 0.93, 0.65, 26.25, 26, 0, 0, 0};
+    map["arc3"] = QVariantList{0.75, 0.98, 0.35, 17.5, 18, 0, 0, 0};
+    map["P0comments"] = QStringLiteral("valve seal");
+    map["C3comments"] = QStringLiteral("cold leak");
+    return map;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void report_holds_every_field();
+    void empty_name_gives_program_title();
+    void pictures_data();
+    void pictures();
+    void long_table_continues_on_next_page();
+    void report_folder_rules();
+    void folder_cannot_be_made();
+    void file_cannot_be_opened();
+    void viewer_not_started_is_a_failure();
+
+private:
+    QString only_report(const QString& folder);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    RecordingLauncher launcher_;
+};
+
+void TestReport::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    Logger::instance().use_rotating_file(5242880, 3, "logs/rotating-log.txt", "rotate");
+    platform::set_launcher(&launcher_);
+    QVERIFY(gradient(200, 100, qRgb(255, 0, 255)).save(QStringLiteral("logo.png")));
+    QVERIFY(gradient(320, 240, qRgb(0, 255, 255)).save(QStringLiteral("visible.png")));
+}
+
+void TestReport::init()
+{
+    launcher_.opened.clear();
+    launcher_.result = true;
+}
+
+void TestReport::cleanupTestCase()
+{
+    platform::set_launcher(nullptr);
+}
+
+QString TestReport::only_report(const QString& folder)
+{
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return files.size() == 1 ? QDir(folder).absoluteFilePath(files.first()) : QString();
+}
+
+void TestReport::report_holds_every_field()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("full"));
+    report.set_image(QVariant(gradient(640, 480, qRgb(255, 255, 0))));
+    QVERIFY(report.generate_report_pdf(field_map()));
+
+    const QString pdf = only_report(QStringLiteral("full"));
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(QRegularExpression(QStringLiteral("/Report_\\d{8}_\\d{6}_\\d{3}\\.pdf$")).match(pdf).hasMatch());
+    QCOMPARE(launcher_.opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Title")), QStringLiteral("Boiler room survey"));
+    QVERIFY(pdf_info(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+
+    const QString text = pdf_text(pdf);
+    const QStringList expected = {
+        "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing", "Date:",
+        "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
+        QString::fromUtf8("Environment temperature:23.50℃"), "Infrared data", "1.Image",
+        "2.Temperature measurement", "Item", "Lowest Temp", "Highest Temp", "Average Temp", "Humidity",
+        "Environment Temp", "Annotation"};
+    for (const QString& field : expected) {
+        QVERIFY2(text.contains(field), qPrintable(field));
+    }
+    QVERIFY(QRegularExpression(QStringLiteral("Date:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")).match(text).hasMatch());
+
+    // Rows in kind and index order, each with its own environment record.
+    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 0.35 17.50 cold leak"));
+    QCOMPARE(row_of(text, "P0"), QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 19.75 valve seal"));
+    QCOMPARE(row_of(text, "P12"), QStringLiteral("P12 22.00 23.00 22.50 3.50 0.88 0.60 21.50"));
+    QCOMPARE(row_of(text, "R1"), QStringLiteral("R1 18.00 81.50 42.25 4.00 0.93 0.65 26.25"));
+    QVERIFY(row_of(text, "L0").isEmpty());
+    QVERIFY(text.indexOf("C3 ") < text.indexOf("P0 "));
+    QVERIFY(text.indexOf("P0 ") < text.indexOf("P12 "));
+    QVERIFY(text.indexOf("P12 ") < text.indexOf("R1 "));
+
+    QCOMPARE(pdf_images(pdf), (QStringList{"200x100", "320x240", "640x480"}));
+}
+
+void TestReport::empty_name_gives_program_title()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("untitled"));
+    QVariantMap map = field_map();
+    map["name"] = QString();
+    QVERIFY(report.generate_report_pdf(map));
+    const QString pdf = only_report(QStringLiteral("untitled"));
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Title")), QStringLiteral("Thermiqa"));
+    QVERIFY(pdf_text(pdf).contains(QStringLiteral("Thermiqa")));
+}
+
+void TestReport::pictures_data()
+{
+    QTest::addColumn<QVariant>("grab");
+    QTest::addColumn<QString>("logo");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("images");
+    QTest::addColumn<int>("title_offset_px");
+
+    const QVariant grab = QVariant(gradient(640, 480, qRgb(255, 255, 0)));
+    const QString logo = file_url(QStringLiteral("logo.png"));
+    const QString second = file_url(QStringLiteral("visible.png"));
+    QTest::newRow("default second picture") << grab << logo << "qrc:/image/open_pic.png"
+                                            << QStringList{"200x100", "640x480"} << 1085;
+    QTest::newRow("missing second picture") << grab << logo << file_url("gone.png")
+                                            << QStringList{"200x100", "640x480"} << 1085;
+    QTest::newRow("missing logo") << grab << file_url("gone.png") << second
+                                  << QStringList{"320x240", "640x480"} << 1085;
+    QTest::newRow("logo off") << grab << QString() << second << QStringList{"320x240", "640x480"} << 1085;
+    QTest::newRow("no grab") << QVariant() << logo << second << QStringList{"200x100"} << 80;
+    QTest::newRow("grab is not a picture") << QVariant(QStringLiteral("grab")) << QString() << second
+                                           << QStringList{} << 80;
+    QTest::newRow("one pixel wide grab") << QVariant(QImage(1, 480, QImage::Format_RGB32)) << QString()
+                                         << second << QStringList{} << 80;
+}
+
+void TestReport::pictures()
+{
+    QFETCH(QVariant, grab);
+    QFETCH(QString, logo);
+    QFETCH(QString, second);
+    QFETCH(QStringList, images);
+    QFETCH(int, title_offset_px);
+
+    const QString folder = QStringLiteral("pictures_") + QString::number(qHash(QTest::currentDataTag()));
+    Report report;
+    report.set_report_path(folder);
+    report.set_image(grab);
+    QVariantMap map = field_map();
+    map["logoPath"] = logo;
+    map["image2Path"] = second;
+    QVERIFY(report.generate_report_pdf(map));
+    const QString pdf = only_report(folder);
+    QCOMPARE(pdf_images(pdf), images);
+    // A 640 x 480 grab is drawn 825 pixels high and the table title follows
+    // 180 below it; without pictures it moves up, and the table stays whole.
+    QVERIFY(qAbs(table_title_offset_px(pdf) - title_offset_px) <= 2);
+    const QString text = pdf_text(pdf);
+    QVERIFY(text.contains(QStringLiteral("2.Temperature measurement")));
+    QVERIFY(!row_of(text, "P0").isEmpty());
+}
+
+void TestReport::long_table_continues_on_next_page()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("long"));
+    report.set_image(QVariant(gradient(640, 480, qRgb(255, 255, 0))));
+    QVariantMap map = field_map();
+    QVariantMap results;
+    for (int i = 0; i < 30; ++i) {
+        results[QStringLiteral("P%1").arg(i)] = QVariantList{20.0 + i, 40.0 + i, 30.0 + i};
+        map[QStringLiteral("point%1").arg(i)] = QVariantList{1.0 + i, 0.9, 0.5, 25.0, 25.0};
+    }
+    map["tempResult"] = results;
+    map.remove("P0comments");
+    QVERIFY(report.generate_report_pdf(map));
+
+    const QString pdf = only_report(QStringLiteral("long"));
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString first = pdf_text(pdf, 1);
+    const QString second = pdf_text(pdf, 2);
+    int on_first = 0;
+    for (int i = 0; i < 30; ++i) {
+        const QString key = QStringLiteral("P%1").arg(i);
+        const bool here = !row_of(first, key).isEmpty();
+        QVERIFY2(here != !row_of(second, key).isEmpty(), qPrintable(key)); // on exactly one page
+        // The first page holds the leading rows, the second the rest.
+        QVERIFY2(!here || on_first == i, qPrintable(key));
+        on_first += here ? 1 : 0;
+        const QString row = row_of(here ? first : second, key);
+        QCOMPARE(row, QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 25.00")
+                          .arg(key)
+                          .arg(20.0 + i, 0, 'f', 2)
+                          .arg(40.0 + i, 0, 'f', 2)
+                          .arg(30.0 + i, 0, 'f', 2)
+                          .arg(1.0 + i, 0, 'f', 2));
+    }
+    QVERIFY(on_first > 0 && on_first < 30);
+    QVERIFY(!second.contains(QStringLiteral("Lowest Temp"))); // the header is not repeated
+}
+
+void TestReport::report_folder_rules()
+{
+    Report report;
+    QVERIFY(QDir(QStringLiteral("report")).exists());
+    QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("report")));
+    QVERIFY(QFileInfo(report.report_path()).isAbsolute());
+
+    report.set_report_path(QString()); // an empty text keeps the folder
+    QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("report")));
+
+    report.set_report_path(QStringLiteral("nested/deeper/reports"));
+    QVERIFY(QDir(QStringLiteral("nested/deeper/reports")).exists());
+    QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("nested/deeper/reports")));
+
+    // A folder removed after it was set is made again for the next report.
+    QVERIFY(QDir(QStringLiteral("nested")).removeRecursively());
+    QVERIFY(report.generate_report_pdf(field_map()));
+    QVERIFY(!only_report(QStringLiteral("nested/deeper/reports")).isEmpty());
+    QCOMPARE(Report::environment_key("C3"), QStringLiteral("arc3"));
+    QCOMPARE(Report::environment_key("R10"), QStringLiteral("rect10"));
+}
+
+void TestReport::folder_cannot_be_made()
+{
+    QFile blocker(QStringLiteral("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Report report;
+    QVERIFY(!report.make_path(QStringLiteral("blocker/reports")));
+    report.set_report_path(QStringLiteral("blocker/reports"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot make the folder"));
+    QVERIFY(!report.generate_report_pdf(field_map()));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("blocker/reports")));
+    QVERIFY(launcher_.opened.isEmpty());
+}
+
+void TestReport::file_cannot_be_opened()
+{
+    // A folder that exists but takes no new files, whoever runs the test.
+    Report report;
+    report.set_report_path(QStringLiteral("/proc"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
+    QVERIFY(!report.generate_report_pdf(field_map()));
+    QVERIFY(launcher_.opened.isEmpty());
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QRegularExpression(QStringLiteral("generate_report_pdf /proc/Report_\\S+\\.pdf, error: \\S"))
+                .match(QString::fromUtf8(log.readAll()))
+                .hasMatch());
+}
+
+void TestReport::viewer_not_started_is_a_failure()
+{
+    launcher_.result = false;
+    Report report;
+    report.set_report_path(QStringLiteral("noviewer"));
+    QVERIFY(!report.generate_report_pdf(field_map()));
+    // The report itself is still there and complete.
+    const QString pdf = only_report(QStringLiteral("noviewer"));
+    QCOMPARE(launcher_.opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
