@@ -169,12 +169,14 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     }
 
     const QString name = QStringLiteral("Report_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".pdf");
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+        + QStringLiteral(".pdf");
     const QString path = QDir(report_path()).absoluteFilePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "generate_report_pdf" << path << ", error:" << file.errorString();
-        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path),
+            qUtf8Printable(file.errorString()));
         return false;
     }
 
@@ -206,8 +208,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     painter.setFont(title_font);
     painter.drawText(QRect(0, 10, w, 100), Qt::AlignCenter, title);
     painter.setFont(text_font);
-    painter.drawText(QRect(100, 80, half_w, 70), left,
-                     tr("Author:") + request.value(QStringLiteral("author")).toString());
+    painter.drawText(
+        QRect(100, 80, half_w, 70), left, tr("Author:") + request.value(QStringLiteral("author")).toString());
 
     const QString logo_path = picture_path(request.value(QStringLiteral("logoPath")).toString());
     const QImage logo = logo_path.isEmpty() ? QImage() : QImage(logo_path);
@@ -215,9 +217,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         painter.drawImage(QRect(1800, 50, 300, logo.height() * 300 / logo.width()), logo);
     }
     painter.drawText(QRect(100, 150, half_w, 70), left,
-                     tr("Location:") + request.value(QStringLiteral("addr")).toString());
+        tr("Location:") + request.value(QStringLiteral("addr")).toString());
     painter.drawText(QRect(100, 220, half_w, 70), left,
-                     tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 
     painter.setPen(report_pen(5));
     painter.drawText(QRect(0, 310, w, 70), left, tr("Detecting condition"));
@@ -226,12 +228,13 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     const QString distance = number_text(global, 0);
     const QString temperature = number_text(global, 3);
     painter.drawText(QRect(100, 440, half_w, 70), left,
-                     tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
-    painter.drawText(QRect(half_w + 100, 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
+        tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
+    painter.drawText(
+        QRect(half_w + 100, 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
     painter.drawText(QRect(100, 530, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
     painter.drawText(QRect(half_w + 100, 530, half_w - 100, 70), left,
-                     tr("Environment temperature:") + temperature
-                         + (temperature.isEmpty() ? QString() : QString::fromUtf8("℃")));
+        tr("Environment temperature:") + temperature
+            + (temperature.isEmpty() ? QString() : QString::fromUtf8("℃")));
 
     painter.setFont(heading_font);
     painter.drawText(QRect(0, 640, w, 80), left, tr("Infrared data"));
@@ -271,8 +274,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
 
     y += 150;
     draw_table_row(painter, y,
-                   {tr("Item"), tr("Lowest Temp"), tr("Highest Temp"), tr("Average Temp"), tr("Distance"),
-                    tr("Emissivity"), tr("Humidity"), tr("Environment Temp"), tr("Annotation")});
+        { tr("Item"), tr("Lowest Temp"), tr("Highest Temp"), tr("Average Temp"), tr("Distance"),
+            tr("Emissivity"), tr("Humidity"), tr("Environment Temp"), tr("Annotation") });
 
     bool page_full = false;
     QStringList keys = results.keys();
@@ -287,15 +290,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
             LOG("warn", "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
-        const QStringList row = {key,
-                                 number_text(result, 0),
-                                 number_text(result, 1),
-                                 number_text(result, 2),
-                                 number_text(env, 0),
-                                 number_text(env, 1),
-                                 number_text(env, 2),
-                                 number_text(env, 3),
-                                 request.value(key + QStringLiteral("comments")).toString()};
+        const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
+            number_text(env, 0), number_text(env, 1), number_text(env, 2), number_text(env, 3),
+            request.value(key + QStringLiteral("comments")).toString() };
         qDebug() << "===================list" << row;
         // A full page is left only when another row follows, so the report
         // never ends on an empty page.

@@ -37,15 +37,17 @@ QString run_tool(const QString& program, const QStringList& arguments)
 
 QString pdf_info(const QString& pdf, const QString& field)
 {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(run_tool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(run_tool(QStringLiteral("pdfinfo"), { pdf })).captured(1).trimmed();
 }
 
 QString pdf_text(const QString& pdf, int page = 0)
 {
-    QStringList arguments = {QStringLiteral("-layout")};
+    QStringList arguments = { QStringLiteral("-layout") };
     if (page > 0) {
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     }
     return run_tool(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
 }
@@ -54,7 +56,8 @@ QString pdf_text(const QString& pdf, int page = 0)
 QStringList pdf_images(const QString& pdf)
 {
     QStringList sizes;
-    const QStringList lines = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+    const QStringList lines
+        = run_tool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
     for (const QString& line : lines.mid(2)) {
         const QStringList columns = line.simplified().split(' ');
         if (columns.size() > 4) {
@@ -69,13 +72,16 @@ QStringList pdf_images(const QString& pdf)
 // of the 300 dpi page.
 int table_title_offset_px(const QString& pdf)
 {
-    const QString boxes = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString boxes
+        = run_tool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     auto top_pt = [&](const QString& word) {
-        const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(QRegularExpression::escape(word)));
+        const QRegularExpression box(
+            QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(QRegularExpression::escape(word)));
         const QRegularExpressionMatch match = box.match(boxes);
         return match.hasMatch() ? match.captured(1).toDouble() : -1000.0;
     };
-    return qRound((top_pt(QStringLiteral("2.Temperature")) - top_pt(QStringLiteral("1.Image"))) * 300.0 / 72.0);
+    return qRound(
+        (top_pt(QStringLiteral("2.Temperature")) - top_pt(QStringLiteral("1.Image"))) * 300.0 / 72.0);
 }
 
 // The text line of a table row, columns collapsed to single blanks.
@@ -95,7 +101,8 @@ QImage gradient(int width, int height, QRgb tint)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb((x * 255 / width) & qRed(tint), (y * 255 / height) & qGreen(tint), qBlue(tint)));
+            image.setPixel(
+                x, y, qRgb((x * 255 / width) & qRed(tint), (y * 255 / height) & qGreen(tint), qBlue(tint)));
         }
     }
     return image;
@@ -111,11 +118,11 @@ QString file_url(const QString& path)
 QVariantMap field_map()
 {
     QVariantMap results;
-    results["P0"] = QVariantList{21.25, 36.75, 30.5, 10, 11, 12, 13, 0};
-    results["L0"] = QVariantList{};
-    results["R1"] = QVariantList{18.0, 81.5, 42.25};
-    results["C3"] = QVariantList{4.75, 6.5, 5.25, 1, 2, 3, 4, 0};
-    results["P12"] = QVariantList{22.0, 23.0, 22.5};
+    results["P0"] = QVariantList { 21.25, 36.75, 30.5, 10, 11, 12, 13, 0 };
+    results["L0"] = QVariantList {};
+    results["R1"] = QVariantList { 18.0, 81.5, 42.25 };
+    results["C3"] = QVariantList { 4.75, 6.5, 5.25, 1, 2, 3, 4, 0 };
+    results["P12"] = QVariantList { 22.0, 23.0, 22.5 };
     QVariantMap map;
     map["tempResult"] = results;
     map["name"] = QStringLiteral("Boiler room survey");
@@ -124,13 +131,13 @@ QVariantMap field_map()
     map["logoPath"] = file_url(QStringLiteral("logo.png"));
     map["image2Path"] = file_url(QStringLiteral("visible.png"));
     map["reportPath"] = QString();
-    map["global0"] = QVariantList{1.5, 0.97, 0.45, 23.5, 24.0, 0, 120, -20};
-    map["point0"] = QVariantList{2.25, 0.91, 0.55, 19.75, 20, 0, 0, 0};
-    map["point2"] = QVariantList{9.0, 0.11, 0.99, 99.0, 0, 0, 0, 0};
-    map["point12"] = QVariantList{3.5, 0.88, 0.6, 21.5, 0, 0, 0, 0};
-    map["line0"] = QVariantList{1.0, 0.95, 0.5, 25.0, 25, 0, 0, 0};
-    map["rect1"] = QVariantList{4.0, 0.93, 0.65, 26.25, 26, 0, 0, 0};
-    map["arc3"] = QVariantList{0.75, 0.98, 0.35, 17.5, 18, 0, 0, 0};
+    map["global0"] = QVariantList { 1.5, 0.97, 0.45, 23.5, 24.0, 0, 120, -20 };
+    map["point0"] = QVariantList { 2.25, 0.91, 0.55, 19.75, 20, 0, 0, 0 };
+    map["point2"] = QVariantList { 9.0, 0.11, 0.99, 99.0, 0, 0, 0, 0 };
+    map["point12"] = QVariantList { 3.5, 0.88, 0.6, 21.5, 0, 0, 0, 0 };
+    map["line0"] = QVariantList { 1.0, 0.95, 0.5, 25.0, 25, 0, 0, 0 };
+    map["rect1"] = QVariantList { 4.0, 0.93, 0.65, 26.25, 26, 0, 0, 0 };
+    map["arc3"] = QVariantList { 0.75, 0.98, 0.35, 17.5, 18, 0, 0, 0 };
     map["P0comments"] = QStringLiteral("valve seal");
     map["C3comments"] = QStringLiteral("cold leak");
     return map;
@@ -150,7 +157,10 @@ private slots:
     void empty_name_gives_program_title();
     void pictures_data();
     void pictures();
+    void long_table_continues_on_next_page_data();
     void long_table_continues_on_next_page();
+    void tall_picture_moves_table_to_next_page();
+    void malformed_values_leave_cells_empty();
     void report_folder_rules();
     void folder_cannot_be_made();
     void file_cannot_be_opened();
@@ -185,7 +195,7 @@ void TestReport::cleanupTestCase()
 
 QString TestReport::only_report(const QString& folder)
 {
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QStringList files = QDir(folder).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
     return files.size() == 1 ? QDir(folder).absoluteFilePath(files.first()) : QString();
 }
 
@@ -199,22 +209,23 @@ void TestReport::report_holds_every_field()
     const QString pdf = only_report(QStringLiteral("full"));
     QVERIFY(!pdf.isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("/Report_\\d{8}_\\d{6}_\\d{3}\\.pdf$")).match(pdf).hasMatch());
-    QCOMPARE(launcher_.opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(launcher_.opened, QList<QUrl> { QUrl::fromLocalFile(pdf) });
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(pdf_info(pdf, QStringLiteral("Title")), QStringLiteral("Boiler room survey"));
     QVERIFY(pdf_info(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
 
     const QString text = pdf_text(pdf);
-    const QStringList expected = {
-        "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing", "Date:",
-        "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
+    const QStringList expected = { "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing",
+        "Date:", "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
         QString::fromUtf8("Environment temperature:23.50℃"), "Infrared data", "1.Image",
         "2.Temperature measurement", "Item", "Lowest Temp", "Highest Temp", "Average Temp", "Humidity",
-        "Environment Temp", "Annotation"};
+        "Environment Temp", "Annotation" };
     for (const QString& field : expected) {
         QVERIFY2(text.contains(field), qPrintable(field));
     }
-    QVERIFY(QRegularExpression(QStringLiteral("Date:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")).match(text).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("Date:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))
+                .match(text)
+                .hasMatch());
 
     // Rows in kind and index order, each with its own environment record.
     QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 0.35 17.50 cold leak"));
@@ -226,7 +237,7 @@ void TestReport::report_holds_every_field()
     QVERIFY(text.indexOf("P0 ") < text.indexOf("P12 "));
     QVERIFY(text.indexOf("P12 ") < text.indexOf("R1 "));
 
-    QCOMPARE(pdf_images(pdf), (QStringList{"200x100", "320x240", "640x480"}));
+    QCOMPARE(pdf_images(pdf), (QStringList { "200x100", "320x240", "640x480" }));
 }
 
 void TestReport::empty_name_gives_program_title()
@@ -252,18 +263,18 @@ void TestReport::pictures_data()
     const QVariant grab = QVariant(gradient(640, 480, qRgb(255, 255, 0)));
     const QString logo = file_url(QStringLiteral("logo.png"));
     const QString second = file_url(QStringLiteral("visible.png"));
-    QTest::newRow("default second picture") << grab << logo << "qrc:/image/open_pic.png"
-                                            << QStringList{"200x100", "640x480"} << 1085;
-    QTest::newRow("missing second picture") << grab << logo << file_url("gone.png")
-                                            << QStringList{"200x100", "640x480"} << 1085;
+    QTest::newRow("default second picture")
+        << grab << logo << "qrc:/image/open_pic.png" << QStringList { "200x100", "640x480" } << 1085;
+    QTest::newRow("missing second picture")
+        << grab << logo << file_url("gone.png") << QStringList { "200x100", "640x480" } << 1085;
     QTest::newRow("missing logo") << grab << file_url("gone.png") << second
-                                  << QStringList{"320x240", "640x480"} << 1085;
-    QTest::newRow("logo off") << grab << QString() << second << QStringList{"320x240", "640x480"} << 1085;
-    QTest::newRow("no grab") << QVariant() << logo << second << QStringList{"200x100"} << 80;
-    QTest::newRow("grab is not a picture") << QVariant(QStringLiteral("grab")) << QString() << second
-                                           << QStringList{} << 80;
-    QTest::newRow("one pixel wide grab") << QVariant(QImage(1, 480, QImage::Format_RGB32)) << QString()
-                                         << second << QStringList{} << 80;
+                                  << QStringList { "320x240", "640x480" } << 1085;
+    QTest::newRow("logo off") << grab << QString() << second << QStringList { "320x240", "640x480" } << 1085;
+    QTest::newRow("no grab") << QVariant() << logo << second << QStringList { "200x100" } << 80;
+    QTest::newRow("grab is not a picture")
+        << QVariant(QStringLiteral("grab")) << QString() << second << QStringList {} << 80;
+    QTest::newRow("one pixel wide grab")
+        << QVariant(QImage(1, 480, QImage::Format_RGB32)) << QString() << second << QStringList {} << 80;
 }
 
 void TestReport::pictures()
@@ -292,27 +303,40 @@ void TestReport::pictures()
     QVERIFY(!row_of(text, "P0").isEmpty());
 }
 
+void TestReport::long_table_continues_on_next_page_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("pages");
+    // Under a 640 x 480 grab the first page takes 12 rows.
+    QTest::newRow("page just full") << 12 << "1";
+    QTest::newRow("one row over") << 13 << "2";
+    QTest::newRow("30 shapes") << 30 << "2";
+}
+
 void TestReport::long_table_continues_on_next_page()
 {
+    QFETCH(int, rows);
+    QFETCH(QString, pages);
+    const QString folder = QStringLiteral("long_%1").arg(rows);
     Report report;
-    report.set_report_path(QStringLiteral("long"));
+    report.set_report_path(folder);
     report.set_image(QVariant(gradient(640, 480, qRgb(255, 255, 0))));
     QVariantMap map = field_map();
     QVariantMap results;
-    for (int i = 0; i < 30; ++i) {
-        results[QStringLiteral("P%1").arg(i)] = QVariantList{20.0 + i, 40.0 + i, 30.0 + i};
-        map[QStringLiteral("point%1").arg(i)] = QVariantList{1.0 + i, 0.9, 0.5, 25.0, 25.0};
+    for (int i = 0; i < rows; ++i) {
+        results[QStringLiteral("P%1").arg(i)] = QVariantList { 20.0 + i, 40.0 + i, 30.0 + i };
+        map[QStringLiteral("point%1").arg(i)] = QVariantList { 1.0 + i, 0.9, 0.5, 25.0, 25.0 };
     }
     map["tempResult"] = results;
     map.remove("P0comments");
     QVERIFY(report.generate_report_pdf(map));
 
-    const QString pdf = only_report(QStringLiteral("long"));
-    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString pdf = only_report(folder);
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), pages);
     const QString first = pdf_text(pdf, 1);
-    const QString second = pdf_text(pdf, 2);
+    const QString second = rows > 12 ? pdf_text(pdf, 2) : QString();
     int on_first = 0;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < rows; ++i) {
         const QString key = QStringLiteral("P%1").arg(i);
         const bool here = !row_of(first, key).isEmpty();
         QVERIFY2(here != !row_of(second, key).isEmpty(), qPrintable(key)); // on exactly one page
@@ -320,15 +344,59 @@ void TestReport::long_table_continues_on_next_page()
         QVERIFY2(!here || on_first == i, qPrintable(key));
         on_first += here ? 1 : 0;
         const QString row = row_of(here ? first : second, key);
-        QCOMPARE(row, QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 25.00")
-                          .arg(key)
-                          .arg(20.0 + i, 0, 'f', 2)
-                          .arg(40.0 + i, 0, 'f', 2)
-                          .arg(30.0 + i, 0, 'f', 2)
-                          .arg(1.0 + i, 0, 'f', 2));
+        QCOMPARE(row,
+            QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 25.00")
+                .arg(key)
+                .arg(20.0 + i, 0, 'f', 2)
+                .arg(40.0 + i, 0, 'f', 2)
+                .arg(30.0 + i, 0, 'f', 2)
+                .arg(1.0 + i, 0, 'f', 2));
     }
-    QVERIFY(on_first > 0 && on_first < 30);
+    QCOMPARE(on_first, qMin(rows, 12));
     QVERIFY(!second.contains(QStringLiteral("Lowest Temp"))); // the header is not repeated
+}
+
+void TestReport::tall_picture_moves_table_to_next_page()
+{
+    // A portrait grab drawn 1100 pixels wide runs past the page's bottom; the
+    // table must not follow it off the page.
+    Report report;
+    report.set_report_path(QStringLiteral("tall"));
+    report.set_image(QVariant(gradient(100, 400, qRgb(255, 255, 0))));
+    QVERIFY(report.generate_report_pdf(field_map()));
+    const QString pdf = only_report(QStringLiteral("tall"));
+    QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString second = pdf_text(pdf, 2);
+    QVERIFY(second.contains(QStringLiteral("2.Temperature measurement")));
+    QVERIFY(second.contains(QStringLiteral("Lowest Temp")));
+    for (const char* key : { "C3", "P0", "P12", "R1" }) {
+        QVERIFY2(!row_of(second, key).isEmpty(), key);
+    }
+}
+
+void TestReport::malformed_values_leave_cells_empty()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("malformed"));
+    QVariantMap map = field_map();
+    map["global0"] = QVariantList { QStringLiteral("far"), 0.9 };
+    QVariantMap results = map["tempResult"].toMap();
+    results["L2"] = QVariantList { 12.5, QStringLiteral("hot") };
+    map["tempResult"] = results;
+    map["line2"] = QVariantList { 2.5 };
+    QVERIFY(report.generate_report_pdf(map));
+
+    const QString text = pdf_text(only_report(QStringLiteral("malformed")));
+    for (const char* field :
+        { "Distance:", "Emissivity:0.90", "Ambient humidity:", "Environment temperature:" }) {
+        QVERIFY2(text.contains(QLatin1String(field)), field);
+    }
+    QVERIFY(!text.contains(QStringLiteral("0.00m")));
+    QVERIFY(!text.contains(QString::fromUtf8("℃")));
+    QCOMPARE(row_of(text, "L2"), QStringLiteral("L2 12.50 2.50"));
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("generate_report_pdf L2: 2 results, 1 environment values"));
 }
 
 void TestReport::report_folder_rules()
@@ -390,7 +458,7 @@ void TestReport::viewer_not_started_is_a_failure()
     QVERIFY(!report.generate_report_pdf(field_map()));
     // The report itself is still there and complete.
     const QString pdf = only_report(QStringLiteral("noviewer"));
-    QCOMPARE(launcher_.opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(launcher_.opened, QList<QUrl> { QUrl::fromLocalFile(pdf) });
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
