@@ -267,6 +267,13 @@ void TestReport::pictures_data()
         << grab << logo << "qrc:/image/open_pic.png" << QStringList { "200x100", "640x480" } << 1085;
     QTest::newRow("missing second picture")
         << grab << logo << file_url("gone.png") << QStringList { "200x100", "640x480" } << 1085;
+    // A logo from the program's resources arrives as a "qrc:" address.
+    const QImage resource_logo(QStringLiteral(":/image/palette/Ironbow.png"));
+    QVERIFY(!resource_logo.isNull());
+    const QString resource_size
+        = QStringLiteral("%1x%2").arg(resource_logo.width()).arg(resource_logo.height());
+    QTest::newRow("resource logo") << grab << "qrc:/image/palette/Ironbow.png" << second
+                                   << QStringList { "320x240", "640x480", resource_size } << 1085;
     QTest::newRow("missing logo") << grab << file_url("gone.png") << second
                                   << QStringList { "320x240", "640x480" } << 1085;
     QTest::newRow("logo off") << grab << QString() << second << QStringList { "320x240", "640x480" } << 1085;
@@ -294,6 +301,7 @@ void TestReport::pictures()
     map["image2Path"] = second;
     QVERIFY(report.generate_report_pdf(map));
     const QString pdf = only_report(folder);
+    images.sort();
     QCOMPARE(pdf_images(pdf), images);
     // A 640 x 480 grab is drawn 825 pixels high and the table title follows
     // 180 below it; without pictures it moves up, and the table stays whole.
