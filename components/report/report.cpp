@@ -193,6 +193,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     if (!painter.begin(writer.get())) {
         qDebug() << "generate_report_pdf" << path << ", error: the PDF cannot be painted";
         LOG("error", "generate_report_pdf %s, error: the PDF cannot be painted", qUtf8Printable(path));
+        writer.reset();
+        file.remove(); // no empty report is left behind
         return false;
     }
     const int w = painter.viewport().width();
@@ -314,6 +316,7 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     if (!written) {
         qDebug() << "generate_report_pdf" << path << ", error:" << write_error;
         LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(write_error));
+        file.remove(); // a cut-off report is not a report
         return false;
     }
     return platform::launcher().open_url(QUrl::fromLocalFile(path));
