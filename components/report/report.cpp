@@ -152,7 +152,8 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
     for (int i = 0; i < count; ++i) {
         const int this_width_px = (i == count - 1) ? cell_width_px + 100 : cell_width_px;
         const QRect cell(x, y, this_width_px, kRowHeight_px);
-        painter.drawText(cell, Qt::AlignCenter, cells.at(i));
+        // Long captions wrap inside their cell instead of running into the next.
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, cells.at(i));
         painter.drawRect(cell);
         x += this_width_px;
     }

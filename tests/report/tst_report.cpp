@@ -52,6 +52,19 @@ QString pdf_text(const QString& pdf, int page = 0)
     return run_tool(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
 }
 
+// The text in reading order with all spacing collapsed; a caption wrapped
+// inside its table cell reads as one phrase here.
+QString pdf_plain_text(const QString& pdf, int page)
+{
+    const QString number = QString::number(page);
+    return run_tool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-") })
+        .simplified();
+}
+
+const QString kTableHeader = QStringLiteral("Item Lowest Temp Highest Temp Average Temp Distance Emissivity "
+                                            "Humidity Environment Temp Annotation");
+
 // Width x height of every embedded picture.
 QStringList pdf_images(const QString& pdf)
 {
@@ -218,11 +231,11 @@ void TestReport::report_holds_every_field()
     const QStringList expected = { "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing",
         "Date:", "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
         QString::fromUtf8("Environment temperature:23.50℃"), "Infrared data", "1.Image",
-        "2.Temperature measurement", "Item", "Lowest Temp", "Highest Temp", "Average Temp", "Humidity",
-        "Environment Temp", "Annotation" };
+        "2.Temperature measurement" };
     for (const QString& field : expected) {
         QVERIFY2(text.contains(field), qPrintable(field));
     }
+    QVERIFY(pdf_plain_text(pdf, 1).contains(QStringLiteral("2.Temperature measurement ") + kTableHeader));
     QVERIFY(QRegularExpression(QStringLiteral("Date:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))
                 .match(text)
                 .hasMatch());
@@ -361,7 +374,9 @@ void TestReport::long_table_continues_on_next_page()
                 .arg(1.0 + i, 0, 'f', 2));
     }
     QCOMPARE(on_first, qMin(rows, 12));
-    QVERIFY(!second.contains(QStringLiteral("Lowest Temp"))); // the header is not repeated
+    if (rows > 12) {
+        QVERIFY(!pdf_plain_text(pdf, 2).contains(QStringLiteral("Lowest"))); // the header is not repeated
+    }
 }
 
 void TestReport::tall_picture_moves_table_to_next_page()
@@ -376,7 +391,7 @@ void TestReport::tall_picture_moves_table_to_next_page()
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
     const QString second = pdf_text(pdf, 2);
     QVERIFY(second.contains(QStringLiteral("2.Temperature measurement")));
-    QVERIFY(second.contains(QStringLiteral("Lowest Temp")));
+    QVERIFY(pdf_plain_text(pdf, 2).contains(kTableHeader));
     for (const char* key : { "C3", "P0", "P12", "R1" }) {
         QVERIFY2(!row_of(second, key).isEmpty(), key);
     }
