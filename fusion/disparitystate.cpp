@@ -1,0 +1,7 @@
+#include "disparitystate.h"
+
+namespace fusion {
+
+DisparityState fusion_disparity_state;
+
+} // namespace fusion

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace fusion {
+
+// The disparity of the current registration, kept for the whole run beside
+// the context: the rectification sets it, a disparity change moves only the
+// current value.
+struct DisparityState
+{
+    double fB = 0.0; // baseline length times the rectified focal length
+    int current = 0;
+    int minimum = 0;
+    int maximum = 200;
+    int margin = 200;
+    bool baseline_along_x = false;
+
+    // d clamped to [minimum, maximum].
+    int clamp(int d) const { return d > maximum ? maximum : (d < minimum ? minimum : d); }
+};
+
+extern DisparityState fusion_disparity_state;
+
+} // namespace fusion
