@@ -365,6 +365,17 @@ void TestFusionMaps::toGrey()
     vl.to_grey(grey);
     QCOMPARE(grey.cols(), 3);
     QCOMPARE(std::vector<uint8_t>(grey.data(), grey.data() + 3), (std::vector<uint8_t> { 76, 149, 123 }));
+    QVERIFY(grey.mask() == nullptr);
+
+    // The grey picture lies on the same grid and so keeps the mask.
+    RectifiedMap map(1, 2, 1, 3);
+    set_positions(map, { 2, 0, -0.5f, 0 });
+    map.shift(0);
+    vl.remap(map);
+    vl.to_grey(grey);
+    QCOMPARE(grey.cols(), 2);
+    QVERIFY(grey.mask() == map.mask());
+    QCOMPARE(int(grey.data()[0]), 123);
 }
 
 QTEST_GUILESS_MAIN(TestFusionMaps)
