@@ -156,6 +156,7 @@ private slots:
     void paletteByName();
     void selectionComputesOnce();
     void addOverwrites();
+    void paletteMissingFromCacheShowsBlack();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -491,6 +492,22 @@ void TestFusionModes::addOverwrites()
     QCOMPARE(std::memcmp(fusion_palette_cache.at("test-added").data(), second, 768), 0);
     palette_cache_add("test-missing", nullptr);
     QVERIFY(fusion_palette_cache.count("test-missing") == 0);
+}
+
+void TestFusionModes::paletteMissingFromCacheShowsBlack()
+{
+    // A mode left with a name the cache lacks colours with an all-zero
+    // palette, which the cache then keeps under that name.
+    struct NamedIROnly : IROnly
+    {
+        void force_name(const std::string& name) { palette_name_ = name; }
+    };
+    const auto scene = four_pixel_scene();
+    NamedIROnly mode;
+    mode.force_name("test-absent");
+    QCOMPARE(words(scene->fuse(mode)), (Words { px(0, 0, 0), kBlack, px(0, 0, 0), kBlack }));
+    QVERIFY(fusion_palette_cache.count("test-absent") == 1);
+    QVERIFY(fusion_palette_cache.at("test-absent") == fusion_palette_t {});
 }
 
 QTEST_GUILESS_MAIN(TestFusionModes)
