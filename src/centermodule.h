@@ -9,6 +9,7 @@
 #include "isothermcolor.h"
 #include "paletteselector.h"
 #include "pollingframethread.h"
+#include "report.h"
 #include "resources.h"
 #include "temperature.h"
 #include "tjpeg_alldata.h"
@@ -119,6 +120,7 @@ private:
     ColorBar color_bar_;
     IsothermColor isotherm_color_;
     temperature_namespace::Temperature temperature_;
+    Report report_;
     QApplication* app_ = nullptr;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;

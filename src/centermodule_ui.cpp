@@ -114,6 +114,26 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         send_to_ui(UiInteration::UI_DEV_SIG_PRODUCT_TYPE, name);
         break;
     }
+    case UiInteration::UI_OFFLINE_GENERATE_REPORT: {
+        const QVariantMap fields = value.toMap();
+        report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
+        qDebug() << "报告路径=" << report_.report_path();
+        const bool written = report_.generate_report_pdf(fields);
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, written ? tr("Report save success") : tr("Report save failed"));
+        break;
+    }
+    case UiInteration::UI_OFFLINE_SET_IMAGE:
+        report_.set_image(value);
+        break;
+    case UiInteration::UI_OFFLINE_PATH: {
+        const QString text = value.toString();
+        if (text.isEmpty()) {
+            send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
+        } else {
+            report_.set_report_path(text);
+        }
+        break;
+    }
     default:
         break;
     }

@@ -81,6 +81,7 @@ private slots:
     void stop_by_page();
     void selection_superseded_during_its_wait();
     void relay_alone_reports_the_scene();
+    void report_messages();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -397,6 +398,44 @@ void TestDispatch::relay_alone_reports_the_scene()
         nearest = QStringLiteral("%1 %2 %3").arg(want_low).arg(want_high).arg(want_average);
     }
     QVERIFY2(matched, qPrintable(QStringLiteral("reported %1 %2 %3, last frame %4").arg(low).arg(high).arg(average).arg(nearest)));
+}
+
+void TestDispatch::report_messages()
+{
+    UiInteration* relay = hub_->get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
+    QCOMPARE(types_of(to_ui), (QList<int>{59}));
+    QCOMPARE(to_ui.at(0).at(1).toString(), QDir(QStringLiteral("report")).absolutePath());
+
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, folder);
+    QCOMPARE(to_ui.count(), 1); // setting the folder is not answered
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
+    QCOMPARE(to_ui.at(1).at(1).toString(), folder);
+
+    QImage grab(320, 240, QImage::Format_RGB888);
+    grab.fill(Qt::darkRed);
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_SET_IMAGE, grab);
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
+                        QVariantMap{{"reportPath", folder}, {"name", QStringLiteral("Roof inspection")}});
+    QCOMPARE(to_ui.last().at(0).toInt(), 124);
+    QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save success"));
+    const QStringList reports = QDir(folder).entryList({"Report_*.pdf"}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(launcher_.opened.size(), 1);
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(folder).filePath(reports.at(0))});
+    QVERIFY(pdfinfo.waitForFinished(30000));
+    QCOMPARE(pdfinfo.exitCode(), 0);
+
+    // A folder that cannot be made: the toast says so.
+    QFile blocker(QStringLiteral("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
+                        QVariantMap{{"reportPath", QDir::current().absoluteFilePath("blocked/sub")}});
+    QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save failed"));
 }
 
 QTEST_MAIN(TestDispatch)
