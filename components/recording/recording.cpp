@@ -1,0 +1,265 @@
+#include "recording.h"
+
+#include "logger.h"
+#include "videoencoder.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStorageInfo>
+
+Recording::Recording(QObject* parent)
+    : QThread(parent)
+    , encoder_(std::make_unique<VideoEncoder>())
+{
+    // Emitted on the recorder thread; the clean-up runs queued on ours.
+    connect(this, &Recording::sig_recording_finished, this, &Recording::slot_stop_cleanup);
+    connect(this, &Recording::sig_recording_failed, this, &Recording::slot_stop_cleanup);
+}
+
+Recording::~Recording()
+{
+    // The thread may still be draining after a stop or a reached limit: it
+    // has to end before the encoder it uses goes.
+    recording_ = false;
+    wait();
+    clear_queue_and_close();
+}
+
+bool Recording::set_size(int width, int height)
+{
+    if (width < 0 || height < 0) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool Recording::set_fps(int fps)
+{
+    if (fps <= 0) {
+        return false;
+    }
+    fps_ = fps;
+    return true;
+}
+
+bool Recording::set_duration(QTime duration)
+{
+    // An invalid time counts as no length at all, like 0:00:00.
+    const int limit_s = duration.hour() * 3600 + duration.minute() * 60 + duration.second();
+    duration_s_ = limit_s > 0 ? limit_s : 1;
+    return true;
+}
+
+bool Recording::set_path(QString folder)
+{
+    folder_ = folder;
+    return true;
+}
+
+bool Recording::take_user_stop()
+{
+    const bool stopped = stopped_by_user_;
+    stopped_by_user_ = false;
+    return stopped;
+}
+
+bool Recording::fail_start(const char* text)
+{
+    qDebug("%s", text);
+    LOG("error", "%s", text);
+    recording_ = false;
+    return false;
+}
+
+bool Recording::set_record(bool on)
+{
+    if (!on) {
+        stopped_by_user_ = true;
+        recording_ = false;
+        return true;
+    }
+    if (recording_) {
+        return true;
+    }
+    if (isRunning() || cleanup_pending_) {
+        qDebug("Recording::set_record previous recording still finishing");
+        LOG("warn", "Recording::set_record previous recording still finishing");
+        return false;
+    }
+
+    QDir folder(folder_);
+    if (!folder.exists() && !QDir().mkpath(folder_)) {
+        return fail_start("recording path make fail");
+    }
+    const QString thumbnail_folder = folder.absoluteFilePath(QStringLiteral("thumbnail"));
+    if (!QDir(thumbnail_folder).exists() && !QDir().mkpath(thumbnail_folder)) {
+        return fail_start("recording thumbnail path make fail");
+    }
+    const QString absolute_folder = folder.absolutePath();
+    if (!QFileInfo(absolute_folder).isWritable()) {
+        return fail_start("current folder is only read!");
+    }
+    if ((QStorageInfo(absolute_folder).bytesFree() >> 20) <= 1) {
+        return fail_start("No enough room for recording!");
+    }
+
+    const QString name = QStringLiteral("Rec_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".mp4");
+    const QString video_path = folder.absoluteFilePath(name);
+    {
+        QFile video(video_path);
+        if (!video.open(QIODevice::WriteOnly)) {
+            return fail_start("rec_file open fail!");
+        }
+    }
+    thumbnail_path_ = thumbnail_folder + QStringLiteral("/thumbnail_") + name + QStringLiteral(".jpg");
+
+    if (!encoder_->open(QFile::encodeName(video_path).constData(), static_cast<float>(duration_s_), width_,
+            height_, fps_)) {
+        // The encoder has logged why; an empty file would only show up in
+        // the album as a video that does not play.
+        QFile::remove(video_path);
+        recording_ = false;
+        return false;
+    }
+    qDebug("Recording::set_record start %s", qUtf8Printable(video_path));
+    LOG("info", "Recording::set_record start %s", qUtf8Printable(video_path));
+
+    limit_reached_ = false;
+    dropping_ = false;
+    dropped_frames_ = 0;
+    recording_ = true;
+    cleanup_pending_ = true;
+    start(QThread::InheritPriority);
+    return true;
+}
+
+QImage Recording::fit_to_video(const QImage& image) const
+{
+    if (image.isNull()) {
+        return QImage(); // counted by the thread as a failed write
+    }
+    QImage converted = image.convertToFormat(QImage::Format_RGB888);
+    const QSize video_size(width_, height_);
+    if (converted.size() == video_size) {
+        return converted;
+    }
+    // A picture of another shape keeps its proportions, centred on black.
+    QImage fitted(video_size, QImage::Format_RGB888);
+    fitted.fill(Qt::black);
+    if (!video_size.isEmpty()) {
+        const QImage scaled = converted.scaled(video_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&fitted);
+        painter.drawImage((width_ - scaled.width()) / 2, (height_ - scaled.height()) / 2, scaled);
+    }
+    return fitted;
+}
+
+void Recording::push_frame(QImage image)
+{
+    last_frame_ = fit_to_video(image);
+
+    // The thumbnail belongs to the recording that is running; pictures that
+    // arrive after it ended must not replace it.
+    if (!thumbnail_written_ && recording_) {
+        qDebug("capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
+        LOG("debug", "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
+        const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
+        thumbnail.save(thumbnail_path_, "JPG", 100);
+        thumbnail_written_ = true;
+    }
+
+    if (!recording_ || limit_reached_) {
+        return;
+    }
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lock(queue_mutex_);
+        if (frame_queue_.size() < kMaxQueuedFrames) {
+            frame_queue_.append(last_frame_);
+            queued = true;
+        }
+    }
+    if (queued) {
+        dropping_ = false;
+        return;
+    }
+    ++dropped_frames_;
+    if (!dropping_) {
+        dropping_ = true;
+        qDebug("Recording::push_frame encoder behind, frames dropped");
+        LOG("warn", "Recording::push_frame encoder behind, frames dropped");
+    }
+}
+
+void Recording::run()
+{
+    int failed_writes = 0;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(queue_mutex_);
+            if (frame_queue_.isEmpty() && (limit_reached_ || !recording_)) {
+                break;
+            }
+        }
+        if (failed_writes > 10) {
+            qDebug("recording error!");
+            LOG("error", "recording error!");
+            emit sig_recording_failed();
+            return;
+        }
+        QImage frame;
+        bool have_frame = false;
+        {
+            std::lock_guard<std::mutex> lock(queue_mutex_);
+            if (!frame_queue_.isEmpty()) {
+                frame = frame_queue_.takeFirst();
+                have_frame = true;
+            }
+        }
+        if (have_frame) {
+            // Encoded outside the lock, so the GUI thread never waits for it.
+            bool limit_passed = false;
+            const uchar* pixels = frame.isNull() ? nullptr : frame.constBits();
+            const bool written = encoder_->encode_frame(pixels, limit_passed, frame.bytesPerLine());
+            if (limit_passed) {
+                limit_reached_ = true;
+                emit sig_recording_timeout();
+            }
+            if (written) {
+                failed_writes = 0;
+            } else {
+                qDebug("recording frame write fail");
+                LOG("error", "recording frame write fail");
+                ++failed_writes;
+            }
+        }
+        msleep(1);
+    }
+    emit sig_recording_finished();
+}
+
+void Recording::slot_stop_cleanup()
+{
+    recording_ = false;
+    thumbnail_written_ = false;
+    cleanup_pending_ = false;
+    clear_queue_and_close();
+    if (dropped_frames_ > 0) {
+        qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
+        LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
+    }
+}
+
+void Recording::clear_queue_and_close()
+{
+    std::lock_guard<std::mutex> lock(queue_mutex_);
+    frame_queue_.clear();
+    encoder_->close();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QThread>
+#include <QTime>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class VideoEncoder;
+
+// Records what the front end shows while a camera streams: the hub hands in
+// one picture per streamed frame, and the thread encodes the queued pictures
+// into "Rec_<time>.mp4" in the album folder. The first picture of each
+// recording also becomes its thumbnail, "thumbnail/thumbnail_<video name>.jpg".
+class Recording : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Pictures waiting for the encoder; beyond this the newest are dropped so
+    // that an encoder slower than the camera cannot exhaust memory.
+    static constexpr int kMaxQueuedFrames = 100;
+
+    explicit Recording(QObject* parent = nullptr);
+    ~Recording() override;
+
+    bool set_size(int width, int height);
+    bool set_fps(int fps);
+    bool set_duration(QTime duration);
+    bool set_path(QString folder);
+    // true starts a recording (false when it cannot, or while the previous
+    // one is still finishing); false is the user's stop.
+    bool set_record(bool on);
+    void push_frame(QImage image);
+    bool is_recording() const { return recording_.load(); }
+    // Whether the user stopped a recording since the last call.
+    bool take_user_stop();
+
+signals:
+    void sig_recording_finished();
+    void sig_recording_failed();
+    void sig_recording_timeout();
+
+protected:
+    void run() override;
+
+private slots:
+    void slot_stop_cleanup();
+
+private:
+    bool fail_start(const char* text);
+    // Brings a picture to exactly the video size in RGB888.
+    QImage fit_to_video(const QImage& image) const;
+    void clear_queue_and_close();
+
+    std::atomic<bool> recording_ { false };
+    QString folder_ = QStringLiteral("./album");
+    int duration_s_ = 1;
+    int width_ = 0;
+    int height_ = 0;
+    int fps_ = 25;
+    QImage last_frame_;
+    QList<QImage> frame_queue_;
+    std::mutex queue_mutex_; // the queue and the encoder's closing
+    std::atomic<bool> limit_reached_ { false };
+    bool stopped_by_user_ = false;
+    bool thumbnail_written_ = false;
+    QString thumbnail_path_;
+    std::unique_ptr<VideoEncoder> encoder_;
+    // A recording has started and its clean-up has not run yet.
+    bool cleanup_pending_ = false;
+    bool dropping_ = false;
+    int dropped_frames_ = 0;
+};

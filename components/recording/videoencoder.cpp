@@ -1,0 +1,330 @@
+#include "videoencoder.h"
+
+#include "logger.h"
+
+#include <QDebug>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Frames are timed in 1/90000 s, the MP4 stream's own time base.
+constexpr int kTicksPerSecond = 90000;
+
+void report(const char* text)
+{
+    qDebug("%s", text);
+    LOG("error", "%s", text);
+}
+
+// A refused FFmpeg call: the function's name, its status and FFmpeg's reason.
+void report_status(const char* function, int status)
+{
+    char reason[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(status, reason, sizeof(reason));
+    qDebug("VideoEncoder %s failed:%d %s", function, status, reason);
+    LOG("error", "VideoEncoder %s failed:%d %s", function, status, reason);
+}
+
+} // namespace
+
+void VideoEncoder::SwsDeleter::operator()(SwsContext* p) const
+{
+    sws_freeContext(p);
+}
+
+void VideoEncoder::OutputDeleter::operator()(AVFormatContext* p) const
+{
+    if (p->pb && !(p->oformat->flags & AVFMT_NOFILE)) {
+        avio_closep(&p->pb);
+    }
+    avformat_free_context(p);
+}
+
+void VideoEncoder::CodecDeleter::operator()(AVCodecContext* p) const
+{
+    avcodec_free_context(&p);
+}
+
+void VideoEncoder::FrameDeleter::operator()(AVFrame* p) const
+{
+    av_frame_free(&p);
+}
+
+void VideoEncoder::PacketDeleter::operator()(AVPacket* p) const
+{
+    av_packet_free(&p);
+}
+
+void VideoEncoder::BufferDeleter::operator()(uint8_t* p) const
+{
+    av_free(p);
+}
+
+VideoEncoder::VideoEncoder() = default;
+
+VideoEncoder::~VideoEncoder()
+{
+    close();
+}
+
+bool VideoEncoder::open(const char* path, float limit_s, int width, int height, int fps)
+{
+    close();
+    if (path == nullptr || fps <= 0) {
+        qDebug("VideoEncoder::open no path or invalid fps:%d", fps);
+        LOG("error", "VideoEncoder::open no path or invalid fps:%d", fps);
+        return false;
+    }
+    // YUV 4:2:0 halves both directions; the encoder refuses odd sizes.
+    if (width % 2 != 0 || height % 2 != 0) {
+        qDebug("VideoEncoder::open odd video size %dx%d", width, height);
+        LOG("error", "VideoEncoder::open odd video size %dx%d", width, height);
+        return false;
+    }
+
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+    if (codec == nullptr) {
+        report("avcodec_find_encoder failed!");
+        return false;
+    }
+    qDebug("encoder: %s", codec->name);
+    LOG("debug", "encoder: %s", codec->name);
+
+    std::unique_ptr<AVCodecContext, CodecDeleter> context(avcodec_alloc_context3(codec));
+    if (!context) {
+        report("avcodec_alloc_context3 error!\n");
+        return false;
+    }
+    context->width = width;
+    context->height = height;
+    context->bit_rate = 4000000;
+    context->thread_count = 8;
+    context->time_base = AVRational { 1, fps };
+    context->framerate = AVRational { fps, 1 };
+    context->gop_size = 50;
+    context->has_b_frames = 0;
+    context->max_b_frames = 0;
+    context->pix_fmt = AV_PIX_FMT_YUV420P;
+    context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+
+    // libx264's own options; another H.264 encoder may lack them and still work.
+    int status = av_opt_set(context->priv_data, "preset", "superfast", 0);
+    if (status < 0) {
+        report_status("av_opt_set(preset)", status);
+    }
+    status = av_opt_set(context->priv_data, "tune", "zerolatency", 0);
+    if (status < 0) {
+        report_status("av_opt_set(tune)", status);
+    }
+
+    status = avcodec_open2(context.get(), codec, nullptr);
+    if (status < 0) {
+        report("Couldn't open Encodec.\n");
+        report_status("avcodec_open2", status);
+        return false;
+    }
+
+    AVFormatContext* output_raw = nullptr;
+    status = avformat_alloc_output_context2(&output_raw, nullptr, nullptr, path);
+    std::unique_ptr<AVFormatContext, OutputDeleter> output(output_raw);
+    if (status < 0 || !output) {
+        report("avformat_alloc_output_context2 failed!");
+        report_status("avformat_alloc_output_context2", status);
+        return false;
+    }
+
+    AVStream* stream = avformat_new_stream(output.get(), nullptr);
+    if (stream == nullptr) {
+        report("avformat_new_stream failed!");
+        return false;
+    }
+    stream->id = 0;
+    stream->time_base = AVRational { 1, kTicksPerSecond };
+    status = avcodec_parameters_from_context(stream->codecpar, context.get());
+    if (status < 0) {
+        report_status("avcodec_parameters_from_context", status);
+        return false;
+    }
+    stream->codecpar->codec_tag = 0;
+
+    std::unique_ptr<SwsContext, SwsDeleter> scaler(sws_getContext(width, height, AV_PIX_FMT_RGB24, width,
+        height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
+    if (!scaler) {
+        report("sws_getContext failed!");
+        return false;
+    }
+
+    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    if (!frame || !packet) {
+        report("av_frame_alloc failed!");
+        return false;
+    }
+    const int buffer_bytes = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, 1);
+    if (buffer_bytes < 0) {
+        report_status("av_image_get_buffer_size", buffer_bytes);
+        return false;
+    }
+    std::unique_ptr<uint8_t, BufferDeleter> buffer(static_cast<uint8_t*>(av_malloc(buffer_bytes)));
+    if (!buffer) {
+        report("av_malloc failed!");
+        return false;
+    }
+    status = av_image_fill_arrays(
+        frame->data, frame->linesize, buffer.get(), AV_PIX_FMT_YUV420P, width, height, 1);
+    if (status < 0) {
+        report_status("av_image_fill_arrays", status);
+        return false;
+    }
+    frame->width = width;
+    frame->height = height;
+    frame->format = AV_PIX_FMT_YUV420P;
+
+    if (!(output->oformat->flags & AVFMT_NOFILE)) {
+        status = avio_open(&output->pb, path, AVIO_FLAG_WRITE);
+        if (status < 0) {
+            report("avio_open failed!");
+            report_status("avio_open", status);
+            return false;
+        }
+    }
+    status = avformat_write_header(output.get(), nullptr);
+    if (status < 0) {
+        report("avformat_write_header failed!");
+        report_status("avformat_write_header", status);
+        return false;
+    }
+
+    scaler_ = std::move(scaler);
+    codec_ = std::move(context);
+    frame_ = std::move(frame);
+    frame_buffer_ = std::move(buffer);
+    packet_ = std::move(packet);
+    stream_ = stream;
+    output_ = std::move(output);
+    limit_s_ = limit_s;
+    width_ = width;
+    height_ = height;
+    pts_90k_ = 0;
+    frame_index_ = 0;
+    return true;
+}
+
+bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes)
+{
+    limit_passed = false;
+    if (rgb == nullptr) {
+        return false;
+    }
+    if (!output_) {
+        report("VideoEncoder::encode_frame encoder not open");
+        return false;
+    }
+    const int row_bytes = width_ * 3;
+    const int stride = stride_bytes > 0 ? stride_bytes : row_bytes;
+    if (stride < row_bytes) {
+        qDebug("VideoEncoder::encode_frame stride %d below row of %d bytes", stride, row_bytes);
+        LOG("error", "VideoEncoder::encode_frame stride %d below row of %d bytes", stride, row_bytes);
+        return false;
+    }
+
+    const uint8_t* const source[1] = { rgb };
+    const int source_stride[1] = { stride };
+    const int rows = sws_scale(scaler_.get(), source, source_stride, 0, height_, frame_->data, frame_->linesize);
+    if (rows <= 0) {
+        report_status("sws_scale", rows);
+        return false;
+    }
+
+    // The encoder counts frames in its own time base of 1/fps; the length
+    // limit is kept in 1/90000 s as the frame ends add up.
+    frame_->pts = frame_index_;
+    const AVRational rate = codec_->framerate;
+    pts_90k_ = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den) + pts_90k_);
+    const int64_t bound_90k = static_cast<int64_t>(limit_s_) * kTicksPerSecond + kTicksPerSecond / rate.num;
+    if (pts_90k_ > bound_90k) {
+        qDebug("record video meet the video duration:%f", static_cast<double>(limit_s_));
+        limit_passed = true;
+        return true;
+    }
+
+    const int status = avcodec_send_frame(codec_.get(), frame_.get());
+    if (status < 0) {
+        report_status("avcodec_send_frame", status);
+        return false;
+    }
+    ++frame_index_;
+    return write_ready_packets();
+}
+
+bool VideoEncoder::write_ready_packets()
+{
+    for (;;) {
+        int status = avcodec_receive_packet(codec_.get(), packet_.get());
+        if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) {
+            return true;
+        }
+        if (status < 0) {
+            report_status("avcodec_receive_packet", status);
+            return false;
+        }
+        // Every frame lasts one frame interval; a packet without a duration
+        // would leave the last frame outside the MP4's edit list.
+        if (packet_->duration <= 0) {
+            packet_->duration = 1;
+        }
+        av_packet_rescale_ts(packet_.get(), codec_->time_base, stream_->time_base);
+        packet_->stream_index = stream_->index;
+        status = av_interleaved_write_frame(output_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (status < 0) {
+            report_status("av_interleaved_write_frame", status);
+            return false;
+        }
+    }
+}
+
+void VideoEncoder::close()
+{
+    if (!output_) {
+        return;
+    }
+    // Frames still inside the encoder belong to the video.
+    int status = avcodec_send_frame(codec_.get(), nullptr);
+    if (status < 0) {
+        report_status("avcodec_send_frame(flush)", status);
+    } else {
+        write_ready_packets();
+    }
+    status = av_write_trailer(output_.get());
+    if (status < 0) {
+        report_status("av_write_trailer", status);
+    }
+    if (output_->pb && !(output_->oformat->flags & AVFMT_NOFILE)) {
+        status = avio_closep(&output_->pb);
+        if (status < 0) {
+            report_status("avio_close", status);
+        }
+    }
+    output_.reset();
+    stream_ = nullptr;
+    scaler_.reset();
+    frame_buffer_.reset();
+    frame_.reset();
+    packet_.reset();
+    codec_.reset();
+    pts_90k_ = 0;
+    frame_index_ = 0;
+    limit_s_ = 0.0f;
+    width_ = 0;
+    height_ = 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+// The recorder's layer over FFmpeg: an H.264 encoder (libx264) writing into
+// an MP4 file. Each RGB24 picture becomes a YUV 4:2:0 frame; frames carry
+// their times in 1/90000 s, and the length limit is checked against them.
+// Open and close run on the GUI thread, the frame step on the recorder
+// thread; the recorder makes sure the two never overlap.
+class VideoEncoder
+{
+public:
+    VideoEncoder();
+    ~VideoEncoder();
+    VideoEncoder(const VideoEncoder&) = delete;
+    VideoEncoder& operator=(const VideoEncoder&) = delete;
+
+    // `path` is in the platform's 8-bit file name encoding; the container
+    // follows from its extension. On failure everything taken is released
+    // and the encoder stays closed.
+    bool open(const char* path, float limit_s, int width, int height, int fps);
+
+    // `rgb` holds height rows of width RGB24 pixels, `stride_bytes` apart
+    // (0: rows packed at width × 3). Sets `limit_passed` and encodes nothing
+    // once the frame would end after the length limit. False for a missing
+    // picture, a closed encoder, or when the encoder or the file refused it.
+    bool encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes = 0);
+
+    // Writes what the encoder still holds and the MP4 trailer, then releases
+    // everything; does nothing when not open.
+    void close();
+
+    bool is_open() const { return output_ != nullptr; }
+
+private:
+    struct SwsDeleter {
+        void operator()(SwsContext* p) const;
+    };
+    struct OutputDeleter {
+        void operator()(AVFormatContext* p) const;
+    };
+    struct CodecDeleter {
+        void operator()(AVCodecContext* p) const;
+    };
+    struct FrameDeleter {
+        void operator()(AVFrame* p) const;
+    };
+    struct PacketDeleter {
+        void operator()(AVPacket* p) const;
+    };
+    struct BufferDeleter {
+        void operator()(uint8_t* p) const;
+    };
+
+    // Moves every packet the encoder has ready into the file.
+    bool write_ready_packets();
+
+    std::unique_ptr<SwsContext, SwsDeleter> scaler_;
+    std::unique_ptr<AVFormatContext, OutputDeleter> output_;
+    std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
+    std::unique_ptr<AVFrame, FrameDeleter> frame_;
+    std::unique_ptr<uint8_t, BufferDeleter> frame_buffer_;
+    std::unique_ptr<AVPacket, PacketDeleter> packet_;
+    AVStream* stream_ = nullptr; // owned by output_
+    int64_t pts_90k_ = 0; // end of the frames handed in so far, 1/90000 s
+    int64_t frame_index_ = 0; // frames sent to the encoder, its own time base
+    float limit_s_ = 0.0f;
+    int width_ = 0;
+    int height_ = 0;
+};

@@ -1,0 +1,145 @@
+#include "mediaprobe.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace recording_test {
+
+namespace {
+
+const char kLogFile[] = "logs/rotating-log.txt";
+
+QByteArray run_tool(const QString& program, const QStringList& arguments, bool* ok)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    const bool finished = tool.waitForFinished(60000);
+    *ok = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return tool.readAllStandardOutput();
+}
+
+} // namespace
+
+VideoProbe probe_video(const QString& path)
+{
+    VideoProbe probe;
+    bool ok = false;
+    const QByteArray json = run_tool(QStringLiteral("ffprobe"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_name,width,height,nb_read_frames,duration"), QStringLiteral("-of"),
+            QStringLiteral("json"), path },
+        &ok);
+    const QJsonArray streams = QJsonDocument::fromJson(json).object().value(QStringLiteral("streams")).toArray();
+    if (!ok || streams.isEmpty()) {
+        return probe;
+    }
+    const QJsonObject stream = streams.first().toObject();
+    probe.ok = true;
+    probe.codec = stream.value(QStringLiteral("codec_name")).toString();
+    probe.width = stream.value(QStringLiteral("width")).toInt();
+    probe.height = stream.value(QStringLiteral("height")).toInt();
+    probe.frames = stream.value(QStringLiteral("nb_read_frames")).toString().toInt();
+    probe.duration_s = stream.value(QStringLiteral("duration")).toString().toDouble();
+    return probe;
+}
+
+QImage decode_first_frame(const QString& path, QSize size)
+{
+    bool ok = false;
+    const QByteArray rgb = run_tool(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-frames:v"),
+            QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("rgb24"), QStringLiteral("-") },
+        &ok);
+    if (!ok || rgb.size() != size.width() * size.height() * 3) {
+        return QImage();
+    }
+    QImage frame(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        memcpy(frame.scanLine(y), rgb.constData() + y * size.width() * 3, size.width() * 3);
+    }
+    return frame;
+}
+
+QSize jpeg_size(const QString& path)
+{
+    bool ok = false;
+    const QByteArray pnm = run_tool(QStringLiteral("djpeg"), { QStringLiteral("-pnm"), path }, &ok);
+    const QList<QByteArray> header = pnm.left(32).simplified().split(' ');
+    if (!ok || header.size() < 3 || (header[0] != "P6" && header[0] != "P5")) {
+        return QSize();
+    }
+    return QSize(header[1].toInt(), header[2].toInt());
+}
+
+QImage test_picture(QSize size, int index, QImage::Format format)
+{
+    QImage picture(size, format);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, size.width() / 2, size.height(), QColor(220, 20, 20));
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), QColor(20, 20, 220));
+    const int bar_x = (index * 4) % qMax(1, size.width());
+    painter.fillRect(bar_x, 0, 4, size.height() / 8, QColor(128, 128, 128));
+    return picture;
+}
+
+QImage noise_picture(QSize size, uint32_t seed)
+{
+    QImage picture(size, QImage::Format_RGB888);
+    uint32_t state = seed * 2654435761u + 1u;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < size.width() * 3; ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = static_cast<uchar>(state >> 24);
+        }
+    }
+    return picture;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 max_bytes)
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        return;
+    }
+    old_soft_ = limit.rlim_cur;
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(max_bytes);
+    set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (set_) {
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(old_soft_);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::signal(SIGXFSZ, old_handler_ ? old_handler_ : SIG_DFL);
+}
+
+LogWatch::LogWatch()
+{
+    start_ = QFile(QString::fromLatin1(kLogFile)).size();
+}
+
+QByteArray LogWatch::added() const
+{
+    QFile log(QString::fromLatin1(kLogFile));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(start_)) {
+        return QByteArray();
+    }
+    return log.readAll();
+}
+
+} // namespace recording_test

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace recording_test {
+
+// What ffprobe reads from the first video stream of a file.
+struct VideoProbe {
+    bool ok = false;
+    QString codec;
+    int width = 0;
+    int height = 0;
+    int frames = 0; // decoded frames, counted by ffprobe
+    double duration_s = 0.0;
+};
+
+VideoProbe probe_video(const QString& path);
+
+// The first frame as ffmpeg decodes it, in RGB888; null when it cannot.
+QImage decode_first_frame(const QString& path, QSize size);
+
+// The size djpeg decodes a JPEG file to; invalid when djpeg refuses it.
+QSize jpeg_size(const QString& path);
+
+// A picture whose left half is red and right half blue, with a grey bar
+// that moves with `index`, so that consecutive frames differ.
+QImage test_picture(QSize size, int index, QImage::Format format = QImage::Format_RGB888);
+
+// A picture of coloured noise, which the encoder cannot make small.
+QImage noise_picture(QSize size, uint32_t seed);
+
+// While it lives, no file of the process can grow beyond `max_bytes`
+// (a disk that fills up): writes past it fail with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 max_bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool set_ = false;
+    unsigned long long old_soft_ = 0;
+    void (*old_handler_)(int) = nullptr;
+};
+
+// Lines the program logged from now on.
+class LogWatch
+{
+public:
+    LogWatch();
+    QByteArray added() const;
+    bool contains(const char* text) const { return added().contains(text); }
+
+private:
+    qint64 start_ = 0;
+};
+
+} // namespace recording_test

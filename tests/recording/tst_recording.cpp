@@ -1,0 +1,430 @@
+// The recorder thread end to end: queued pictures become an MP4 file and a
+// thumbnail that ffprobe and djpeg read back.
+#include "logger.h"
+#include "mediaprobe.h"
+#include "recording.h"
+#include "testworkdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace recording_test;
+
+namespace {
+
+const QSize kVideo(256, 192);
+
+// Counts the recorder's signals on this thread, after its own clean-up
+// (connected first) has run.
+class Outcome : public QObject
+{
+public:
+    explicit Outcome(Recording& recording)
+    {
+        connect(&recording, &Recording::sig_recording_finished, this, [this] { ++finished; });
+        connect(&recording, &Recording::sig_recording_failed, this, [this] { ++failed; });
+        connect(&recording, &Recording::sig_recording_timeout, this, [this] { ++timeouts; });
+    }
+    int finished = 0;
+    int failed = 0;
+    int timeouts = 0;
+    bool ended() const { return finished + failed > 0; }
+};
+
+QStringList videos(const QString& folder)
+{
+    return QDir(folder).entryList({ QStringLiteral("Rec_*.mp4") }, QDir::Files, QDir::Name);
+}
+
+QString thumbnail_of(const QString& folder, const QString& video)
+{
+    return folder + QStringLiteral("/thumbnail/thumbnail_") + video + QStringLiteral(".jpg");
+}
+
+void prepare(Recording& recording, const QString& folder, int fps = 25)
+{
+    QVERIFY(recording.set_path(folder));
+    QVERIFY(recording.set_size(kVideo.width(), kVideo.height()));
+    QVERIFY(recording.set_fps(fps));
+    QVERIFY(recording.set_duration(QTime(1, 0, 0)));
+}
+
+void push(Recording& recording, int count, QSize size = kVideo)
+{
+    for (int i = 0; i < count; ++i) {
+        recording.push_frame(test_picture(size, i));
+    }
+}
+
+// While it lives and the suite runs as the superuser, file access is
+// checked as the unprivileged user "nobody", so that permissions apply.
+class Unprivileged
+{
+public:
+    Unprivileged()
+    {
+        if (geteuid() == 0) {
+            switched_ = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+        }
+    }
+    ~Unprivileged()
+    {
+        if (switched_) {
+            const bool back = setresuid(0, 0, 0) == 0 && setresgid(0, 0, 0) == 0;
+            Q_UNUSED(back)
+        }
+    }
+
+private:
+    bool switched_ = false;
+};
+
+} // namespace
+
+class TestRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void records_video_and_thumbnail();
+    void stop_drains_queued_frames();
+    void length_limit_ends_recording();
+    void start_failures_data();
+    void start_failures();
+    void encoder_refusal_leaves_no_file();
+    void failed_writes_data();
+    void failed_writes();
+    void full_disk_fails_recording();
+    void starts_while_running_and_finishing();
+    void refused_settings_keep_old_values();
+    void pictures_of_other_sizes_fit_the_video();
+    void destruction_data();
+    void destruction();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestRecording::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    Logger::instance().use_rotating_file(5242880, 3, "logs/rotating-log.txt", "rotate");
+}
+
+void TestRecording::records_video_and_thumbnail()
+{
+    const QString folder = QStringLiteral("album_video");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    // Nothing is recorded, and no thumbnail written, before the start.
+    recording.push_frame(test_picture(kVideo, 0));
+    QVERIFY(!recording.is_recording());
+
+    QVERIFY(recording.set_record(true));
+    QVERIFY(recording.is_recording());
+    QCOMPARE(videos(folder).size(), 1);
+    const int frames = 40;
+    for (int i = 0; i < frames; ++i) {
+        recording.push_frame(test_picture(kVideo, i));
+        QTest::qWait(2);
+    }
+    QVERIFY(recording.set_record(false));
+    QVERIFY(recording.take_user_stop());
+    QVERIFY(!recording.take_user_stop());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.finished, 1);
+    QCOMPARE(outcome.failed, 0);
+    QCOMPARE(outcome.timeouts, 0);
+
+    const QString video = videos(folder).value(0);
+    QVERIFY(QRegularExpression(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$")).match(video).hasMatch());
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + video);
+    QVERIFY(probe.ok);
+    QCOMPARE(probe.codec, QStringLiteral("h264"));
+    QCOMPARE(QSize(probe.width, probe.height), kVideo);
+    QCOMPARE(probe.frames, frames);
+    QVERIFY2(qAbs(probe.duration_s - frames / 25.0) <= 0.06, qPrintable(QString::number(probe.duration_s)));
+
+    const QString thumbnail = thumbnail_of(folder, video);
+    QCOMPARE(jpeg_size(thumbnail), QSize(256, 192));
+    QCOMPARE(QDir(folder + QStringLiteral("/thumbnail")).entryList(QDir::Files).size(), 1);
+
+    // A late picture after the end does not replace the recording's thumbnail.
+    recording.push_frame(test_picture(QSize(100, 300), 0));
+    QCOMPARE(jpeg_size(thumbnail), QSize(256, 192));
+}
+
+void TestRecording::stop_drains_queued_frames()
+{
+    const QString folder = QStringLiteral("album_drain");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    const int frames = 60;
+    push(recording, frames);
+    QVERIFY(recording.set_record(false));
+    QVERIFY(!recording.is_recording());
+    // Pushed after the stop: not part of the video.
+    push(recording, 15);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.finished, 1);
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames, frames);
+}
+
+void TestRecording::length_limit_ends_recording()
+{
+    const QString folder = QStringLiteral("album_limit");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    // No length at all means one second.
+    QVERIFY(recording.set_duration(QTime(0, 0, 0)));
+    QVERIFY(recording.set_record(true));
+    push(recording, 40);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.finished, 1);
+    QCOMPARE(outcome.failed, 0);
+    QVERIFY(outcome.timeouts >= 1);
+    QVERIFY(!recording.is_recording());
+    QVERIFY(!recording.take_user_stop());
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QCOMPARE(probe.frames, 26);
+    QVERIFY(qAbs(probe.duration_s - 26 / 25.0) <= 0.06);
+}
+
+void TestRecording::start_failures_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("folder cannot be made") << "blocker/album" << "recording path make fail" << QStringList();
+    QTest::newRow("thumbnail folder cannot be made")
+        << "thumb_blocked" << "recording thumbnail path make fail" << QStringList { "thumbnail" };
+    QTest::newRow("read-only folder") << "read_only" << "current folder is only read!"
+                                      << QStringList { "thumbnail" };
+}
+
+void TestRecording::start_failures()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, logged);
+    QFETCH(QStringList, left);
+    QFile(QStringLiteral("blocker")).open(QIODevice::WriteOnly);
+    QDir().mkpath(QStringLiteral("thumb_blocked"));
+    QFile(QStringLiteral("thumb_blocked/thumbnail")).open(QIODevice::WriteOnly);
+    QDir().mkpath(QStringLiteral("read_only/thumbnail"));
+    QFile::setPermissions(QStringLiteral("read_only"),
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
+    const QString workdir = QDir::currentPath();
+    const QFile::Permissions workdir_permissions = QFile::permissions(workdir);
+    QFile::setPermissions(workdir, workdir_permissions | QFile::ExeOther | QFile::ReadOther);
+
+    const LogWatch log;
+    Recording recording;
+    prepare(recording, folder);
+    bool started = true;
+    {
+        const Unprivileged as_user;
+        started = recording.set_record(true);
+    }
+    QFile::setPermissions(workdir, workdir_permissions);
+    QVERIFY(!started);
+    QVERIFY(!recording.is_recording());
+    QVERIFY2(log.contains(qPrintable(QStringLiteral("[error] ") + logged)), log.added().constData());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+}
+
+void TestRecording::encoder_refusal_leaves_no_file()
+{
+    const QString folder = QStringLiteral("album_refused");
+    const LogWatch log;
+    Recording recording;
+    prepare(recording, folder);
+    QVERIFY(recording.set_size(0, 0));
+    QVERIFY(!recording.set_record(true));
+    QVERIFY(!recording.is_recording());
+    QVERIFY(log.contains("[error] Couldn't open Encodec."));
+    QVERIFY(videos(folder).isEmpty());
+
+    // The next start with a usable size records.
+    Outcome outcome(recording);
+    QVERIFY(recording.set_size(kVideo.width(), kVideo.height()));
+    QVERIFY(recording.set_record(true));
+    push(recording, 3);
+    recording.set_record(false);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames, 3);
+}
+
+void TestRecording::failed_writes_data()
+{
+    QTest::addColumn<QString>("pattern"); // "x": a missing picture, "o": a picture
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("eleven in a row") << "ooxxxxxxxxxxx" << true << 2;
+    QTest::newRow("ten, a picture, ten") << "xxxxxxxxxxoxxxxxxxxxxo" << false << 2;
+}
+
+void TestRecording::failed_writes()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, fails);
+    QFETCH(int, frames);
+    const QString folder = QStringLiteral("album_fail_") + QString::number(pattern.size());
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    for (int i = 0; i < pattern.size(); ++i) {
+        recording.push_frame(pattern[i] == QLatin1Char('x') ? QImage() : test_picture(kVideo, i));
+    }
+    if (!fails) {
+        recording.set_record(false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.failed, fails ? 1 : 0);
+    QCOMPARE(outcome.finished, fails ? 0 : 1);
+    QCOMPARE(log.contains("[error] recording error!"), fails);
+    QVERIFY(log.contains("[error] recording frame write fail"));
+    QVERIFY(!recording.is_recording());
+    // Whatever was written before is a closed, readable video.
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames, frames);
+}
+
+void TestRecording::full_disk_fails_recording()
+{
+    const QString folder = QStringLiteral("album_full");
+    const QSize size(768, 576);
+    const qint64 log_bytes = QFile(QStringLiteral("logs/rotating-log.txt")).size();
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_size(size.width(), size.height()));
+    QVERIFY(recording.set_record(true));
+    {
+        const FileSizeLimit disk(qMax<qint64>(256 * 1024, log_bytes + 128 * 1024));
+        for (int i = 0; i < 90; ++i) {
+            recording.push_frame(noise_picture(size, static_cast<uint32_t>(i)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    }
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(outcome.finished, 0);
+    QVERIFY(!recording.is_recording());
+    QVERIFY(log.contains("[error] recording frame write fail"));
+    QVERIFY(log.contains("[error] recording error!"));
+}
+
+void TestRecording::starts_while_running_and_finishing()
+{
+    const QString folder = QStringLiteral("album_starts");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    push(recording, 5);
+    QVERIFY(recording.set_record(true));
+    QCOMPARE(videos(folder).size(), 1);
+    QVERIFY(recording.set_record(false));
+    // Still finishing: refused until the clean-up has run.
+    QVERIFY(!recording.set_record(true));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+
+    QTest::qWait(2); // the next file's name differs by its milliseconds
+    QVERIFY(recording.set_record(true));
+    push(recording, 7);
+    QVERIFY(recording.set_record(false));
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.finished, 2, 60000);
+    const QStringList names = videos(folder);
+    QCOMPARE(names.size(), 2);
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + names[0]).frames, 5);
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + names[1]).frames, 7);
+    // Each recording has its own thumbnail.
+    QCOMPARE(jpeg_size(thumbnail_of(folder, names[0])), QSize(256, 192));
+    QCOMPARE(jpeg_size(thumbnail_of(folder, names[1])), QSize(256, 192));
+}
+
+void TestRecording::refused_settings_keep_old_values()
+{
+    const QString folder = QStringLiteral("album_settings");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder, 10);
+    QVERIFY(!recording.set_size(-2, 48));
+    QVERIFY(!recording.set_size(64, -1));
+    QVERIFY(!recording.set_fps(0));
+    QVERIFY(!recording.set_fps(-5));
+    QVERIFY(recording.set_duration(QTime())); // no valid time: one second
+    QVERIFY(recording.set_record(true));
+    push(recording, 15);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QCOMPARE(QSize(probe.width, probe.height), kVideo);
+    QCOMPARE(probe.frames, 11); // 1 s at 10 fps, plus the frame the limit allows
+}
+
+void TestRecording::pictures_of_other_sizes_fit_the_video()
+{
+    const QString folder = QStringLiteral("album_sizes");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    // Twice as wide as high: shown whole, black above and below.
+    recording.push_frame(test_picture(QSize(400, 200), 0, QImage::Format_ARGB32));
+    recording.push_frame(test_picture(QSize(255, 191), 1));
+    recording.push_frame(test_picture(QSize(1024, 768), 2, QImage::Format_RGB32));
+    recording.push_frame(test_picture(QSize(10, 10), 3));
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    const QString path = folder + QLatin1Char('/') + videos(folder).value(0);
+    const VideoProbe probe = probe_video(path);
+    QCOMPARE(QSize(probe.width, probe.height), kVideo);
+    QCOMPARE(probe.frames, 4);
+    const QImage first = decode_first_frame(path, kVideo);
+    QVERIFY(!first.isNull());
+    QVERIFY(qGray(first.pixel(60, 10)) < 40);
+    QVERIFY(qRed(first.pixel(60, 150)) > 150);
+    QVERIFY(qBlue(first.pixel(200, 150)) > 150);
+}
+
+void TestRecording::destruction_data()
+{
+    QTest::addColumn<bool>("stop_first");
+    QTest::newRow("while running") << false;
+    QTest::newRow("while finishing after a stop") << true;
+}
+
+void TestRecording::destruction()
+{
+    QFETCH(bool, stop_first);
+    const QString folder = QStringLiteral("album_destroy_") + QString::number(stop_first);
+    const int frames = 50;
+    {
+        auto recording = std::make_unique<Recording>();
+        prepare(*recording, folder);
+        QVERIFY(recording->set_record(true));
+        push(*recording, frames);
+        if (stop_first) {
+            recording->set_record(false);
+        }
+        // The thread ends, draining the queue, before the encoder closes
+        // the file; a file closed first would miss frames or its index.
+        recording.reset();
+    }
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QVERIFY(probe.ok);
+    QCOMPARE(probe.frames, frames);
+}
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "tst_recording.moc"
