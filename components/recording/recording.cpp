@@ -26,6 +26,9 @@ Recording::~Recording()
     // has to end before the encoder it uses goes.
     recording_ = false;
     wait();
+    {
+        std::lock_guard<std::mutex> ended(run_mutex_);
+    }
     clear_queue_and_close();
 }
 
@@ -110,7 +113,8 @@ bool Recording::set_record(bool on)
     }
 
     const QString name = QStringLiteral("Rec_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".mp4");
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+        + QStringLiteral(".mp4");
     const QString video_path = folder.absoluteFilePath(name);
     {
         QFile video(video_path);
@@ -148,7 +152,8 @@ QImage Recording::fit_to_video(const QImage& image) const
     QImage converted = image.convertToFormat(QImage::Format_RGB888);
     const QSize video_size(width_, height_);
     if (converted.size() == video_size) {
-        return converted;
+        // Already RGB888, the conversion shares the caller's pixels.
+        return converted.isDetached() ? converted : converted.copy();
     }
     // A picture of another shape keeps its proportions, centred on black.
     QImage fitted(video_size, QImage::Format_RGB888);
@@ -163,7 +168,7 @@ QImage Recording::fit_to_video(const QImage& image) const
 
 void Recording::push_frame(QImage image)
 {
-    last_frame_ = fit_to_video(image);
+    QImage frame = fit_to_video(image);
 
     // The thumbnail belongs to the recording that is running; pictures that
     // arrive after it ended must not replace it.
@@ -182,7 +187,7 @@ void Recording::push_frame(QImage image)
     {
         std::lock_guard<std::mutex> lock(queue_mutex_);
         if (frame_queue_.size() < kMaxQueuedFrames) {
-            frame_queue_.append(last_frame_);
+            frame_queue_.append(std::move(frame));
             queued = true;
         }
     }
@@ -200,6 +205,7 @@ void Recording::push_frame(QImage image)
 
 void Recording::run()
 {
+    std::lock_guard<std::mutex> running(run_mutex_);
     int failed_writes = 0;
     for (;;) {
         {

@@ -53,7 +53,8 @@ private slots:
 
 private:
     bool fail_start(const char* text);
-    // Brings a picture to exactly the video size in RGB888.
+    // Brings a picture to exactly the video size in RGB888, in pixel data of
+    // its own: the recorder thread must be its only user once queued.
     QImage fit_to_video(const QImage& image) const;
     void clear_queue_and_close();
 
@@ -63,9 +64,12 @@ private:
     int width_ = 0;
     int height_ = 0;
     int fps_ = 25;
-    QImage last_frame_;
     QList<QImage> frame_queue_;
     std::mutex queue_mutex_; // the queue and the encoder's closing
+    // Held by the thread for all of `run`: QThread::wait synchronises inside
+    // Qt, where ThreadSanitizer cannot see it; taking this after the wait
+    // shows it that the loop is over.
+    std::mutex run_mutex_;
     std::atomic<bool> limit_reached_ { false };
     bool stopped_by_user_ = false;
     bool thumbnail_written_ = false;

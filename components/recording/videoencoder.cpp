@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -179,6 +181,13 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         report("av_malloc failed!");
         return false;
     }
+    const int source_stride = FFALIGN(width * 3, 64);
+    std::unique_ptr<uint8_t, BufferDeleter> source(static_cast<uint8_t*>(
+        av_mallocz(static_cast<size_t>(source_stride) * height + AV_INPUT_BUFFER_PADDING_SIZE)));
+    if (!source) {
+        report("av_malloc failed!");
+        return false;
+    }
     status = av_image_fill_arrays(
         frame->data, frame->linesize, buffer.get(), AV_PIX_FMT_YUV420P, width, height, 1);
     if (status < 0) {
@@ -208,6 +217,8 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     codec_ = std::move(context);
     frame_ = std::move(frame);
     frame_buffer_ = std::move(buffer);
+    source_buffer_ = std::move(source);
+    source_stride_ = source_stride;
     packet_ = std::move(packet);
     stream_ = stream;
     output_ = std::move(output);
@@ -237,9 +248,15 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         return false;
     }
 
-    const uint8_t* const source[1] = { rgb };
-    const int source_stride[1] = { stride };
-    const int rows = sws_scale(scaler_.get(), source, source_stride, 0, height_, frame_->data, frame_->linesize);
+    uint8_t* const staged = source_buffer_.get();
+    for (int y = 0; y < height_; ++y) {
+        memcpy(staged + static_cast<size_t>(y) * source_stride_, rgb + static_cast<size_t>(y) * stride,
+            row_bytes);
+    }
+    const uint8_t* const source[1] = { staged };
+    const int source_stride[1] = { source_stride_ };
+    const int rows
+        = sws_scale(scaler_.get(), source, source_stride, 0, height_, frame_->data, frame_->linesize);
     if (rows <= 0) {
         report_status("sws_scale", rows);
         return false;
@@ -319,6 +336,8 @@ void VideoEncoder::close()
     stream_ = nullptr;
     scaler_.reset();
     frame_buffer_.reset();
+    source_buffer_.reset();
+    source_stride_ = 0;
     frame_.reset();
     packet_.reset();
     codec_.reset();

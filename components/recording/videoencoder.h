@@ -41,22 +41,28 @@ public:
     bool is_open() const { return output_ != nullptr; }
 
 private:
-    struct SwsDeleter {
+    struct SwsDeleter
+    {
         void operator()(SwsContext* p) const;
     };
-    struct OutputDeleter {
+    struct OutputDeleter
+    {
         void operator()(AVFormatContext* p) const;
     };
-    struct CodecDeleter {
+    struct CodecDeleter
+    {
         void operator()(AVCodecContext* p) const;
     };
-    struct FrameDeleter {
+    struct FrameDeleter
+    {
         void operator()(AVFrame* p) const;
     };
-    struct PacketDeleter {
+    struct PacketDeleter
+    {
         void operator()(AVPacket* p) const;
     };
-    struct BufferDeleter {
+    struct BufferDeleter
+    {
         void operator()(uint8_t* p) const;
     };
 
@@ -68,6 +74,11 @@ private:
     std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
     std::unique_ptr<AVFrame, FrameDeleter> frame_;
     std::unique_ptr<uint8_t, BufferDeleter> frame_buffer_;
+    // The picture is copied here first: the scaler's vector code reads a
+    // little past the end of its source rows, which must stay inside memory
+    // that is ours.
+    std::unique_ptr<uint8_t, BufferDeleter> source_buffer_;
+    int source_stride_ = 0;
     std::unique_ptr<AVPacket, PacketDeleter> packet_;
     AVStream* stream_ = nullptr; // owned by output_
     int64_t pts_90k_ = 0; // end of the frames handed in so far, 1/90000 s

@@ -37,7 +37,8 @@ VideoProbe probe_video(const QString& path)
             QStringLiteral("stream=codec_name,width,height,nb_read_frames,duration"), QStringLiteral("-of"),
             QStringLiteral("json"), path },
         &ok);
-    const QJsonArray streams = QJsonDocument::fromJson(json).object().value(QStringLiteral("streams")).toArray();
+    const QJsonArray streams
+        = QJsonDocument::fromJson(json).object().value(QStringLiteral("streams")).toArray();
     if (!ok || streams.isEmpty()) {
         return probe;
     }
@@ -55,9 +56,10 @@ QImage decode_first_frame(const QString& path, QSize size)
 {
     bool ok = false;
     const QByteArray rgb = run_tool(QStringLiteral("ffmpeg"),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-frames:v"),
-            QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("rgb24"), QStringLiteral("-") },
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+            QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+            QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+            QStringLiteral("-") },
         &ok);
     if (!ok || rgb.size() != size.width() * size.height() * 3) {
         return QImage();
@@ -85,7 +87,8 @@ QImage test_picture(QSize size, int index, QImage::Format format)
     QImage picture(size, format);
     QPainter painter(&picture);
     painter.fillRect(0, 0, size.width() / 2, size.height(), QColor(220, 20, 20));
-    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), QColor(20, 20, 220));
+    painter.fillRect(
+        size.width() / 2, 0, size.width() - size.width() / 2, size.height(), QColor(20, 20, 220));
     const int bar_x = (index * 4) % qMax(1, size.width());
     painter.fillRect(bar_x, 0, 4, size.height() / 8, QColor(128, 128, 128));
     return picture;

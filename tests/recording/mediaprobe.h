@@ -10,7 +10,8 @@
 namespace recording_test {
 
 // What ffprobe reads from the first video stream of a file.
-struct VideoProbe {
+struct VideoProbe
+{
     bool ok = false;
     QString codec;
     int width = 0;

@@ -203,11 +203,13 @@ void TestRecording::start_failures_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("logged");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("folder cannot be made") << "blocker/album" << "recording path make fail" << QStringList();
+    QTest::newRow("folder cannot be made") << "blocker/album"
+                                           << "recording path make fail" << QStringList();
     QTest::newRow("thumbnail folder cannot be made")
-        << "thumb_blocked" << "recording thumbnail path make fail" << QStringList { "thumbnail" };
-    QTest::newRow("read-only folder") << "read_only" << "current folder is only read!"
-                                      << QStringList { "thumbnail" };
+        << "thumb_blocked"
+        << "recording thumbnail path make fail" << QStringList { "thumbnail" };
+    QTest::newRow("read-only folder") << "read_only"
+                                      << "current folder is only read!" << QStringList { "thumbnail" };
 }
 
 void TestRecording::start_failures()

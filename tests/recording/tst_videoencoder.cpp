@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace recording_test;
 
 namespace {
@@ -48,6 +52,8 @@ private slots:
     void open_failures_data();
     void open_failures();
     void refused_writes_are_failures();
+    void picture_ending_at_a_page_edge_data();
+    void picture_ending_at_a_page_edge();
     void missing_picture_and_closed_encoder();
     void close_twice_and_reopen();
 
@@ -149,10 +155,12 @@ void TestVideoEncoder::open_failures_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("folder missing") << "no_such_folder/a.mp4" << QSize(64, 48) << 25 << "avio_open failed!";
     QTest::newRow("no size") << "empty.mp4" << QSize(0, 0) << 25 << "Couldn't open Encodec.";
-    QTest::newRow("odd size") << "odd.mp4" << QSize(63, 48) << 25 << "VideoEncoder::open odd video size 63x48";
-    QTest::newRow("unknown container") << "a.nocontainer" << QSize(64, 48) << 25
-                                       << "avformat_alloc_output_context2 failed!";
-    QTest::newRow("no frame rate") << "rate.mp4" << QSize(64, 48) << 0 << "VideoEncoder::open no path or invalid fps:0";
+    QTest::newRow("odd size") << "odd.mp4" << QSize(63, 48) << 25
+                              << "VideoEncoder::open odd video size 63x48";
+    QTest::newRow("unknown container")
+        << "a.nocontainer" << QSize(64, 48) << 25 << "avformat_alloc_output_context2 failed!";
+    QTest::newRow("no frame rate") << "rate.mp4" << QSize(64, 48) << 0
+                                   << "VideoEncoder::open no path or invalid fps:0";
 }
 
 void TestVideoEncoder::open_failures()
@@ -217,7 +225,45 @@ void TestVideoEncoder::refused_writes_are_failures()
     QCOMPARE(failed, 3);
     QVERIFY(written > 5);
     QVERIFY(!encoder.is_open());
-    QVERIFY2(log.contains("[error] VideoEncoder av_interleaved_write_frame failed:"), log.added().constData());
+    QVERIFY2(
+        log.contains("[error] VideoEncoder av_interleaved_write_frame failed:"), log.added().constData());
+}
+
+void TestVideoEncoder::picture_ending_at_a_page_edge_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("256x192") << QSize(256, 192);
+    QTest::newRow("250x186") << QSize(250, 186);
+    QTest::newRow("64x48") << QSize(64, 48);
+}
+
+void TestVideoEncoder::picture_ending_at_a_page_edge()
+{
+    // The pixels end right before a page that may not be read: the encoder
+    // reads exactly the picture, nothing after it.
+    QFETCH(QSize, size);
+    const size_t page_bytes = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t picture_bytes = static_cast<size_t>(size.width()) * 3 * size.height();
+    const size_t mapped_bytes = (picture_bytes / page_bytes + 2) * page_bytes;
+    void* mapped = mmap(nullptr, mapped_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(mapped != MAP_FAILED);
+    uint8_t* const guard = static_cast<uint8_t*>(mapped) + mapped_bytes - page_bytes;
+    QCOMPARE(mprotect(guard, page_bytes, PROT_NONE), 0);
+    uint8_t* const pixels = guard - picture_bytes;
+    const QImage picture = test_picture(size, 0);
+    for (int y = 0; y < size.height(); ++y) {
+        memcpy(
+            pixels + static_cast<size_t>(y) * size.width() * 3, picture.constScanLine(y), size.width() * 3);
+    }
+
+    VideoEncoder encoder;
+    QVERIFY(encoder.open("edge.mp4", 10.0f, size.width(), size.height(), 25));
+    bool limit_passed = false;
+    QVERIFY(encoder.encode_frame(pixels, limit_passed));
+    QVERIFY(encoder.encode_frame(pixels, limit_passed, size.width() * 3));
+    encoder.close();
+    munmap(mapped, mapped_bytes);
+    QCOMPARE(probe_video(QStringLiteral("edge.mp4")).frames, 2);
 }
 
 void TestVideoEncoder::missing_picture_and_closed_encoder()
