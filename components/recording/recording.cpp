@@ -136,7 +136,6 @@ bool Recording::set_record(bool on)
     LOG("info", "Recording::set_record start %s", qUtf8Printable(video_path));
 
     limit_reached_ = false;
-    dropping_ = false;
     dropped_frames_ = 0;
     recording_ = true;
     cleanup_pending_ = true;
@@ -168,11 +167,12 @@ QImage Recording::fit_to_video(const QImage& image) const
 
 void Recording::push_frame(QImage image)
 {
-    QImage frame = fit_to_video(image);
-
-    // The thumbnail belongs to the recording that is running; pictures that
-    // arrive after it ended must not replace it.
-    if (!thumbnail_written_ && recording_) {
+    // Pictures that arrive after a recording ended (answers to grabs asked
+    // for before) belong to no video and must not replace its thumbnail.
+    if (!recording_) {
+        return;
+    }
+    if (!thumbnail_written_) {
         qDebug("capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         LOG("debug", "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
@@ -180,9 +180,10 @@ void Recording::push_frame(QImage image)
         thumbnail_written_ = true;
     }
 
-    if (!recording_ || limit_reached_) {
+    if (limit_reached_) {
         return;
     }
+    QImage frame = fit_to_video(image);
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queue_mutex_);
@@ -191,13 +192,8 @@ void Recording::push_frame(QImage image)
             queued = true;
         }
     }
-    if (queued) {
-        dropping_ = false;
-        return;
-    }
-    ++dropped_frames_;
-    if (!dropping_) {
-        dropping_ = true;
+    if (!queued && ++dropped_frames_ == 1) {
+        // Said once here; the clean-up logs how many went in all.
         qDebug("Recording::push_frame encoder behind, frames dropped");
         LOG("warn", "Recording::push_frame encoder behind, frames dropped");
     }

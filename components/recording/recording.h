@@ -77,6 +77,5 @@ private:
     std::unique_ptr<VideoEncoder> encoder_;
     // A recording has started and its clean-up has not run yet.
     bool cleanup_pending_ = false;
-    bool dropping_ = false;
     int dropped_frames_ = 0;
 };

@@ -99,6 +99,7 @@ private slots:
     void failed_writes_data();
     void failed_writes();
     void full_disk_fails_recording();
+    void queue_bound_drops_and_counts();
     void starts_while_running_and_finishing();
     void refused_settings_keep_old_values();
     void pictures_of_other_sizes_fit_the_video();
@@ -324,6 +325,34 @@ void TestRecording::full_disk_fails_recording()
     QVERIFY(!recording.is_recording());
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(log.contains("[error] recording error!"));
+}
+
+void TestRecording::queue_bound_drops_and_counts()
+{
+    // Pictures arrive faster than the encoder takes them: the queue stays
+    // bounded, and every picture is either in the video or counted as dropped.
+    const QString folder = QStringLiteral("album_bound");
+    const QSize size(768, 576);
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_size(size.width(), size.height()));
+    QVERIFY(recording.set_record(true));
+    const int pushed = 3 * Recording::kMaxQueuedFrames;
+    const QImage picture = test_picture(size, 0);
+    for (int i = 0; i < pushed; ++i) {
+        recording.push_frame(picture);
+    }
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 120000);
+    const int encoded = probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames;
+    const QRegularExpressionMatch dropped
+        = QRegularExpression(QStringLiteral("Recording dropped (\\d+) frames"))
+              .match(QString::fromUtf8(log.added()));
+    const int dropped_count = dropped.hasMatch() ? dropped.captured(1).toInt() : 0;
+    QCOMPARE(encoded + dropped_count, pushed);
+    QVERIFY(encoded >= Recording::kMaxQueuedFrames);
 }
 
 void TestRecording::starts_while_running_and_finishing()
