@@ -9,6 +9,7 @@
 #include "isothermcolor.h"
 #include "paletteselector.h"
 #include "pollingframethread.h"
+#include "recording.h"
 #include "report.h"
 #include "resources.h"
 #include "temperature.h"
@@ -76,6 +77,7 @@ public:
     // Read access for tests and diagnostics.
     Transfer& transfer() { return transfer_; }
     Capture& capture() { return capture_; }
+    Recording& recording() { return recording_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
 
 signals:
@@ -133,6 +135,7 @@ private:
     Capture capture_;
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
+    Recording recording_;
     Tjpeg_AllData_t spare_record_ {};
     float fusion_distance_ = 0.0f;
     int fusion_strength_ = 0;

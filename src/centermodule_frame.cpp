@@ -247,6 +247,12 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
             thumbnail_image_->send_image(image);
         }
     }
+    if (recording_.is_recording()) {
+        // The front end answers with a grab of the display for the video.
+        send_to_ui(UiInteration::UI_REC_ONE_FRAME, true);
+    } else if (recording_.take_user_stop()) {
+        thumbnail_video_image_->send_image(image);
+    }
 }
 
 void CenterModule::packer_first_setup()

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QTemporaryFile>
+#include <QTime>
 #include <QUrl>
 
 #include <cmath>
@@ -403,9 +404,39 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             send_to_ui(UiInteration::UI_CAP_PATH, capture_.album_path());
         } else {
             capture_.set_path(local_path(text));
+            recording_.set_path(local_path(text));
         }
         break;
     }
+    case UiInteration::UI_REC_START:
+        if (transfer_.is_streaming()) {
+            recording_.set_size(static_cast<int>(transfer_.width()) * 3, static_cast<int>(transfer_.height()) * 3);
+            recording_.set_fps(transfer_.fps());
+            recording_.set_duration(QTime(1, 0, 0));
+            send_to_ui(UiInteration::UI_REC_START, recording_.set_record(true));
+        }
+        break;
+    case UiInteration::UI_REC_ONE_FRAME: {
+        const QImage grab = value.value<QImage>();
+        if (grab.isNull()) {
+            break;
+        }
+        const QImage scaled = grab.scaled(static_cast<int>(transfer_.width()) * 3,
+                                          static_cast<int>(transfer_.height()) * 3, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation);
+        recording_.push_frame(apply_mirror_rotate(scaled));
+        break;
+    }
+    case UiInteration::UI_REC_STOP:
+        recording_.set_record(false);
+        send_to_ui(UiInteration::UI_REC_STOP, true);
+        break;
+    case UiInteration::UI_REC_TIME:
+        recording_.set_duration(value.toTime());
+        break;
+    case UiInteration::UI_REC_PATH:
+        recording_.set_path(value.toString());
+        break;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 // The hub's file, picture, measurement and capture handlers, driven through
 // the relay as the front end drives them.
 #include "centermodule.h"
+#include "showimage.h"
 #include "radiometrichelpers.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -8,6 +9,7 @@
 #include "tjpegunpacker.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -109,6 +111,7 @@ private slots:
     void fusion_mode_mapping_data();
     void fusion_mode_mapping();
     void shape_messages_reach_the_file_list();
+    void recording_through_the_relay();
 
 private:
     void send(UiInteration::UiSigType_e type, const QVariant& value)
@@ -335,6 +338,52 @@ void TestHandlers::shape_messages_reach_the_file_list()
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"del_arc", QVariantList{}}});
     QCOMPARE(int(hub_->transfer().record().temp_measure_num), 1);
     QCOMPARE(hub_->temperature().arcs().size(), 0);
+}
+
+void TestHandlers::recording_through_the_relay()
+{
+    QDir(QStringLiteral("videos")).removeRecursively();
+    send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_REC_START, true);
+    QCOMPARE(to_ui.count(), 0); // no camera streams: ignored
+
+    QVERIFY(hub_->transfer().scan() >= 1);
+    QVERIFY(hub_->transfer().open(0));
+    QVERIFY(hub_->transfer().stream_start());
+    hub_->preview_start();
+    // The front end answers every grab request with a picture of the display.
+    int answered = 0;
+    connect(hub_->get_ui_interation(), &UiInteration::sig_to_ui, this,
+            [this, &answered](UiInteration::UiSigType_e type, QVariant) {
+                if (type == UiInteration::UI_REC_ONE_FRAME) {
+                    QImage grab(512, 384, QImage::Format_RGB32);
+                    grab.fill(QColor::fromHsv((answered * 7) % 360, 200, 200));
+                    ++answered;
+                    send(UiInteration::UI_REC_ONE_FRAME, grab);
+                }
+            });
+    QSignalSpy thumbnail(hub_->thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
+    send(UiInteration::UI_REC_START, true);
+    QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(answered >= 25, 15000);
+    send(UiInteration::UI_REC_STOP, 0);
+    QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() >= 1, 15000); // the first frame after the stop
+    hub_->preview_stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().isRunning(), 15000);
+
+    const QStringList videos = QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files);
+    QCOMPARE(videos.size(), 1);
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height",
+                   "-of", "csv=p=0", QDir(QStringLiteral("videos")).filePath(videos.at(0))});
+    QVERIFY(ffprobe.waitForFinished(30000));
+    QCOMPARE(ffprobe.readAllStandardOutput().trimmed(), QByteArray("h264,768,576"));
+    QVERIFY(QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
+    hub_->transfer().stream_stop();
+    hub_->transfer().close();
 }
 
 QTEST_MAIN(TestHandlers)
