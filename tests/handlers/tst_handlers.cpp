@@ -372,6 +372,7 @@ void TestHandlers::recording_through_the_relay()
     QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() >= 1, 15000); // the first frame after the stop
     hub_->preview_stop();
     QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().isRunning(), 15000);
+    QTest::qWait(200); // the file is closed by a queued clean-up on this thread
 
     const QStringList videos = QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files);
     QCOMPARE(videos.size(), 1);
