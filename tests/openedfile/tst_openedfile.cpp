@@ -177,7 +177,7 @@ void TstOpenedFile::initTestCase()
 
 void TstOpenedFile::getters_data()
 {
-    QTest::addColumn<FileSpec>("spec");
+    QTest::addColumn<FileSpec>("fixture");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("image_size");
     QTest::addColumn<int>("buffer_size");
@@ -212,31 +212,31 @@ void TstOpenedFile::getters_data()
 
 void TstOpenedFile::getters()
 {
-    QFETCH(FileSpec, spec);
+    QFETCH(FileSpec, fixture);
     QFETCH(int, mode);
     QFETCH(int, image_size);
     QFETCH(int, buffer_size);
     QFETCH(QString, image_format);
     QFETCH(QString, temp_format);
-    QVERIFY(write_radiometric(QStringLiteral("getters.jpg"), spec));
+    QVERIFY(write_radiometric(QStringLiteral("getters.jpg"), fixture));
 
     Transfer t;
     QVERIFY(!t.is_file_opened());
     QVERIFY(t.openfile(QStringLiteral("getters.jpg")));
     t.fusion_mode_set(mode);
     QVERIFY(t.is_file_opened());
-    QCOMPARE(t.width(), uint32_t(spec.ir_w));
-    QCOMPARE(t.height(), uint32_t(spec.ir_h));
+    QCOMPARE(t.width(), uint32_t(fixture.ir_w));
+    QCOMPARE(t.height(), uint32_t(fixture.ir_h));
     QCOMPARE(t.fps(), 0);
     QCOMPARE(t.image_frame_size(), image_size);
     QCOMPARE(t.image_buffer_size(), buffer_size);
-    QCOMPARE(t.temp_frame_size(), spec.ir_w * spec.ir_h * 2);
-    QCOMPARE(t.temp_plane_size(), spec.ir_w * spec.ir_h * 2);
+    QCOMPARE(t.temp_frame_size(), fixture.ir_w * fixture.ir_h * 2);
+    QCOMPARE(t.temp_plane_size(), fixture.ir_w * fixture.ir_h * 2);
     QCOMPARE(t.image_frame_format(), image_format);
     QCOMPARE(t.temp_frame_format(), temp_format);
-    QCOMPARE(int(t.record().image_cur_color), int(spec.palette));
+    QCOMPARE(int(t.record().image_cur_color), int(fixture.palette));
     // The file's palette goes to the fused rendering of a file with visible data.
-    QCOMPARE(t.image_processor().dual_palette_code(), spec.vl ? QStringLiteral("YP0300") : QString());
+    QCOMPARE(t.image_processor().dual_palette_code(), fixture.vl ? QStringLiteral("YP0300") : QString());
 
     QVERIFY(t.close_file());
     QVERIFY(!t.is_file_opened());
@@ -249,8 +249,8 @@ void TstOpenedFile::getters()
 
 void TstOpenedFile::file_wins_over_streaming_camera()
 {
-    FileSpec spec;
-    QVERIFY(write_radiometric(QStringLiteral("over_camera.jpg"), spec));
+    FileSpec fixture;
+    QVERIFY(write_radiometric(QStringLiteral("over_camera.jpg"), fixture));
     Transfer t;
     QCOMPARE(t.scan(), 1);
     QVERIFY(t.open(0));
@@ -282,9 +282,9 @@ void TstOpenedFile::frames_equal_stored_planes_data()
 void TstOpenedFile::frames_equal_stored_planes()
 {
     QFETCH(uint16_t, temp_format);
-    FileSpec spec;
-    spec.temp_format = temp_format;
-    QVERIFY(write_radiometric(QStringLiteral("frames.jpg"), spec));
+    FileSpec fixture;
+    fixture.temp_format = temp_format;
+    QVERIFY(write_radiometric(QStringLiteral("frames.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("frames.jpg")));
 
@@ -299,7 +299,7 @@ void TstOpenedFile::frames_equal_stored_planes()
                 return;
             }
             const auto* temp = reinterpret_cast<const uint16_t*>(temp_bytes);
-            const size_t pixels = size_t(spec.ir_w) * spec.ir_h;
+            const size_t pixels = size_t(fixture.ir_w) * fixture.ir_h;
             for (size_t i = 0; i < pixels; ++i) {
                 const uint16_t stored = temp_value(i, 1);
                 const uint16_t expected = temp_format == DATA_FORMAT_Y16 ? uint16_t(stored >> 2) : stored;
@@ -327,11 +327,11 @@ void TstOpenedFile::mix_mode_change_while_frames_run()
     // The frame thread sizes its buffers at start, in mode 4 (the small
     // infrared picture); the larger fused picture must still fit after the
     // mode changes under it.
-    FileSpec spec;
-    spec.vl = true;
-    spec.fusion_w = 64;
-    spec.fusion_h = 48;
-    QVERIFY(write_radiometric(QStringLiteral("modes.jpg"), spec));
+    FileSpec fixture;
+    fixture.vl = true;
+    fixture.fusion_w = 64;
+    fixture.fusion_h = 48;
+    QVERIFY(write_radiometric(QStringLiteral("modes.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("modes.jpg")));
     t.fusion_mode_set(4);
@@ -385,11 +385,11 @@ void TstOpenedFile::pacing()
     QFETCH(bool, vl);
     QFETCH(int, mode);
     QFETCH(int, pause_ms);
-    FileSpec spec;
-    spec.vl = vl;
-    spec.fusion_w = 64;
-    spec.fusion_h = 48;
-    QVERIFY(write_radiometric(QStringLiteral("pacing.jpg"), spec));
+    FileSpec fixture;
+    fixture.vl = vl;
+    fixture.fusion_w = 64;
+    fixture.fusion_h = 48;
+    QVERIFY(write_radiometric(QStringLiteral("pacing.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("pacing.jpg")));
     t.fusion_mode_set(mode);
@@ -411,10 +411,10 @@ void TstOpenedFile::pacing()
 void TstOpenedFile::temperature_plane_claiming_more_than_stored()
 {
     // The block's width and height claim four times the pixels it stores.
-    FileSpec spec;
-    spec.temp_w = 64;
-    spec.temp_h = 48;
-    QVERIFY(write_radiometric(QStringLiteral("claims.jpg"), spec));
+    FileSpec fixture;
+    fixture.temp_w = 64;
+    fixture.temp_h = 48;
+    QVERIFY(write_radiometric(QStringLiteral("claims.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("claims.jpg")));
     std::vector<uint8_t> image(size_t(t.image_buffer_size()));
@@ -535,9 +535,9 @@ void TstOpenedFile::window_bounds()
     QFETCH(int, raw_high);
     Transfer t;
     if (y14_file) {
-        FileSpec spec;
-        spec.temp_format = DATA_FORMAT_Y14;
-        QVERIFY(write_radiometric(QStringLiteral("window.jpg"), spec));
+        FileSpec fixture;
+        fixture.temp_format = DATA_FORMAT_Y14;
+        QVERIFY(write_radiometric(QStringLiteral("window.jpg"), fixture));
         QVERIFY(t.openfile(QStringLiteral("window.jpg")));
     }
     QVERIFY(t.iso_color_span_set(low, high));
@@ -551,9 +551,9 @@ void TstOpenedFile::window_bounds()
 
 void TstOpenedFile::fused_without_size_reports_not_rendered()
 {
-    FileSpec spec;
-    spec.vl = true; // but no fusion size
-    QVERIFY(write_radiometric(QStringLiteral("nosize.jpg"), spec));
+    FileSpec fixture;
+    fixture.vl = true; // but no fusion size
+    QVERIFY(write_radiometric(QStringLiteral("nosize.jpg"), fixture));
     Transfer t;
     QTest::ignoreMessage(QtDebugMsg, "Do not find width and height of mix image in picture");
     QVERIFY(t.openfile(QStringLiteral("nosize.jpg")));
@@ -632,9 +632,9 @@ void TstOpenedFile::shape_remove_and_clear()
     QVERIFY(t.record().temp_measure_list == nullptr);
 
     // Shapes of the file come first; the last one added goes first.
-    FileSpec spec;
-    spec.points = 2;
-    QVERIFY(write_radiometric(QStringLiteral("shapes.jpg"), spec));
+    FileSpec fixture;
+    fixture.points = 2;
+    QVERIFY(write_radiometric(QStringLiteral("shapes.jpg"), fixture));
     QVERIFY(t.openfile(QStringLiteral("shapes.jpg")));
     QCOMPARE(int(t.record().temp_measure_num), 2);
     t.add_temp_measure_shape_info(shape("point", { 10, 20 })); // the file's first point
@@ -654,8 +654,8 @@ void TstOpenedFile::shape_remove_and_clear()
 
 void TstOpenedFile::open_empty_path_keeps_file()
 {
-    FileSpec spec;
-    QVERIFY(write_radiometric(QStringLiteral("keep.jpg"), spec));
+    FileSpec fixture;
+    QVERIFY(write_radiometric(QStringLiteral("keep.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("keep.jpg")));
     QTest::ignoreMessage(QtDebugMsg, "Transfer::openfile failed because tjpeg_path is empty");
@@ -666,9 +666,9 @@ void TstOpenedFile::open_empty_path_keeps_file()
 
 void TstOpenedFile::open_refused_file()
 {
-    FileSpec spec;
-    spec.points = 1;
-    QVERIFY(write_radiometric(QStringLiteral("good.jpg"), spec));
+    FileSpec fixture;
+    fixture.points = 1;
+    QVERIFY(write_radiometric(QStringLiteral("good.jpg"), fixture));
     QVERIFY(write_plain_jpeg(QStringLiteral("foreign.jpg"), 40, 30));
     const QByteArray good = read_file(QStringLiteral("good.jpg"));
     QVERIFY(write_file(QStringLiteral("truncated.jpg"), good.left(good.size() / 2)));
