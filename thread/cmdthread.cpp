@@ -106,14 +106,14 @@ bool stream_src_cmd(Transfer* transfer, DeviceCmdHandle* handle, QVariant argume
 // What a command hands back to its caller.
 enum class Out { None, Text, Gain, Number, Ffc, Level, Tpd };
 
-struct CmdSpec
+struct CmdEntry
 {
     bool (*fn)(Transfer*, DeviceCmdHandle*, QVariant);
     int timeout_ms;
     Out out;
 };
 
-const CmdSpec kCommands[CMD_TYPE_MAX] = {
+const CmdEntry kCommands[CMD_TYPE_MAX] = {
     { &text_cmd<&DeviceCmdTable::dev_cmd_fw_ver_get>, 2000, Out::Text }, // CMD_READ_FW_VER
     { &fw_upgrade_cmd, 200000, Out::None }, // CMD_FW_UPGRADE
     { nullptr, -1, Out::None }, // 2: no command
@@ -144,7 +144,7 @@ const CmdSpec kCommands[CMD_TYPE_MAX] = {
     { &pointer_cmd<tpd_prop_t, &DeviceCmdTable::dev_cmd_tpd_params_get>, 2000, Out::Tpd }, // CMD_TPD_PROP_GET
 };
 
-const CmdSpec* spec_of(int type)
+const CmdEntry* entry_of(int type)
 {
     if (type < 0 || type >= CMD_TYPE_MAX || kCommands[type].fn == nullptr) {
         return nullptr;
@@ -192,8 +192,8 @@ CmdThread::~CmdThread()
 
 int CmdThread::timeout_ms(int type)
 {
-    const CmdSpec* spec = spec_of(type);
-    return spec != nullptr ? spec->timeout_ms : -1;
+    const CmdEntry* entry = entry_of(type);
+    return entry != nullptr ? entry->timeout_ms : -1;
 }
 
 bool CmdThread::is_busy() const
@@ -305,8 +305,8 @@ bool CmdThread::do_cmd(int type, QVariant value)
         cmd_log_error("CmdThread::do_cmd() handle is empty!");
         return false;
     }
-    const CmdSpec* spec = spec_of(type);
-    if (spec == nullptr) {
+    const CmdEntry* entry = entry_of(type);
+    if (entry == nullptr) {
         cmd_log_error("CmdThread::do_cmd() wrong cmd type!");
         return false;
     }
@@ -321,7 +321,7 @@ bool CmdThread::do_cmd(int type, QVariant value)
     uint64_t serial = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        command_ = spec->fn;
+        command_ = entry->fn;
         command_transfer_ = transfer;
         command_handle_ = handle;
         argument_ = internal;
@@ -335,7 +335,7 @@ bool CmdThread::do_cmd(int type, QVariant value)
     // Only this command's completion or its own time-out ends the wait: a
     // completion of an earlier, timed-out command may still be queued and
     // quit the loop, after which the wait goes on for the time left.
-    QDeadlineTimer deadline(spec->timeout_ms);
+    QDeadlineTimer deadline(entry->timeout_ms);
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(mutex_);

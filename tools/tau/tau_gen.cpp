@@ -36,7 +36,7 @@ double band_radiance(double t_c, double band_start_um, double band_end_um)
     return sum * step / 3.0;
 }
 
-struct Spec
+struct TableLayout
 {
     const char* file_name;
     uint8_t gain;
@@ -45,18 +45,18 @@ struct Spec
     float t_step_c;
 };
 
-bool write_table(const std::string& dir, const Spec& spec)
+bool write_table(const std::string& dir, const TableLayout& layout)
 {
     thermtemp_table::header_t header {};
     std::memcpy(header.magic, thermtemp_table::magic, sizeof(header.magic));
     header.version = thermtemp_table::format_version;
     header.header_bytes = sizeof(header);
-    header.gain = spec.gain;
+    header.gain = layout.gain;
     header.band_start_um = 8;
     header.band_end_um = 14;
-    header.t_min_c = spec.t_min_c;
-    header.t_step_c = spec.t_step_c;
-    header.count = uint32_t(std::lround((spec.t_max_c - spec.t_min_c) / spec.t_step_c)) + 1;
+    header.t_min_c = layout.t_min_c;
+    header.t_step_c = layout.t_step_c;
+    header.count = uint32_t(std::lround((layout.t_max_c - layout.t_min_c) / layout.t_step_c)) + 1;
     // Clear air in the long-wave window: a small dry-air term and the water
     // vapour continuum, which dominates in humid air.
     header.k_dry_per_km = 0.03f;
@@ -68,12 +68,12 @@ bool write_table(const std::string& dir, const Spec& spec)
     std::vector<float> radiance(header.count, 0.0f);
     for (uint32_t i = 0; i < header.count; ++i) {
         radiance[i] = float(band_radiance(
-            double(spec.t_min_c) + double(spec.t_step_c) * i, header.band_start_um, header.band_end_um));
+            double(layout.t_min_c) + double(layout.t_step_c) * i, header.band_start_um, header.band_end_um));
     }
     header.payload_crc32 = thermtemp_table::crc32(
         reinterpret_cast<const uint8_t*>(radiance.data()), radiance.size() * sizeof(float));
 
-    const std::string path = dir + "/" + spec.file_name;
+    const std::string path = dir + "/" + layout.file_name;
     std::FILE* raw = std::fopen(path.c_str(), "wb");
     if (raw == nullptr) {
         std::fprintf(stderr, "tau_gen: cannot create %s\n", path.c_str());
@@ -102,12 +102,12 @@ int main(int argc, char** argv)
         return 2;
     }
     static_assert(sizeof(float) == 4, "tables hold float32");
-    const Spec tables[] = {
+    const TableLayout tables[] = {
         { "tau_high_gain.bin", 1, -50.0f, 200.0f, 0.25f },
         { "tau_low_gain.bin", 0, -50.0f, 650.0f, 0.5f },
     };
-    for (const Spec& spec : tables) {
-        if (!write_table(argv[1], spec)) {
+    for (const TableLayout& layout : tables) {
+        if (!write_table(argv[1], layout)) {
             return 1;
         }
     }
