@@ -4,6 +4,7 @@
 
 #include "thermstream.h"
 
+#include <array>
 #include <cstring>
 
 // The record's name field holds at most this many characters and a NUL.
@@ -23,6 +24,19 @@ inline void text_copy(char* to, size_t to_size, const char* from)
 inline void camera_name_copy(char* to, const char* from)
 {
     text_copy(to, kCameraNameMax + 1, from);
+}
+
+// The library's open record for a kept device; `name` holds the name copy the
+// record points at and must outlive it.
+template <typename Record> device_cfg_t device_cfg_of(const Record& device, std::array<char, 64>& name)
+{
+    name.fill(0);
+    camera_name_copy(name.data(), device.name);
+    device_cfg_t cfg {};
+    cfg.pid = device.pid;
+    cfg.vid = device.vid;
+    cfg.name = name.data();
+    return cfg;
 }
 
 // Entry i of the table describes position i of the list. A camera's same-ids

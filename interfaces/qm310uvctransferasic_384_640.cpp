@@ -13,17 +13,6 @@ constexpr uint16_t kI2cDeviceAddress = 0x0078;
 constexpr uint16_t kI2cTimeoutMs = 2000;
 constexpr uint16_t kPreviewControlRegister = 0x1D00;
 
-device_cfg_t device_cfg_of(const asic_device_t& device, std::array<char, 64>& name)
-{
-    name.fill(0);
-    camera_name_copy(name.data(), device.name);
-    device_cfg_t cfg {};
-    cfg.pid = device.pid;
-    cfg.vid = device.vid;
-    cfg.name = name.data();
-    return cfg;
-}
-
 // The version text of a library's version function; false when it is missing.
 template <typename Fn> bool version_of(Fn get, QString& version)
 {

@@ -11,17 +11,6 @@ namespace {
 
 constexpr int kCmdLength = 8;
 
-device_cfg_t device_cfg_of(const basic_device_t& device, std::array<char, 64>& name)
-{
-    name.fill(0);
-    camera_name_copy(name.data(), device.name);
-    device_cfg_t cfg {};
-    cfg.pid = device.pid;
-    cfg.vid = device.vid;
-    cfg.name = name.data();
-    return cfg;
-}
-
 // The chip-id read: command word 0x8405, low byte first.
 std::array<uint8_t, kCmdLength> chip_id_request()
 {
