@@ -11,14 +11,20 @@ namespace fusion {
 
 void Fusion::set_param(uint8_t, int) { }
 
-Fusion::Sources Fusion::sources(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature)
+Fusion::Sources Fusion::sources(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature) const
 {
     Sources s;
     s.pixels = vl.rows() * vl.cols();
     s.vl_mask = vl.mask();
-    const bool same_grid = ir.rows() == vl.rows() && ir.cols() == vl.cols() && temperature.rows() == vl.rows()
-        && temperature.cols() == vl.cols();
-    s.ir_mask = same_grid ? ir.mask() : nullptr;
+    const bool ir_on_grid = ir.rows() == vl.rows() && ir.cols() == vl.cols();
+    const bool temperature_on_grid = temperature.rows() == vl.rows() && temperature.cols() == vl.cols();
+    // Only the temperature window reads the plane: with the window off a
+    // plane on another grid costs the IR picture nothing, with it on the IR
+    // colour cannot be decided and the picture gives no source.
+    if (ir_on_grid && (temperature_on_grid || !window_enabled_)) {
+        s.ir_mask = ir.mask();
+        s.temperature = temperature_on_grid ? temperature.data() : nullptr;
+    }
     return s;
 }
 

@@ -13,7 +13,8 @@ namespace fusion {
 // A fusion mode: turns the VL picture, the IR picture and the temperature
 // plane, all remapped onto the output grid with their masks, into output
 // pixels. The output grid is the VL raster's; the IR picture counts as a
-// source only where it and the temperature plane lie on that same grid.
+// source only where it lies on that same grid (and, with the temperature
+// window on, the temperature plane as well).
 class Fusion
 {
 public:
@@ -43,14 +44,17 @@ public:
     uint16_t temperature_window_high() const { return window_high_; }
 
 protected:
-    // The masks fuse works with: null where a picture gives no source at all.
+    // The masks fuse works with: null where a picture gives no source at all;
+    // the temperature plane is null where it is not on the output grid (only
+    // the window reads it, and then the IR mask is null too).
     struct Sources
     {
         int pixels = 0;
         const uint8_t* vl_mask = nullptr;
         const uint8_t* ir_mask = nullptr;
+        const uint16_t* temperature = nullptr;
     };
-    static Sources sources(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature);
+    Sources sources(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature) const;
     static void fill_black(fusion_pixel_t* out, int pixels);
 
     bool window_enabled_ = false;

@@ -12,14 +12,14 @@ void IROnly::fuse(
         return;
     }
     const uint8_t* grey = ir.data();
-    const uint16_t* temp = temperature.data();
+    const uint16_t* temp = s.temperature;
     for (int i = 0; i < s.pixels; ++i) {
         if (!s.ir_mask[i]) {
             out[i] = kFusionBlack;
             continue;
         }
         uint8_t c[3] = {};
-        pseudo_color_pixel(palette, grey[i], temp[i], c);
+        pseudo_color_pixel(palette, grey[i], temp, i, c);
         out[i] = fusion_pixel_t { c[0], c[1], c[2], 255 };
     }
 }

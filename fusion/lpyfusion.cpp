@@ -27,12 +27,12 @@ void LPYFusion::fuse(
 
     // The IR colour of every pixel.
     const uint8_t* grey = ir.data();
-    const uint16_t* temp = temperature.data();
+    const uint16_t* temp = s.temperature;
     cv::Mat colour(rows, cols, CV_16SC3);
     colour.forEach<cv::Vec3s>([&](cv::Vec3s& px, const int* pos) {
         const int i = pos[0] * cols + pos[1];
         uint8_t c[3] = {};
-        pseudo_color_pixel(palette, grey[i], temp[i], c);
+        pseudo_color_pixel(palette, grey[i], temp, i, c);
         px = cv::Vec3s(c[0], c[1], c[2]);
     });
 

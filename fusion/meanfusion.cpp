@@ -18,7 +18,7 @@ void MeanFusion::fuse(
     const Sources s = sources(vl, ir, temperature);
     const uint8_t* rgb = vl.data();
     const uint8_t* grey = s.ir_mask ? ir.data() : nullptr;
-    const uint16_t* temp = s.ir_mask ? temperature.data() : nullptr;
+    const uint16_t* temp = s.temperature;
     const int w = weight_;
     for (int i = 0; i < s.pixels; ++i) {
         const bool has_vl = s.vl_mask && s.vl_mask[i];
@@ -33,7 +33,7 @@ void MeanFusion::fuse(
             continue;
         }
         uint8_t c[3] = {};
-        pseudo_color_pixel(palette, grey[i], temp[i], c);
+        pseudo_color_pixel(palette, grey[i], temp, i, c);
         if (has_vl) {
             for (uint8_t& x : c) {
                 x = static_cast<uint8_t>((y * w + x * (256 - w)) >> 8);

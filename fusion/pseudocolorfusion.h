@@ -24,9 +24,12 @@ protected:
 
     // The IR colour of grey g at temperature t: the palette entry inside the
     // temperature window (or with the window off), else the grey itself.
-    void pseudo_color_pixel(const fusion_palette_t& palette, uint8_t g, uint16_t t, uint8_t* rgb) const
+    // `temp` is the plane of the sources, null when the window is off and the
+    // plane lies on another grid.
+    void pseudo_color_pixel(
+        const fusion_palette_t& palette, uint8_t g, const uint16_t* temp, int i, uint8_t* rgb) const
     {
-        if (!window_enabled_ || (t >= window_low_ && t <= window_high_)) {
+        if (!window_enabled_ || temp == nullptr || (temp[i] >= window_low_ && temp[i] <= window_high_)) {
             rgb[0] = palette[3 * g];
             rgb[1] = palette[3 * g + 1];
             rgb[2] = palette[3 * g + 2];

@@ -303,18 +303,32 @@ void TestFusionModes::vlOnlyIgnoresPaletteAndWindow()
 
 void TestFusionModes::rastersOnOtherGridsGiveNoSource()
 {
-    // The temperature plane left on its own 1 x 2 grid: the IR picture gives
-    // no source on the 1 x 4 output, and nothing is read past either plane.
+    // The temperature plane left on its own 1 x 2 grid. Only the window reads
+    // it: with the window off every mode shows the IR picture as if the plane
+    // were on the grid; with it on the IR picture gives no source on the
+    // 1 x 4 output. Nothing is read past either plane.
     const auto scene = four_pixel_scene();
     Temperature small(1, 2);
     const uint16_t raw[2] = { 1, 2 };
     small.assign(raw);
     MeanFusion mean;
-    mean.set_palette(kRamp);
+    IROnly ir_only;
+    LPYFusion lpy;
+    Fusion* const modes[] = { &mean, &ir_only, &lpy };
     std::vector<fusion_pixel_t> out(4);
+    for (Fusion* mode : modes) {
+        mode->set_palette(kRamp);
+        mode->fuse(scene->vl, scene->ir, small, out.data());
+        QCOMPARE(words(out), words(scene->fuse(*mode)));
+        QVERIFY(words(out) != (Words { kBlack, kBlack, kBlack, kBlack }));
+    }
+    for (Fusion* mode : modes) {
+        mode->enable_temperature_window(true);
+    }
     mean.fuse(scene->vl, scene->ir, small, out.data());
     QCOMPARE(words(out), (Words { px(124, 124, 124), px(72, 72, 72), kBlack, kBlack }));
-    LPYFusion lpy;
+    ir_only.fuse(scene->vl, scene->ir, small, out.data());
+    QCOMPARE(words(out), (Words { kBlack, kBlack, kBlack, kBlack }));
     lpy.fuse(scene->vl, scene->ir, small, out.data());
     QCOMPARE(words(out), (Words { kBlack, kBlack, kBlack, kBlack }));
 
