@@ -191,7 +191,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
 
 bool CenterModule::shows_fused_picture() const
 {
-    return transfer_.is_file_opened() && transfer_.record().vl.data_size != 0 && !is_pip_mode(fusion_mode_);
+    return transfer_.is_file_opened() && transfer_.file_shows_fused() && !is_pip_mode(fusion_mode_);
 }
 
 QImage CenterModule::visible_picture() const
@@ -199,11 +199,17 @@ QImage CenterModule::visible_picture() const
     const Tjpeg_AllData_t& record = transfer_.record();
     const int width = record.vl.width;
     const int height = record.vl.height;
-    const uint64_t needed = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
-    if (!record.vl_data || width == 0 || height == 0 || record.vl.data_size < needed) {
+    // The opened file's check has matched the block's size to its format.
+    const bool rgba = record.vl.data_format == 10;
+    const bool rgb = record.vl.data_format == 4;
+    const int bytes_per_pixel = rgba ? 4 : 3;
+    const uint64_t needed = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * bytes_per_pixel;
+    if (!record.vl_data || (!rgba && !rgb) || width == 0 || height == 0 || record.vl.data_size < needed) {
         return QImage();
     }
-    return QImage(record.vl_data, width, height, width * 4, QImage::Format_RGBA8888).copy();
+    return QImage(record.vl_data, width, height, width * bytes_per_pixel,
+                  rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+        .copy();
 }
 
 void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count)

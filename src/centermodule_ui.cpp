@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -306,6 +307,22 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
 }
 
+namespace {
+
+// The fusion strength stored in a file (0 to 256) as the percent the front
+// end shows, rounded half up. A file comes from outside: a value that is not
+// a number counts as 0, and one outside the range is held to it.
+int stored_strength_percent(float ratio)
+{
+    if (std::isnan(ratio)) {
+        return 0;
+    }
+    const float held = std::min(std::max(ratio, 0.0f), 256.0f);
+    return static_cast<int>(std::floor(held / 2.56f + 0.5f));
+}
+
+} // namespace
+
 void CenterModule::open_picture(const QString& path)
 {
     preview_stop();
@@ -331,8 +348,7 @@ void CenterModule::open_picture(const QString& path)
     if (record.ir.data_size > 0 && record.vl.data_size > 0) {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
         send_to_ui(UiInteration::UI_SIG_SET_DUAL_DISP, static_cast<float>(record.offset_adjustment));
-        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH,
-                   static_cast<int>(std::floor(record.fusion_intensity_ratio / 2.56f + 0.5f)));
+        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH, stored_strength_percent(record.fusion_intensity_ratio));
     } else {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
     }

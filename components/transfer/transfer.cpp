@@ -38,7 +38,7 @@ Transfer::Transfer()
 Transfer::~Transfer()
 {
     // The opened file's blocks, tables and shapes were taken by the unpacker.
-    unpacker_.unpack_release(&record_);
+    release_record();
 }
 
 bool Transfer::stream_valid(int index) const
@@ -296,7 +296,7 @@ const transfer_stream_t* Transfer::current_stream(const char* what)
 uint32_t Transfer::width()
 {
     if (file_opened_) {
-        return record_.ir.width;
+        return file_width_;
     }
     const transfer_stream_t* stream = current_stream("width");
     return stream != nullptr ? stream->width : 0;
@@ -305,7 +305,7 @@ uint32_t Transfer::width()
 uint32_t Transfer::height()
 {
     if (file_opened_) {
-        return record_.ir.height;
+        return file_height_;
     }
     const transfer_stream_t* stream = current_stream("height");
     return stream != nullptr ? stream->height : 0;

@@ -4,6 +4,7 @@
 #include "producttype.h"
 #include "qm310uvctransferasic_384_640.h"
 #include "qm310uvctransferbasic.h"
+#include "recordcheck.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
 
@@ -140,14 +141,26 @@ private:
 
     // The opened file's side of the getters and the frame read.
     bool file_stream_get(uint8_t* image, uint16_t* temp);
+public:
+    // The opened file serves its fused picture (rather than the stored
+    // infrared one) in the current mix mode.
     bool file_shows_fused() const;
+
+private:
     int file_image_frame_size() const;
     int file_image_buffer_size() const;
     int file_temp_plane_size() const;
+    // Releases the record with the buffers of the blocks its check dropped.
+    void release_record();
     // Renders the fused picture again, under the lock that frame reads take.
     bool render_fused();
 
     Tjpeg_AllData_t record_ = {};
+    // Picture and measurement size of the opened file, from a block the
+    // file's check accepted.
+    uint32_t file_width_ = 0;
+    uint32_t file_height_ = 0;
+    DroppedBlocks dropped_;
     // The fused RGB888 picture of a file with visible data and the mix mode
     // that chooses between it and the stored infrared picture; both guarded by
     // fused_mutex_ against the frame read.

@@ -5,6 +5,7 @@
 #include "transfer.h"
 
 #include "dataformat.h"
+#include "recordcheck.h"
 #include "devlog.h"
 
 #include <QByteArray>
@@ -157,35 +158,50 @@ bool Transfer::openfile(const QString& path)
         DEV_LOG("debug", "Transfer::open_file close opened file first");
         file_opened_ = false;
     }
-    // A refused file leaves the record as it was.
-    if (unpacker_.unpack_file(path, &record_) != 0) {
+    // The file is read and checked beside the record: a refused file leaves
+    // the record, its shape list and the fused picture as they were.
+    Tjpeg_AllData_t pending;
+    std::memset(&pending, 0, sizeof(pending));
+    if (unpacker_.unpack_file(path, &pending) != 0) {
+        unpacker_.unpack_release(&pending);
+        return false;
+    }
+    const RecordCheck check = check_record(pending);
+    if (!check.usable) {
+        DEV_LOG("error", "Transfer::openfile %s refused: %s", path.toUtf8().constData(),
+            check.reason.toUtf8().constData());
+        unpacker_.unpack_release(&pending);
+        return false;
+    }
+    DroppedBlocks dropped;
+    drop_unusable_blocks(&pending, check, &dropped);
+    const uint64_t fused_bytes = check.vl ? uint64_t(pending.fusion_width) * pending.fusion_height * 3 : 0;
+    std::vector<uint8_t> fused;
+    try {
+        // Black until rendered: never the previous file's picture.
+        fused.assign(static_cast<size_t>(fused_bytes), 0);
+    } catch (const std::bad_alloc&) {
+        DEV_LOG("error", "Transfer::openfile no memory for the fused picture");
+        restore_dropped_blocks(&pending, &dropped);
+        unpacker_.unpack_release(&pending);
         return false;
     }
 
-    const bool has_vl = has_block(record_.vl.data_size, record_.vl_data);
-    const uint64_t fused_bytes = has_vl ? uint64_t(record_.fusion_width) * record_.fusion_height * 3 : 0;
-    const uint64_t plane_bytes = uint64_t(record_.ir.width) * record_.ir.height * sizeof(uint16_t);
-    // The frame sizes are handed out as int.
-    if (record_.ir.data_size > INT_MAX || record_.temp.data_size > INT_MAX || fused_bytes > INT_MAX
-        || plane_bytes > INT_MAX) {
-        DEV_LOG("error", "Transfer::openfile the pictures of %s are too large for a frame",
-            path.toUtf8().constData());
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(fused_mutex_);
+        release_record();
+        std::memcpy(&record_, &pending, sizeof(record_));
+        dropped_ = dropped;
+        file_width_ = check.width;
+        file_height_ = check.height;
+        if (check.vl) {
+            fused_.swap(fused);
+        }
     }
-
     file_info_dump();
     file_opened_ = true;
 
-    if (has_vl) {
-        try {
-            std::lock_guard<std::mutex> lock(fused_mutex_);
-            // Black until rendered: never the previous file's picture.
-            fused_.assign(static_cast<size_t>(fused_bytes), 0);
-        } catch (const std::bad_alloc&) {
-            DEV_LOG("error", "Transfer::openfile no memory for the fused picture");
-            file_opened_ = false;
-            return false;
-        }
+    if (check.vl) {
         processor_.set_dual_palette(record_.image_cur_color);
         render_fused();
     }
@@ -203,8 +219,15 @@ bool Transfer::close_file()
 
 bool Transfer::file_shows_fused() const
 {
-    return has_block(record_.vl.data_size, record_.vl_data) && mix_mode_ != kMixShowInfraredA
-        && mix_mode_ != kMixShowInfraredB;
+    // Without a fused size there is no fused picture to serve.
+    return has_block(record_.vl.data_size, record_.vl_data) && record_.fusion_width != 0
+        && record_.fusion_height != 0 && mix_mode_ != kMixShowInfraredA && mix_mode_ != kMixShowInfraredB;
+}
+
+void Transfer::release_record()
+{
+    restore_dropped_blocks(&record_, &dropped_);
+    unpacker_.unpack_release(&record_);
 }
 
 int Transfer::file_image_frame_size() const
@@ -221,13 +244,15 @@ int Transfer::file_image_buffer_size() const
     if (has_block(record_.vl.data_size, record_.vl_data)) {
         fused_bytes = int(record_.fusion_width) * int(record_.fusion_height) * 3;
     }
-    return std::max(fused_bytes, static_cast<int>(record_.ir.data_size));
+    // At least one byte: a record with a temperature block but no stored
+    // picture still runs frames for its measurement.
+    return std::max({ fused_bytes, static_cast<int>(record_.ir.data_size), 1 });
 }
 
 int Transfer::file_temp_plane_size() const
 {
     // Readers of the plane take width x height values of it.
-    const int plane_bytes = int(record_.ir.width) * int(record_.ir.height) * int(sizeof(uint16_t));
+    const int plane_bytes = int(file_width_) * int(file_height_) * int(sizeof(uint16_t));
     return std::max(plane_bytes, static_cast<int>(record_.temp.data_size));
 }
 

@@ -133,6 +133,12 @@ void TestHandlers::initTestCase()
         radiometric_test::fill_record(&owned.r, 0, size_t(kWidth) * kHeight * 2, 32 * 24 * 4, 0, 0, 0);
         owned.r.temp.width = kWidth;
         owned.r.temp.height = kHeight;
+        owned.r.temp.data_format = 8; // Y14
+        owned.r.vl.width = 32;
+        owned.r.vl.height = 24;
+        owned.r.vl.data_format = 10; // RGBA
+        owned.r.fusion_width = kWidth;
+        owned.r.fusion_height = kHeight;
         QVERIFY(radiometric_test::write_plain_jpeg(QStringLiteral("base.jpg"), kWidth, kHeight));
         const QByteArray packed = radiometric_test::pack_bytes(owned.r, radiometric_test::read_file("base.jpg"));
         QVERIFY(!packed.isEmpty());

@@ -410,18 +410,20 @@ void TstOpenedFile::pacing()
 
 void TstOpenedFile::temperature_plane_claiming_more_than_stored()
 {
-    // The block's width and height claim four times the pixels it stores.
+    // The block's width and height claim four times the pixels it stores:
+    // the block is not believed, and the plane is the picture's size, empty.
     FileSpec fixture;
     fixture.temp_w = 64;
     fixture.temp_h = 48;
     QVERIFY(write_radiometric(QStringLiteral("claims.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("claims.jpg")));
+    QCOMPARE(t.temp_frame_size(), 0);
     std::vector<uint8_t> image(size_t(t.image_buffer_size()));
-    std::vector<uint16_t> temp(size_t(t.temp_plane_size()) / 2);
+    std::vector<uint16_t> temp(size_t(t.temp_plane_size()) / 2, 0xABCD);
     QCOMPARE(temp.size(), size_t(32 * 24));
     QVERIFY(t.stream_get(image.data(), temp.data()));
-    QCOMPARE(temp.back(), uint16_t(temp_value(temp.size() - 1, 1) >> 2));
+    QCOMPARE(temp.back(), uint16_t(0xABCD));
 }
 
 void TstOpenedFile::rotation_data()
@@ -557,7 +559,8 @@ void TstOpenedFile::fused_without_size_reports_not_rendered()
     Transfer t;
     QTest::ignoreMessage(QtDebugMsg, "Do not find width and height of mix image in picture");
     QVERIFY(t.openfile(QStringLiteral("nosize.jpg")));
-    QCOMPARE(t.image_frame_size(), 0);
+    // No fused picture to serve: the stored infrared one is.
+    QCOMPARE(t.image_frame_size(), 768);
     QCOMPARE(t.image_buffer_size(), 768);
     QTest::ignoreMessage(QtDebugMsg, "Do not find width and height of mix image in picture");
     QVERIFY(t.fusion_disparity_set(1.5f));
