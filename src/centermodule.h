@@ -77,6 +77,7 @@ public:
     // Read access for tests and diagnostics.
     Transfer& transfer() { return transfer_; }
     Capture& capture() { return capture_; }
+    const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
     Recording& recording() { return recording_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
 
@@ -94,6 +95,7 @@ private slots:
 
 private:
     bool shows_fused_picture() const;
+    bool shows_picture_in_picture() const;
     QImage visible_picture() const;
     void count_and_report(const uint8_t* temp_frame, size_t temp_count);
     void send_image_state_once();

@@ -35,6 +35,10 @@ void CenterModule::preview_start()
     LOG("debug", "preview_start");
     const int width = static_cast<int>(transfer_.width());
     const int height = static_cast<int>(transfer_.height());
+    // The previous handle is bound to the previous stream: it goes whether
+    // or not this start makes a new one. The command thread keeps its own
+    // copy of the binding, so releasing it here is safe.
+    cmd_handle_.reset();
     if (width < 1 || height < 1) {
         qDebug() << "width or height is 0" << width << height;
         LOG("error", "width or height is 0(%d,%d)", width, height);
@@ -54,8 +58,7 @@ void CenterModule::preview_start()
     polling_frame_thread_.set_running(true);
     polling_frame_thread_.start(QThread::InheritPriority);
 
-    // A fresh command handle for this stream; the command thread keeps its
-    // own copy of the binding, so the previous handle can go now.
+    // A fresh command handle for this stream.
     DeviceCmdHandle* handle = nullptr;
     if (transfer_.cmd_handle_create(&handle)) {
         cmd_handle_.reset(handle);
@@ -161,8 +164,10 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     // Picture in picture: the visible picture of the opened file beside the
     // infrared one.
     QImage second_picture;
-    if (is_pip_mode(fusion_mode_)) {
-        const QImage visible = visible_picture();
+    // A file without a visible picture it can show stays infrared.
+    const QImage visible = shows_picture_in_picture() ? visible_picture() : QImage();
+    const bool pip = !visible.isNull();
+    if (pip) {
         if (fusion_mode_ == 4) {
             second_picture = main_picture;
             main_picture = visible;
@@ -183,7 +188,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     }
 
     display_image_->send_image(main_picture);
-    if (is_pip_mode(fusion_mode_)) {
+    if (pip) {
         pip_image_->send_image(second_picture);
     }
     send_image_state_once();
@@ -192,6 +197,13 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
 bool CenterModule::shows_fused_picture() const
 {
     return transfer_.is_file_opened() && transfer_.file_shows_fused() && !is_pip_mode(fusion_mode_);
+}
+
+bool CenterModule::shows_picture_in_picture() const
+{
+    // The visible picture is the opened file's: with a camera as the source
+    // the mode kept for files plays no part.
+    return transfer_.is_file_opened() && is_pip_mode(fusion_mode_);
 }
 
 QImage CenterModule::visible_picture() const

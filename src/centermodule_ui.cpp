@@ -517,12 +517,14 @@ void CenterModule::select_camera(int index)
 
     // Messages were served during the wait: another selection or a stop
     // may have replaced or closed this camera.
-    if (serial != selection_serial_ || !transfer_.is_connected() || !cmd_handle_) {
+    // A refused preview start leaves no handle: the reads below then fail
+    // and answer what they hold, as any failed read does.
+    if (serial != selection_serial_ || !transfer_.is_connected()) {
         qDebug() << "CenterModule::dev_interation camera selection superseded";
         LOG("warn", "CenterModule::dev_interation camera selection superseded");
         return;
     }
-    DeviceCmdTable table;
+    DeviceCmdTable table = {};
     transfer_.cmd_table_get(cmd_handle_.get(), &table);
     QString part_number;
     if (table.dev_cmd_pn_get) {

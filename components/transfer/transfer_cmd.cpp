@@ -5,12 +5,17 @@
 #include "devicecmdhandle.h"
 #include "devicecmdtable.h"
 
+#include <new>
+
 bool Transfer::cmd_handle_create(DeviceCmdHandle** handle)
 {
     if (handle == nullptr) {
         return false;
     }
-    auto fresh = std::make_unique<DeviceCmdHandle>();
+    std::unique_ptr<DeviceCmdHandle> fresh(new (std::nothrow) DeviceCmdHandle());
+    if (!fresh) {
+        return false;
+    }
     fresh->kind = kDeviceCmdKindNone;
     fresh->driver = &qm310_uvc_trans_asic_384_640_;
     fresh->lock = &mutex_;
