@@ -26,6 +26,7 @@ CenterModule::CenterModule()
     fusion_mode_ = 1;
     resources_.load_language();
     cmd_thread_.start(QThread::InheritPriority);
+    init_upgrades();
 
     display_image_ = new ShowImage;
     thumbnail_image_ = new ShowImage;

@@ -4,6 +4,7 @@
 #include "cmdthread.h"
 #include "color_bar.h"
 #include "devicecmdhandle.h"
+#include "httpmanager.h"
 #include "image_processor.h"
 #include "inisettings.h"
 #include "isothermcolor.h"
@@ -89,6 +90,10 @@ public slots:
 
     // Forwards the downloader's progress to the front end.
     void upgrade_progress(QVariant progress);
+    // The end of an application download: starts the verified installer.
+    void upgrage(QString file_name);
+    // The end of a firmware download: flashes the verified firmware.
+    void upgrage_firmware(QString file_name);
 
 private slots:
     void slot_recieve_from_ui_interation(UiInteration::UiSigType_e type, QVariant value);
@@ -103,6 +108,10 @@ private:
     void file_cmd_interation(UiInteration::UiSigType_e type, QVariant value);
     void media_interation(UiInteration::UiSigType_e type, QVariant value);
     void image_param_interation(UiInteration::UiSigType_e type, QVariant value);
+    // Connects the downloader and gives it the key downloads are checked with.
+    void init_upgrades();
+    void start_app_upgrade(const QVariant& value);
+    void start_firmware_upgrade(const QVariant& value);
     void open_picture(const QString& path);
     void select_camera(int index);
     void stop_camera(const QString& page);
@@ -135,6 +144,7 @@ private:
     QByteArray temp_copy_;
     bool temp_copy_filled_ = false;
     Capture capture_;
+    HttpManager http_manager_;
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;

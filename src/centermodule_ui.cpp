@@ -100,6 +100,12 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         LOG("debug", "UI_SYS_SIG_INSTALL_CODEC install codec: %s", kCodecInstaller);
         platform::launcher().start_detached(QString::fromLatin1(kCodecInstaller), QStringList());
         break;
+    case UiInteration::UI_SYS_SIG_UPGRADE:
+        start_app_upgrade(value);
+        break;
+    case UiInteration::UI_CMD_SIG_FW_UPGRADE:
+        start_firmware_upgrade(value);
+        break;
     case UiInteration::UI_DEV_SIG_SCAN:
         send_to_ui(UiInteration::UI_DEV_SIG_SCAN, transfer_.scan());
         break;

@@ -1,0 +1,145 @@
+// Application and firmware upgrades: the downloads the front end asks for,
+// and what is done with a download once it has ended.
+#include "centermodule.h"
+
+#include "cmdtype.h"
+#include "launcher.h"
+#include "logger.h"
+#include "signatureverifier.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// On this platform the installer is a self-contained shell installer.
+const char* const kInstallerFile = "./setup.run";
+const char* const kFirmwareFile = "./fw.bin";
+
+// A downloaded file that may be used: complete, verified, not cancelled.
+bool usable_download(const HttpManager& manager, const QString& file_name)
+{
+    const QFileInfo info(file_name);
+    return manager.last_download_ok() && info.isFile() && info.size() > 0;
+}
+
+QVariantMap download_result(bool ok)
+{
+    QVariantMap result;
+    result.insert(QStringLiteral("result"), ok);
+    return result;
+}
+
+} // namespace
+
+void CenterModule::init_upgrades()
+{
+    connect(&http_manager_, &HttpManager::sig_download_process, this, &CenterModule::upgrade_progress);
+    // The release key may be replaced by a setting (base64 of the 32 raw
+    // bytes of an Ed25519 public key).
+    const QByteArray configured = QByteArray::fromBase64(
+        ini_settings_.common_value(QStringLiteral("Upgrade"), QStringLiteral("PublicKey")).toByteArray());
+    if (!configured.isEmpty()) {
+        if (configured.size() == signature_verifier::kPublicKeyBytes) {
+            http_manager_.set_public_key(configured);
+        } else {
+            LOG("error", "CenterModule upgrade key setting is not an Ed25519 public key; the built-in key is used");
+        }
+    }
+}
+
+void CenterModule::start_app_upgrade(const QVariant& value)
+{
+    const QString url = value.toString();
+    qDebug() << "UI_SYS_SIG_UPGRADE:" << url;
+    LOG("debug", "UI_SYS_SIG_UPGRADE: %s", url.toUtf8().constData());
+    // An empty address is the page's Cancel: the download under way stops
+    // and is never used.
+    if (url.isEmpty() && http_manager_.is_downloading()) {
+        http_manager_.cancel_download();
+        return;
+    }
+    if (http_manager_.is_downloading()) {
+        LOG("error", "UI_SYS_SIG_UPGRADE refused: a download is under way");
+        return;
+    }
+    connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage, Qt::UniqueConnection);
+    http_manager_.download_file(url, QString::fromLatin1(kInstallerFile));
+}
+
+void CenterModule::start_firmware_upgrade(const QVariant& value)
+{
+    const QString url = value.toString();
+    if (url.isEmpty() && http_manager_.is_downloading()) {
+        http_manager_.cancel_download();
+        return;
+    }
+    if (http_manager_.is_downloading() || cmd_thread_.is_busy()) {
+        LOG("error", "UI_CMD_SIG_FW_UPGRADE refused: a download or a command is under way");
+        send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, false);
+        return;
+    }
+    preview_stop();
+    transfer_.stream_stop();
+    qDebug() << "UI_CMD_SIG_FW_UPGRADE:" << url;
+    LOG("debug", "UI_CMD_SIG_FW_UPGRADE: %s", url.toUtf8().constData());
+    connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware,
+            Qt::UniqueConnection);
+    http_manager_.download_file(url, QString::fromLatin1(kFirmwareFile));
+}
+
+void CenterModule::upgrage(QString file_name)
+{
+    qDebug() << "CenterModule::upgrage software";
+    LOG("debug", "CenterModule::upgrage software");
+    disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage);
+    if (!usable_download(http_manager_, file_name)) {
+        LOG("error", "CenterModule::upgrage the download of %s cannot be used", file_name.toUtf8().constData());
+        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
+        return;
+    }
+    QFile::setPermissions(file_name, QFile::permissions(file_name) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    delay_ms(1000);
+    const bool started = platform::launcher().start_detached(file_name, QStringList());
+    if (!started) {
+        LOG("error", "CenterModule::upgrage cannot start %s", file_name.toUtf8().constData());
+    }
+    send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(started));
+}
+
+void CenterModule::upgrage_firmware(QString file_name)
+{
+    qDebug() << "CenterModule::upgrage_firmware";
+    LOG("debug", "CenterModule::upgrage_firmware");
+    disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware);
+    bool flashed = false;
+    if (usable_download(http_manager_, file_name)) {
+        flashed = cmd_thread_.do_cmd(CMD_FW_UPGRADE, file_name);
+        if (!flashed) {
+            LOG("error", "CenterModule::upgrage_firmware error");
+        }
+        // A flash that outlasted its wait is still writing the module: the
+        // result goes out only once it has really ended.
+        if (cmd_thread_.is_busy()) {
+            QEventLoop loop;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &loop, [&]() {
+                if (!cmd_thread_.is_busy()) {
+                    loop.quit();
+                }
+            });
+            poll.start(100);
+            // exec() also returns when the application is quitting.
+            loop.exec();
+        }
+    } else {
+        LOG("error", "CenterModule::upgrage_firmware the download of %s cannot be used",
+            file_name.toUtf8().constData());
+    }
+    // One reply per firmware upgrade, carrying whether the module took it.
+    send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, flashed);
+}

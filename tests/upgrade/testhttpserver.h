@@ -1,0 +1,34 @@
+#pragma once
+// A small HTTP/1.1 service on the loopback address for the upgrade tests:
+// fixed answers per path, redirects, unknown lengths and slow transfers.
+
+#include <QByteArray>
+#include <QMap>
+#include <QTcpServer>
+
+class TestHttpServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    struct Route
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray location;       // a redirect's target path
+        bool unknown_length = false; // chunked, without Content-Length
+        int drip_ms = 0;           // sends 1 KiB per period when above 0
+    };
+
+    TestHttpServer();
+    void add(const QByteArray& path, const Route& route) { routes_[path] = route; }
+    // "http://127.0.0.1:<port>" + path
+    QString url(const QByteArray& path) const;
+    QList<QByteArray> requested() const { return requested_; }
+
+private:
+    void serve(QTcpSocket* socket);
+
+    QMap<QByteArray, Route> routes_;
+    QList<QByteArray> requested_;
+};

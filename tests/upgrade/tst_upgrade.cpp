@@ -1,0 +1,453 @@
+// Downloads and upgrades: the downloader against a local HTTP service, and
+// the hub's application and firmware upgrades through the relay, with the
+// simulated module taking the firmware.
+#include "centermodule.h"
+#include "cmdsim.h"
+#include "httpmanager.h"
+#include "launcher.h"
+#include "signatureverifier.h"
+#include "simcontrol.h"
+#include "testhttpserver.h"
+#include "testworkdir.h"
+
+#include <QSettings>
+#include <QtTest>
+
+#include <openssl/evp.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// An Ed25519 key pair of the suite's own, standing in for the publisher's.
+class SigningKey
+{
+public:
+    SigningKey() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
+    ~SigningKey() { EVP_PKEY_free(key_); }
+    QByteArray public_key() const
+    {
+        QByteArray raw(32, '\0');
+        size_t size = size_t(raw.size());
+        EVP_PKEY_get_raw_public_key(key_, reinterpret_cast<unsigned char*>(raw.data()), &size);
+        return raw;
+    }
+    QByteArray sign(const QByteArray& data) const
+    {
+        QByteArray signature(64, '\0');
+        size_t size = size_t(signature.size());
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key_);
+        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
+        EVP_MD_CTX_free(ctx);
+        return signature;
+    }
+
+private:
+    EVP_PKEY* key_;
+};
+
+class RecordingLauncher : public platform::Launcher
+{
+public:
+    bool start_detached(const QString& program, const QStringList&) override
+    {
+        started << program;
+        return true;
+    }
+    bool open_url(const QUrl&) override { return true; }
+    QStringList started;
+};
+
+QByteArray file_bytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QVariant> values_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    QList<QVariant> values;
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).toInt() == int(type)) {
+            values << args.at(1);
+        }
+    }
+    return values;
+}
+
+// The final reply of an application download (the map with "result").
+QVariant app_result(const QSignalSpy& spy)
+{
+    for (const QVariant& value : values_of(spy, UiInteration::UI_SYS_SIG_UPGRADE)) {
+        if (value.toMap().contains(QStringLiteral("result"))) {
+            return value.toMap().value(QStringLiteral("result"));
+        }
+    }
+    return QVariant();
+}
+
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void download_outcomes_data();
+    void download_outcomes();
+    void early_failures_end_once_data();
+    void early_failures_end_once();
+    void progress_maps();
+    void cancel_stops_the_download();
+    void installer_starts_only_when_verified();
+    void installer_runs_for_real();
+    void firmware_flashed_byte_for_byte();
+    void firmware_refused_when_tampered();
+    void installer_tool_output_verifies_and_installs();
+
+private:
+    void serve_signed(const QByteArray& path, const QByteArray& body, int drip_ms = 0);
+    std::unique_ptr<CenterModule> make_hub();
+    void send(CenterModule& hub, UiInteration::UiSigType_e type, const QVariant& value)
+    {
+        hub.get_ui_interation()->slot_from_ui(type, value);
+    }
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    SigningKey key_;
+    SigningKey other_key_;
+    TestHttpServer server_;
+    QByteArray firmware_;
+    QByteArray installer_;
+};
+
+void TestUpgrade::serve_signed(const QByteArray& path, const QByteArray& body, int drip_ms)
+{
+    TestHttpServer::Route file;
+    file.body = body;
+    file.drip_ms = drip_ms;
+    server_.add(path, file);
+    TestHttpServer::Route signature;
+    signature.body = key_.sign(body);
+    server_.add(path + ".sig", signature);
+}
+
+void TestUpgrade::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QVERIFY(server_.isListening());
+    {
+        QSettings common(QStringLiteral("./Common.ini"), QSettings::IniFormat);
+        common.setValue(QStringLiteral("Upgrade/PublicKey"), QString::fromLatin1(key_.public_key().toBase64()));
+    }
+
+    firmware_.resize(300000);
+    for (int i = 0; i < firmware_.size(); ++i) {
+        firmware_[i] = char((i * 7 + i / 251) & 0xff);
+    }
+    serve_signed("/fw.bin", firmware_);
+
+    TestHttpServer::Route moved;
+    moved.status = 302;
+    moved.location = "/fw.bin";
+    server_.add("/moved/fw.bin", moved);
+    TestHttpServer::Route moved_sig = moved;
+    moved_sig.location = "/fw.bin.sig";
+    server_.add("/moved/fw.bin.sig", moved_sig);
+
+    // The same bytes with one changed, under the original's signature.
+    QByteArray tampered = firmware_;
+    tampered[1000] = char(tampered[1000] ^ 0x40);
+    TestHttpServer::Route tampered_route;
+    tampered_route.body = tampered;
+    server_.add("/tampered/fw.bin", tampered_route);
+    TestHttpServer::Route original_sig;
+    original_sig.body = key_.sign(firmware_);
+    server_.add("/tampered/fw.bin.sig", original_sig);
+
+    TestHttpServer::Route foreign;
+    foreign.body = firmware_;
+    server_.add("/foreign/fw.bin", foreign);
+    TestHttpServer::Route foreign_sig;
+    foreign_sig.body = other_key_.sign(firmware_);
+    server_.add("/foreign/fw.bin.sig", foreign_sig);
+
+    TestHttpServer::Route unsigned_route;
+    unsigned_route.body = firmware_;
+    server_.add("/unsigned/fw.bin", unsigned_route);
+
+    serve_signed("/slow/fw.bin", firmware_, 20);
+
+    TestHttpServer::Route unknown;
+    unknown.body = firmware_.left(5000);
+    unknown.unknown_length = true;
+    unknown.drip_ms = 60;
+    server_.add("/unknown/fw.bin", unknown);
+    TestHttpServer::Route unknown_sig;
+    unknown_sig.body = key_.sign(unknown.body);
+    server_.add("/unknown/fw.bin.sig", unknown_sig);
+
+    installer_ = "#!/bin/sh\necho installed > \"$(dirname \"$0\")/installed.marker\"\n";
+    serve_signed("/setup.run", installer_);
+    TestHttpServer::Route bad_installer;
+    bad_installer.body = installer_ + "echo tampered\n";
+    server_.add("/tampered/setup.run", bad_installer);
+    TestHttpServer::Route bad_installer_sig;
+    bad_installer_sig.body = key_.sign(installer_);
+    server_.add("/tampered/setup.run.sig", bad_installer_sig);
+}
+
+void TestUpgrade::download_outcomes_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("signed") << QByteArray("/fw.bin") << true;
+    QTest::newRow("redirect followed") << QByteArray("/moved/fw.bin") << true;
+    QTest::newRow("unknown length") << QByteArray("/unknown/fw.bin") << true;
+    QTest::newRow("not found") << QByteArray("/missing/fw.bin") << false;
+    QTest::newRow("tampered") << QByteArray("/tampered/fw.bin") << false;
+    QTest::newRow("other key") << QByteArray("/foreign/fw.bin") << false;
+    QTest::newRow("no signature") << QByteArray("/unsigned/fw.bin") << false;
+}
+
+void TestUpgrade::download_outcomes()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, usable);
+    QFile::remove(QStringLiteral("download.bin"));
+    HttpManager manager;
+    manager.set_public_key(key_.public_key());
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    manager.download_file(server_.url(path), QStringLiteral("download.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("download.bin"));
+    QCOMPARE(manager.last_download_ok(), usable);
+    QVERIFY(!QFile::exists(QStringLiteral("download.bin.part")));
+    QCOMPARE(QFile::exists(QStringLiteral("download.bin")), usable);
+    if (usable) {
+        const QByteArray expected = path.startsWith("/unknown") ? firmware_.left(5000) : firmware_;
+        QCOMPARE(file_bytes(QStringLiteral("download.bin")), expected);
+    }
+}
+
+void TestUpgrade::early_failures_end_once_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("file_name");
+    QTest::newRow("empty address") << QString() << QStringLiteral("download.bin");
+    QTest::newRow("empty file name") << server_.url("/fw.bin") << QString();
+    QTest::newRow("file not creatable") << server_.url("/fw.bin") << QStringLiteral("no_such_folder/fw.bin");
+}
+
+void TestUpgrade::early_failures_end_once()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, file_name);
+    HttpManager manager;
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    QSignalSpy progress(&manager, &HttpManager::sig_download_process);
+    manager.download_file(url, file_name);
+    QTRY_COMPARE(finished.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(progress.count(), 0);
+    QVERIFY(!manager.last_download_ok());
+    QVERIFY(!manager.is_downloading());
+}
+
+void TestUpgrade::progress_maps()
+{
+    HttpManager manager;
+    manager.set_public_key(key_.public_key());
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    QSignalSpy progress(&manager, &HttpManager::sig_download_process);
+    manager.download_file(server_.url("/fw.bin"), QStringLiteral("known.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QVERIFY(!progress.isEmpty());
+    const QVariantMap last = progress.last().at(0).toMap();
+    QCOMPARE(last.value(QStringLiteral("read_bytes")).toLongLong(), qlonglong(firmware_.size()));
+    QCOMPARE(last.value(QStringLiteral("total_bytes")).toLongLong(), qlonglong(firmware_.size()));
+    QCOMPARE(last.value(QStringLiteral("rate")).toDouble(), 100.0);
+
+    // Without a length the total is unknown until the end: those maps carry
+    // no rate, and no map carries one that is not a number.
+    progress.clear();
+    manager.download_file(server_.url("/unknown/fw.bin"), QStringLiteral("unknown.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+    int without_rate = 0;
+    for (const QList<QVariant>& args : progress) {
+        const QVariantMap map = args.at(0).toMap();
+        if (map.value(QStringLiteral("total_bytes")).toLongLong() <= 0) {
+            QVERIFY(!map.contains(QStringLiteral("rate")));
+            ++without_rate;
+        } else {
+            QVERIFY(std::isfinite(map.value(QStringLiteral("rate")).toDouble()));
+        }
+    }
+    QVERIFY(without_rate > 0);
+}
+
+void TestUpgrade::cancel_stops_the_download()
+{
+    QFile::remove(QStringLiteral("slow.bin"));
+    HttpManager manager;
+    manager.set_public_key(key_.public_key());
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    QSignalSpy progress(&manager, &HttpManager::sig_download_process);
+    manager.download_file(server_.url("/slow/fw.bin"), QStringLiteral("slow.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 2, 10000);
+    manager.cancel_download();
+    QTRY_COMPARE(finished.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!manager.last_download_ok());
+    QVERIFY(!QFile::exists(QStringLiteral("slow.bin")));
+    QVERIFY(!QFile::exists(QStringLiteral("slow.bin.part")));
+}
+
+std::unique_ptr<CenterModule> TestUpgrade::make_hub()
+{
+    SimControl::reset_both();
+    return std::make_unique<CenterModule>();
+}
+
+void TestUpgrade::installer_starts_only_when_verified()
+{
+    RecordingLauncher launcher;
+    platform::set_launcher(&launcher);
+    // An installer left by an earlier download must not be run for a failed one.
+    {
+        QFile old(QStringLiteral("setup.run"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("#!/bin/sh\nexit 0\n");
+    }
+    auto hub = make_hub();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    const QStringList failing = { server_.url("/tampered/setup.run"), server_.url("/missing/setup.run"),
+                                  server_.url("/missing/setup.run") };
+    for (const QString& url : failing) {
+        to_ui.clear();
+        send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, url);
+        QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
+        QCOMPARE(app_result(to_ui).toBool(), false);
+    }
+    QVERIFY(launcher.started.isEmpty());
+
+    // After the failures one good download ends in exactly one start.
+    to_ui.clear();
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/setup.run"));
+    QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
+    QCOMPARE(app_result(to_ui).toBool(), true);
+    QTest::qWait(300);
+    QCOMPARE(launcher.started, QStringList{ QStringLiteral("./setup.run") });
+    QCOMPARE(file_bytes(QStringLiteral("setup.run")), installer_);
+    QVERIFY(QFileInfo(QStringLiteral("setup.run")).isExecutable());
+    hub.reset();
+    platform::set_launcher(nullptr);
+}
+
+void TestUpgrade::installer_runs_for_real()
+{
+    QFile::remove(QStringLiteral("installed.marker"));
+    QFile::remove(QStringLiteral("setup.run"));
+    auto hub = make_hub();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/tampered/setup.run"));
+    QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
+    QCOMPARE(app_result(to_ui).toBool(), false);
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run")));
+
+    to_ui.clear();
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/setup.run"));
+    QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
+    QCOMPARE(app_result(to_ui).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("installed.marker")), 10000);
+}
+
+void TestUpgrade::firmware_flashed_byte_for_byte()
+{
+    auto hub = make_hub();
+    QVERIFY(CmdSim::instance().ok());
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(*hub, UiInteration::UI_DEV_SIG_SCAN, 0);
+    send(*hub, UiInteration::UI_DEV_SIG_SEL, 0);
+    QVERIFY(hub->transfer().is_streaming());
+    to_ui.clear();
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
+    QTest::qWait(100);
+    // One reply, after the flash, carrying its result.
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
+    QVERIFY(!values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).isEmpty()); // progress went out
+}
+
+void TestUpgrade::firmware_refused_when_tampered()
+{
+    QFile::remove(QStringLiteral("fw.bin"));
+    auto hub = make_hub();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(*hub, UiInteration::UI_DEV_SIG_SCAN, 0);
+    send(*hub, UiInteration::UI_DEV_SIG_SEL, 0);
+    const QByteArray before("earlier firmware");
+    CmdSim::instance().set_bytes("firmware", before);
+    to_ui.clear();
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/tampered/fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
+    QTest::qWait(100);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ false });
+    QCOMPARE(CmdSim::instance().bytes("firmware"), before);
+    QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
+}
+
+void TestUpgrade::installer_tool_output_verifies_and_installs()
+{
+    // The release tool builds and signs an installer of a run directory; the
+    // program's check takes its signature, and the installer unpacks it.
+    QDir().mkpath(QStringLiteral("tool/run/qm310_basic"));
+    {
+        QFile data(QStringLiteral("tool/run/qm310_basic/data.txt"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("module data\n");
+    }
+    auto run = [](const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        const bool ended = process.waitForFinished(60000);
+        if (!ended || process.exitCode() != 0) {
+            qWarning() << program << arguments << process.readAllStandardError();
+            return QByteArray();
+        }
+        return process.readAllStandardOutput() + QByteArray("ok");
+    };
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QVERIFY(!run(QStringLiteral("openssl"),
+                 { "genpkey", "-algorithm", "ed25519", "-out", "tool/key.pem" }, env).isEmpty());
+    QVERIFY(!run(QStringLiteral("openssl"),
+                 { "pkey", "-in", "tool/key.pem", "-pubout", "-outform", "DER", "-out", "tool/key.der" }, env)
+                 .isEmpty());
+    const QByteArray public_key = file_bytes(QStringLiteral("tool/key.der")).right(32);
+    QVERIFY(!run(QStringLiteral(THERMIQA_INSTALLER_TOOL),
+                 { "tool/run", "tool/setup.run", "tool/key.pem" }, env).isEmpty());
+
+    const QByteArray signature = file_bytes(QStringLiteral("tool/setup.run.sig"));
+    QString why;
+    QVERIFY2(signature_verifier::verify_file(QStringLiteral("tool/setup.run"), signature, public_key, &why),
+             qPrintable(why));
+    QVERIFY(!signature_verifier::verify_file(QStringLiteral("tool/setup.run"), signature, key_.public_key(), &why));
+
+    QProcessEnvironment install_env = env;
+    install_env.insert(QStringLiteral("THERMIQA_PREFIX"), QDir().absoluteFilePath(QStringLiteral("tool/installed")));
+    QVERIFY(!run(QStringLiteral("tool/setup.run"), {}, install_env).isEmpty());
+    QCOMPARE(file_bytes(QStringLiteral("tool/installed/qm310_basic/data.txt")), QByteArray("module data\n"));
+}
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
