@@ -1,141 +1,621 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.1
 import ui_interation_type 1.0
+import "qrc:/ui"
+import "qrc:/ui/units.js" as Units
+import "qrc:/ui/filekind.js" as FileKind
 
-// Start-up window: finds the cameras, shows the live picture of the chosen
-// one, and ends the program when it is closed.
-ApplicationWindow {
+// The main window: lays out every page, switches the centre between the
+// camera, an opened picture, a video and the album, and turns the core's
+// replies and notices into page calls.
+Window {
     id: main_window
+
+    property font stand_font: Qt.font({ bold: true, pointSize: 14 })
+    // A camera is selected or a picture is open.
+    property bool centerAreaIsBusy: false
+    property string global_soft_title: qsTr("Thermiqa")
+    property string global_soft_version: "0.6.9.1"
+    property string last_temp_unit: "℃"
+    property string temp_unit: "℃"
+    // The opened picture was accepted by the core.
+    property bool file_open_flag: false
+    // What the centre shows: "camera", "photo", "video", "album" or "clear".
+    property string center_mode: "clear"
+    property int camera_count: 0
+
+    // A temperature between units, with two decimals.
+    function changeUnit(last_unit, new_unit, value) {
+        return Units.changeUnit(last_unit, new_unit, value)
+    }
+
+    function show_toast(text) {
+        toast.show(text, 2000)
+    }
+
+    function switch_screen_disp_src(type) {
+        connect_device_menu.visible = false
+        offline_menu.visible = false
+        photo_album.visible = false
+        video_player.visible = false
+        display_area.visible = false
+        center_mode = type
+        switch (type) {
+        case "camera":
+            connect_device_menu.visible = true
+            display_area.visible = true
+            right_menu.toggle_enabled = true
+            right_menu.toggle_checked = false
+            connect_device_menu.set_connect_device_menu_btn_status(centerAreaIsBusy && !file_open_flag)
+            break
+        case "photo":
+            offline_menu.visible = true
+            ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "photo")
+            display_area.visible = true
+            right_menu.toggle_enabled = false
+            right_menu.toggle_checked = false
+            offline_menu.report_enabled = file_open_flag
+            offline_menu.save_enabled = file_open_flag
+            offline_menu.dual_light_enabled = file_open_flag
+            break
+        case "video":
+            offline_menu.visible = true
+            offline_menu.dual_align = false
+            offline_menu.save_enabled = false
+            offline_menu.dual_light_enabled = false
+            offline_menu.undo_enabled = false
+            offline_menu.restore_enabled = false
+            ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "video")
+            video_player.visible = true
+            break
+        case "album":
+            ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "album")
+            var folder = photo_album.albumPath
+            photo_album.albumPath = ""
+            photo_album.albumPath = folder
+            photo_album.visible = true
+            break
+        default:
+            break
+        }
+    }
+
+    // The top menu's chosen file: a picture (by its suffix) opens for
+    // analysis, anything else in the video player.
+    function open_file(name) {
+        if (name === "")
+            return
+        open_pic_button.visible = false
+        if (FileKind.isPicture(name)) {
+            display_area.painter.deleteAllItem()
+            switch_screen_disp_src("photo")
+            bottom_menu.collapse_enabled = false
+            left_menu.resetImageStatus()
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_FILE, name)
+            centerAreaIsBusy = true
+        } else {
+            switch_screen_disp_src("video")
+            bottom_menu.collapse_enabled = false
+            video_player.video_mPlayer.source = name
+        }
+    }
+
+    function open_device_info() {
+        ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_PRODUCT_TYPE, 0)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_FW_VER, 0)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_SN, 0)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_SENSOR_ID, 0)
+        device_info_page.show()
+    }
+
+    function open_app_upgrade() {
+        upgrade_app_page.show()
+        upgrade_app_page.get_if_has_upgrade(global_soft_version)
+    }
+
+    function start_thumbnail_animation() {
+        thumbnail_animation.restart()
+    }
+
+    function confirm_close() {
+        close_popup.open()
+    }
+
+    // The window's end: curves saved, shapes gone, then the core quits.
+    function close_all() {
+        bottom_menu.save_curve_data()
+        display_area.painter.deleteAllItem()
+        ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_CLOSE_ALL, 0)
+    }
+
+    function handle_mirror_flip_rotate(param) {
+        if (param === "mirror")
+            display_area.mirror()
+        else if (param === "flip")
+            display_area.flip()
+        else if (param === "reset") {
+            left_menu.zeroIsChecked = true
+            display_area.reset_mirror_flip_rotate()
+        } else
+            display_area.rotate(param)
+    }
+
+    function handle_zoom(type) {
+        if (type === "on")
+            display_area.zoomOn()
+        else if (type === "off")
+            display_area.zoomOff()
+        else if (type === "reset")
+            display_area.zoomReset()
+    }
+
+    // Message 82: the results in the display unit go to every page that
+    // shows them; the colour bar's bounds follow the whole frame.
+    function handle_temp_results(value) {
+        var results = Units.convertResults(value, temp_unit)
+        display_area.painter.prepareData(results)
+        offline_menu.prepareData(results)
+        bottom_menu.prepareData(results)
+        right_menu.prepareData(results)
+        var global = results[5]
+        if (global && global.length > 0) {
+            display_area.pseudocolorbar.lowest_temp = global[0][0]
+            display_area.pseudocolorbar.highest_temp = global[0][1]
+        }
+    }
+
+    function handle_stop(value) {
+        if (!value) {
+            show_toast(qsTr("Stop failed"))
+            return
+        }
+        connect_device_menu.cur_sel_dev_idx = -1
+        connect_device_menu.device_menu.set_connected(-1)
+        left_menu.global_temp_checked = false
+        left_menu.resetItemTypeChecked()
+        display_area.painter.drawItem("none")
+        display_area.painter.deleteAllItem()
+        display_area.painter.rePaint()
+        display_area.display_img.source = ""
+        display_area.painter.prepareData([])
+        display_area.pseudocolorbar.visible = false
+        bottom_menu.collapse_enabled = false
+        bottom_menu.collapse_checked = false
+        bottom_menu.record_enabled = false
+        centerAreaIsBusy = false
+        file_open_flag = false
+        show_toast(qsTr("Stop success"))
+    }
+
+    function handle_message(type, value) {
+        switch (type) {
+        case UiInteration.UI_SYS_SIG_UPGRADE:
+            upgrade_app_page.process(value)
+            break
+        case UiInteration.UI_SYS_SIG_SWITCH_LANG:
+            top_menu.set_language_status(value)
+            break
+        case UiInteration.UI_DEV_SIG_SCAN:
+            camera_count = value
+            connect_device_menu.device_menu.clean_all_item()
+            if (value > 0) {
+                connect_device_menu.device_menu.open()
+                for (var i = 0; i < value; ++i)
+                    connect_device_menu.device_menu.add_item(qsTr("Thermal Camera") + i, i)
+                connect_device_menu.enabled = true
+                if (connect_device_menu.cur_sel_dev_idx >= 0)
+                    connect_device_menu.device_menu.set_connected(connect_device_menu.cur_sel_dev_idx)
+            } else {
+                connect_device_menu.enabled = false
+            }
+            break
+        case UiInteration.UI_DEV_SIG_SEL:
+            if (!value)
+                connect_device_menu.cur_sel_dev_idx = -1
+            else
+                connect_device_menu.device_menu.set_connected(connect_device_menu.cur_sel_dev_idx)
+            centerAreaIsBusy = true
+            file_open_flag = false
+            connect_device_menu.set_connect_device_menu_btn_status(true)
+            show_toast(qsTr("Device has been selected"))
+            break
+        case UiInteration.UI_DEV_SIG_STREAM_INFO:
+            show_toast(qsTr("Stream info") + value)
+            break
+        case UiInteration.UI_DEV_SIG_PRODUCT_TYPE:
+            if (value === "Vorn5") {
+                device_info_page.project = "fw_vorn5"
+                device_info_page.channel = "vorn5"
+            } else if (value === "Vorn5 Module") {
+                device_info_page.project = "fw_vorn5"
+                device_info_page.channel = "vorn5_module"
+            }
+            break
+        case UiInteration.UI_DEV_SIG_START:
+            bottom_menu.collapse_enabled = true
+            show_toast(qsTr("Start success"))
+            break
+        case UiInteration.UI_DEV_SIG_STOP:
+            handle_stop(value)
+            break
+        case UiInteration.UI_DEV_SIG_RESTART:
+            show_toast(qsTr("Device connected"))
+            break
+        case UiInteration.UI_SIG_OPEN_FILE:
+            offline_menu.report_enabled = value
+            offline_menu.save_enabled = value
+            file_open_flag = value
+            if (!value)
+                show_toast(qsTr("current image is not supported"))
+            break
+        case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
+            if (value === 1 || value === 3)
+                handle_mirror_flip_rotate("mirror")
+            if (value === 2 || value === 3)
+                handle_mirror_flip_rotate("flip")
+            break
+        case UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE:
+            handle_mirror_flip_rotate(value)
+            break
+        case UiInteration.UI_SIG_RESET_IMAGE_STATUS:
+            handle_mirror_flip_rotate(value)
+            handle_zoom(value)
+            handle_zoom("off")
+            break
+        case UiInteration.UI_SIG_SET_DUAL_STRENGTH:
+            offline_menu.strength_value = value
+            break
+        case UiInteration.UI_SIG_SET_DUAL_DISP:
+            offline_menu.distance_value = value
+            break
+        case UiInteration.UI_TEMP_SIG_SET_IMG_SIZE:
+            display_area.painter.real_img_width = value[0]
+            display_area.painter.real_img_height = value[1]
+            break
+        case UiInteration.UI_CAP_START:
+            start_thumbnail_animation()
+            right_menu.snap_done = true
+            show_toast(qsTr("Screenshot saved"))
+            break
+        case UiInteration.UI_REC_START:
+            recording_indicator.visible = true
+            recording_indicator.initTime = 0
+            recording_indicator.item_record_timer.start()
+            break
+        case UiInteration.UI_REC_ONE_FRAME:
+            display_area.display_img.grabToImage(function (result) {
+                ui_interation.slot_from_ui(UiInteration.UI_REC_ONE_FRAME, result.image)
+            })
+            break
+        case UiInteration.UI_REC_STOP:
+            recording_indicator.item_record_timer.stop()
+            start_thumbnail_animation()
+            left_menu.rotate_enabled = true
+            show_toast(qsTr("Video saved"))
+            recording_indicator.visible = false
+            connect_device_menu.rec_status = false
+            break
+        case UiInteration.UI_OFFLINE_VL_EN:
+            offline_menu.dual_light_visible = value
+            offline_menu.dual_light_enabled = value
+            open_pic_button.visible = false
+            break
+        case UiInteration.UI_CMD_SIG_FW_UPGRADE:
+            upgrade_fw_page.set_processing_num(100, 0)
+            break
+        case UiInteration.UI_CMD_SIG_FFC_MANUAL:
+            show_toast(value ? qsTr("FFC calibrated") : qsTr("FFC busy"))
+            break
+        case UiInteration.UI_CMD_SIG_GET_GAIN:
+            connect_device_menu.gain_status = value
+            break
+        case UiInteration.UI_CMD_SIG_SET_GAIN:
+            show_toast(value ? qsTr("Gain setting success") : qsTr("Gain setting failed"))
+            if (connect_device_menu.popup_set_gain)
+                connect_device_menu.popup_set_gain.close()
+            connect_device_menu.btn_set_gain.enabled = true
+            break
+        case UiInteration.UI_CMD_SIG_SET_TEMP_POS:
+            handle_temp_results(value)
+            break
+        case UiInteration.UI_CMD_SIG_SET_TEMP_SHAPE:
+            var shape = value.slice(0, value.length - 1)
+            display_area.painter.addItem(value[value.length - 1], shape)
+            offline_menu.undo_enabled = true
+            break
+        case UiInteration.UI_CMD_SIG_READ_SN:
+            device_info_page.sn_text = value
+            break
+        case UiInteration.UI_CMD_SIG_READ_PN:
+            connect_device_menu.connected_device_text = qsTr("Thermal Camera ") + value
+            connect_device_menu.judge_vorn5_vorn5pro(value)
+            show_toast(qsTr("Thermal Camera ") + value)
+            break
+        case UiInteration.UI_CMD_SIG_READ_FW_VER:
+            device_info_page.fw_version = value
+            device_info_page.get_if_has_upgrade(value)
+            break
+        case UiInteration.UI_CMD_SIG_READ_SENSOR_ID:
+            device_info_page.sensor_id = value
+            break
+        case UiInteration.UI_SIG_COMMON_TOAST:
+            show_toast(value)
+            break
+        default:
+            console.log("switch case default,sig to ui recived:", type, value)
+            break
+        }
+    }
+
     objectName: "main_window"
-    visible: true
     width: 1020
     height: 820
     minimumWidth: 546
     minimumHeight: 572
-    title: "Thermiqa"
-    color: "#202020"
+    color: "#282828"
+    visible: true
+    title: global_soft_title + " " + global_soft_version
 
-    property int camera_count: 0
-    property int selected_camera: -1
-    property string status_text: qsTr("No camera")
-    property var image_size: [0, 0]
-
-    function scan() {
-        ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SCAN, 0)
+    onTemp_unitChanged: {
+        right_menu.tempUnitChange(last_temp_unit, temp_unit)
+        display_area.pseudocolorbar.tempUnitChange(last_temp_unit, temp_unit)
     }
 
-    function select_camera(index) {
-        selected_camera = index
-        ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SEL, index)
-        ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_START, 0)
+    onClosing: {
+        close.accepted = false
+        confirm_close()
     }
 
-    header: ToolBar {
-        objectName: "tool_bar"
-        RowLayout {
-            anchors.fill: parent
-            spacing: 8
-            ToolButton {
-                objectName: "scan_button"
-                text: qsTr("Connecting device")
-                onClicked: main_window.scan()
-            }
-            ComboBox {
-                id: camera_list
-                objectName: "camera_list"
-                Layout.preferredWidth: 220
-                model: main_window.camera_count
-                displayText: main_window.selected_camera >= 0 ? "Thermal Camera" + main_window.selected_camera
-                                                               : qsTr("Select a camera")
-                delegate: ItemDelegate {
-                    width: camera_list.width
-                    text: "Thermal Camera" + index
-                }
-                onActivated: main_window.select_camera(index)
-            }
-            ToolButton {
-                objectName: "stop_button"
-                text: qsTr("Stop")
-                enabled: main_window.selected_camera >= 0
-                onClicked: {
-                    ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "album")
-                    main_window.selected_camera = -1
-                }
-            }
-            Label {
-                objectName: "status_label"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-                rightPadding: 8
-                text: main_window.status_text
-            }
+    Component.onCompleted: display_area.painter.canvas_scale = Screen.devicePixelRatio
+
+    Settings {
+        id: window_settings
+        fileName: "./ui_settings.ini"
+        property alias x: main_window.x
+        property alias y: main_window.y
+        property alias width: main_window.width
+        property alias height: main_window.height
+        property alias display_mirror: display_area.disp_x_scale
+        property alias display_flip: display_area.disp_y_scale
+        property alias album_path: photo_album.albumPath
+        property alias report_path: offline_menu.reportPath
+        property alias temp_unit_value: main_window.temp_unit
+    }
+
+    TopMenu {
+        id: top_menu
+        objectName: "top_menu"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 10
+        open_pic_button: open_pic_button
+        center_area_busy: main_window.centerAreaIsBusy
+        display_picture: display_area.display_img
+        save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
+        album_folder: photo_album.albumPath
+        click_info_page: connect_device_menu.click_info_page
+        menu_sources.enabled: !bottom_menu.record_checked
+        onSig_menu_sel: main_window.switch_screen_disp_src(type)
+        onSig_exit: main_window.confirm_close()
+        onFilenameChanged: main_window.open_file(filename)
+        onClick_info_pageChanged: main_window.open_device_info()
+        onClick_upgrade_pageChanged: main_window.open_app_upgrade()
+    }
+
+    LeftMenu {
+        id: left_menu
+        anchors.top: top_menu.bottom
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        onItemType: display_area.painter.drawItem(type)
+        onDeleteItem: {
+            if (type === "all")
+                display_area.painter.deleteAllItem()
+            else
+                display_area.painter.deleteItem()
+        }
+        onGradientChanged: display_area.pseudocolorbar.gradient = type
+        onZoomType: main_window.handle_zoom(type)
+        onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
+        onSig_show_window: modal_window.customItem = item
+    }
+
+    RightMenu {
+        id: right_menu
+        anchors.top: top_menu.bottom
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        onAlarm_parems: {
+            display_area.painter.global_temp_limit = [enable, Number(temp_upper), Number(temp_lower)]
+            display_area.painter.temp_color = [temp_upper_color, temp_lower_color]
+            display_area.painter.rePaint()
         }
     }
 
-    Image {
-        id: display_area
-        objectName: "display_area"
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectFit
-        cache: false
-        smooth: false
-        // Empty until the first picture arrives.
-        source: ""
+    BottomMenu {
+        id: bottom_menu
+        anchors.left: left_menu.right
+        anchors.right: right_menu.left
+        anchors.bottom: parent.bottom
+        enable_global_point: left_menu.global_temp_checked
     }
 
-    Connections {
-        target: display_area_provider
-        function onCallQmlRefreshImg() {
-            // Clearing first forces the element to fetch the new picture.
-            display_area.source = ""
-            display_area.source = "image://DisplayAreaProvider"
+    ConnectDeviceMenu {
+        id: connect_device_menu
+        anchors.top: top_menu.bottom
+        anchors.left: left_menu.right
+        anchors.right: right_menu.left
+        height: 50
+        visible: false
+        painter: display_area.painter
+        left_menu: left_menu
+    }
+
+    OfflineAnalysisMenu {
+        id: offline_menu
+        anchors.top: top_menu.bottom
+        anchors.left: left_menu.right
+        anchors.right: right_menu.left
+        height: 50
+        visible: false
+        report_params: display_area.painter.items_env_params
+    }
+
+    PhotoAlbum {
+        id: photo_album
+        anchors.top: top_menu.bottom
+        anchors.left: left_menu.right
+        anchors.right: right_menu.left
+        anchors.bottom: bottom_menu.top
+        anchors.margins: 1
+        visible: false
+    }
+
+    DisplayArea {
+        id: display_area
+        objectName: "display_area"
+        anchors.top: top_menu.bottom
+        anchors.topMargin: 50
+        anchors.left: left_menu.right
+        anchors.right: right_menu.left
+        anchors.bottom: bottom_menu.top
+        visible: false
+        toast: toast
+        record_timer: recording_indicator.item_record_timer
+        painter.enable_global_point: left_menu.global_temp_checked
+    }
+
+    VideoPlayerPage {
+        id: video_player
+        anchors.fill: display_area
+        visible: false
+    }
+
+    RecordingIndicator {
+        id: recording_indicator
+        x: (main_window.width - width) / 2 - 50
+        y: (main_window.height - height) / 2 + 250
+    }
+
+    Thumbnail {
+        id: thumbnail
+        objectName: "thumbnail"
+        width: 300
+        height: 200
+        x: main_window.width - width - 100
+        y: main_window.height - height - 100
+        opacity: 0
+    }
+
+    ParallelAnimation {
+        id: thumbnail_animation
+        objectName: "thumbnail_animation"
+        NumberAnimation {
+            target: thumbnail; property: "x"; duration: 2000; easing.type: Easing.InQuint
+            from: main_window.width - 400; to: top_menu.x + 400
+        }
+        NumberAnimation {
+            target: thumbnail; property: "y"; duration: 2000; easing.type: Easing.InQuint
+            from: main_window.height - 300; to: top_menu.y - 80
+        }
+        NumberAnimation {
+            target: thumbnail; property: "scale"; duration: 2000; easing.type: Easing.InQuint
+            from: 1; to: 0.1
+        }
+        NumberAnimation {
+            target: thumbnail; property: "opacity"; duration: 2000; easing.type: Easing.InQuint
+            from: 1; to: 0
+        }
+    }
+
+    DeviceInfoPage {
+        id: device_info_page
+        onSig_fw_upgrade: {
+            upgrade_fw_page.set_new_upgrade_info(ver_num, ver_desc, ver_url)
+            upgrade_fw_page.show()
+        }
+    }
+
+    UpgradeAppPage {
+        id: upgrade_app_page
+    }
+
+    UpgradeFwPage {
+        id: upgrade_fw_page
+    }
+
+    // Holds the dialogs the left tool bar hands over (the heat map).
+    BasicWindow {
+        id: modal_window
+        objectName: "modal_window"
+    }
+
+    Button {
+        id: open_pic_button
+        objectName: "open_pic_button"
+        width: 170
+        height: 180
+        anchors.centerIn: parent
+        visible: false
+        hoverEnabled: true
+        background: Rectangle {
+            radius: 30
+            color: open_pic_button.pressed ? "#333333" : (open_pic_button.hovered ? "#999999" : "transparent")
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -20
+                source: "qrc:/image/open_pic.png"
+            }
+            Text {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 20 + 20
+                text: qsTr("Open the picture")
+                color: "white"
+                font.family: "Times New Roman"
+                font.pointSize: 15
+            }
+        }
+        onClicked: top_menu.open_file_dialog()
+    }
+
+    Toast {
+        id: toast
+        objectName: "toast"
+        anchors.centerIn: parent
+        z: 100
+    }
+
+    BasicPopup {
+        id: close_popup
+        objectName: "close_popup"
+        content: Component {
+            Item {
+                width: 250
+                height: 50
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("Are you sure to close this window?")
+                    font.bold: true
+                    font.pointSize: 14
+                    color: "white"
+                }
+            }
+        }
+        Connections {
+            target: close_popup.btn_confirm
+            function onClicked() { main_window.close_all() }
         }
     }
 
     Connections {
         target: ui_interation
         function onSig_to_ui(type, value) {
-            switch (type) {
-            case UiInteration.UI_DEV_SIG_SCAN:
-                main_window.camera_count = value
-                main_window.status_text = value > 0 ? qsTr("Cameras found: ") + value : qsTr("No camera")
-                // The first camera starts by itself when none is chosen yet.
-                if (value > 0 && main_window.selected_camera < 0)
-                    main_window.select_camera(0)
-                break
-            case UiInteration.UI_DEV_SIG_SEL:
-                if (!value) {
-                    main_window.status_text = qsTr("Open failed")
-                    main_window.selected_camera = -1
-                }
-                break
-            case UiInteration.UI_DEV_SIG_START:
-                main_window.status_text = value ? qsTr("Start success") : qsTr("Start failed")
-                break
-            case UiInteration.UI_TEMP_SIG_SET_IMG_SIZE:
-                main_window.image_size = value
-                break
-            case UiInteration.UI_CMD_SIG_READ_PN:
-                main_window.status_text = "Thermal Camera " + value
-                break
-            case UiInteration.UI_DEV_SIG_STOP:
-                main_window.status_text = qsTr("Stopped")
-                break
-            default:
-                break
-            }
+            main_window.handle_message(type, value)
         }
-    }
-
-    // The first scan runs once the window is up, not while it is loading.
-    Timer {
-        interval: 100
-        running: true
-        onTriggered: main_window.scan()
-    }
-
-    onClosing: {
-        ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_CLOSE_ALL, 0)
     }
 }

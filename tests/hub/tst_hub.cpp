@@ -46,8 +46,8 @@ private slots:
     void language();
     void settings_reach_the_file_at_once();
     void delay_keeps_serving_events();
-    void start_window_shows_the_display_picture();
-    void start_window_finds_and_shows_the_camera();
+    void main_window_shows_the_display_picture();
+    void main_window_finds_and_shows_the_camera();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -145,7 +145,7 @@ void TestHub::delay_keeps_serving_events()
     QVERIFY(fired >= 3);
 }
 
-void TestHub::start_window_shows_the_display_picture()
+void TestHub::main_window_shows_the_display_picture()
 {
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     QVERIFY(SimControl::load_both("[simulator]\n")); // no camera: only our pictures are shown
@@ -165,7 +165,7 @@ void TestHub::start_window_shows_the_display_picture()
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_area"));
+        auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_img"));
         QVERIFY(image);
 
         QImage picture(256, 192, QImage::Format_RGB32);
@@ -181,14 +181,15 @@ void TestHub::start_window_shows_the_display_picture()
         hub.display_image()->send_image(second);
         QTRY_COMPARE(image->property("sourceSize").toSize(), QSize(128, 96));
 
-        window->close();
+        // The confirmed close sends the end to the core.
+        QVERIFY(QMetaObject::invokeMethod(window, "close_all"));
         QTRY_VERIFY(!from_ui.isEmpty());
         QCOMPARE(from_ui.last().at(0).toInt(), int(UiInteration::UI_SYS_SIG_CLOSE_ALL));
     }
     SimControl::reset_both();
 }
 
-void TestHub::start_window_finds_and_shows_the_camera()
+void TestHub::main_window_finds_and_shows_the_camera()
 {
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     SimControl::reset_both();
@@ -201,21 +202,23 @@ void TestHub::start_window_finds_and_shows_the_camera()
     hub.qml_init(&engine);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
     QVERIFY(window);
-    auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_area"));
+    auto* image = window->findChild<QQuickItem*>(QStringLiteral("display_img"));
     QVERIFY(image);
-    // Scan, selection of the first camera and its live picture, no step of ours.
+    // Scan, then the device menu's selection of the first camera, and its
+    // live picture.
+    hub.get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
+    auto* device_menu = window->findChild<QQuickItem*>(QStringLiteral("connect_device_menu"));
+    QVERIFY(device_menu);
+    QVERIFY(QMetaObject::invokeMethod(device_menu, "select_device", Q_ARG(QVariant, 0)));
     QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(image->property("sourceSize").toSize(), QSize(256, 192), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(
-        window->findChild<QObject*>(QStringLiteral("status_label"))->property("text").toString().startsWith(
-            QStringLiteral("Thermal Camera ")),
+        device_menu->property("connected_device_text").toString().startsWith(QStringLiteral("Thermal Camera ")),
         15000);
     QList<int> types;
     for (const QList<QVariant>& args : to_ui) {
         types << args.at(0).toInt();
     }
-    // QML's handler runs before the spy, so the scan's answer is recorded
-    // after the selection it set off.
     QVERIFY(types.contains(5));
     QList<int> selection;
     for (int type : types) {

@@ -1,0 +1,184 @@
+#include "programundertest.h"
+
+#include "application.h"
+#include "centermodule.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QtTest>
+
+namespace thermiqa_test {
+
+namespace {
+
+QObject* find_named(QObject* root, const QString& name)
+{
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    // Popups and menus are not QObject children of their items' parents,
+    // but they are children of the window's content or overlay items.
+    const QList<QObject*> children = root->children();
+    for (QObject* child : children) {
+        if (QObject* hit = find_named(child, name)) {
+            return hit;
+        }
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        const QList<QQuickItem*> items = item->childItems();
+        for (QQuickItem* child : items) {
+            if (child->parent() == root) {
+                continue; // seen above
+            }
+            if (QObject* hit = find_named(child, name)) {
+                return hit;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ProgramUnderTest::ProgramUnderTest() = default;
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    stop();
+}
+
+bool ProgramUnderTest::start()
+{
+    static const bool registered = [] {
+        thermiqa::register_qml_types();
+        return true;
+    }();
+    Q_UNUSED(registered)
+
+    hub_ = std::make_unique<CenterModule>();
+    hub_->set_app(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    thermiqa::publish_to_qml(*engine_, *hub_);
+    engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine_->rootObjects().isEmpty()) {
+        return false;
+    }
+    hub_->qml_init(engine_.get());
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_) {
+        return false;
+    }
+    window_->requestActivate();
+    return QTest::qWaitForWindowExposed(window_, 10000);
+}
+
+void ProgramUnderTest::stop()
+{
+    window_ = nullptr;
+    engine_.reset();
+    hub_.reset();
+}
+
+CenterModule& ProgramUnderTest::hub()
+{
+    return *hub_;
+}
+
+QQmlApplicationEngine& ProgramUnderTest::engine()
+{
+    return *engine_;
+}
+
+QQuickWindow* ProgramUnderTest::window() const
+{
+    return window_;
+}
+
+QObject* ProgramUnderTest::object(const QString& name) const
+{
+    if (!window_) {
+        return nullptr;
+    }
+    if (window_->objectName() == name) {
+        return window_;
+    }
+    if (QObject* hit = find_named(window_->contentItem(), name)) {
+        return hit;
+    }
+    return find_named(window_, name);
+}
+
+QQuickItem* ProgramUnderTest::item(const QString& name) const
+{
+    return qobject_cast<QQuickItem*>(object(name));
+}
+
+QPoint ProgramUnderTest::centre_of(QQuickItem* item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool ProgramUnderTest::click(QQuickItem* item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (!window_ || !item || !item->isVisible()) {
+        return false;
+    }
+    QTest::mouseClick(window_, button, modifiers, centre_of(item));
+    return true;
+}
+
+bool ProgramUnderTest::click(const QString& name)
+{
+    return click(item(name));
+}
+
+void ProgramUnderTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_, key, modifiers);
+}
+
+QImage ProgramUnderTest::grab() const
+{
+    return window_ ? window_->grabWindow() : QImage();
+}
+
+QImage ProgramUnderTest::grab_item(QQuickItem* item) const
+{
+    if (!item) {
+        return QImage();
+    }
+    const QImage whole = grab();
+    const qreal ratio = window_->devicePixelRatio();
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect pixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                       qRound(rect.height() * ratio));
+    return whole.copy(pixels.intersected(whole.rect()));
+}
+
+double coloured_share(const QImage& image, int spread)
+{
+    if (image.isNull()) {
+        return 0.0;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 coloured = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int r = qRed(line[x]);
+            const int g = qGreen(line[x]);
+            const int b = qBlue(line[x]);
+            if (qMax(r, qMax(g, b)) - qMin(r, qMin(g, b)) > spread) {
+                ++coloured;
+            }
+        }
+    }
+    return double(coloured) / double(qint64(rgb.width()) * rgb.height());
+}
+
+} // namespace thermiqa_test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CenterModule;
+class QQmlApplicationEngine;
+
+namespace thermiqa_test {
+
+// The real program inside the test process: the hub with the simulated
+// camera modules, the real main.qml and its engine, wired as main() wires
+// them. It works in the current directory: a suite enters one temporary
+// copy of the staged run directory in initTestCase
+// (thermiqa_test::enter_temp_workdir()) and keeps it, since the simulated
+// camera libraries are loaded from there once per process. The test's
+// QApplication must exist before start().
+class ProgramUnderTest
+{
+public:
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    // Builds the hub, loads qrc:/main.qml, hands the engine to the hub and
+    // waits until the window is exposed. False when anything failed.
+    bool start();
+    // Tears down in main()'s order: the engine (the QML settings are written)
+    // before the hub (the camera is released).
+    void stop();
+
+    CenterModule& hub();
+    QQmlApplicationEngine& engine();
+    QQuickWindow* window() const;
+
+    // The object or item with this objectName anywhere under the window
+    // (popups and menus included); null when there is none.
+    QObject* object(const QString& name) const;
+    QQuickItem* item(const QString& name) const;
+
+    // The item's centre in window coordinates.
+    QPoint centre_of(QQuickItem* item) const;
+    // A real left click at the item's centre; false when the item is
+    // missing or not visible.
+    bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool click(const QString& name);
+    // A key press and release on the window.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What the window shows now.
+    QImage grab() const;
+    // The part of a window grab that an item covers (device pixels).
+    QImage grab_item(QQuickItem* item) const;
+
+private:
+    std::unique_ptr<CenterModule> hub_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+// Share of an image's pixels whose colour is clearly neither black nor a
+// grey (the channels differ by more than `spread`).
+double coloured_share(const QImage& image, int spread = 40);
+
+} // namespace thermiqa_test

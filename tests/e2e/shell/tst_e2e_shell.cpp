@@ -1,0 +1,153 @@
+// The program as a user meets it: the real main window over the hub and the
+// simulated camera, driven through its items with real mouse and key events.
+#include "centermodule.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+#include "uiinteration.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStyleHints>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestE2eShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void first_window();
+    void camera_view_shows_the_live_picture();
+    void open_shortcut_opens_the_file_dialog();
+    void only_confirm_closes_the_window();
+
+private:
+    // Types the front end sent to the core since the spy started.
+    static QList<int> sent_types(const QSignalSpy& spy);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eShell::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eShell::init()
+{
+    // Every run starts as a new user's: no front-end settings, English.
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+}
+
+void TestE2eShell::cleanup()
+{
+    program_.reset();
+}
+
+QList<int> TestE2eShell::sent_types(const QSignalSpy& spy)
+{
+    QList<int> types;
+    for (const QList<QVariant>& args : spy) {
+        types << args.at(0).toInt();
+    }
+    return types;
+}
+
+void TestE2eShell::first_window()
+{
+    QVERIFY(program_->start());
+    QQuickWindow* window = program_->window();
+    QCOMPARE(window->title(), QStringLiteral("Thermiqa 0.6.9.1"));
+    QCOMPARE(window->size(), QSize(1020, 820));
+    QCOMPARE(window->color(), QColor(QStringLiteral("#282828")));
+    QCOMPARE(program_->item(QStringLiteral("top_menu"))->property("color").value<QColor>(),
+             QColor(QStringLiteral("#535353")));
+    // Nothing is busy at start: the centre is empty.
+    QCOMPARE(program_->item(QStringLiteral("display_area"))->isVisible(), false);
+}
+
+void TestE2eShell::camera_view_shows_the_live_picture()
+{
+    QVERIFY(program_->start());
+    QSignalSpy from_ui(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+
+    // "Connecting device" scans; the device menu lists the camera.
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QVERIFY(program_->click(QStringLiteral("device_item_0")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_connected(), 10000);
+    const QList<int> types = sent_types(from_ui);
+    QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SCAN)) >= 0);
+    QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SEL)) < types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
+
+    // The display shows a false-colour picture at the size level of the
+    // centre area (1020 × 820: 768 × 576).
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QVERIFY(picture);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
+    QCOMPARE(QSizeF(picture->width(), picture->height()), QSizeF(768, 576));
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(program_->grab_item(picture)) > 0.3, 10000);
+
+    // Mirror tells the core the new horizontal scale.
+    from_ui.clear();
+    QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("display_area")), "mirror"));
+    QCOMPARE(sent_types(from_ui), QList<int>{int(UiInteration::UI_SIG_IMAGE_MIRROR_STATUS)});
+    QCOMPARE(from_ui.at(0).at(1).toInt(), -1);
+}
+
+void TestE2eShell::open_shortcut_opens_the_file_dialog()
+{
+    QVERIFY(program_->start());
+    QObject* dialog = program_->object(QStringLiteral("open_dialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("visible").toBool(), false);
+    program_->key(Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(dialog->property("visible").toBool(), true);
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Select file"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+}
+
+void TestE2eShell::only_confirm_closes_the_window()
+{
+    QVERIFY(program_->start());
+    QSignalSpy from_ui(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    QObject* popup = program_->object(QStringLiteral("close_popup"));
+    QVERIFY(popup);
+
+    // The close request opens the confirmation; Cancel keeps the program.
+    program_->window()->close();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QVERIFY(program_->window()->isVisible());
+    QVERIFY(program_->click(QStringLiteral("close_popup_cancel")));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QVERIFY(!sent_types(from_ui).contains(int(UiInteration::UI_SYS_SIG_CLOSE_ALL)));
+
+    // Confirm sends 0 and the event loop ends with code 0.
+    program_->window()->close();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    // Clicked from inside the event loop, and not so soon after Cancel that
+    // the two clicks make a double click.
+    const int pause_ms = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    QTimer::singleShot(pause_ms, [this] { program_->click(QStringLiteral("close_popup_confirm")); });
+    QTimer guard; // ends the loop with 99 when Confirm did not
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+    const int code = QApplication::exec();
+    guard.stop();
+    QCOMPARE(code, 0);
+    QCOMPARE(sent_types(from_ui).count(int(UiInteration::UI_SYS_SIG_CLOSE_ALL)), 1);
+}
+
+QTEST_MAIN(TestE2eShell)
+#include "tst_e2e_shell.moc"

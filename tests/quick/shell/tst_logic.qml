@@ -1,0 +1,94 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/ui/units.js" as Units
+import "qrc:/ui/sizelevel.js" as SizeLevel
+import "qrc:/ui/filekind.js" as FileKind
+
+// The pure logic of the shell: unit conversion, the size level and the
+// file-open decision.
+TestCase {
+    name: "Logic"
+
+    function test_change_unit_data() {
+        return [
+            { tag: "℃ to ℉", from: "℃", to: "℉", value: 20, expected: "68.00" },
+            { tag: "℃ to K", from: "℃", to: "K", value: 20, expected: "293.15" },
+            { tag: "℉ to ℃", from: "℉", to: "℃", value: 212, expected: "100.00" },
+            { tag: "℉ to K", from: "℉", to: "K", value: 32, expected: "273.15" },
+            { tag: "K to ℃", from: "K", to: "℃", value: 0, expected: "-273.15" },
+            { tag: "K to ℉", from: "K", to: "℉", value: 373.15, expected: "212.00" },
+            { tag: "same unit", from: "℃", to: "℃", value: 36.456, expected: "36.46" },
+            { tag: "text value", from: "℃", to: "℉", value: "-40", expected: "-40.00" },
+        ]
+    }
+
+    function test_change_unit(data) {
+        compare(Units.changeUnit(data.from, data.to, data.value), data.expected)
+    }
+
+    function test_size_level_data() {
+        return [
+            { tag: "1000 × 700", w: 1000, h: 700, limit: 1, size: [768, 576] },
+            { tag: "1000 × 700 rotated", w: 1000, h: 700, limit: 0.8, size: [614.4, 460.8] },
+            { tag: "narrower than 356", w: 355, h: 2000, limit: 1, size: [256, 192] },
+            { tag: "tiny", w: 10, h: 10, limit: 1, size: [256, 192] },
+            { tag: "height limits", w: 3000, h: 500, limit: 1, size: [512, 384] },
+            { tag: "exact step", w: 356 + 256, h: 232 + 192, limit: 1, size: [512, 384] },
+            { tag: "just below a step", w: 356 + 255, h: 2000, limit: 1, size: [256, 192] },
+        ]
+    }
+
+    function test_size_level(data) {
+        var size = SizeLevel.displaySize(data.w, data.h, data.limit)
+        fuzzyCompare(size[0], data.size[0], 1e-9)
+        fuzzyCompare(size[1], data.size[1], 1e-9)
+    }
+
+    function test_limit_scale_data() {
+        return [
+            { tag: "0", angle: 0, scale: 1 }, { tag: "90", angle: 90, scale: 0.8 },
+            { tag: "180", angle: 180, scale: 1 }, { tag: "270", angle: 270, scale: 0.8 },
+            { tag: "-90", angle: -90, scale: 0.8 },
+        ]
+    }
+
+    function test_limit_scale(data) {
+        compare(SizeLevel.limitScale(data.angle), data.scale)
+    }
+
+    function test_file_kind_data() {
+        return [
+            { tag: "IMG.JPG", name: "file:///home/u/IMG.JPG", picture: true },
+            { tag: "IMG.jpeg", name: "file:///home/u/IMG.jpeg", picture: true },
+            { tag: "shot.PnG", name: "file:///a/shot.PnG", picture: true },
+            { tag: "clip.mp4", name: "file:///a/clip.mp4", picture: false },
+            { tag: "folder named png", name: "file:///data/png_exports/clip.mp4", picture: false },
+            { tag: "jpg in the base name", name: "file:///a/jpg_clip.avi", picture: false },
+            { tag: "no suffix", name: "file:///a/jpg", picture: false },
+            { tag: "dot folder", name: "file:///a/b.jpg/clip", picture: false },
+        ]
+    }
+
+    function test_file_kind(data) {
+        compare(FileKind.isPicture(data.name), data.picture)
+    }
+
+    function test_results_in_display_unit_data() {
+        return [
+            { tag: "℃", unit: "℃", avg: 20 },
+            { tag: "℉", unit: "℉", avg: 68 },
+            { tag: "K", unit: "K", avg: 293.15 },
+        ]
+    }
+
+    function test_results_in_display_unit(data) {
+        var message = [[[10, 30, 20, 1, 2, 3, 4]], [], [], [], [], [[5, 80, 20, 11, 12, 13, 14]], 1700000000]
+        var out = Units.convertResults(message, data.unit)
+        compare(out.length, 7)
+        fuzzyCompare(out[5][0][2], data.avg, 1e-9)
+        fuzzyCompare(out[0][0][2], data.avg, 1e-9)
+        // Positions and the time stamp are copied unchanged.
+        compare(out[5][0].slice(3), [11, 12, 13, 14])
+        compare(out[6], 1700000000)
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
+
+// Drop-down menu with a white background and BasicMenuItem entries.
+T.Menu {
+    id: control
+
+    property color background_color: "white"
+    property color border_color: "#D0D0D0"
+
+    font.family: "Microsoft YaHei"
+    font.pointSize: 14
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 0
+    overlap: 1
+
+    delegate: BasicMenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window ? contentHeight > Window.window.height : false
+        clip: true
+        currentIndex: control.currentIndex
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+
+    background: Rectangle {
+        implicitWidth: 250
+        implicitHeight: 30
+        color: control.background_color
+        border.color: control.border_color
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+    T.Overlay.modeless: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.12)
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+
+// Title of one menu in the menu bar.
+T.MenuBarItem {
+    id: control
+
+    property color text_color: "white"
+    property color background_color: (control.pressed || control.highlighted) ? "#4D72E0" : "#535353"
+    property color boarder_color: (control.pressed || control.highlighted) ? "#2044AE" : "#535353"
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 12
+    bottomPadding: 12
+    font: control.menuBar ? control.menuBar.font : Qt.font({ family: "Microsoft YaHei", pointSize: 14 })
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.text_color
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        renderType: Text.NativeRendering
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitHeight: 30
+        color: control.background_color
+        border.color: control.boarder_color
+    }
+}

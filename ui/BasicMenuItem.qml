@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
+
+// One entry of a BasicMenu: icon, text, check mark and submenu arrow.
+T.MenuItem {
+    id: control
+
+    property color text_color: control.highlighted ? "white" : "black"
+    property color button_color: (control.pressed || control.highlighted) ? "#2B79D7" : "#F2F2F2"
+    property real left_padding: 20
+    property var gradient_color: null
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: left_padding
+    rightPadding: 30
+    topPadding: 10
+    bottomPadding: 10
+    font.family: "Microsoft YaHei"
+    font.pointSize: 12
+
+    contentItem: Row {
+        spacing: 6
+        opacity: control.highlighted ? 0.3 : 1.0
+        Image {
+            visible: control.icon.source != ""
+            source: control.icon.source
+            width: visible ? 16 : 0
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            width: control.availableWidth * 0.75
+            text: control.text
+            font: control.font
+            color: control.text_color
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    indicator: Image {
+        x: control.width - width - 8
+        y: (control.height - height) / 2
+        width: 16
+        height: 16
+        visible: control.checked
+        source: "qrc:/image/menu_checked.png"
+    }
+
+    arrow: Image {
+        x: control.width - width - 8
+        y: (control.height - height) / 2
+        width: 12
+        height: 12
+        visible: control.subMenu
+        source: control.highlighted ? "qrc:/image/menu_arrow_right_white.png"
+                                    : "qrc:/image/menu_arrow_right_black.png"
+    }
+
+    background: Rectangle {
+        implicitWidth: 250
+        implicitHeight: 36
+        color: control.button_color
+        gradient: control.gradient_color
+    }
+}

@@ -1,0 +1,241 @@
+import QtQuick 2.15
+import ui_interation_type 1.0
+import "sizelevel.js" as SizeLevel
+
+// The centre display: the core's processed picture with the
+// picture-in-picture, the measurement overlay and the colour bar. The user
+// zooms, drags, mirrors, flips and rotates it; the core is told the mirror,
+// flip and rotation state.
+Item {
+    id: display_area
+
+    // Horizontal mirror and vertical flip of the shown picture (1 or -1).
+    property real disp_x_scale: 1
+    property real disp_y_scale: 1
+    property alias display_rotate: display.rotation
+    property alias display_scale: img_holder.scale
+    property alias display_img: display_img
+    property alias display: display
+    property alias pip_img: pip_img
+    property alias painter: painter
+    property alias pseudocolorbar: pseudocolorbar
+    property real disp_limit_scale: 1
+    readonly property int base_width: SizeLevel.base_width
+    readonly property int base_height: SizeLevel.base_height
+    property bool zoom_allowed: false
+    // Set by the main window: the toast for the display's own messages and
+    // the recording indicator's timer (a reset keeps the rotation while it
+    // runs).
+    property var toast: null
+    property var record_timer: null
+
+    function show_toast(text) {
+        if (toast)
+            toast.show(text, 1500)
+    }
+
+    function mirror() {
+        disp_x_scale = -disp_x_scale
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
+        show_toast(qsTr("Mirror"))
+    }
+
+    function flip() {
+        disp_y_scale = -disp_y_scale
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
+        show_toast(qsTr("Flip"))
+    }
+
+    function rotate(ang) {
+        var angle = Number(ang)
+        display.rotation = angle
+        disp_limit_scale = SizeLevel.limitScale(angle)
+        painter.canvasRotation = angle / 90
+        painter.rePaint()
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, angle)
+        show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
+    }
+
+    function reset_mirror_flip_rotate() {
+        disp_x_scale = 1
+        disp_y_scale = 1
+        painter.canvasRotation = 0
+        painter.rePaint()
+        if (!record_timer || !record_timer.running) {
+            disp_limit_scale = 1
+            display.rotation = 0
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 0)
+            show_toast(qsTr("Reset mirror flip and rotate"))
+        } else {
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 1)
+            show_toast(qsTr("Reset mirror and flip, Can not reset rotate during recording"))
+        }
+    }
+
+    function center_picture() {
+        img_holder.x = 0
+        img_holder.y = 0
+    }
+
+    function zoomOn() {
+        img_holder.scale = 1
+        center_picture()
+        zoom_allowed = true
+        show_toast(qsTr("Zoom ON"))
+    }
+
+    function zoomOff() {
+        zoomReset()
+        show_toast(qsTr("Zoom OFF"))
+        zoom_allowed = false
+    }
+
+    function zoomReset() {
+        img_holder.scale = 1
+        center_picture()
+        show_toast(qsTr("Zoom reset completed"))
+    }
+
+    // One wheel notch (120 units) of zoom: up adds 0.2 below 8, down takes
+    // 0.2 off above 1 and never goes below 1.
+    function zoom_step(notches) {
+        var s = img_holder.scale
+        if (notches > 0) {
+            if (s < 8)
+                s = s + 0.2
+        } else if (notches < 0) {
+            if (s > 1)
+                s = s - 0.2
+            else
+                s = 1
+        }
+        s = Math.max(1, Math.round(s * 10) / 10)
+        img_holder.scale = s
+        show_toast(qsTr("current zoom:") + s.toFixed(1))
+        center_picture()
+    }
+
+    // Ctrl + wheel turns the picture by 5 degrees a notch, for the eye only:
+    // the core is not told.
+    function turn_step(notches) {
+        display.rotation = (((display.rotation + 5 * notches) % 360) + 360) % 360
+        show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
+    }
+
+    onDisp_x_scaleChanged: {
+        painter.xScale = disp_x_scale
+        painter.rePaint()
+    }
+    onDisp_y_scaleChanged: {
+        painter.yScale = disp_y_scale
+        painter.rePaint()
+    }
+
+    Item {
+        id: display
+        objectName: "display"
+        anchors.centerIn: parent
+        clip: true
+        width: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[0]
+        height: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[1]
+
+        // Under the picture: the overlay lets presses through when no tool
+        // is chosen, and they drag the picture here.
+        MouseArea {
+            id: drag_area
+            objectName: "display_drag_area"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            drag.target: img_holder
+            drag.axis: Drag.XAndYAxis
+            drag.minimumX: (display.width - img_holder.width * img_holder.scale) / 2
+            drag.maximumX: img_holder.width * (img_holder.scale - 1) / 2
+            drag.minimumY: (display.height - img_holder.height * img_holder.scale) / 2
+            drag.maximumY: img_holder.height * (img_holder.scale - 1) / 2
+            onWheel: {
+                if (display_img.source == "") {
+                    wheel.accepted = true
+                    return
+                }
+                var notches = wheel.angleDelta.y / 120
+                if (wheel.modifiers & Qt.ControlModifier)
+                    display_area.turn_step(notches)
+                else if (display_area.zoom_allowed)
+                    display_area.zoom_step(notches)
+                wheel.accepted = true
+            }
+        }
+
+        Item {
+            id: img_holder
+            objectName: "display_img_holder"
+            width: display.width
+            height: display.height
+
+            Image {
+                id: display_img
+                objectName: "display_img"
+                anchors.fill: parent
+                cache: false
+                fillMode: Image.Stretch
+                source: ""
+                transform: Scale {
+                    origin.x: display_img.width / 2
+                    origin.y: display_img.height / 2
+                    xScale: display_area.disp_x_scale
+                    yScale: display_area.disp_y_scale
+                }
+
+                PainterItems {
+                    id: painter
+                    objectName: "painter"
+                    anchors.fill: parent
+                }
+            }
+        }
+
+        Image {
+            id: pip_img
+            objectName: "pip_img"
+            width: 240
+            height: 160
+            anchors.top: parent.top
+            anchors.right: parent.right
+            z: 100
+            cache: false
+            fillMode: Image.Stretch
+            source: ""
+        }
+    }
+
+    PseudoColorBar {
+        id: pseudocolorbar
+        objectName: "pseudo_color_bar"
+        width: 50
+        height: display_area.height * 0.8
+        anchors.left: display.right
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        visible: false
+    }
+
+    Connections {
+        target: typeof display_area_provider !== "undefined" ? display_area_provider : null
+        function onCallQmlRefreshImg() {
+            display_area.visible = true
+            pip_img.source = ""
+            // Cleared first so that the engine fetches the new picture.
+            display_img.source = ""
+            display_img.source = "image://DisplayAreaProvider"
+        }
+    }
+
+    Connections {
+        target: typeof picture_in_picture_provider !== "undefined" ? picture_in_picture_provider : null
+        function onCallQmlRefreshImg() {
+            display_area.visible = true
+            pip_img.source = ""
+            pip_img.source = "image://PIPProvider"
+        }
+    }
+}

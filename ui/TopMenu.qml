@@ -1,0 +1,332 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import ui_interation_type 1.0
+import "filekind.js" as FileKind
+
+// The bar across the top of the main window: logo, File menu (open, save,
+// save as, language, help, exit) and the three source buttons that choose
+// what the centre shows.
+Rectangle {
+    id: top_menu
+
+    // URL of the last file chosen in the open dialog; the main window
+    // watches it.
+    property string filename: ""
+    // URL chosen in the save-as dialog.
+    property string save_filename: ""
+    // The map sent with a save: "image_data" and "image_path".
+    property var image_info: ({})
+    property bool click_info_page: false
+    property bool click_upgrade_page: false
+    // The language entry picked and not yet confirmed.
+    property var cur_lang: null
+    // The language the core reported as current.
+    property string current_language: ""
+    property alias menubar_filedialog: open_dialog
+    property alias menu_sources: menu_sources
+    property alias save_dialog: save_dialog
+    property alias lang_popup: lang_popup
+    property alias file_menu: file_menu
+    property alias language_menu: language_menu
+
+    // Set by the main window.
+    property Item open_pic_button: null
+    property bool center_area_busy: false
+    property Item display_picture: null
+    // True only while the centre shows an opened picture the core accepted:
+    // Save and Save as act only then.
+    property bool save_allowed: false
+    property url album_folder: ""
+
+    readonly property var languages: ["简体中文", "English", "繁體中文", "日本語", "Русский", "Deutsch",
+        "Español", "Português", "Français", "Italiano", "Polski", "Čeština", "Українська", "Nederlands"]
+
+    signal sig_menu_sel(string type)
+    signal sig_exit()
+
+    // Unchecks every language entry and checks the one named lang.
+    function set_language_status(lang) {
+        var found = false
+        for (var i = 0; i < language_entries.count; ++i) {
+            var entry = language_entries.objectAt(i)
+            if (!entry)
+                continue
+            entry.checked = entry.text === lang
+            if (entry.checked)
+                found = true
+        }
+        if (!found) {
+            console.log("Unknown language!")
+            return false
+        }
+        current_language = lang
+        return true
+    }
+
+    function open_file_dialog() {
+        open_dialog.open()
+    }
+
+    // Grabs the display picture with its overlay and asks the core to save
+    // it at path.
+    function save_to(path) {
+        if (!display_picture)
+            return false
+        return display_picture.grabToImage(function (result) {
+            top_menu.image_info = { "image_data": result.image, "image_path": path }
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_SAVE_FILE, top_menu.image_info)
+        })
+    }
+
+    function save() {
+        if (save_allowed && FileKind.isPicture(filename))
+            save_to(filename)
+    }
+
+    function save_as() {
+        save_dialog.open()
+    }
+
+    function choose_language(entry) {
+        entry.checked = true
+        cur_lang = entry
+        lang_popup.open()
+    }
+
+    function cancel_language() {
+        if (cur_lang && cur_lang.text !== current_language)
+            cur_lang.checked = false
+        cur_lang = null
+    }
+
+    function confirm_language() {
+        var entry = cur_lang
+        cur_lang = null
+        if (entry)
+            ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_SWITCH_LANG, entry.text)
+    }
+
+    height: 50
+    color: "#535353"
+
+    onSave_filenameChanged: {
+        if (save_filename !== "" && save_allowed && FileKind.isPicture(filename)
+                && FileKind.isPicture(save_filename))
+            save_to(save_filename)
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        anchors.bottom: parent.bottom
+        color: "black"
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Item {
+            width: 50
+            height: 50
+            BasicIconButton {
+                objectName: "logo_button"
+                anchors.fill: parent
+                img_source: "qrc:/image/logo.png"
+                img_margin: 13
+                onClicked: console.log("logo clicked")
+            }
+        }
+
+        Rectangle {
+            width: 1
+            height: 20
+            color: "white"
+            opacity: 0.4
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        BasicMenuBar {
+            id: menu_bar
+            objectName: "menu_bar"
+            height: 49
+            border_color: "#535353"
+
+            BasicMenu {
+                id: file_menu
+                objectName: "file_menu"
+                title: qsTr("File") + "(F)"
+
+                BasicMenuItem {
+                    objectName: "menu_open"
+                    text: qsTr("Open") + "(Ctrl+D)"
+                    onTriggered: top_menu.open_file_dialog()
+                }
+                BasicMenuItem {
+                    objectName: "menu_save"
+                    text: qsTr("Save") + "(Ctrl+S)"
+                    onTriggered: top_menu.save()
+                }
+                BasicMenuItem {
+                    objectName: "menu_save_as"
+                    text: qsTr("Save as(Ctrl+Shift+S)")
+                    onTriggered: top_menu.save_as()
+                }
+                BasicMenu {
+                    id: language_menu
+                    objectName: "language_menu"
+                    title: qsTr("Language")
+                    Instantiator {
+                        id: language_entries
+                        model: top_menu.languages
+                        delegate: BasicMenuItem {
+                            objectName: "lang_" + index
+                            text: modelData
+                            checkable: true
+                            onTriggered: top_menu.choose_language(this)
+                        }
+                        onObjectAdded: language_menu.insertItem(index, object)
+                        onObjectRemoved: language_menu.removeItem(object)
+                    }
+                }
+                BasicMenu {
+                    objectName: "help_menu"
+                    title: qsTr("Help")
+                    BasicMenuItem {
+                        objectName: "menu_user_manual"
+                        text: qsTr("User Manual")
+                        onTriggered: ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_USER_MANUAL, 0)
+                    }
+                }
+                BasicMenuItem {
+                    objectName: "menu_exit"
+                    text: qsTr("Exit") + "(Alt+F4)"
+                    onTriggered: top_menu.sig_exit()
+                }
+            }
+        }
+
+        Row {
+            id: menu_sources
+            objectName: "menu_sources"
+            height: 48
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            spacing: 0
+
+            ButtonGroup { id: source_group }
+
+            BasicMenuButton {
+                objectName: "btn_connect_device"
+                height: parent.height
+                text: qsTr("Connecting device") + "(D)"
+                checkable: true
+                ButtonGroup.group: source_group
+                onClicked: {
+                    ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SCAN, 0)
+                    if (top_menu.open_pic_button)
+                        top_menu.open_pic_button.visible = false
+                    top_menu.sig_menu_sel("camera")
+                }
+            }
+            BasicMenuButton {
+                objectName: "btn_secondary_analysis"
+                height: parent.height
+                text: qsTr("Secondary analysis")
+                checkable: true
+                ButtonGroup.group: source_group
+                onClicked: {
+                    top_menu.sig_menu_sel("photo")
+                    if (top_menu.open_pic_button && !top_menu.center_area_busy)
+                        top_menu.open_pic_button.visible = true
+                }
+            }
+            BasicMenuButton {
+                objectName: "btn_photo_album"
+                height: parent.height
+                text: qsTr("Photo Album")
+                checkable: true
+                ButtonGroup.group: source_group
+                onClicked: {
+                    if (top_menu.open_pic_button)
+                        top_menu.open_pic_button.visible = false
+                    top_menu.sig_menu_sel("album")
+                }
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+D"
+        context: Qt.ApplicationShortcut
+        onActivated: top_menu.open_file_dialog()
+    }
+    Shortcut {
+        sequence: "Ctrl+S"
+        context: Qt.ApplicationShortcut
+        onActivated: top_menu.save()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        context: Qt.ApplicationShortcut
+        onActivated: top_menu.save_as()
+    }
+
+    FileDialog {
+        id: open_dialog
+        objectName: "open_dialog"
+        title: qsTr("Select file")
+        folder: top_menu.album_folder
+        selectExisting: true
+        nameFilters: ["media files(*.jpg *.png *.avi *.mp4)", "all files(*.*)"]
+        onAccepted: {
+            // Empty first, so that choosing the same file again still counts.
+            top_menu.filename = ""
+            top_menu.filename = open_dialog.fileUrl.toString()
+        }
+    }
+
+    FileDialog {
+        id: save_dialog
+        objectName: "save_dialog"
+        title: qsTr("Save file")
+        selectExisting: false
+        nameFilters: ["image files(*.jpg *.png)", "all files(*.*)"]
+        onAccepted: top_menu.save_filename = save_dialog.fileUrl.toString()
+    }
+
+    BasicPopup {
+        id: lang_popup
+        objectName: "lang_popup"
+        closePolicy: Popup.CloseOnEscape
+        content: Component {
+            Item {
+                width: 350
+                height: 100
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: qsTr("Are you confirm to switch language? The software will restart after switching languages")
+                    color: "white"
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+        Connections {
+            target: lang_popup.btn_confirm
+            function onClicked() { top_menu.confirm_language() }
+        }
+        Connections {
+            target: lang_popup.btn_cancle
+            function onClicked() { top_menu.cancel_language() }
+        }
+        Connections {
+            target: lang_popup.btn_close
+            function onClicked() { top_menu.cancel_language() }
+        }
+        onClosed: if (top_menu.cur_lang) top_menu.cancel_language()
+    }
+}

@@ -1,0 +1,55 @@
+.pragma library
+// Temperature units of the display: the core measures in degrees Celsius,
+// the front end shows "℃", "℉" or "K".
+
+// Converts value from last_unit to new_unit; returns the text with two
+// decimals (the same unit gives the value back unchanged but formatted).
+function changeUnit(last_unit, new_unit, value) {
+    var v = Number(value)
+    var c = v
+    if (last_unit === "℉")
+        c = (v - 32) / 1.8
+    else if (last_unit === "K")
+        c = v - 273.15
+    var out = c
+    if (new_unit === "℉")
+        out = c * 1.8 + 32
+    else if (new_unit === "K")
+        out = c + 273.15
+    return out.toFixed(2)
+}
+
+// One temperature in ℃ to the display unit, as a number.
+function fromCelsius(unit, value) {
+    if (unit === "℉")
+        return value * 1.8 + 32
+    if (unit === "K")
+        return value + 273.15
+    return value
+}
+
+// A temperature result message (six lists of shape results, each result
+// [lowest, highest, average, lowest x, lowest y, highest x, highest y] in ℃,
+// then the time stamp) with its temperatures in the display unit. Positions
+// are copied unchanged; the time stamp stays the seventh element.
+function convertResults(value, unit) {
+    var out = []
+    if (!value || value.length === undefined)
+        return out
+    for (var kind = 0; kind < 6; ++kind) {
+        var list = value[kind]
+        var converted = []
+        if (list && list.length !== undefined) {
+            for (var i = 0; i < list.length; ++i) {
+                var r = list[i]
+                var item = []
+                for (var j = 0; j < r.length; ++j)
+                    item.push(j < 3 ? fromCelsius(unit, Number(r[j])) : r[j])
+                converted.push(item)
+            }
+        }
+        out.push(converted)
+    }
+    out.push(value.length > 6 ? value[6] : 0)
+    return out
+}
