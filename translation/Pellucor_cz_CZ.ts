@@ -1,7 +1,447 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="cz_CZ">
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>BasicButton</name>
+    <message>
+        <location filename="../ui/BasicButton.qml" line="+14"/>
+        <source>Button</source>
+        <translation>Tlačítko</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuButton</name>
+    <message>
+        <location filename="../ui/BasicMenuButton.qml" line="+12"/>
+        <source>Button</source>
+        <translation>Tlačítko</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPopup</name>
+    <message>
+        <location filename="../ui/BasicPopup.qml" line="+49"/>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>BasicWindow</name>
+    <message>
+        <location filename="../ui/BasicWindow.qml" line="+45"/>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
 <context>
     <name>CenterModule</name>
+    <message>
+        <location filename="../src/centermodule_ui.cpp" line="+130"/>
+        <source>Report save success</source>
+        <translation>Zpráva uložena</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Report save failed</source>
+        <translation>Zprávu se nepodařilo uložit</translation>
+    </message>
+    <message>
+        <location line="+361"/>
+        <source>Read Error</source>
+        <translation>Chyba čtení</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayArea</name>
+    <message>
+        <location filename="../ui/DisplayArea.qml" line="+40"/>
+        <source>Mirror</source>
+        <translation>Zrcadlit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Převrátit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+66"/>
+        <source>Rotate </source>
+        <translation>Otočení </translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Reset mirror flip and rotate</source>
+        <translation>Zrcadlení, převrácení a otočení obnoveno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset mirror and flip, Can not reset rotate during recording</source>
+        <translation>Zrcadlení a převrácení obnoveno, otočení nelze během nahrávání obnovit</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom ON</source>
+        <translation>Zoom ZAP</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom OFF</source>
+        <translation>Zoom VYP</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom reset completed</source>
+        <translation>Zoom obnoven</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>current zoom:</source>
+        <translation>Aktuální zoom:</translation>
+    </message>
+</context>
+<context>
+    <name>Qm310UvcTransferAsic_384_640</name>
+    <message>
+        <location filename="../interfaces/qm310uvctransferasic_384_640_cmd.cpp" line="+648"/>
+        <source>白热</source>
+        <translation>Bílá horká</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>辉金</source>
+        <translation>Zlatý lesk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>铁红</source>
+        <translation>Železná červená</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>彩虹</source>
+        <translation>Duha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>微光</source>
+        <translation>Slabé světlo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极光</source>
+        <translation>Polární záře</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>红热</source>
+        <translation>Červená horká</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>丛林</source>
+        <translation>Džungle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>医疗</source>
+        <translation>Lékařská</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Černá horká</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金红</source>
+        <translation>Zlatočervená</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../components/report/report.cpp" line="+215"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Location:</source>
+        <translation>Místo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Detecting condition</source>
+        <translation>Podmínky měření</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Distance:</source>
+        <translation>Vzdálenost:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissivity:</source>
+        <translation>Emisivita:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient humidity:</source>
+        <translation>Vlhkost okolí:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Environment temperature:</source>
+        <translation>Teplota okolí:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Infrared data</source>
+        <translation>Infračervená data</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1.Image</source>
+        <translation>1.Snímek</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>2.Temperature measurement</source>
+        <translation>2.Měření teploty</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Položka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowest Temp</source>
+        <translation>Min. teplota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest Temp</source>
+        <translation>Max. teplota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Temp</source>
+        <translation>Prům. teplota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissivity</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Humidity</source>
+        <translation>Vlhkost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Environment Temp</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Annotation</source>
+        <translation>Poznámka</translation>
+    </message>
+</context>
+<context>
+    <name>TopMenu</name>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="+158"/>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as(Ctrl+Shift+S)</source>
+        <translation>Uložit jako(Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User Manual</source>
+        <translation>Uživatelská příručka</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Connecting device</source>
+        <translation>Připojit zařízení</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secondary analysis</source>
+        <translation>Následná analýza</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Photo Album</source>
+        <translation>Fotoalbum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select file</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save file</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Are you confirm to switch language? The software will restart after switching languages</source>
+        <translation>Přepnout jazyk? Po přepnutí se program restartuje</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.qml" line="+19"/>
+        <source>Thermiqa</source>
+        <translation>Thermiqa</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Stop failed</source>
+        <translation>Zastavení selhalo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Stop success</source>
+        <translation>Zastaveno</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Thermal Camera</source>
+        <translation>Termokamera</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Device has been selected</source>
+        <translation>Zařízení vybráno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream info</source>
+        <translation>Informace o streamu</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Start success</source>
+        <translation>Spuštěno</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device connected</source>
+        <translation>Zařízení připojeno</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>current image is not supported</source>
+        <translation>Tento snímek není podporován</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Screenshot saved</source>
+        <translation>Snímek uložen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Video saved</source>
+        <translation>Video uloženo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FFC calibrated</source>
+        <translation>FFC kalibrováno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFC busy</source>
+        <translation>FFC je zaneprázdněno</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gain setting success</source>
+        <translation>Zesílení nastaveno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain setting failed</source>
+        <translation>Zesílení se nepodařilo nastavit</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+2"/>
+        <source>Thermal Camera </source>
+        <translation>Termokamera </translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open the picture</source>
+        <translation>Otevřít snímek</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Are you sure to close this window?</source>
+        <translation>Opravdu zavřít toto okno?</translation>
+    </message>
 </context>
 </TS>

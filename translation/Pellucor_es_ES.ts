@@ -2,6 +2,446 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BasicButton</name>
+    <message>
+        <location filename="../ui/BasicButton.qml" line="+14"/>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuButton</name>
+    <message>
+        <location filename="../ui/BasicMenuButton.qml" line="+12"/>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPopup</name>
+    <message>
+        <location filename="../ui/BasicPopup.qml" line="+49"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BasicWindow</name>
+    <message>
+        <location filename="../ui/BasicWindow.qml" line="+45"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CenterModule</name>
+    <message>
+        <location filename="../src/centermodule_ui.cpp" line="+130"/>
+        <source>Report save success</source>
+        <translation>Informe guardado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Report save failed</source>
+        <translation>No se pudo guardar el informe</translation>
+    </message>
+    <message>
+        <location line="+361"/>
+        <source>Read Error</source>
+        <translation>Error de lectura</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayArea</name>
+    <message>
+        <location filename="../ui/DisplayArea.qml" line="+40"/>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+66"/>
+        <source>Rotate </source>
+        <translation>Girar </translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Reset mirror flip and rotate</source>
+        <translation>Espejo, volteo y giro restablecidos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset mirror and flip, Can not reset rotate during recording</source>
+        <translation>Espejo y volteo restablecidos; el giro no se puede restablecer durante la grabación</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom ON</source>
+        <translation>Zoom activado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom OFF</source>
+        <translation>Zoom desactivado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom reset completed</source>
+        <translation>Zoom restablecido</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>current zoom:</source>
+        <translation>Zoom actual:</translation>
+    </message>
+</context>
+<context>
+    <name>Qm310UvcTransferAsic_384_640</name>
+    <message>
+        <location filename="../interfaces/qm310uvctransferasic_384_640_cmd.cpp" line="+648"/>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>辉金</source>
+        <translation>Oro brillante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>铁红</source>
+        <translation>Hierro rojo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>微光</source>
+        <translation>Luz tenue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极光</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>丛林</source>
+        <translation>Selva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>医疗</source>
+        <translation>Médica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金红</source>
+        <translation>Oro rojo</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../components/report/report.cpp" line="+215"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Detecting condition</source>
+        <translation>Condiciones de medición</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Distance:</source>
+        <translation>Distancia:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissivity:</source>
+        <translation>Emisividad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient humidity:</source>
+        <translation>Humedad ambiente:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Environment temperature:</source>
+        <translation>Temperatura ambiente:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Infrared data</source>
+        <translation>Datos infrarrojos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1.Image</source>
+        <translation>1.Imagen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>2.Temperature measurement</source>
+        <translation>2.Medición de temperatura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowest Temp</source>
+        <translation>Temp. mínima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest Temp</source>
+        <translation>Temp. máxima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Temp</source>
+        <translation>Temp. media</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissivity</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Environment Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+</context>
+<context>
+    <name>TopMenu</name>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="+158"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as(Ctrl+Shift+S)</source>
+        <translation>Guardar como(Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Connecting device</source>
+        <translation>Conectar dispositivo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secondary analysis</source>
+        <translation>Análisis posterior</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Photo Album</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select file</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Are you confirm to switch language? The software will restart after switching languages</source>
+        <translation>¿Cambiar de idioma? El programa se reiniciará después del cambio</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.qml" line="+19"/>
+        <source>Thermiqa</source>
+        <translation>Thermiqa</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Stop failed</source>
+        <translation>Error al detener</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Stop success</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Thermal Camera</source>
+        <translation>Cámara térmica</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Device has been selected</source>
+        <translation>Dispositivo seleccionado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream info</source>
+        <translation>Información del flujo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Start success</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device connected</source>
+        <translation>Dispositivo conectado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>current image is not supported</source>
+        <translation>Esta imagen no es compatible</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Screenshot saved</source>
+        <translation>Captura guardada</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Video saved</source>
+        <translation>Vídeo guardado</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FFC calibrated</source>
+        <translation>FFC calibrado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFC busy</source>
+        <translation>FFC ocupado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gain setting success</source>
+        <translation>Ganancia ajustada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain setting failed</source>
+        <translation>No se pudo ajustar la ganancia</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+2"/>
+        <source>Thermal Camera </source>
+        <translation>Cámara térmica </translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open the picture</source>
+        <translation>Abrir la imagen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Are you sure to close this window?</source>
+        <translation>¿Seguro que desea cerrar esta ventana?</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,446 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BasicButton</name>
+    <message>
+        <location filename="../ui/BasicButton.qml" line="+14"/>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuButton</name>
+    <message>
+        <location filename="../ui/BasicMenuButton.qml" line="+12"/>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPopup</name>
+    <message>
+        <location filename="../ui/BasicPopup.qml" line="+49"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BasicWindow</name>
+    <message>
+        <location filename="../ui/BasicWindow.qml" line="+45"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CenterModule</name>
+    <message>
+        <location filename="../src/centermodule_ui.cpp" line="+130"/>
+        <source>Report save success</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Report save failed</source>
+        <translation>Échec de l&apos;enregistrement du rapport</translation>
+    </message>
+    <message>
+        <location line="+361"/>
+        <source>Read Error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayArea</name>
+    <message>
+        <location filename="../ui/DisplayArea.qml" line="+40"/>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+66"/>
+        <source>Rotate </source>
+        <translation>Rotation </translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Reset mirror flip and rotate</source>
+        <translation>Miroir, retournement et rotation réinitialisés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset mirror and flip, Can not reset rotate during recording</source>
+        <translation>Miroir et retournement réinitialisés ; la rotation ne peut pas être réinitialisée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom ON</source>
+        <translation>Zoom activé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom OFF</source>
+        <translation>Zoom désactivé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom reset completed</source>
+        <translation>Zoom réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>current zoom:</source>
+        <translation>Zoom actuel :</translation>
+    </message>
+</context>
+<context>
+    <name>Qm310UvcTransferAsic_384_640</name>
+    <message>
+        <location filename="../interfaces/qm310uvctransferasic_384_640_cmd.cpp" line="+648"/>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>辉金</source>
+        <translation>Or brillant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>铁红</source>
+        <translation>Fer rouge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>微光</source>
+        <translation>Faible lumière</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极光</source>
+        <translation>Aurore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>丛林</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>医疗</source>
+        <translation>Médical</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金红</source>
+        <translation>Or rouge</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../components/report/report.cpp" line="+215"/>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Detecting condition</source>
+        <translation>Conditions de mesure</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissivity:</source>
+        <translation>Émissivité :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient humidity:</source>
+        <translation>Humidité ambiante :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Environment temperature:</source>
+        <translation>Température ambiante :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Infrared data</source>
+        <translation>Données infrarouges</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1.Image</source>
+        <translation>1.Image</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>2.Temperature measurement</source>
+        <translation>2.Mesure de température</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowest Temp</source>
+        <translation>Temp. min.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest Temp</source>
+        <translation>Temp. max.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Temp</source>
+        <translation>Temp. moyenne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissivity</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Environment Temp</source>
+        <translation>Temp. ambiante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+</context>
+<context>
+    <name>TopMenu</name>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="+158"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as(Ctrl+Shift+S)</source>
+        <translation>Enregistrer sous(Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Connecting device</source>
+        <translation>Connecter l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secondary analysis</source>
+        <translation>Analyse secondaire</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Photo Album</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select file</source>
+        <translation>Sélectionner un fichier</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Are you confirm to switch language? The software will restart after switching languages</source>
+        <translation>Changer de langue ? Le logiciel redémarrera après le changement</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.qml" line="+19"/>
+        <source>Thermiqa</source>
+        <translation>Thermiqa</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Stop failed</source>
+        <translation>Échec de l&apos;arrêt</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Stop success</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Thermal Camera</source>
+        <translation>Caméra thermique</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Device has been selected</source>
+        <translation>Appareil sélectionné</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream info</source>
+        <translation>Infos du flux</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Start success</source>
+        <translation>Démarré</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device connected</source>
+        <translation>Appareil connecté</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>current image is not supported</source>
+        <translation>Cette image n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Screenshot saved</source>
+        <translation>Capture enregistrée</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Video saved</source>
+        <translation>Vidéo enregistrée</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FFC calibrated</source>
+        <translation>FFC étalonné</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFC busy</source>
+        <translation>FFC occupé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gain setting success</source>
+        <translation>Gain réglé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain setting failed</source>
+        <translation>Échec du réglage du gain</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+2"/>
+        <source>Thermal Camera </source>
+        <translation>Caméra thermique </translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open the picture</source>
+        <translation>Ouvrir l&apos;image</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Are you sure to close this window?</source>
+        <translation>Voulez-vous vraiment fermer cette fenêtre ?</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,446 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BasicButton</name>
+    <message>
+        <location filename="../ui/BasicButton.qml" line="+14"/>
+        <source>Button</source>
+        <translation>Pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuButton</name>
+    <message>
+        <location filename="../ui/BasicMenuButton.qml" line="+12"/>
+        <source>Button</source>
+        <translation>Pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPopup</name>
+    <message>
+        <location filename="../ui/BasicPopup.qml" line="+49"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>BasicWindow</name>
+    <message>
+        <location filename="../ui/BasicWindow.qml" line="+45"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>CenterModule</name>
+    <message>
+        <location filename="../src/centermodule_ui.cpp" line="+130"/>
+        <source>Report save success</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Report save failed</source>
+        <translation>Salvataggio del rapporto non riuscito</translation>
+    </message>
+    <message>
+        <location line="+361"/>
+        <source>Read Error</source>
+        <translation>Errore di lettura</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayArea</name>
+    <message>
+        <location filename="../ui/DisplayArea.qml" line="+40"/>
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+66"/>
+        <source>Rotate </source>
+        <translation>Ruota </translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Reset mirror flip and rotate</source>
+        <translation>Specchio, capovolgimento e rotazione ripristinati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset mirror and flip, Can not reset rotate during recording</source>
+        <translation>Specchio e capovolgimento ripristinati; la rotazione non può essere ripristinata durante la registrazione</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom ON</source>
+        <translation>Zoom attivo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom OFF</source>
+        <translation>Zoom disattivo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom reset completed</source>
+        <translation>Zoom ripristinato</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>current zoom:</source>
+        <translation>Zoom attuale:</translation>
+    </message>
+</context>
+<context>
+    <name>Qm310UvcTransferAsic_384_640</name>
+    <message>
+        <location filename="../interfaces/qm310uvctransferasic_384_640_cmd.cpp" line="+648"/>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>辉金</source>
+        <translation>Oro brillante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>铁红</source>
+        <translation>Ferro rosso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>微光</source>
+        <translation>Luce fioca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极光</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>红热</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>丛林</source>
+        <translation>Giungla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>医疗</source>
+        <translation>Medicale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金红</source>
+        <translation>Oro rosso</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../components/report/report.cpp" line="+215"/>
+        <source>Author:</source>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Location:</source>
+        <translation>Luogo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Detecting condition</source>
+        <translation>Condizioni di misura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Distance:</source>
+        <translation>Distanza:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissivity:</source>
+        <translation>Emissività:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient humidity:</source>
+        <translation>Umidità ambiente:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Environment temperature:</source>
+        <translation>Temperatura ambiente:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Infrared data</source>
+        <translation>Dati a infrarossi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1.Image</source>
+        <translation>1.Immagine</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>2.Temperature measurement</source>
+        <translation>2.Misura della temperatura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowest Temp</source>
+        <translation>Temp. minima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest Temp</source>
+        <translation>Temp. massima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Temp</source>
+        <translation>Temp. media</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissivity</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Environment Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Annotation</source>
+        <translation>Annotazione</translation>
+    </message>
+</context>
+<context>
+    <name>TopMenu</name>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="+158"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as(Ctrl+Shift+S)</source>
+        <translation>Salva con nome(Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Connecting device</source>
+        <translation>Connetti dispositivo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secondary analysis</source>
+        <translation>Analisi successiva</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Photo Album</source>
+        <translation>Album foto</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select file</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save file</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Are you confirm to switch language? The software will restart after switching languages</source>
+        <translation>Cambiare lingua? Il programma si riavvierà dopo il cambio</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.qml" line="+19"/>
+        <source>Thermiqa</source>
+        <translation>Thermiqa</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Stop failed</source>
+        <translation>Arresto non riuscito</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Stop success</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Thermal Camera</source>
+        <translation>Termocamera</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Device has been selected</source>
+        <translation>Dispositivo selezionato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream info</source>
+        <translation>Info flusso</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Start success</source>
+        <translation>Avviato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device connected</source>
+        <translation>Dispositivo connesso</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>current image is not supported</source>
+        <translation>Questa immagine non è supportata</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Screenshot saved</source>
+        <translation>Istantanea salvata</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Video saved</source>
+        <translation>Video salvato</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FFC calibrated</source>
+        <translation>FFC calibrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFC busy</source>
+        <translation>FFC occupato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gain setting success</source>
+        <translation>Guadagno impostato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain setting failed</source>
+        <translation>Impostazione del guadagno non riuscita</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+2"/>
+        <source>Thermal Camera </source>
+        <translation>Termocamera </translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open the picture</source>
+        <translation>Apri l&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Are you sure to close this window?</source>
+        <translation>Chiudere questa finestra?</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,446 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>BasicButton</name>
+    <message>
+        <location filename="../ui/BasicButton.qml" line="+14"/>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuButton</name>
+    <message>
+        <location filename="../ui/BasicMenuButton.qml" line="+12"/>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPopup</name>
+    <message>
+        <location filename="../ui/BasicPopup.qml" line="+49"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Підтвердити</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>BasicWindow</name>
+    <message>
+        <location filename="../ui/BasicWindow.qml" line="+45"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>CenterModule</name>
+    <message>
+        <location filename="../src/centermodule_ui.cpp" line="+130"/>
+        <source>Report save success</source>
+        <translation>Звіт збережено</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Report save failed</source>
+        <translation>Не вдалося зберегти звіт</translation>
+    </message>
+    <message>
+        <location line="+361"/>
+        <source>Read Error</source>
+        <translation>Помилка читання</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayArea</name>
+    <message>
+        <location filename="../ui/DisplayArea.qml" line="+40"/>
+        <source>Mirror</source>
+        <translation>Дзеркально</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Перевернути</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+66"/>
+        <source>Rotate </source>
+        <translation>Поворот </translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Reset mirror flip and rotate</source>
+        <translation>Скинуто віддзеркалення, перевертання і поворот</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset mirror and flip, Can not reset rotate during recording</source>
+        <translation>Віддзеркалення і перевертання скинуто, поворот під час запису скинути не можна</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom ON</source>
+        <translation>Масштаб увімк.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom OFF</source>
+        <translation>Масштаб вимк.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zoom reset completed</source>
+        <translation>Масштаб скинуто</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>current zoom:</source>
+        <translation>Поточний масштаб:</translation>
+    </message>
+</context>
+<context>
+    <name>Qm310UvcTransferAsic_384_640</name>
+    <message>
+        <location filename="../interfaces/qm310uvctransferasic_384_640_cmd.cpp" line="+648"/>
+        <source>白热</source>
+        <translation>Білий гарячий</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>辉金</source>
+        <translation>Золоте сяйво</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>铁红</source>
+        <translation>Залізо</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>彩虹</source>
+        <translation>Веселка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>微光</source>
+        <translation>Слабке світло</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极光</source>
+        <translation>Полярне сяйво</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>红热</source>
+        <translation>Червоний гарячий</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>丛林</source>
+        <translation>Джунглі</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>医疗</source>
+        <translation>Медична</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Чорний гарячий</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金红</source>
+        <translation>Золотисто-червоний</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../components/report/report.cpp" line="+215"/>
+        <source>Author:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Location:</source>
+        <translation>Місце:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Detecting condition</source>
+        <translation>Умови вимірювання</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Distance:</source>
+        <translation>Відстань:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissivity:</source>
+        <translation>Випромінювальна здатність:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient humidity:</source>
+        <translation>Вологість повітря:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Environment temperature:</source>
+        <translation>Температура середовища:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Infrared data</source>
+        <translation>Інфрачервоні дані</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1.Image</source>
+        <translation>1.Зображення</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>2.Temperature measurement</source>
+        <translation>2.Вимірювання температури</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Об&apos;єкт</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowest Temp</source>
+        <translation>Мін. темп.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest Temp</source>
+        <translation>Макс. темп.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Temp</source>
+        <translation>Сер. темп.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance</source>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissivity</source>
+        <translation>Випромінювальна здатність</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Humidity</source>
+        <translation>Вологість</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Environment Temp</source>
+        <translation>Темп. середовища</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Annotation</source>
+        <translation>Примітка</translation>
+    </message>
+</context>
+<context>
+    <name>TopMenu</name>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="+158"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as(Ctrl+Shift+S)</source>
+        <translation>Зберегти як(Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User Manual</source>
+        <translation>Посібник користувача</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Connecting device</source>
+        <translation>Підключення пристрою</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secondary analysis</source>
+        <translation>Повторний аналіз</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Photo Album</source>
+        <translation>Фотоальбом</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select file</source>
+        <translation>Вибір файлу</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save file</source>
+        <translation>Збереження файлу</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Are you confirm to switch language? The software will restart after switching languages</source>
+        <translation>Змінити мову? Після зміни мови програма перезапуститься</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.qml" line="+19"/>
+        <source>Thermiqa</source>
+        <translation>Thermiqa</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Stop failed</source>
+        <translation>Не вдалося зупинити</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Stop success</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Thermal Camera</source>
+        <translation>Тепловізор</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Device has been selected</source>
+        <translation>Пристрій вибрано</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream info</source>
+        <translation>Відомості про потік</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Start success</source>
+        <translation>Запущено</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device connected</source>
+        <translation>Пристрій підключено</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>current image is not supported</source>
+        <translation>Це зображення не підтримується</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Screenshot saved</source>
+        <translation>Знімок збережено</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Video saved</source>
+        <translation>Відео збережено</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FFC calibrated</source>
+        <translation>FFC виконано</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFC busy</source>
+        <translation>FFC зайнята</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gain setting success</source>
+        <translation>Підсилення встановлено</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain setting failed</source>
+        <translation>Не вдалося встановити підсилення</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+2"/>
+        <source>Thermal Camera </source>
+        <translation>Тепловізор </translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open the picture</source>
+        <translation>Відкрити зображення</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Are you sure to close this window?</source>
+        <translation>Закрити це вікно?</translation>
+    </message>
 </context>
 </TS>

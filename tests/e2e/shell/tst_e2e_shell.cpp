@@ -25,6 +25,8 @@ private slots:
     void camera_view_shows_the_live_picture();
     void open_shortcut_opens_the_file_dialog();
     void only_confirm_closes_the_window();
+    void stored_language_translates_the_menu();
+    void deleted_settings_bring_back_the_defaults();
 
 private:
     // Types the front end sent to the core since the spy started.
@@ -147,6 +149,54 @@ void TestE2eShell::only_confirm_closes_the_window()
     guard.stop();
     QCOMPARE(code, 0);
     QCOMPARE(sent_types(from_ui).count(int(UiInteration::UI_SYS_SIG_CLOSE_ALL)), 1);
+}
+
+void TestE2eShell::stored_language_translates_the_menu()
+{
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setValue(QStringLiteral("Lang/CurLanguage"), QStringLiteral("Deutsch"));
+    }
+    QVERIFY(program_->start());
+    QCOMPARE(program_->object(QStringLiteral("file_menu"))->property("title").toString(), QStringLiteral("Datei(F)"));
+    QCOMPARE(program_->object(QStringLiteral("btn_connect_device"))->property("text").toString(),
+             QStringLiteral("Gerät verbinden(D)"));
+    // The core reported the language at start; its entry is the checked one.
+    QTRY_VERIFY(program_->object(QStringLiteral("lang_5"))->property("checked").toBool());
+    QCOMPARE(program_->object(QStringLiteral("lang_5"))->property("text").toString(), QStringLiteral("Deutsch"));
+    QVERIFY(!program_->object(QStringLiteral("lang_1"))->property("checked").toBool());
+}
+
+void TestE2eShell::deleted_settings_bring_back_the_defaults()
+{
+    QVERIFY(program_->start());
+    QQuickWindow* window = program_->window();
+    window->resize(900, 700);
+    window->setProperty("last_temp_unit", QStringLiteral("℃"));
+    window->setProperty("temp_unit", QStringLiteral("℉"));
+    program_->stop(); // the window's settings are written as it goes
+    {
+        QSettings written(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("width")).toInt(), 900);
+        QCOMPARE(written.value(QStringLiteral("temp_unit_value")).toString(), QStringLiteral("℉"));
+    }
+
+    // Read back at the next start ...
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QCOMPARE(program_->window()->size(), QSize(900, 700));
+    QCOMPARE(program_->window()->property("temp_unit").toString(), QStringLiteral("℉"));
+    program_->stop();
+
+    // ... and without the file, the defaults.
+    QVERIFY(QFile::remove(QStringLiteral("ui_settings.ini")));
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QCOMPARE(program_->window()->size(), QSize(1020, 820));
+    QCOMPARE(program_->window()->property("temp_unit").toString(), QStringLiteral("℃"));
+    QObject* right_menu = program_->object(QStringLiteral("right_menu"));
+    QCOMPARE(right_menu->property("high_temp_alarm_color").value<QColor>(), QColor(Qt::red));
+    QCOMPARE(right_menu->property("low_temp_alarm_color").value<QColor>(), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestE2eShell)
