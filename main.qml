@@ -303,7 +303,7 @@ Window {
             open_pic_button.visible = false
             break
         case UiInteration.UI_CMD_SIG_FW_UPGRADE:
-            upgrade_fw_page.set_processing_num(100, 0)
+            upgrade_fw_page.upgrade_finished(value)
             break
         case UiInteration.UI_CMD_SIG_FFC_MANUAL:
             show_toast(value ? qsTr("FFC calibrated") : qsTr("FFC busy"))
@@ -535,6 +535,7 @@ Window {
         id: device_info_page
         onSig_fw_upgrade: {
             upgrade_fw_page.set_new_upgrade_info(ver_num, ver_desc, ver_url)
+            upgrade_fw_page.btn_close_window.visible = true
             upgrade_fw_page.show()
         }
     }

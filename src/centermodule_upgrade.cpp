@@ -42,7 +42,7 @@ void CenterModule::init_upgrades()
     // The release key may be replaced by a setting (base64 of the 32 raw
     // bytes of an Ed25519 public key).
     const QByteArray configured = QByteArray::fromBase64(
-        ini_settings_.common_value(QStringLiteral("Upgrade"), QStringLiteral("PublicKey")).toByteArray());
+        ini_settings_.common_value(QStringLiteral("Upgrade"), QStringLiteral("public_key")).toByteArray());
     if (!configured.isEmpty()) {
         if (configured.size() == signature_verifier::kPublicKeyBytes) {
             http_manager_.set_public_key(configured);
@@ -59,7 +59,7 @@ void CenterModule::start_app_upgrade(const QVariant& value)
     LOG("debug", "UI_SYS_SIG_UPGRADE: %s", url.toUtf8().constData());
     // An empty address is the page's Cancel: the download under way stops
     // and is never used.
-    if (url.isEmpty() && http_manager_.is_downloading()) {
+    if (url.isEmpty()) {
         http_manager_.cancel_download();
         return;
     }
@@ -74,7 +74,9 @@ void CenterModule::start_app_upgrade(const QVariant& value)
 void CenterModule::start_firmware_upgrade(const QVariant& value)
 {
     const QString url = value.toString();
-    if (url.isEmpty() && http_manager_.is_downloading()) {
+    // The page's Cancel: stops a download under way; a flash that already
+    // runs cannot be stopped and still answers when it ends.
+    if (url.isEmpty()) {
         http_manager_.cancel_download();
         return;
     }

@@ -1,22 +1,56 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import Qt.labs.settings 1.1
+import "upgrade.js" as Upgrade
 
-// Device information window: firmware version, serial number, sensor id and
-// the firmware check. Its page replaces the body.
+// Device information window: the module's firmware version, serial number
+// and sensor id, and whether the version service offers newer firmware.
 Window {
     id: device_info_page
 
+    property string version_server: "http://updates.thermiqa.invalid"
     property string fw_version: "???"
     property string sn_text: "???"
     property string sensor_id: "???"
     // The firmware check's project and channel.
     property string project: "fw_vorn5"
     property string channel: "vorn5"
+    property bool is_have_new_version: false
+    property string new_ver_num: ""
+    property string new_ver_desc: ""
+    property string new_ver_url: ""
+    property string last_check_url: ""
 
     // The user confirmed a firmware update.
     signal sig_fw_upgrade(string ver_num, string ver_desc, string ver_url)
 
     function get_if_has_upgrade(version) {
+        var url = Upgrade.joinUrl(version_server, Upgrade.fwCheckPath(project, version, channel))
+        last_check_url = url
+        var request = new XMLHttpRequest()
+        request.onreadystatechange = function() {
+            if (request.readyState !== XMLHttpRequest.DONE)
+                return
+            console.log("Response: " + request.responseText)
+            var offer = Upgrade.parseOffer(request.responseText)
+            if (offer === null) {
+                console.log("check upgrade failed!")
+                return
+            }
+            new_ver_num = offer.version
+            new_ver_desc = offer.description
+            new_ver_url = offer.url
+            is_have_new_version = false
+            is_have_new_version = true
+        }
+        request.open("GET", url)
+        request.send()
+    }
+
+    function click_fw_version() {
+        if (is_have_new_version)
+            confirm_popup.open()
     }
 
     objectName: "device_info_page"
@@ -25,4 +59,116 @@ Window {
     height: 375
     color: "#545454"
     visible: false
+    title: qsTr("Device info")
+
+    Settings {
+        fileName: "./Common.ini"
+        category: "Upgrade"
+        property alias server: device_info_page.version_server
+    }
+
+    BasicIconButton {
+        objectName: "device_info_close"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+        img_source: "qrc:/image/close.png"
+        img_margin: 17
+        tip_text: qsTr("Close")
+        onClicked: device_info_page.hide()
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: 50
+        anchors.rightMargin: 50
+        anchors.topMargin: 30
+        anchors.bottomMargin: 40
+        spacing: 12
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Device info")
+            color: "white"
+            font.pointSize: 20
+        }
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 96
+            height: 96
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/image/device_info.png"
+        }
+        Item {
+            width: parent.width
+            height: version_row.height
+            Row {
+                id: version_row
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                Text {
+                    text: qsTr("Current firmware version:")
+                    color: "#A0A0A0"
+                    font.pointSize: 10
+                    font.family: "Microsoft YaHei"
+                }
+                Text {
+                    objectName: "device_info_fw_version"
+                    text: device_info_page.fw_version
+                    color: device_info_page.is_have_new_version ? "#82B0FF" : "#A0A0A0"
+                    font.pointSize: 10
+                    font.family: "Microsoft YaHei"
+                    font.underline: device_info_page.is_have_new_version
+                    MouseArea {
+                        objectName: "device_info_fw_version_area"
+                        anchors.fill: parent
+                        cursorShape: device_info_page.is_have_new_version ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: device_info_page.click_fw_version()
+                    }
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 2; color: "#6D6D6D" }
+        Item {
+            width: parent.width
+            height: 24
+            Text { text: qsTr("SN"); color: "white"; anchors.left: parent.left }
+            Text {
+                objectName: "device_info_sn"
+                text: device_info_page.sn_text
+                color: "white"
+                anchors.right: parent.right
+            }
+        }
+        Rectangle { width: parent.width; height: 2; color: "#6D6D6D" }
+        Item {
+            width: parent.width
+            height: 24
+            Text { text: qsTr("Sensor ID"); color: "white"; anchors.left: parent.left }
+            Text {
+                objectName: "device_info_sensor_id"
+                text: device_info_page.sensor_id
+                color: "white"
+                anchors.right: parent.right
+            }
+        }
+    }
+
+    BasicPopup {
+        id: confirm_popup
+        objectName: "device_info_confirm"
+        title: qsTr("Are you sure to update firmware?")
+        width: 360
+        content: Component {
+            Item { width: 360; height: 10 }
+        }
+        Connections {
+            target: confirm_popup.btn_confirm
+            function onClicked() {
+                device_info_page.sig_fw_upgrade(device_info_page.new_ver_num, device_info_page.new_ver_desc,
+                                                device_info_page.new_ver_url)
+                device_info_page.hide()
+            }
+        }
+    }
 }

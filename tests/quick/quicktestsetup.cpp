@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -72,6 +73,7 @@ QString QuickTestHelper::read_text(const QString& path) const
 
 bool QuickTestHelper::write_text(const QString& path, const QString& text) const
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;

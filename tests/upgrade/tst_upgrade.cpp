@@ -142,7 +142,7 @@ void TestUpgrade::initTestCase()
     QVERIFY(server_.isListening());
     {
         QSettings common(QStringLiteral("./Common.ini"), QSettings::IniFormat);
-        common.setValue(QStringLiteral("Upgrade/PublicKey"), QString::fromLatin1(key_.public_key().toBase64()));
+        common.setValue(QStringLiteral("Upgrade/public_key"), QString::fromLatin1(key_.public_key().toBase64()));
     }
 
     firmware_.resize(300000);
