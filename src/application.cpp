@@ -4,6 +4,7 @@
 #include "constants.h"
 #include "crashdump.h"
 #include "imageprovider.h"
+#include "launcher.h"
 #include "screenmetrics.h"
 #include "showimage.h"
 #include "uiinteration.h"
@@ -17,8 +18,30 @@ namespace thermiqa {
 namespace {
 
 QUrl g_main_url;
+bool g_restart_pending = false;
+QStringList g_restart_arguments;
 
 } // namespace
+
+void request_restart(const QStringList& arguments)
+{
+    g_restart_pending = true;
+    g_restart_arguments = arguments;
+}
+
+bool restart_pending()
+{
+    return g_restart_pending;
+}
+
+bool start_pending_restart()
+{
+    if (!g_restart_pending) {
+        return false;
+    }
+    g_restart_pending = false;
+    return platform::launcher().start_detached(QCoreApplication::applicationFilePath(), g_restart_arguments);
+}
 
 void main_object_created(QObject* object, const QUrl& url)
 {
@@ -75,20 +98,27 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     QApplication app(argc, argv);
     platform::install_crash_dump();
 
-    CenterModule hub;
-    hub.set_app(&app);
+    int code = 0;
+    {
+        CenterModule hub;
+        hub.set_app(&app);
 
-    register_qml_types();
+        register_qml_types();
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created,
-                     Qt::QueuedConnection);
-    publish_to_qml(engine, hub);
+        QQmlApplicationEngine engine;
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created,
+                         Qt::QueuedConnection);
+        publish_to_qml(engine, hub);
 
-    engine.load(main_url);
-    hub.qml_init(&engine);
+        engine.load(main_url);
+        hub.qml_init(&engine);
 
-    return app.exec();
+        code = app.exec();
+        // Leaving the block ends the engine first (the window's settings are
+        // written) and then the hub (the camera is released).
+    }
+    start_pending_restart();
+    return code;
 }
 
 } // namespace thermiqa

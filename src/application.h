@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 
 class CenterModule;
@@ -22,6 +23,15 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub);
 
 // Ends the event loop with -1 when the main QML file produced no root object.
 void main_object_created(QObject* object, const QUrl& url);
+
+// A restart of the program (after a language switch) with these arguments,
+// started only once this copy has torn down: its window settings written and
+// the camera released, so the new copy reads and owns them alone.
+void request_restart(const QStringList& arguments);
+bool restart_pending();
+// Starts the requested restart, if any, and forgets it; true when one was
+// started.
+bool start_pending_restart();
 
 // Writes the screen sizes to the debug output and returns physical desktop
 // width over logical width (1.0 where unknown).

@@ -2,6 +2,7 @@
 // and is served by at most one handler.
 #include "centermodule.h"
 
+#include "application.h"
 #include "launcher.h"
 #include "devicecmdtable.h"
 #include "logger.h"
@@ -22,7 +23,8 @@
 namespace {
 
 const char* const kUserManual = "user_manual.pdf";
-const char* const kCodecInstaller = "./drivers/codec/K-Lite_Codec_Pack_1755_Basic.exe";
+// Installs the GStreamer plugins the video player needs (or names them).
+const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -79,9 +81,9 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         }
         qDebug() << "switch language to" << language;
         // The new copy gets the arguments this one was started with (not
-        // the program path a second time).
-        platform::launcher().start_detached(QCoreApplication::applicationFilePath(),
-                                            QCoreApplication::arguments().mid(1));
+        // the program path a second time). It starts once this copy has
+        // written its settings and released the camera.
+        thermiqa::request_restart(QCoreApplication::arguments().mid(1));
         QCoreApplication::exit(0);
         break;
     }

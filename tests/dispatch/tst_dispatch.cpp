@@ -1,5 +1,6 @@
 // The hub's dispatcher and its system and device handler, driven through the
 // relay alone, against the simulated camera.
+#include "application.h"
 #include "centermodule.h"
 #include "launcher.h"
 #include "simcontrol.h"
@@ -176,6 +177,12 @@ void TestDispatch::language_switch_restarts_with_the_name_stored()
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_SWITCH_LANG, QStringLiteral("Deutsch"));
     QCOMPARE(to_ui.count(), 0);
+    // Nothing starts while this copy still holds the camera and its settings;
+    // the start follows the teardown.
+    QCOMPARE(launcher_.started.size(), 0);
+    QVERIFY(thermiqa::restart_pending());
+    QVERIFY(thermiqa::start_pending_restart());
+    QVERIFY(!thermiqa::restart_pending());
     QCOMPARE(launcher_.started.size(), 1);
     QCOMPARE(launcher_.started.at(0).program, QCoreApplication::applicationFilePath());
     QCOMPARE(launcher_.started.at(0).arguments, QCoreApplication::arguments().mid(1));
@@ -209,8 +216,10 @@ void TestDispatch::codec_installer_is_started()
 {
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_INSTALL_CODEC, 0);
     QCOMPARE(launcher_.started.size(), 1);
-    QCOMPARE(launcher_.started.at(0).program, QStringLiteral("./drivers/codec/K-Lite_Codec_Pack_1755_Basic.exe"));
+    QCOMPARE(launcher_.started.at(0).program, QStringLiteral("./drivers/codec/install_codecs.sh"));
     QVERIFY(launcher_.started.at(0).arguments.isEmpty());
+    // Staged in the run directory, ready to be started.
+    QVERIFY(QFileInfo(QStringLiteral("./drivers/codec/install_codecs.sh")).isExecutable());
 }
 
 void TestDispatch::close_ends_the_event_loop()
