@@ -4,4 +4,7 @@
 
 #include <QtQuickTest>
 
-QUICK_TEST_MAIN_WITH_SETUP(THERMIQA_QUICK_TEST_NAME, thermiqa_test::QuickTestSetup)
+// One level of indirection so that the suite's name is expanded before the
+// macro turns it into text.
+#define THERMIQA_QUICK_TEST_MAIN(name, setup) QUICK_TEST_MAIN_WITH_SETUP(name, setup)
+THERMIQA_QUICK_TEST_MAIN(THERMIQA_QUICK_TEST_NAME, thermiqa_test::QuickTestSetup)

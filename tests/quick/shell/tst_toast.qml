@@ -1,0 +1,61 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/ui"
+
+// The toast's timing: on at once, gone after its time, a new text replaces
+// the old one at once and runs its full time.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Component {
+        id: toast_component
+        Toast {}
+    }
+
+    TestCase {
+        name: "Toast"
+        when: windowShown
+
+        function test_shows_for_its_time() {
+            var toast = createTemporaryObject(toast_component, root)
+            toast.show("Mirror", 1000)
+            tryCompare(toast, "opacity", 1, 200)
+            compare(toast.text, "Mirror")
+            verify(toast.width >= 150)
+            tryCompare(toast, "opacity", 0, 2000)
+        }
+
+        function test_width_follows_the_text() {
+            var toast = createTemporaryObject(toast_component, root)
+            toast.show("x", 1000)
+            compare(toast.width, 150)
+            toast.show("A much longer text than the smallest toast can hold", 1000)
+            verify(toast.width > 150)
+        }
+
+        function test_replacement_runs_its_full_time() {
+            var toast = createTemporaryObject(toast_component, root)
+            toast.show("first", 800)
+            wait(500)
+            toast.show("second", 1500)
+            compare(toast.text, "second")
+            tryCompare(toast, "opacity", 1, 200)
+            // Still up when the first one would have ended ...
+            wait(700)
+            compare(toast.opacity, 1)
+            // ... and gone after its own time.
+            tryCompare(toast, "opacity", 0, 2000)
+        }
+
+        function test_default_time_and_stop() {
+            var toast = createTemporaryObject(toast_component, root)
+            toast.show("default")
+            compare(toast.hold_time, 2500 - 1 - 500)
+            tryCompare(toast, "opacity", 1, 200)
+            toast.stop()
+            compare(toast.opacity, 0)
+        }
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "qrc:/ui"
+
+// The top menu: when Save and Save as act, and the language confirmation.
+Item {
+    id: root
+    width: 1020
+    height: 700
+
+    Rectangle {
+        id: picture
+        y: 100
+        width: 256
+        height: 192
+        color: "red"
+    }
+
+    Component {
+        id: menu_component
+        TopMenu { width: root.width; display_picture: picture }
+    }
+
+    TestCase {
+        name: "TopMenu"
+        when: windowShown
+
+        function init() {
+            ui_interation.clear()
+        }
+
+        function make() {
+            var menu = createTemporaryObject(menu_component, root)
+            verify(menu)
+            return menu
+        }
+
+        function test_save_data() {
+            return [
+                { tag: "nothing opened", file: "", allowed: false, sends: false },
+                { tag: "picture chosen, camera shown", file: "file:///a/IMG.jpg", allowed: false, sends: false },
+                { tag: "picture shown", file: "file:///a/IMG.jpg", allowed: true, sends: true },
+                { tag: "upper-case suffix", file: "file:///a/SHOT.PNG", allowed: true, sends: true },
+                { tag: "video", file: "file:///a/clip.mp4", allowed: true, sends: false },
+                { tag: "png folder, video file", file: "file:///png_exports/clip.mp4", allowed: true, sends: false },
+            ]
+        }
+
+        function test_save(data) {
+            var menu = make()
+            menu.filename = data.file
+            menu.save_allowed = data.allowed
+            menu.save()
+            if (data.sends) {
+                tryCompare(ui_interation, "count", 1)
+                var sent = ui_interation.last_value(UiInteration.UI_SIG_SAVE_FILE)
+                compare(sent.image_path, data.file)
+                compare(quick_test.image_size(sent.image_data), Qt.size(256, 192))
+                compare(String(quick_test.pixel(sent.image_data, 10, 10)), "#ff0000")
+            } else {
+                wait(100)
+                compare(ui_interation.count_of(UiInteration.UI_SIG_SAVE_FILE), 0)
+            }
+        }
+
+        function test_save_as_data() {
+            return [
+                { tag: "png target", target: "file:///b/copy.png", allowed: true, sends: true },
+                { tag: "jpg target", target: "file:///b/copy.JPG", allowed: true, sends: true },
+                { tag: "bmp target", target: "file:///b/copy.bmp", allowed: true, sends: false },
+                { tag: "camera shown", target: "file:///b/copy.png", allowed: false, sends: false },
+            ]
+        }
+
+        function test_save_as(data) {
+            var menu = make()
+            menu.filename = "file:///a/IMG.jpg"
+            menu.save_allowed = data.allowed
+            menu.save_filename = data.target
+            if (data.sends) {
+                tryCompare(ui_interation, "count", 1)
+                compare(ui_interation.last_value(UiInteration.UI_SIG_SAVE_FILE).image_path, data.target)
+            } else {
+                wait(100)
+                compare(ui_interation.count, 0)
+            }
+        }
+
+        function entry(menu, name) {
+            for (var i = 0; i < menu.language_menu.count; ++i) {
+                var item = menu.language_menu.itemAt(i)
+                if (item.text === name)
+                    return item
+            }
+            return null
+        }
+
+        function checked_names(menu) {
+            var names = []
+            for (var i = 0; i < menu.language_menu.count; ++i) {
+                if (menu.language_menu.itemAt(i).checked)
+                    names.push(menu.language_menu.itemAt(i).text)
+            }
+            return names
+        }
+
+        function test_language_status() {
+            var menu = make()
+            compare(menu.language_menu.count, 14)
+            verify(menu.set_language_status("日本語"))
+            compare(checked_names(menu), ["日本語"])
+            // A name that is not one of the fourteen leaves none checked.
+            verify(!menu.set_language_status("deutsch"))
+            compare(checked_names(menu), [])
+        }
+
+        function test_language_needs_confirmation() {
+            var menu = make()
+            menu.set_language_status("English")
+            menu.choose_language(entry(menu, "Deutsch"))
+            tryCompare(menu.lang_popup, "opened", true)
+            compare(checked_names(menu), ["English", "Deutsch"])
+            mouseClick(findChild(menu.lang_popup.contentItem, "lang_popup_cancel"))
+            tryCompare(menu.lang_popup, "visible", false)
+            compare(checked_names(menu), ["English"])
+            compare(ui_interation.count, 0)
+
+            // Escape is a cancel too.
+            menu.choose_language(entry(menu, "Polski"))
+            tryCompare(menu.lang_popup, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(menu.lang_popup, "visible", false)
+            compare(checked_names(menu), ["English"])
+            compare(ui_interation.count, 0)
+
+            menu.choose_language(entry(menu, "Deutsch"))
+            tryCompare(menu.lang_popup, "opened", true)
+            // Two test clicks within the double-click interval would make a
+            // double click, which is no click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(findChild(menu.lang_popup.contentItem, "lang_popup_confirm"))
+            tryCompare(menu.lang_popup, "visible", false)
+            compare(ui_interation.values(UiInteration.UI_SYS_SIG_SWITCH_LANG), ["Deutsch"])
+        }
+
+        function test_sources() {
+            var menu = make()
+            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'sig_menu_sel' }", root)
+            spy.target = menu
+            mouseClick(findChild(menu, "btn_connect_device"))
+            compare(ui_interation.values(UiInteration.UI_DEV_SIG_SCAN), [0])
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(findChild(menu, "btn_secondary_analysis"))
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(findChild(menu, "btn_photo_album"))
+            compare(spy.count, 3)
+            compare(spy.signalArguments[0][0], "camera")
+            compare(spy.signalArguments[1][0], "photo")
+            compare(spy.signalArguments[2][0], "album")
+        }
+    }
+}
