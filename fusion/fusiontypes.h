@@ -45,3 +45,31 @@ enum class fusion_mode_e : int { VLOnly = 0, IROnly = 1, MeanFusion = 2, LPYFusi
 
 // Selectors of Fusion::set_param.
 enum class fusion_param_e : uint8_t { Weight = 0, Gain = 1 };
+
+// The stereo calibration of the camera pair: 24 little-endian doubles.
+// R turns VL camera coordinates into IR camera coordinates and T is the
+// translation from VL to IR (X seen by VL lies at R X + T for IR), in the
+// unit of the distances the caller works with. The last twelve describe
+// each camera at the picture size it was calibrated with.
+struct cali_result_t
+{
+    double R[9]; // row-major
+    double T[3];
+    double vl_focal; // pixels, both axes
+    double ir_focal;
+    double vl_k1; // first radial coefficient, normalised coordinates
+    double ir_k1;
+    double vl_cx; // principal point, pixel centres at whole numbers
+    double vl_cy;
+    double ir_cx;
+    double ir_cy;
+    double vl_width; // picture size of the calibration
+    double vl_height;
+    double ir_width;
+    double ir_height;
+};
+static_assert(sizeof(cali_result_t) == 192, "24 doubles without padding");
+static_assert(offsetof(cali_result_t, T) == 72, "T after the nine of R");
+static_assert(offsetof(cali_result_t, vl_focal) == 96, "index 12");
+static_assert(offsetof(cali_result_t, vl_cx) == 128, "index 16");
+static_assert(offsetof(cali_result_t, ir_width) == 176, "index 22");

@@ -2,6 +2,8 @@
 
 #include "disparitystate.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,6 +35,8 @@ void RectifiedMap::set_extended_geometry(int margin, bool baseline_along_x, bool
     resampled_cols_ = baseline_along_x_ ? cols() + margin_ : cols();
     resampled_map_.reset();
     resampled_mask_.reset();
+    resampled_fixed1_.release();
+    resampled_fixed2_.release();
 }
 
 void RectifiedMap::apply_affine(const fusion_affine_t& affine)
@@ -95,6 +99,8 @@ void RectifiedMap::apply_affine(const fusion_affine_t& affine)
             resampled_mask_[k] = is_valid(fx, fy) ? 1 : 0;
         }
     }
+    const cv::Mat positions(resampled_rows_, resampled_cols_, CV_32FC2, resampled_map_.get());
+    cv::convertMaps(positions, cv::noArray(), resampled_fixed1_, resampled_fixed2_, CV_16SC2, false);
     DisparityState& state = fusion_disparity_state;
     state.current = state.clamp(state.current);
     shift(shift_offset_ != 0 ? -state.current : state.current);
@@ -116,6 +122,12 @@ void RectifiedMap::shift(int s)
             const std::size_t to = static_cast<std::size_t>(r) * out_cols;
             std::memcpy(pos + 2 * to, resampled_map_.get() + 2 * from, 2 * out_cols * sizeof(float));
             std::memcpy(mask + to, resampled_mask_.get() + from, out_cols);
+        }
+        if (!resampled_fixed1_.empty()) {
+            const cv::Rect window(baseline_along_x_ ? k : 0, baseline_along_x_ ? 0 : k, out_cols, rows());
+            resampled_fixed1_(window).copyTo(fixed_map1_);
+            resampled_fixed2_(window).copyTo(fixed_map2_);
+            return;
         }
     } else {
         update_mask();

@@ -57,6 +57,11 @@ private:
     int resampled_cols_ = 0;
     c_buffer<float> resampled_map_;
     c_buffer<uint8_t> resampled_mask_;
+    // The fixed-point form of the whole resampled map, made once per
+    // resampling: the conversion is element by element, so each window
+    // of it is the conversion of that window.
+    cv::Mat resampled_fixed1_;
+    cv::Mat resampled_fixed2_;
     int extended_rows_ = 0;
     int extended_cols_ = 0;
     int margin_ = 0;

@@ -115,8 +115,10 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
 
     if (shows_fused_picture()) {
         // The source delivers the fused RGB888 picture: shown as it comes.
-        const int fused_width = record.fusion_width;
-        const int fused_height = record.fusion_height;
+        // Sized by the rule the renderer draws by.
+        int fused_height = 0;
+        int fused_width = 0;
+        ImageProcessor::fused_size(record, fused_height, fused_width);
         const size_t fused_bytes = static_cast<size_t>(fused_width) * static_cast<size_t>(fused_height) * 3;
         QImage fused(fused_width, fused_height, QImage::Format_RGB888);
         if (!fused.isNull() && fused_bytes <= static_cast<size_t>(transfer_.image_buffer_size())) {

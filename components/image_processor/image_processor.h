@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+
+struct Tjpeg_AllData_t;
 
 // Per-frame picture operations: grey conversion, contrast, sharpness and
 // brightness, with the two scene guards. Planes are row-major with rows back
@@ -64,6 +67,18 @@ public:
     // Index of the entry nearest to value in a descending table; -1 for an
     // empty table.
     static int nearest_index(const float* table, int count, float value);
+
+    // The size of the fused picture of a record, the one rule for every
+    // buffer that holds it: 1080 x 1440 for version "0.2.0.1", else the
+    // record's fusion size, else the VL height by 4/3 of it.
+    static void fused_size(const Tjpeg_AllData_t& record, int& rows, int& cols);
+    // Bytes of the fused RGB888 picture by that rule.
+    static size_t fused_bytes(const Tjpeg_AllData_t& record);
+    // Renders the registered, fused picture of a record with visible data as
+    // RGB888 into out (fused_bytes(record) bytes): 0 rendered, and for the
+    // modes 4 and 5; -1 without IR or usable VL data or without a usable
+    // calibration (out then shows the IR picture).
+    int fuse_file(const Tjpeg_AllData_t& record, int mode, float distance, int strength, uint8_t* out);
 
     // The fused rendering's palette and temperature window.
     bool set_dual_palette(int id);

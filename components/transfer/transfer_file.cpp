@@ -7,6 +7,7 @@
 #include "dataformat.h"
 #include "recordcheck.h"
 #include "devlog.h"
+#include "fusion/fusionlib.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -32,6 +33,16 @@ constexpr int kStrengthMax = 256;
 bool has_block(uint64_t size, const void* data)
 {
     return size != 0 && data != nullptr;
+}
+
+// Bytes of the fused picture a record is shown with, by the renderer's own
+// sizing rule; 0 when it has none (no visible block, no fused size).
+size_t fused_picture_bytes(const Tjpeg_AllData_t& r)
+{
+    if (!has_block(r.vl.data_size, r.vl_data) || r.fusion_width == 0 || r.fusion_height == 0) {
+        return 0;
+    }
+    return ImageProcessor::fused_bytes(r);
 }
 
 // A C text field of at most n bytes, without its NUL padding.
@@ -175,7 +186,8 @@ bool Transfer::openfile(const QString& path)
     }
     DroppedBlocks dropped;
     drop_unusable_blocks(&pending, check, &dropped);
-    const uint64_t fused_bytes = check.vl ? uint64_t(pending.fusion_width) * pending.fusion_height * 3 : 0;
+    // Sized by the rule the renderer draws by.
+    const uint64_t fused_bytes = check.vl ? fused_picture_bytes(pending) : 0;
     std::vector<uint8_t> fused;
     try {
         // Black until rendered: never the previous file's picture.
@@ -233,17 +245,14 @@ void Transfer::release_record()
 int Transfer::file_image_frame_size() const
 {
     if (file_shows_fused()) {
-        return int(record_.fusion_width) * int(record_.fusion_height) * 3;
+        return static_cast<int>(fused_picture_bytes(record_));
     }
     return static_cast<int>(record_.ir.data_size);
 }
 
 int Transfer::file_image_buffer_size() const
 {
-    int fused_bytes = 0;
-    if (has_block(record_.vl.data_size, record_.vl_data)) {
-        fused_bytes = int(record_.fusion_width) * int(record_.fusion_height) * 3;
-    }
+    const int fused_bytes = static_cast<int>(fused_picture_bytes(record_));
     // At least one byte: a record with a temperature block but no stored
     // picture still runs frames for its measurement.
     return std::max({ fused_bytes, static_cast<int>(record_.ir.data_size), 1 });
@@ -307,17 +316,19 @@ bool Transfer::mix_image_render(uint8_t* out)
         DEV_LOG("error", "Do not find width and height of mix image in picture");
         return true;
     }
-    // Fusing the two pictures is the fusion library's work, which arrives
-    // with that library: until then `out` keeps what it holds and the
-    // picture counts as not rendered.
-    Q_UNUSED(out);
-    return true;
+    // The renderer sizes its picture by the same rule as `out`.
+    Tjpeg_AllData_t copy;
+    std::memcpy(&copy, &record_, sizeof(copy));
+    const int result = processor_.fuse_file(copy, mix_mode_, fusion_distance_, fusion_strength_, out);
+    // Every render builds the library's context anew.
+    fusion_release();
+    return result == -1;
 }
 
 bool Transfer::render_fused()
 {
     std::lock_guard<std::mutex> lock(fused_mutex_);
-    const size_t fused_bytes = size_t(record_.fusion_width) * record_.fusion_height * 3;
+    const size_t fused_bytes = fused_picture_bytes(record_);
     // A record whose open failed after it was read has no buffer of its size.
     if (has_block(record_.vl.data_size, record_.vl_data) && fused_.size() != fused_bytes) {
         return true;

@@ -140,7 +140,8 @@ void TestHubFile::picture_in_picture_modes()
     CenterModule hub;
     hub.set_fusion_mode(mode);
     QVERIFY(hub.transfer().openfile(QStringLiteral("visible.jpg")));
-    QVERIFY(hub.transfer().fusion_mode_set(mode));
+    // The picture-in-picture modes render nothing to fuse: reported as rendered.
+    QVERIFY(!hub.transfer().fusion_mode_set(mode));
     QSignalSpy pip(hub.pip_image(), &ShowImage::callQmlRefreshImg);
     hub.preview_start();
     QTRY_VERIFY_WITH_TIMEOUT(pip.count() >= 2, 10000);

@@ -346,11 +346,12 @@ void TstOpenedFile::mix_mode_change_while_frames_run()
         if (!thread.take_frame(image)) {
             return;
         }
-        // The fused picture is still black (nothing fuses it yet); the
-        // infrared picture starts with its pattern.
-        if (image[1] == ir_byte(1, 1)) {
+        // The infrared picture is the stored one; the fused picture (here the
+        // infrared picture drawn at the fused size, since the file has no
+        // calibration) is not.
+        if (std::memcmp(image, t.record().ir_data, 768) == 0) {
             ++infrared;
-        } else if (std::all_of(image, image + 9216, [](uint8_t b) { return b == 0; })) {
+        } else {
             ++fused;
         }
     });
