@@ -38,6 +38,9 @@ struct FusionContext
     std::unique_ptr<RectifiedMap> ir_map;
     std::unique_ptr<Fusion> mode;
     std::unique_ptr<FusionAdjuster> adjuster;
+    // The VL map's window is not yet cut at the current disparity: a
+    // disparity chosen before a picture is fused costs one cut, not two.
+    bool window_stale = false;
     // What the maps were made from, and the table they gave.
     RectifyKey key;
     std::vector<float> table;

@@ -45,6 +45,15 @@ struct RetiredMaps
 };
 std::unique_ptr<RetiredMaps> retired_maps;
 
+// Cuts the VL window at the current disparity if a choice is pending.
+void cut_pending_window(FusionContext& c)
+{
+    if (c.window_stale) {
+        cut_disparity_window(*c.vl_map);
+        c.window_stale = false;
+    }
+}
+
 // Destroys a context: adjuster, mode, IR map, VL map. Maps that still show
 // the context's own affine are kept for the next context.
 void retire(std::unique_ptr<FusionContext> context)
@@ -118,8 +127,8 @@ int fusion_init(int vl_rows, int vl_cols, int ir_rows, int ir_cols, int out_rows
         state = retired_maps->state;
         context->table = std::move(retired_maps->table);
         retired_maps.reset();
-        state.current = 0;
-        apply_disparity(0, *context->vl_map);
+        select_disparity(0);
+        context->window_stale = true;
     } else if (calibration) {
         const int capacity = std::max(table_capacity, 0);
         context->table.assign(static_cast<std::size_t>(capacity), 0.0f);
@@ -162,6 +171,7 @@ void fusion_process(const uint8_t* vl, const uint8_t* ir, const uint16_t* temper
         // No plane: every temperature reads 0, never undefined memory.
         std::fill(temp_raster.data(), temp_raster.data() + temp_raster.size(), uint16_t(0));
     }
+    cut_pending_window(*c);
     vl_raster.remap(*c->vl_map);
     ir_raster.remap(*c->ir_map);
     temp_raster.remap(*c->ir_map);
@@ -212,7 +222,8 @@ double fusion_set_disparity(int disparity)
     if (!fusion_context) {
         return 0.0;
     }
-    return apply_disparity(disparity, *fusion_context->vl_map);
+    fusion_context->window_stale = true;
+    return select_disparity(disparity);
 }
 
 void fusion_enable_temperature_window(bool enable)
@@ -241,6 +252,7 @@ const float* fusion_adjust_affine()
     if (!fusion_context) {
         return nullptr;
     }
+    cut_pending_window(*fusion_context);
     return fusion_context->adjuster->affine_values();
 }
 
@@ -249,12 +261,14 @@ float fusion_adjust_run(const uint8_t* vl, const uint8_t* ir, fusion_pixel_t* ou
     if (!fusion_context) {
         return 0.0f;
     }
+    cut_pending_window(*fusion_context);
     return fusion_context->adjuster->run(fusion_context->mode.get(), vl, ir, out);
 }
 
 void fusion_adjust_rotate(float degrees, fusion_pixel_t* out)
 {
     if (fusion_context) {
+        cut_pending_window(*fusion_context);
         fusion_context->adjuster->rotate(degrees, out);
     }
 }
@@ -262,6 +276,7 @@ void fusion_adjust_rotate(float degrees, fusion_pixel_t* out)
 void fusion_adjust_translate(float dx, float dy, fusion_pixel_t* out)
 {
     if (fusion_context) {
+        cut_pending_window(*fusion_context);
         fusion_context->adjuster->translate(dx, dy, out);
     }
 }

@@ -414,13 +414,25 @@ int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cal
     return n;
 }
 
-double apply_disparity(int d, RectifiedMap& vl_map)
+double select_disparity(int d)
 {
     DisparityState& state = fusion_disparity_state;
     d = state.clamp(d);
     state.current = d;
-    vl_map.shift(vl_map.shift_offset() != 0 ? -d : d);
     return d > 0 ? state.fB / d : state.fB;
+}
+
+void cut_disparity_window(RectifiedMap& vl_map)
+{
+    const int d = fusion_disparity_state.current;
+    vl_map.shift(vl_map.shift_offset() != 0 ? -d : d);
+}
+
+double apply_disparity(int d, RectifiedMap& vl_map)
+{
+    const double distance = select_disparity(d);
+    cut_disparity_window(vl_map);
+    return distance;
 }
 
 } // namespace fusion

@@ -84,5 +84,9 @@ int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cal
 // Shifts the VL map to disparity d clamped to the rectified range; returns
 // the distance of the applied disparity.
 double apply_disparity(int d, RectifiedMap& vl_map);
+// The first half of apply_disparity: makes d, clamped, the current disparity
+// and returns its distance; cut_disparity_window does the shift.
+double select_disparity(int d);
+void cut_disparity_window(RectifiedMap& vl_map);
 
 } // namespace fusion
