@@ -397,3 +397,14 @@ bool Transfer::log_level_set(int level)
     }
     return qm310_uvc_trans_asic_384_640_.log_level_set(level);
 }
+
+QStringList Transfer::palette_names()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const uint32_t sub_id = qm310_uvc_trans_basic_.sub_id_get();
+    if (sub_id == 0x20 || sub_id == 0x2A) {
+        return { tr("白热"), tr("色板3"), tr("色板4"), tr("色板5"), tr("色板6"), tr("色板7"), tr("色板8"),
+            tr("色板9"), tr("色板10"), tr("黑热") };
+    }
+    return qm310_uvc_trans_asic_384_640_.palette_names();
+}

@@ -87,6 +87,9 @@ public:
     static product_type_e product_type_map(int driver_kind, int product_code);
     bool stream_index_set(int index);
     bool log_level_set(int level);
+    // The palette names of the open camera's kind: ten of our own for the
+    // chips 0x20 and 0x2A, otherwise the driver's.
+    QStringList palette_names();
 
     // Device commands (transfer_cmd.cpp). A new handle, owned by the caller,
     // binds nothing until cmd_handle_init binds it to the open camera.

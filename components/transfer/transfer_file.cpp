@@ -375,10 +375,9 @@ bool Transfer::fusion_strength_set(int percent)
 
 bool Transfer::palette_set(int id)
 {
-    // An unknown palette would be saved with the picture: keep the current one.
-    if (!processor_.set_dual_palette(id)) {
-        return true;
-    }
+    // An id the processor does not know leaves its palette as it was; the
+    // record keeps the id the user chose.
+    processor_.set_dual_palette(id);
     record_.image_cur_color = static_cast<uint16_t>(id);
     return render_fused();
 }

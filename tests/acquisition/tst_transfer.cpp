@@ -46,6 +46,8 @@ private slots:
     void driver_failures_data();
     void driver_failures();
     void preview_stop_register_write();
+    void palette_names_by_chip_data();
+    void palette_names_by_chip();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -510,6 +512,38 @@ void TestTransfer::preview_stop_register_write()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].data), 8),
         QByteArray::fromHex("0f02000000000000"));
     QVERIFY(driver.close());
+}
+
+void TestTransfer::palette_names_by_chip_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("count");
+    QTest::newRow("chip 0x2A") << QByteArray("chip_sub=0x2A") << QString::fromUtf8("白热")
+                               << QString::fromUtf8("色板3") << 10;
+    QTest::newRow("chip 0x20") << QByteArray("chip_sub=0x20") << QString::fromUtf8("白热")
+                               << QString::fromUtf8("色板3") << 10;
+    QTest::newRow("chip 0x61: the driver's") << QByteArray("chip_sub=0x61\nstreams=YUYV 640x512@25")
+                                             << QString::fromUtf8("白热") << QString::fromUtf8("辉金") << 11;
+}
+
+void TestTransfer::palette_names_by_chip()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, count);
+    QVERIFY(SimControl::load_both("[module0]\nname=Camera\n" + module + "\n"));
+    QCOMPARE(transfer_->scan(), 1);
+    QVERIFY(transfer_->open(0));
+    const QStringList names = transfer_->palette_names();
+    QCOMPARE(names.size(), count);
+    QCOMPARE(names.at(0), first);
+    QCOMPARE(names.at(1), second);
+    if (count == 10) {
+        QCOMPARE(names.last(), QString::fromUtf8("黑热"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

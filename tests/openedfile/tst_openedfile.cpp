@@ -486,9 +486,10 @@ void TstOpenedFile::palette()
     QVERIFY(t.palette_set(1100)); // nothing to fuse: not rendered
     QCOMPARE(int(t.record().image_cur_color), 1100);
     QCOMPARE(t.image_processor().dual_palette_code(), QStringLiteral("YP1100"));
-    // An unknown palette leaves the stored one.
-    t.palette_set(150);
-    QCOMPARE(int(t.record().image_cur_color), 1100);
+    // An unknown palette is stored as chosen; the rendering keeps the
+    // palette it knows.
+    QVERIFY(t.palette_set(150));
+    QCOMPARE(int(t.record().image_cur_color), 150);
     QCOMPARE(t.image_processor().dual_palette_code(), QStringLiteral("YP1100"));
 }
 
