@@ -387,14 +387,17 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
             path.toUtf8().constData());
         return false;
     }
+    // A file replaced keeps its permissions; a new one is readable by all.
+    const QFileDevice::Permissions permissions = target.exists()
+        ? QFile::permissions(path)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(staging.fileName(), permissions);
     // POSIX rename replaces the target in one step.
     if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         LOG("error", "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
         return false;
     }
     staging.setAutoRemove(false);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                    | QFileDevice::ReadOther);
     return packed == 0;
 }
 

@@ -1,14 +1,19 @@
 #include "capture.h"
 
+#include "filewrite.h"
+
 #include "launcher.h"
 #include "logger.h"
 #include "tjpegpacker.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QUrl>
 
 Capture::Capture(QObject* parent)
@@ -71,16 +76,32 @@ bool Capture::capture(TjpegPacker& packer)
     }
     const QString name = QStringLiteral("Cap_")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".jpg");
-    const QString path = QDir(album_path_).absoluteFilePath(name);
-    if (!image_.save(path, "JPG", 100)) {
+    const QDir album(album_path_);
+    const QString path = album.absoluteFilePath(name);
+    // The snapshot is made under a name of its own and takes its album name
+    // only when whole: a full or read-only disk leaves nothing in the album,
+    // and an earlier picture is never touched.
+    const QString staging = album.absoluteFilePath(staging_name(name));
+    QString error;
+    if (!write_jpeg(image_, staging, &error)) {
+        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
+        QFile::remove(staging);
+        fail_capture("cap_photo save fail!");
+        return false;
+    }
+    // A refused pack leaves the plain JPEG, which still counts; the packer
+    // has logged why.
+    packer.pack(staging);
+    packer.release_data();
+    QFile staged(staging);
+    if (!staged.rename(path)) {
+        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(),
+            staged.errorString().toUtf8().constData());
+        QFile::remove(staging);
         fail_capture("cap_photo save fail!");
         return false;
     }
     last_file_ = path;
-    // A refused pack leaves the plain JPEG, which still counts; the packer
-    // has logged why.
-    packer.pack(path);
-    packer.release_data();
 
     --left_;
     if (left_ <= 0) {
@@ -115,12 +136,48 @@ bool Capture::set_path(const QString& folder)
 
 bool Capture::save_image(const QImage& image, const QString& path)
 {
-    if (!image.save(path, "JPG", 100)) {
+    QString error;
+    if (!write_jpeg(image, path, &error)) {
+        LOG("error", "Capture::save_image %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
         qDebug() << "cap_photo save fail!";
         LOG("error", "cap_photo save fail!");
         return false;
     }
     return true;
+}
+
+bool Capture::write_jpeg(const QImage& image, const QString& path, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(100);
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!write_whole(file, bytes.constData(), bytes.size())) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString Capture::staging_name(const QString& name)
+{
+    // Hidden and without the album's suffixes, so the album never lists it.
+    return QStringLiteral(".") + name + QStringLiteral(".part");
 }
 
 bool Capture::is_plain_file_name(const QString& name)

@@ -33,6 +33,10 @@ public:
     bool make_path();
 
     bool save_image(const QImage& image, const QString& path);
+    // Encodes the picture as a JPEG of quality 100 and writes it whole or not
+    // at all (a failed write leaves any file at `path` as it was); `error`
+    // gets the cause of a failure.
+    static bool write_jpeg(const QImage& image, const QString& path, QString* error);
     // Names are plain file names inside the album folder.
     bool remove_files(const QStringList& names);
     bool rename_file(const QString& old_name, const QString& new_name);
@@ -52,6 +56,8 @@ private slots:
 
 private:
     void fail_capture(const char* text);
+    // Name of the file a snapshot is written to before it gets its own.
+    static QString staging_name(const QString& name);
 
     bool armed_ = false;
     QString album_path_ = QStringLiteral("./album");

@@ -2,6 +2,7 @@
 
 #include "tjpegpacker.h"
 
+#include "filewrite.h"
 #include "logger.h"
 #include "tjpegreport.h"
 
@@ -547,10 +548,13 @@ int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* reco
         report("error", "open file failed");
         return -2;
     }
-    if (file.write(reinterpret_cast<const char*>(out.get()), out_len) != static_cast<qint64>(out_len)
-        || !file.commit()) {
+    if (!write_whole(file, reinterpret_cast<const char*>(out.get()), static_cast<qint64>(out_len))) {
         report("error", "write file failed: %s", file.errorString().toUtf8().constData());
         file.cancelWriting();
+        return -2;
+    }
+    if (!file.commit()) {
+        report("error", "write file failed: %s", file.errorString().toUtf8().constData());
         return -2;
     }
     return 0;
