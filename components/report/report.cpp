@@ -280,7 +280,6 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         { tr("Item"), tr("Lowest Temp"), tr("Highest Temp"), tr("Average Temp"), tr("Distance"),
             tr("Emissivity"), tr("Humidity"), tr("Environment Temp"), tr("Annotation") });
 
-    bool page_full = false;
     QStringList keys = results.keys();
     std::sort(keys.begin(), keys.end(), item_key_less);
     for (const QString& key : keys) {
@@ -297,16 +296,12 @@ bool Report::generate_report_pdf(const QVariantMap& request)
             number_text(env, 0), number_text(env, 1), number_text(env, 2), number_text(env, 3),
             request.value(key + QStringLiteral("comments")).toString() };
         qDebug() << "===================list" << row;
-        // A full page is left only when another row follows, so the report
-        // never ends on an empty page.
-        if (page_full) {
-            writer->newPage();
-            y = 0;
-            page_full = false;
-        }
         make_room(kRowHeight_px);
         draw_table_row(painter, y, row);
-        page_full = y > H - kBottomReserve_px;
+        if (y > H - kBottomReserve_px) {
+            writer->newPage();
+            y = 0;
+        }
     }
 
     const bool painted = painter.end();

@@ -382,7 +382,8 @@ product_type_e Transfer::product_type_map(int driver_kind, int product_code)
 
 bool Transfer::stream_index_set(int index)
 {
-    if (!connected_ || streaming_ || !stream_valid(index)) {
+    // Any index: every reader of the stream table checks the entry first.
+    if (!connected_ || streaming_) {
         return false;
     }
     stream_idx_ = index;

@@ -367,8 +367,13 @@ bool Transfer::fusion_mode_set(int mode)
 
 bool Transfer::fusion_strength_set(int percent)
 {
+    // A strength outside 0..256 would be saved with the picture.
+    const int held = std::clamp(percent, 0, 100);
+    if (held != percent) {
+        DEV_LOG("warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
+    }
     // Whole steps of 2.56 per percent, exactly: 100 % is 256.
-    fusion_strength_ = std::clamp(percent, 0, 100) * kStrengthMax / 100;
+    fusion_strength_ = held * kStrengthMax / 100;
     record_.fusion_intensity_ratio = static_cast<float>(fusion_strength_);
     return render_fused();
 }

@@ -46,6 +46,7 @@ private slots:
     void driver_failures_data();
     void driver_failures();
     void preview_stop_register_write();
+    void stream_index_only_while_connected_and_stopped();
     void palette_names_by_chip_data();
     void palette_names_by_chip();
 
@@ -512,6 +513,24 @@ void TestTransfer::preview_stop_register_write()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].data), 8),
         QByteArray::fromHex("0f02000000000000"));
     QVERIFY(driver.close());
+}
+
+void TestTransfer::stream_index_only_while_connected_and_stopped()
+{
+    QVERIFY(!transfer_->stream_index_set(0)); // no camera
+    QCOMPARE(transfer_->scan(), 1);
+    QVERIFY(transfer_->open(0));
+    // Any index is taken while stopped; one without a stream gives no size.
+    QVERIFY(transfer_->stream_index_set(0));
+    QVERIFY(transfer_->width() > 0);
+    QVERIFY(transfer_->stream_index_set(63));
+    QCOMPARE(transfer_->width(), 0u);
+    QVERIFY(transfer_->stream_index_set(1000));
+    QCOMPARE(transfer_->image_frame_size(), 0);
+    QVERIFY(transfer_->stream_start());
+    QVERIFY(!transfer_->stream_index_set(0)); // not while streaming
+    QCOMPARE(transfer_->width(), 256u);
+    QVERIFY(transfer_->stream_stop());
 }
 
 void TestTransfer::palette_names_by_chip_data()

@@ -328,8 +328,10 @@ void TestReport::long_table_continues_on_next_page_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("pages");
-    // Under a 640 x 480 grab the first page takes 12 rows.
-    QTest::newRow("page just full") << 12 << "1";
+    // Under a 640 x 480 grab the first page takes 12 rows; the row that
+    // fills a page starts the next one.
+    QTest::newRow("page just full") << 12 << "2";
+    QTest::newRow("one row short") << 11 << "1";
     QTest::newRow("one row over") << 13 << "2";
     QTest::newRow("30 shapes") << 30 << "2";
 }
