@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QMetaType>
 
+#include <algorithm>
+#include <new>
+
 namespace {
 
 constexpr qint64 kFailureWindowMs = 2000;
@@ -51,10 +54,21 @@ void PollingFrameThread::frame_buffer_alloc()
     const int temp_size = transfer_->temp_plane_size();
     std::lock_guard<std::mutex> lock(pairs_mutex_);
     for (FramePair& pair : pairs_) {
+        // Out of memory is no reason to end the program: without buffers the
+        // loop ends at its first read.
         if (image_size > 0) {
-            pair.image.reset(new uint8_t[image_size]());
+            pair.image.reset(new (std::nothrow) uint8_t[image_size]());
         }
-        pair.temp.reset(new uint16_t[std::max(0, temp_size) / sizeof(uint16_t)]());
+        pair.temp.reset(new (std::nothrow) uint16_t[std::max(0, temp_size) / sizeof(uint16_t)]());
+        if ((image_size > 0 && !pair.image) || !pair.temp) {
+            LOG("error", "PollingFrameThread::frame_buffer_alloc no memory for frames of %d and %d bytes",
+                image_size, temp_size);
+            for (FramePair& p : pairs_) {
+                p.image.reset();
+                p.temp.reset();
+            }
+            return;
+        }
     }
 }
 
