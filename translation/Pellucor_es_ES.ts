@@ -351,6 +351,59 @@
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../components/transfer/transfer.cpp" line="+407"/>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板3</source>
+        <translation>Paleta 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板4</source>
+        <translation>Paleta 4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板5</source>
+        <translation>Paleta 5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板6</source>
+        <translation>Paleta 6</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板7</source>
+        <translation>Paleta 7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板8</source>
+        <translation>Paleta 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色板9</source>
+        <translation>Paleta 9</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板10</source>
+        <translation>Paleta 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../main.qml" line="+19"/>

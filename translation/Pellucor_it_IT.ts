@@ -351,6 +351,59 @@
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../components/transfer/transfer.cpp" line="+407"/>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板3</source>
+        <translation>Tavolozza 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板4</source>
+        <translation>Tavolozza 4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板5</source>
+        <translation>Tavolozza 5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板6</source>
+        <translation>Tavolozza 6</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板7</source>
+        <translation>Tavolozza 7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板8</source>
+        <translation>Tavolozza 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色板9</source>
+        <translation>Tavolozza 9</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板10</source>
+        <translation>Tavolozza 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../main.qml" line="+19"/>

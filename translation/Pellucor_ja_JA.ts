@@ -351,6 +351,59 @@
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../components/transfer/transfer.cpp" line="+407"/>
+        <source>白热</source>
+        <translation>ホワイトホット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板3</source>
+        <translation>パレット3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板4</source>
+        <translation>パレット4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板5</source>
+        <translation>パレット5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板6</source>
+        <translation>パレット6</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板7</source>
+        <translation>パレット7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板8</source>
+        <translation>パレット8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色板9</source>
+        <translation>パレット9</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板10</source>
+        <translation>パレット10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>ブラックホット</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../main.qml" line="+19"/>

@@ -351,6 +351,59 @@
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../components/transfer/transfer.cpp" line="+407"/>
+        <source>白热</source>
+        <translation>Білий гарячий</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板3</source>
+        <translation>Палітра 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板4</source>
+        <translation>Палітра 4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板5</source>
+        <translation>Палітра 5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板6</source>
+        <translation>Палітра 6</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板7</source>
+        <translation>Палітра 7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板8</source>
+        <translation>Палітра 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色板9</source>
+        <translation>Палітра 9</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板10</source>
+        <translation>Палітра 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>Чорний гарячий</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../main.qml" line="+19"/>

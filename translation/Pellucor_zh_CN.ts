@@ -351,6 +351,59 @@
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../components/transfer/transfer.cpp" line="+407"/>
+        <source>白热</source>
+        <translation>白热</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板3</source>
+        <translation>色板3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板4</source>
+        <translation>色板4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板5</source>
+        <translation>色板5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板6</source>
+        <translation>色板6</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板7</source>
+        <translation>色板7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板8</source>
+        <translation>色板8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色板9</source>
+        <translation>色板9</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>色板10</source>
+        <translation>色板10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黑热</source>
+        <translation>黑热</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../main.qml" line="+19"/>
