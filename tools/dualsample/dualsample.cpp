@@ -65,7 +65,7 @@ cali_result_t make_calibration()
     fusion::rodrigues_to_matrix(r, k.R);
     k.T[0] = -0.030; // metres: the infrared module sits 30 mm beside
     k.T[1] = 0.002;
-    k.T[2] = 0.001;
+    k.T[2] = 0.0; // both on one plane: the wall stays at one rectified depth
     k.vl_focal = 1200.0;
     k.vl_k1 = 0.0;
     k.vl_cx = 643.1;
