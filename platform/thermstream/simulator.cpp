@@ -358,6 +358,9 @@ bool Simulator::enter(const char* function, int* forced_status)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.emplace_back(function);
+        if (calls_.size() > kCallLogMax) {
+            calls_.pop_front();
+        }
         auto found = forces_.find(function);
         if (found != forces_.end()) {
             delay_ms = found->second.delay_ms;

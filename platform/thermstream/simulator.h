@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -115,7 +116,10 @@ private:
     std::vector<Module> modules_;
     int read_timeout_ms_ = 200;
     std::map<std::string, Force> forces_;
-    std::vector<std::string> calls_;
+    // The latest calls only: a module that streams for hours must not grow
+    // by one entry a frame.
+    static constexpr size_t kCallLogMax = 4096;
+    std::deque<std::string> calls_;
     std::vector<thermsim_register_write_t> registers_;
     std::map<uint16_t, std::vector<uint8_t>> register_map_;
     bool have_last_read_ = false;
