@@ -6,6 +6,10 @@
 #include <QDebug>
 #include <QFile>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,6 +35,51 @@ size_t plane_size(int width, int height)
 uint8_t clamp_byte(int v)
 {
     return static_cast<uint8_t>(v <= 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// One inner row of the sharpening step for k = m / 128 (0 <= m < 128):
+// v = floor((128 y + m L) / 128) with L = 4y minus the four neighbours,
+// saturated to 0..255 (floor and truncation agree once negatives become 0).
+// Returns the first column left for the caller's scalar loop.
+size_t sharpen_row_exact(const uint8_t* up, const uint8_t* mid, const uint8_t* down, uint8_t* out, size_t w,
+                         int m)
+{
+    size_t x = 1;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(m));
+    auto half = [&](__m128i y, __m128i neighbours) {
+        const __m128i laplace = _mm_sub_epi16(_mm_slli_epi16(y, 2), neighbours);
+        const __m128i lo = _mm_mullo_epi16(laplace, weight);
+        const __m128i hi = _mm_mulhi_epi16(laplace, weight);
+        const __m128i y32_lo = _mm_slli_epi32(_mm_unpacklo_epi16(y, zero), 7);
+        const __m128i y32_hi = _mm_slli_epi32(_mm_unpackhi_epi16(y, zero), 7);
+        const __m128i v_lo = _mm_srai_epi32(_mm_add_epi32(_mm_unpacklo_epi16(lo, hi), y32_lo), 7);
+        const __m128i v_hi = _mm_srai_epi32(_mm_add_epi32(_mm_unpackhi_epi16(lo, hi), y32_hi), 7);
+        return _mm_packs_epi32(v_lo, v_hi);
+    };
+    for (; x + 17 <= w; x += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + x));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + x - 1));
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + x + 1));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + x));
+        const __m128i n_lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(r, zero)),
+                                           _mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(d, zero)));
+        const __m128i n_hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(r, zero)),
+                                           _mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i v = _mm_packus_epi16(half(_mm_unpacklo_epi8(c, zero), n_lo),
+                                           half(_mm_unpackhi_epi8(c, zero), n_hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
+    }
+#endif
+    for (; x + 1 < w; ++x) {
+        const int y = mid[x];
+        const int laplace = 4 * y - (up[x] + down[x] + mid[x - 1] + mid[x + 1]);
+        const int v = (128 * y + m * laplace) >> 7;
+        out[x] = clamp_byte(v);
+    }
+    return x;
 }
 
 } // namespace
@@ -140,6 +189,9 @@ bool ImageProcessor::sharpness(const uint8_t* src, uint8_t* dst, int width, int 
     // v = (S - y) * k + y with S = 5y minus the four direct neighbours.
     std::memcpy(dst, src, w);
     std::memcpy(dst + (static_cast<size_t>(height) - 1) * w, src + (static_cast<size_t>(height) - 1) * w, w);
+    // Sharpening strengths give k = m / 128: the double sum is exact, so the
+    // same truncated value comes from integers, sixteen pixels at a time.
+    const int m = s >= 128 ? std::min(s, 255) - 128 : -1;
     for (int row = 1; row + 1 < height; ++row) {
         const uint8_t* up = src + (static_cast<size_t>(row) - 1) * w;
         const uint8_t* mid = up + w;
@@ -147,7 +199,11 @@ bool ImageProcessor::sharpness(const uint8_t* src, uint8_t* dst, int width, int 
         uint8_t* out = dst + static_cast<size_t>(row) * w;
         out[0] = mid[0];
         out[w - 1] = mid[w - 1];
-        for (size_t x = 1; x + 1 < w; ++x) {
+        size_t x = 1;
+        if (m >= 0) {
+            x = sharpen_row_exact(up, mid, down, out, w, m);
+        }
+        for (; x + 1 < w; ++x) {
             const int y = mid[x];
             const int laplace = 4 * y - (up[x] + down[x] + mid[x - 1] + mid[x + 1]);
             const double v = static_cast<double>(laplace) * k + static_cast<double>(y);
