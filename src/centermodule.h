@@ -4,6 +4,7 @@
 #include "cmdthread.h"
 #include "color_bar.h"
 #include "devicecmdhandle.h"
+#include "framebuffers.h"
 #include "httpmanager.h"
 #include "image_processor.h"
 #include "inisettings.h"
@@ -80,6 +81,7 @@ public:
     Capture& capture() { return capture_; }
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
     Recording& recording() { return recording_; }
+    PollingFrameThread& frame_thread() { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
 
 signals:
@@ -143,6 +145,9 @@ private:
     CmdThread cmd_thread_;
     QByteArray temp_copy_;
     bool temp_copy_filled_ = false;
+    QByteArray grey_copy_; // the grey plane of a frame that makes a snapshot
+    FramePlanes frame_planes_;
+    PicturePool picture_pool_;
     Capture capture_;
     HttpManager http_manager_;
     TjpegPacker tjpeg_packer_;

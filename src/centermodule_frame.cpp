@@ -87,6 +87,8 @@ void CenterModule::preview_stop()
         polling_frame_thread_.frame_buffer_free();
     }
     temp_copy_filled_ = false;
+    frame_planes_.clear();
+    picture_pool_.clear();
     image_processor_.reset();
 }
 
@@ -120,12 +122,17 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
         int fused_width = 0;
         ImageProcessor::fused_size(record, fused_height, fused_width);
         const size_t fused_bytes = static_cast<size_t>(fused_width) * static_cast<size_t>(fused_height) * 3;
-        QImage fused(fused_width, fused_height, QImage::Format_RGB888);
-        if (!fused.isNull() && fused_bytes <= static_cast<size_t>(transfer_.image_buffer_size())) {
-            for (int y = 0; y < fused_height; ++y) {
-                std::memcpy(fused.scanLine(y), image_frame + static_cast<size_t>(y) * fused_width * 3,
-                            static_cast<size_t>(fused_width) * 3);
+        QImage fused = picture_pool_.take(fused_width, fused_height, QImage::Format_RGB888);
+        if (!fused.isNull()) {
+            if (fused_bytes <= static_cast<size_t>(transfer_.image_buffer_size())) {
+                for (int y = 0; y < fused_height; ++y) {
+                    std::memcpy(fused.scanLine(y), image_frame + static_cast<size_t>(y) * fused_width * 3,
+                                static_cast<size_t>(fused_width) * 3);
+                }
+            } else {
+                fused.fill(0); // a kept picture holds an earlier frame
             }
+            picture_pool_.keep(fused);
         }
         count_and_report(temp_frame, temp_count);
         display_image_->send_image(fused);
@@ -141,27 +148,52 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
         LOG("error", "CenterModule::get_frame pix_num is 0");
         return;
     }
-    std::vector<uint8_t> grey(n, 0);
-    std::vector<uint8_t> contrast(n, 0);
-    std::vector<uint8_t> stretched(n, 0);
-    std::vector<uint8_t> palette(3 * n, 0);
-    std::vector<uint8_t> isotherm(3 * n, 0);
+    // The working planes are kept between frames; a stage that refuses its
+    // input leaves its plane zeroed, as a fresh plane would be.
+    frame_planes_.resize(n);
+    uint8_t* const grey = frame_planes_.grey.data();
+    uint8_t* const contrast = frame_planes_.contrast.data();
+    uint8_t* const stretched = frame_planes_.stretched.data();
+    uint8_t* const palette = frame_planes_.palette.data();
 
     const QString format = transfer_.image_frame_format();
     if (format == QLatin1String("YUYV")) {
-        ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey.data());
+        ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey);
     } else if (format == QLatin1String("Y16")) {
-        ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey.data());
+        ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey);
     } else if (format == QLatin1String("Y8")) {
-        std::memcpy(grey.data(), image_frame, n);
+        std::memcpy(grey, image_frame, n);
+    } else {
+        std::memset(grey, 0, n);
     }
-    image_processor_.contrast(grey.data(), contrast.data(), width, height);
-    image_processor_.sharpness(contrast.data(), grey.data(), width, height);
-    color_bar_.image_colorbar(temp, temp_count, grey.data(), stretched.data());
-    palette_selector_.apply(stretched.data(), static_cast<int>(n), palette.data());
-    isotherm_color_.isotherm_color(temp, temp_count, stretched.data(), palette.data(), isotherm.data());
+    image_processor_.contrast(grey, contrast, width, height);
+    image_processor_.sharpness(contrast, grey, width, height);
+    color_bar_.image_colorbar(temp, temp_count, grey, stretched);
+    if (!palette_selector_.apply(stretched, static_cast<int>(n), palette)) {
+        std::memset(palette, 0, 3 * n);
+    }
 
-    QImage main_picture = QImage(isotherm.data(), width, height, width * 3, QImage::Format_RGB888).copy();
+    // The isotherm step writes straight into the picture handed on, unless
+    // its rows are padded.
+    QImage main_picture = picture_pool_.take(width, height, QImage::Format_RGB888);
+    if (main_picture.isNull()) {
+        qDebug() << "CenterModule::get_frame no memory for the picture";
+        LOG("error", "CenterModule::get_frame no memory for the picture");
+        return;
+    }
+    const size_t row_bytes = static_cast<size_t>(width) * 3;
+    const bool packed_rows = static_cast<size_t>(main_picture.bytesPerLine()) == row_bytes;
+    if (!packed_rows) {
+        frame_planes_.isotherm.resize(3 * n);
+    }
+    uint8_t* const isotherm = packed_rows ? main_picture.bits() : frame_planes_.isotherm.data();
+    isotherm_color_.isotherm_color(temp, temp_count, stretched, palette, isotherm);
+    if (!packed_rows) {
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(main_picture.scanLine(y), isotherm + static_cast<size_t>(y) * row_bytes, row_bytes);
+        }
+    }
+    picture_pool_.keep(main_picture);
 
     // Picture in picture: the visible picture of the opened file beside the
     // infrared one.
@@ -181,12 +213,15 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     count_and_report(temp_frame, temp_count);
 
     if (transfer_.is_streaming()) {
-        QByteArray grey_copy(transfer_.image_frame_size(), '\0');
-        std::memcpy(grey_copy.data(), grey.data(), std::min(n, static_cast<size_t>(grey_copy.size())));
+        // The grey plane goes only into a snapshot: copied when one is due.
+        if (capture_.is_capture_pending()) {
+            grey_copy_.fill('\0', transfer_.image_frame_size());
+            std::memcpy(grey_copy_.data(), grey, std::min(n, static_cast<size_t>(grey_copy_.size())));
+        }
         const int temp_bytes = std::min(temp_copy_.size(), static_cast<int>(temp_count * 2));
         std::memcpy(temp_copy_.data(), temp_frame, static_cast<size_t>(temp_bytes));
         temp_copy_filled_ = true;
-        frame_to_media(main_picture, grey_copy, temp_copy_);
+        frame_to_media(main_picture, grey_copy_, temp_copy_);
     }
 
     display_image_->send_image(main_picture);

@@ -5,8 +5,8 @@
 
 class ImageProvider;
 
-// A picture handed to QML: send_image keeps a deep copy in the provider and
-// tells the page to fetch it again. The QML engine owns the provider once it
+// A picture handed to QML: send_image keeps the picture (shared, so it must
+// own its pixels) in the provider and tells the page to fetch it again. The QML engine owns the provider once it
 // is registered; this object never deletes it.
 class ShowImage : public QObject
 {
