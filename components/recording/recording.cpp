@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStorageInfo>
 
+#include <chrono>
+
 Recording::Recording(QObject* parent)
     : QThread(parent)
     , encoder_(std::make_unique<VideoEncoder>())
@@ -25,6 +27,7 @@ Recording::~Recording()
     // The thread may still be draining after a stop or a reached limit: it
     // has to end before the encoder it uses goes.
     recording_ = false;
+    wake();
     wait();
     {
         std::lock_guard<std::mutex> ended(run_mutex_);
@@ -85,6 +88,7 @@ bool Recording::set_record(bool on)
     if (!on) {
         stopped_by_user_ = true;
         recording_ = false;
+        wake();
         return true;
     }
     if (recording_) {
@@ -151,8 +155,9 @@ QImage Recording::fit_to_video(const QImage& image) const
     QImage converted = image.convertToFormat(QImage::Format_RGB888);
     const QSize video_size(width_, height_);
     if (converted.size() == video_size) {
-        // Already RGB888, the conversion shares the caller's pixels.
-        return converted.isDetached() ? converted : converted.copy();
+        // Shared with the caller: the pictures handed in own their pixels,
+        // and a writer detaches first, so the queued one stays as it was.
+        return converted;
     }
     // A picture of another shape keeps its proportions, centred on black.
     QImage fitted(video_size, QImage::Format_RGB888);
@@ -192,6 +197,9 @@ void Recording::push_frame(QImage image)
             queued = true;
         }
     }
+    if (queued) {
+        queue_changed_.notify_one();
+    }
     if (!queued && ++dropped_frames_ == 1) {
         // Said once here; the clean-up logs how many went in all.
         qDebug("Recording::push_frame encoder behind, frames dropped");
@@ -205,7 +213,12 @@ void Recording::run()
     int failed_writes = 0;
     for (;;) {
         {
-            std::lock_guard<std::mutex> lock(queue_mutex_);
+            // Asleep until a picture is queued or the recording ends; the
+            // timeout only bounds a wake-up that could still be missed.
+            std::unique_lock<std::mutex> lock(queue_mutex_);
+            queue_changed_.wait_for(lock, std::chrono::milliseconds(100), [this] {
+                return !frame_queue_.isEmpty() || limit_reached_ || !recording_;
+            });
             if (frame_queue_.isEmpty() && (limit_reached_ || !recording_)) {
                 break;
             }
@@ -242,7 +255,6 @@ void Recording::run()
                 ++failed_writes;
             }
         }
-        msleep(1);
     }
     emit sig_recording_finished();
 }
@@ -257,6 +269,13 @@ void Recording::slot_stop_cleanup()
         qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
         LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
     }
+}
+
+void Recording::wake()
+{
+    // Taking the lock orders the change before the thread's next look at it.
+    { std::lock_guard<std::mutex> lock(queue_mutex_); }
+    queue_changed_.notify_all();
 }
 
 void Recording::clear_queue_and_close()

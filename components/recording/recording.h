@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -53,10 +54,12 @@ private slots:
 
 private:
     bool fail_start(const char* text);
-    // Brings a picture to exactly the video size in RGB888, in pixel data of
-    // its own: the recorder thread must be its only user once queued.
+    // Brings a picture to exactly the video size in RGB888. A picture that
+    // already is shares its pixels: a holder that writes to it detaches.
     QImage fit_to_video(const QImage& image) const;
     void clear_queue_and_close();
+    // Wakes the thread after a change it waits for.
+    void wake();
 
     std::atomic<bool> recording_ { false };
     QString folder_ = QStringLiteral("./album");
@@ -66,6 +69,8 @@ private:
     int fps_ = 25;
     QList<QImage> frame_queue_;
     std::mutex queue_mutex_; // the queue and the encoder's closing
+    // Wakes the thread for a queued picture, a stop or a reached limit.
+    std::condition_variable queue_changed_;
     // Held by the thread for all of `run`: QThread::wait synchronises inside
     // Qt, where ThreadSanitizer cannot see it; taking this after the wait
     // shows it that the loop is over.

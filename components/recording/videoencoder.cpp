@@ -1,5 +1,6 @@
 #include "videoencoder.h"
 
+#include "conversionworker.h"
 #include "logger.h"
 
 #include <QDebug>
@@ -109,7 +110,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     context->width = width;
     context->height = height;
     context->bit_rate = 4000000;
-    context->thread_count = 8;
+    context->thread_count = kThreads;
     context->time_base = AVRational { 1, fps };
     context->framerate = AVRational { fps, 1 };
     context->gop_size = 50;
@@ -165,9 +166,10 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         return false;
     }
 
-    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    std::unique_ptr<AVFrame, FrameDeleter> frames[2] = { std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()),
+                                                         std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()) };
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
-    if (!frame || !packet) {
+    if (!frames[0] || !frames[1] || !packet) {
         report("av_frame_alloc failed!");
         return false;
     }
@@ -176,10 +178,22 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         report_status("av_image_get_buffer_size", buffer_bytes);
         return false;
     }
-    std::unique_ptr<uint8_t, BufferDeleter> buffer(static_cast<uint8_t*>(av_malloc(buffer_bytes)));
-    if (!buffer) {
-        report("av_malloc failed!");
-        return false;
+    std::unique_ptr<uint8_t, BufferDeleter> buffers[2];
+    for (int i = 0; i < 2; ++i) {
+        buffers[i].reset(static_cast<uint8_t*>(av_malloc(buffer_bytes)));
+        if (!buffers[i]) {
+            report("av_malloc failed!");
+            return false;
+        }
+        status = av_image_fill_arrays(
+            frames[i]->data, frames[i]->linesize, buffers[i].get(), AV_PIX_FMT_YUV420P, width, height, 1);
+        if (status < 0) {
+            report_status("av_image_fill_arrays", status);
+            return false;
+        }
+        frames[i]->width = width;
+        frames[i]->height = height;
+        frames[i]->format = AV_PIX_FMT_YUV420P;
     }
     const int source_stride = FFALIGN(width * 3, 64);
     std::unique_ptr<uint8_t, BufferDeleter> source(static_cast<uint8_t*>(
@@ -188,15 +202,6 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         report("av_malloc failed!");
         return false;
     }
-    status = av_image_fill_arrays(
-        frame->data, frame->linesize, buffer.get(), AV_PIX_FMT_YUV420P, width, height, 1);
-    if (status < 0) {
-        report_status("av_image_fill_arrays", status);
-        return false;
-    }
-    frame->width = width;
-    frame->height = height;
-    frame->format = AV_PIX_FMT_YUV420P;
 
     if (!(output->oformat->flags & AVFMT_NOFILE)) {
         status = avio_open(&output->pb, path, AVIO_FLAG_WRITE);
@@ -215,8 +220,12 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
 
     scaler_ = std::move(scaler);
     codec_ = std::move(context);
-    frame_ = std::move(frame);
-    frame_buffer_ = std::move(buffer);
+    for (int i = 0; i < 2; ++i) {
+        frames_[i] = std::move(frames[i]);
+        frame_buffers_[i] = std::move(buffers[i]);
+    }
+    worker_ = std::make_unique<ConversionWorker>();
+    pending_ = -1;
     source_buffer_ = std::move(source);
     source_stride_ = source_stride;
     packet_ = std::move(packet);
@@ -248,23 +257,8 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         return false;
     }
 
-    uint8_t* const staged = source_buffer_.get();
-    for (int y = 0; y < height_; ++y) {
-        memcpy(staged + static_cast<size_t>(y) * source_stride_, rgb + static_cast<size_t>(y) * stride,
-            row_bytes);
-    }
-    const uint8_t* const source[1] = { staged };
-    const int source_stride[1] = { source_stride_ };
-    const int rows
-        = sws_scale(scaler_.get(), source, source_stride, 0, height_, frame_->data, frame_->linesize);
-    if (rows <= 0) {
-        report_status("sws_scale", rows);
-        return false;
-    }
-
     // The encoder counts frames in its own time base of 1/fps; the length
     // limit is kept in 1/90000 s as the frame ends add up.
-    frame_->pts = frame_index_;
     const AVRational rate = codec_->framerate;
     pts_90k_ = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den) + pts_90k_);
     const int64_t bound_90k = static_cast<int64_t>(limit_s_) * kTicksPerSecond + kTicksPerSecond / rate.num;
@@ -274,7 +268,37 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         return true;
     }
 
-    const int status = avcodec_send_frame(codec_.get(), frame_.get());
+    // This picture is staged and converted on the worker while the previous
+    // one is encoded here; both are done before the call returns.
+    const int target = pending_ == 0 ? 1 : 0;
+    AVFrame* const converted = frames_[target].get();
+    worker_->start([this, rgb, stride, row_bytes, converted] {
+        uint8_t* const staged = source_buffer_.get();
+        for (int y = 0; y < height_; ++y) {
+            memcpy(staged + static_cast<size_t>(y) * source_stride_, rgb + static_cast<size_t>(y) * stride,
+                row_bytes);
+        }
+        const uint8_t* const source[1] = { staged };
+        const int source_stride[1] = { source_stride_ };
+        converted_rows_
+            = sws_scale(scaler_.get(), source, source_stride, 0, height_, converted->data, converted->linesize);
+    });
+    const bool previous_sent = pending_ < 0 || send_pending();
+    worker_->wait();
+    if (converted_rows_ <= 0) {
+        report_status("sws_scale", converted_rows_);
+        return false;
+    }
+    pending_ = target;
+    return previous_sent;
+}
+
+bool VideoEncoder::send_pending()
+{
+    AVFrame* const frame = frames_[pending_].get();
+    pending_ = -1;
+    frame->pts = frame_index_;
+    const int status = avcodec_send_frame(codec_.get(), frame);
     if (status < 0) {
         report_status("avcodec_send_frame", status);
         return false;
@@ -315,7 +339,12 @@ void VideoEncoder::close()
     if (!output_) {
         return;
     }
-    // Frames still inside the encoder belong to the video.
+    // The last converted picture and the frames still inside the encoder
+    // belong to the video.
+    worker_->wait();
+    if (pending_ >= 0) {
+        send_pending();
+    }
     int status = avcodec_send_frame(codec_.get(), nullptr);
     if (status < 0) {
         report_status("avcodec_send_frame(flush)", status);
@@ -334,11 +363,15 @@ void VideoEncoder::close()
     }
     output_.reset();
     stream_ = nullptr;
+    worker_.reset();
+    pending_ = -1;
     scaler_.reset();
-    frame_buffer_.reset();
+    for (int i = 0; i < 2; ++i) {
+        frames_[i].reset();
+        frame_buffers_[i].reset();
+    }
     source_buffer_.reset();
     source_stride_ = 0;
-    frame_.reset();
     packet_.reset();
     codec_.reset();
     pts_90k_ = 0;

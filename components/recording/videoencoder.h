@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+class ConversionWorker;
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -18,6 +20,9 @@ struct SwsContext;
 class VideoEncoder
 {
 public:
+    // libx264's worker threads.
+    static constexpr int kThreads = 8;
+
     VideoEncoder();
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;
@@ -29,9 +34,13 @@ public:
     bool open(const char* path, float limit_s, int width, int height, int fps);
 
     // `rgb` holds height rows of width RGB24 pixels, `stride_bytes` apart
-    // (0: rows packed at width × 3). Sets `limit_passed` and encodes nothing
-    // once the frame would end after the length limit. False for a missing
-    // picture, a closed encoder, or when the encoder or the file refused it.
+    // (0: rows packed at width × 3); it is read before the call returns.
+    // Sets `limit_passed` and encodes nothing once the frame would end after
+    // the length limit. The picture is converted to YUV on a thread of its
+    // own while the previous one is encoded here, so each call hands the
+    // previous picture to the encoder, and close() the last. False for a
+    // missing picture, a closed encoder, a failed conversion, or when the
+    // encoder or the file refused the previous picture.
     bool encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes = 0);
 
     // Writes what the encoder still holds and the MP4 trailer, then releases
@@ -68,12 +77,18 @@ private:
 
     // Moves every packet the encoder has ready into the file.
     bool write_ready_packets();
+    // Hands the converted picture waiting in frames_ to the encoder.
+    bool send_pending();
 
     std::unique_ptr<SwsContext, SwsDeleter> scaler_;
     std::unique_ptr<AVFormatContext, OutputDeleter> output_;
     std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
-    std::unique_ptr<AVFrame, FrameDeleter> frame_;
-    std::unique_ptr<uint8_t, BufferDeleter> frame_buffer_;
+    // Two YUV pictures: one converted while the other is encoded.
+    std::unique_ptr<AVFrame, FrameDeleter> frames_[2];
+    std::unique_ptr<uint8_t, BufferDeleter> frame_buffers_[2];
+    std::unique_ptr<ConversionWorker> worker_;
+    int converted_rows_ = 0; // the worker's result for the picture it converted
+    int pending_ = -1; // the converted picture not yet encoded, or -1
     // The picture is copied here first: the scaler's vector code reads a
     // little past the end of its source rows, which must stay inside memory
     // that is ours.
