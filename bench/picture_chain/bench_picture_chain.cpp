@@ -1,8 +1,13 @@
-// The live picture chain, stage by stage and whole, beside the nearest
-// OpenCV composite doing the same job. Before timing, every pair is checked
-// to give the same bytes; then each runs single-threaded at the four frame
-// sizes, and a closing table prints ns a pixel, the ratio ours / OpenCV, and
-// the whole chain's ratio to a plain copy of the bytes it must read and write.
+// The live picture chain, stage by stage and whole, beside the best plain
+// OpenCV call for each stage and the composite of those. Before timing, our
+// stages are checked to give the same bytes as an exact OpenCV reference
+// (sharpness there rebuilt from 64-bit temporaries to match our truncation
+// bit for bit), and the honest baseline's departures from ours are measured
+// and printed: cv::filter2D rounds where we truncate and filters the outer
+// rows and columns, which we keep. Then each runs single-threaded at the
+// four frame sizes, and a closing table prints ns a pixel, the ratio
+// ours / OpenCV, and the whole chain's ratio to a plain copy of the bytes it
+// must read and write.
 #include "color_bar.h"
 #include "image_processor.h"
 #include "isothermcolor.h"
@@ -155,8 +160,11 @@ struct cv_chain_t {
     cv::Mat grey, contrasted, sharpened, stretched, palette, iso_rgb, picture;
     cv::Mat laplace, laplace64, grey64, value64, rounded, rounded64, too_big, sharp32;
     cv::Mat low_mask, high_mask, stretch_lut, grey3, inside, outside;
+    cv::Mat sharp_kernel;
     double k = 0.0;
     uint16_t bar_low = 0, bar_high = 0, iso_low = 0, iso_high = 0;
+    // The exact reference for the checks, or the honest baseline for timing.
+    bool exact = false;
 
     explicit cv_chain_t(const frame_t& f)
     {
@@ -184,6 +192,8 @@ struct cv_chain_t {
     void set_sharpness(int s)
     {
         k = s >= 128 ? (std::min(s, 255) - 128) / 128.0 : (std::max(s, 0) - 128) / 128.0 * 0.3;
+        const float kf = static_cast<float>(k);
+        sharp_kernel = (cv::Mat_<float>(3, 3) << 0, -kf, 0, -kf, 1 + 4 * kf, -kf, 0, -kf, 0);
     }
 
     void grey_stage() { cv::extractChannel(yuyv, grey, 0); }
@@ -193,6 +203,16 @@ struct cv_chain_t {
     // truncated (round, one down where that went above), saturated to 8 bits;
     // the outer rows and columns keep the source.
     void sharpness_stage(const cv::Mat& src, cv::Mat& dst)
+    {
+        if (exact) {
+            sharpness_exact(src, dst);
+            return;
+        }
+        // The plain call: y + k (4y - neighbours) as one 3 x 3 kernel,
+        // straight to 8 bits.
+        cv::filter2D(src, dst, CV_8U, sharp_kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    }
+    void sharpness_exact(const cv::Mat& src, cv::Mat& dst)
     {
         if (k == 0.0) {
             src.copyTo(dst);
@@ -242,13 +262,13 @@ struct cv_chain_t {
         cv::LUT(sharpened, stretch_lut, stretched);
     }
     void palette_stage() { cv::applyColorMap(stretched, palette, user_color); }
+    // Grey everywhere, the palette colour where the temperature is inside
+    // the span (bounds included).
     void iso_stage()
     {
-        cv::cvtColor(stretched, grey3, cv::COLOR_GRAY2RGB);
+        cv::cvtColor(stretched, iso_rgb, cv::COLOR_GRAY2RGB);
         cv::inRange(temp, cv::Scalar(iso_low), cv::Scalar(iso_high), inside);
-        cv::bitwise_not(inside, outside);
-        palette.copyTo(iso_rgb);
-        grey3.copyTo(iso_rgb, outside);
+        palette.copyTo(iso_rgb, inside);
     }
     void picture_stage() { iso_rgb.copyTo(picture); }
 
@@ -276,10 +296,28 @@ bool same(const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* w
 
 // Every stage and the whole chain give the same bytes both ways; sharpness
 // also at the ends and the middle of its range.
+// Where the honest baseline's plane departs from ours: the largest
+// difference of a byte and the share of bytes that differ.
+void print_departure(const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* what, const frame_t& f)
+{
+    int largest = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const int d = std::abs(static_cast<int>(ours[i]) - static_cast<int>(theirs.data[i]));
+        largest = std::max(largest, d);
+        differing += d != 0 ? 1 : 0;
+    }
+    std::printf("baseline %-10s %4dx%-4d differs from ours in %6.3f %% of bytes, by at most %d\n", what, f.width,
+                f.height, 100.0 * static_cast<double>(differing) / static_cast<double>(ours.size()), largest);
+}
+
 bool verify(const frame_t& f)
 {
     our_chain_t ours(f);
+    cv_chain_t honest(f);
+    honest.run();
     cv_chain_t theirs(f);
+    theirs.exact = true;
     ours.run(f);
     theirs.run();
     bool ok = same(ours.grey, theirs.sharpened, "sharpness", f) && same(ours.stretched, theirs.stretched, "colour bar", f)
@@ -295,6 +333,14 @@ bool verify(const frame_t& f)
         theirs.sharpness_stage();
         ok = ok && same(ours.grey, theirs.sharpened, "sharpness sweep", f);
     }
+    // The honest sharpness on our own input, and the whole honest chain.
+    our_chain_t fresh(f);
+    fresh.run(f);
+    cv::Mat contrasted(f.height, f.width, CV_8UC1, fresh.contrasted.data());
+    cv::Mat sharpened;
+    honest.sharpness_stage(contrasted, sharpened);
+    print_departure(fresh.grey, sharpened, "sharpness", f);
+    print_departure(fresh.picture, honest.picture, "chain", f);
     return ok;
 }
 
@@ -397,7 +443,9 @@ public:
                 continue;
             }
             const size_t_px sz = kSizes[found->second.size_index];
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            // CPU time: single-threaded code on a shared machine, where wall time
+            // also counts the waits for a core.
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             ns_per_px()[key(found->second.stage, found->second.impl, found->second.size_index)]
                 = seconds * 1e9 / (static_cast<double>(sz.width) * sz.height);
         }
@@ -418,7 +466,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ours and OpenCV differ: no timing\n");
         return 1;
     }
-    std::printf("checked: every stage and the whole chain give the same bytes as the OpenCV composite\n");
+    std::printf("checked: every stage and the whole chain give the same bytes as the exact OpenCV reference\n");
 
     register_all();
     benchmark::Initialize(&argc, argv);
@@ -442,12 +490,13 @@ int main(int argc, char** argv)
             std::printf("%-11s %-10s %10.3f %10.3f %7.3f", stage, size_text, ours->second, theirs->second, ratio);
             const auto floor = ns_per_px().find(key(stage, impl_e::floor, s));
             if (floor != ns_per_px().end()) {
-                std::printf(" %9.3f", ours->second / floor->second);
-                goal_met = goal_met && ratio <= 1.0;
+                    std::printf(" %9.3f", ours->second / floor->second);
             }
+            goal_met = goal_met && ratio <= (std::string(stage) == "chain" ? 0.8 : 1.0);
             std::printf("\n");
         }
     }
-    std::printf("\nwhole chain no slower than OpenCV at every size: %s\n", goal_met ? "yes" : "NO");
+    std::printf("\nwhole chain within 0.8 x and every stage within 1.0 x of OpenCV at every size: %s\n",
+                goal_met ? "yes" : "NO");
     return 0;
 }
