@@ -3,11 +3,15 @@
 // frame, packs the record into the JPEG of the display grab and replaces
 // the file. Reading: the unpacker reads the file into a record.
 
+#include "capture.h"
 #include "logger.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -215,6 +219,34 @@ void BM_SnapshotPack(benchmark::State& state)
     pixels_rate(state, s);
 }
 
+// The whole snapshot as the hub takes it: the snapshot taker saves the grab
+// as a JPEG file (quality 100), the packer reads it back, packs the frame's
+// record into it and replaces the file durably (written beside, synced,
+// renamed). Its CPU time is set against the plain in-memory encode.
+void BM_SnapshotWithFile(benchmark::State& state)
+{
+    Scene& s = scene(int(state.range(0)), int(state.range(1)), state);
+    const QString album = g_dir->filePath(QStringLiteral("album"));
+    Capture capture;
+    capture.set_path(album);
+    capture.set_count(1);
+    const QImage grab(s.rgb.data(), s.width, s.height, s.width * 3, QImage::Format_RGB888);
+    capture.set_image(grab);
+    TjpegPacker packer;
+    for (auto _ : state) {
+        capture.set_capture(true);
+        fill_packer(packer, s);
+        if (!capture.capture(packer)) {
+            state.SkipWithError("snapshot failed");
+            break;
+        }
+        state.PauseTiming();
+        QDir(album).removeRecursively();
+        state.ResumeTiming();
+    }
+    pixels_rate(state, s);
+}
+
 // The coder's share of the pack: the record into the JPEG in memory, no
 // file work.
 void BM_CoderPackInMemory(benchmark::State& state)
@@ -283,16 +315,39 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_PlainEncode)->Apply(sizes);
 BENCHMARK(BM_SnapshotPack)->Apply(sizes);
+BENCHMARK(BM_SnapshotWithFile)->Apply(sizes);
 BENCHMARK(BM_CoderPackInMemory)->Apply(sizes);
 BENCHMARK(BM_PlainDecode)->Apply(sizes);
 BENCHMARK(BM_Unpack)->Apply(sizes);
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
+std::map<std::string, double>& cpu_us()
+{
+    static std::map<std::string, double> r;
+    return r;
+}
+
+// Keeps each run's CPU time per iteration for the closing ratios.
+class cpu_reporter_t : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+                cpu_us()[run.run_name.str()] = run.cpu_accumulated_time * 1e6 / static_cast<double>(run.iterations);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     Logger::instance().set_level(6);
     g_dir = std::make_unique<QTemporaryDir>();
@@ -300,8 +355,17 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    cpu_reporter_t reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("\n%-10s %16s %16s %8s\n", "size", "snapshot cpu us", "plain enc cpu us", "ratio");
+    for (const char* size : { "256/192", "384/288", "640/512", "1280/1024" }) {
+        const auto snap = cpu_us().find(std::string("BM_SnapshotWithFile/") + size);
+        const auto plain = cpu_us().find(std::string("BM_PlainEncode/") + size);
+        if (snap != cpu_us().end() && plain != cpu_us().end()) {
+            std::printf("%-10s %16.1f %16.1f %8.3f\n", size, snap->second, plain->second, snap->second / plain->second);
+        }
+    }
     g_dir.reset();
     return 0;
 }

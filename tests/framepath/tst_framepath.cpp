@@ -41,6 +41,7 @@ private slots:
     void preview_shows_false_colour();
     void statistics_every_twentieth_frame_and_restart_keeps_counting();
     void stop_with_frames_queued();
+    void held_pictures_stay_as_shown();
     void snapshot_from_the_stream();
     void start_without_a_source();
     void hub_destroyed_while_streaming();
@@ -143,6 +144,30 @@ void TestFramePath::stop_with_frames_queued()
     QTest::qWait(100);
     QCOMPARE(CenterModule::frame_count(), before);
     QVERIFY(!hub.transfer().is_file_opened());
+}
+
+void TestFramePath::held_pictures_stay_as_shown()
+{
+    // The frame path reuses picture memory: never one that someone (here
+    // the test, elsewhere the page or a snapshot) still holds.
+    CenterModule hub;
+    open_camera(hub);
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    hub.preview_start();
+    QList<QImage> held;
+    QList<QImage> copies;
+    for (int i = 0; i < 6; ++i) {
+        const int seen = refresh.count();
+        QTRY_VERIFY_WITH_TIMEOUT(refresh.count() > seen, 10000);
+        held.append(shown(hub.display_image()));
+        copies.append(held.last().copy());
+    }
+    const int seen = refresh.count();
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= seen + 10, 10000);
+    hub.preview_stop();
+    for (int i = 0; i < held.size(); ++i) {
+        QCOMPARE(held.at(i), copies.at(i));
+    }
 }
 
 void TestFramePath::snapshot_from_the_stream()

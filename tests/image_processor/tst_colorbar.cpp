@@ -250,6 +250,48 @@ private slots:
         QVERIFY(!iso.isotherm_color(temp.data(), grey.data(), nullptr, out.data()));
     }
 
+    // Rows long enough for the sixteen-pixel steps and a tail, with values
+    // on both sides of 0x8000: each pixel as the rule says.
+    void isotherm_wide_rows_data()
+    {
+        QTest::addColumn<int>("raw_low");
+        QTest::addColumn<int>("raw_high");
+        QTest::newRow("room span") << 4000 << 5000;
+        QTest::newRow("span across 0x8000") << 30000 << 40000;
+        QTest::newRow("top of the range") << 60000 << 65535;
+    }
+
+    void isotherm_wide_rows()
+    {
+        QFETCH(int, raw_low);
+        QFETCH(int, raw_high);
+        const int n = 53;
+        const int samples[] = { 0, 1, raw_low - 1, raw_low, (raw_low + raw_high) / 2, raw_high, raw_high + 1,
+                                0x7FFF, 0x8000, 0xFFFF };
+        temps_t temp(n);
+        bytes_t grey(n);
+        bytes_t palette(3 * n);
+        for (int i = 0; i < n; ++i) {
+            temp[i] = uint16_t(qBound(0, samples[(i * 7) % 10], 0xFFFF));
+            grey[i] = uint8_t(200 - i);
+            for (int c = 0; c < 3; ++c) {
+                palette[3 * i + c] = uint8_t(i * 3 + c);
+            }
+        }
+        IsothermColor iso = make_iso(n, raw_low, raw_high);
+        bytes_t out(3 * n, 0xA5);
+        QVERIFY(iso.isotherm_color(temp.data(), grey.data(), palette.data(), out.data()));
+        // The span as the isotherm keeps it, after the trip through degrees.
+        const uint16_t low = ColorBar::to_raw(raw_low / 16.0 - 273.15);
+        const uint16_t high = ColorBar::to_raw(raw_high / 16.0 - 273.15);
+        for (int i = 0; i < n; ++i) {
+            const bool inside = temp[i] >= low && temp[i] <= high;
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(int(out[3 * i + c]), int(inside ? palette[3 * i + c] : grey[i]));
+            }
+        }
+    }
+
 private:
     // Spans given in raw units, set through degrees Celsius.
     static ColorBar make_bar(int n, int raw_low, int raw_high)

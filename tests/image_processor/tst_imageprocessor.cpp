@@ -146,6 +146,52 @@ private slots:
         QCOMPARE(int(out[4]), 255);
     }
 
+    // The wide steps against the formula worked pixel by pixel in double,
+    // on noise with hard edges, at widths around the sixteen-pixel step.
+    void sharpness_matches_the_formula_data()
+    {
+        QTest::addColumn<unsigned>("value");
+        QTest::addColumn<int>("width");
+        for (unsigned value : { 0u, 100u, 128u, 129u, 200u, 255u }) {
+            for (int width : { 3, 17, 18, 33, 257 }) {
+                QTest::addRow("%u, %d wide", value, width) << value << width;
+            }
+        }
+    }
+
+    void sharpness_matches_the_formula()
+    {
+        QFETCH(unsigned, value);
+        QFETCH(int, width);
+        const int height = 7;
+        bytes_t plane(size_t(width) * height);
+        uint32_t seed = 99u + value;
+        for (uint8_t& p : plane) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint8_t noise = uint8_t(seed >> 24);
+            p = (seed >> 20) & 1 ? noise : (noise & 0x80 ? 255 : 0);
+        }
+        ImageProcessor processor;
+        QVERIFY(processor.set_sharpness(value));
+        bytes_t out(plane.size(), 0xA5);
+        QVERIFY(processor.sharpness(plane.data(), out.data(), width, height));
+        const int s = int(value);
+        const double k = s >= 128 ? (s - 128) / 128.0 : (s - 128) / 128.0 * 0.3;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const size_t i = size_t(y) * width + x;
+                int expected = plane[i];
+                if (k != 0.0 && y > 0 && y + 1 < height && x > 0 && x + 1 < width) {
+                    const int c = plane[i];
+                    const int laplace = 4 * c - (plane[i - 1] + plane[i + 1] + plane[i - width] + plane[i + width]);
+                    expected = qBound(0, int(laplace * k + c), 255);
+                }
+                QVERIFY2(out[i] == expected, qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                                           .arg(x).arg(y).arg(out[i]).arg(expected)));
+            }
+        }
+    }
+
     void sharpness_thin_planes_are_copied_data()
     {
         QTest::addColumn<int>("width");
