@@ -135,7 +135,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
             picture_pool_.keep(fused);
         }
         count_and_report(temp_frame, temp_count);
-        display_image_->send_image(fused);
+        display_image_->send_owned_image(fused);
         send_image_state_once();
         return;
     }
@@ -224,9 +224,9 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
         frame_to_media(main_picture, grey_copy_, temp_copy_);
     }
 
-    display_image_->send_image(main_picture);
+    display_image_->send_owned_image(main_picture);
     if (pip) {
-        pip_image_->send_image(second_picture);
+        pip_image_->send_owned_image(second_picture);
     }
     send_image_state_once();
 }

@@ -29,8 +29,14 @@ ImageProvider* ShowImage::provider() const
 
 void ShowImage::send_image(QImage send_img)
 {
-    // Shared, not copied: every caller hands in a picture that owns its
-    // pixels, and the frame path never writes into one that is still held.
-    provider_->set_image(send_img);
+    // copy() detaches from the caller's pixel buffer, which may be freed or
+    // reused as soon as we return.
+    provider_->set_image(send_img.copy());
+    emit callQmlRefreshImg();
+}
+
+void ShowImage::send_owned_image(const QImage& image)
+{
+    provider_->set_image(image);
     emit callQmlRefreshImg();
 }

@@ -5,8 +5,8 @@
 
 class ImageProvider;
 
-// A picture handed to QML: send_image keeps the picture (shared, so it must
-// own its pixels) in the provider and tells the page to fetch it again. The QML engine owns the provider once it
+// A picture handed to QML: send_image keeps a deep copy in the provider and
+// tells the page to fetch it again. The QML engine owns the provider once it
 // is registered; this object never deletes it.
 class ShowImage : public QObject
 {
@@ -19,6 +19,10 @@ public:
     ImageProvider* provider() const;
     // For QQmlEngine::addImageProvider: from here on the engine owns it.
     ImageProvider* hand_over_provider();
+
+    // As send_image, for a picture that owns its pixels and is never written
+    // while held (the frame path's): shared, not copied.
+    void send_owned_image(const QImage& image);
 
 signals:
     void callQmlRefreshImg();
