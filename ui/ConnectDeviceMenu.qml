@@ -1,40 +1,69 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import ui_interation_type 1.0
+import "devicebar.js" as DeviceBar
 
-// Camera bar with the device menu. Its page replaces the body; the device
-// menu here already lists the cameras and selects one.
+// Camera tool bar: capture, record, flat-field correction, gain, undo and
+// redo of shapes, and the device button with the camera list.
 Rectangle {
-    id: connect_device_menu
+    id: root
 
     property alias device_menu: device_menu
-    property alias connected_device_text: device_button.text
+    property alias connected_device_text: device_text.text
     property alias btn_cap: btn_cap
-    property bool rec_status: false
-    property var popup_set_gain: null
+    property alias btn_rec: btn_rec
+    property alias btn_ffc: btn_ffc
+    property alias btn_undo: btn_undo
+    property alias btn_redo: btn_redo
+    property alias popup_set_gain: popup_set_gain
     property alias btn_set_gain: btn_set_gain
+    property bool rec_status: false
     property bool click_info_page: false
     property int cur_sel_dev_idx: -1
     property int gain_status: 1
-    // Set by the main window: the display's measurement overlay.
+    property string low_gain_lower_limit: "150"
+    property string low_gain_upper_limit: "550"
+    property string high_gain_lower_limit: "-20"
+    property string high_gain_upper_limit: "150"
+    property string temp_unit: "℃"
+    property string gain_range_text: DeviceBar.gainRangeText(
+                                         gain_status, temp_unit,
+                                         { lowLower: low_gain_lower_limit, lowUpper: low_gain_upper_limit,
+                                           highLower: high_gain_lower_limit, highUpper: high_gain_upper_limit },
+                                         qsTr("wide range"), qsTr("high quality"))
+    // False for a model without a gain switch (told by its part number).
+    property bool gain_supported: true
+    // Collaborators in the main window: the picture grabbed for snapshots,
+    // the measurement overlay, the left tool bar (palette, rotation), the
+    // recording indicator and the toast.
+    property Item display_img: null
     property var painter: null
     property var left_menu: null
+    property var recording_indicator: null
+    property var toast: null
 
     function set_connect_device_menu_btn_status(status) {
         btn_cap.enabled = status
-        btn_set_gain.enabled = status
+        btn_rec.enabled = status
+        btn_ffc.enabled = status
+        btn_set_gain.enabled = status && gain_supported
     }
 
     function judge_vorn5_vorn5pro(pn_str) {
-        var pn = String(pn_str)
-        if (pn.indexOf("Vorn5") === 0 && pn.charAt(16) === "H") {
-            btn_set_gain.enabled = false
-            return "Vorn5"
-        }
-        btn_set_gain.enabled = true
-        if (pn.indexOf("Vorn5") === 0 && pn.charAt(16) === "S")
-            return "Vorn5 Pro"
-        return ""
+        var model = DeviceBar.vorn5Model(pn_str)
+        gain_supported = model.gainEnabled
+        btn_set_gain.enabled = model.gainEnabled
+        return model.name
+    }
+
+    // Reply to the gain request: the popup closes and the button comes back;
+    // a refused switch leaves the camera in its old state, so the bar
+    // returns to it too.
+    function gain_set_finished(ok) {
+        if (!ok)
+            gain_status = gain_status === 1 ? 0 : 1
+        popup_set_gain.close()
+        btn_set_gain.enabled = gain_supported
     }
 
     function select_device(idx) {
@@ -43,8 +72,14 @@ Rectangle {
             painter.deleteAllItem()
         ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SEL, idx)
         ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_START, 0)
+        // The iron-red palette, the third of the list.
         if (left_menu)
             left_menu.clickPalette(2)
+    }
+
+    function show_toast(text, ms) {
+        if (toast)
+            toast.show(text, ms)
     }
 
     objectName: "connect_device_menu"
@@ -52,62 +87,172 @@ Rectangle {
     color: "#424242"
 
     Row {
-        anchors.fill: parent
+        id: tool_row
+        anchors.left: parent.left
         anchors.leftMargin: 50
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 10
-        Button {
+
+        BasicIconButton {
             id: btn_cap
             objectName: "btn_cap"
-            visible: false
-            enabled: false
+            img_source: "qrc:/image/capture.png"
+            tip_text: qsTr("Capture")
+            onClicked: {
+                if (!root.display_img)
+                    return
+                root.display_img.grabToImage(function (result) {
+                    ui_interation.slot_from_ui(UiInteration.UI_CAP_START, result.image)
+                })
+            }
         }
-        Button {
+        BasicIconButton {
+            id: btn_rec
+            objectName: "btn_rec"
+            img_source: "qrc:/image/record.png"
+            tip_text: qsTr("Record")
+            checkable: false
+            checked: root.rec_status
+            onClicked: {
+                root.rec_status = !root.rec_status
+                if (root.rec_status) {
+                    if (root.recording_indicator)
+                        root.recording_indicator.visible = true
+                    if (root.left_menu)
+                        root.left_menu.rotate_enabled = false
+                    ui_interation.slot_from_ui(UiInteration.UI_REC_START, true)
+                    root.show_toast(qsTr("Start Recording"), 1500)
+                } else {
+                    ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
+                }
+            }
+        }
+        BasicIconButton {
+            id: btn_ffc
+            objectName: "btn_ffc"
+            img_source: "qrc:/image/ffc.png"
+            tip_text: qsTr("FFC")
+            onClicked: ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_FFC_MANUAL, 0)
+        }
+        BasicIconButton {
             id: btn_set_gain
             objectName: "btn_set_gain"
-            visible: false
-            enabled: false
+            img_source: root.gain_status === 1 ? "qrc:/image/high_gain.png" : "qrc:/image/low_gain.png"
+            tip_text: root.gain_range_text
+            onClicked: {
+                popup_set_gain.open()
+                root.gain_status = root.gain_status === 1 ? 0 : 1
+                enabled = false
+                ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_GAIN, root.gain_status)
+            }
         }
-        Button {
-            id: device_button
-            objectName: "device_button"
-            height: parent.height
-            width: 250
-            text: "Not connected"
-            onClicked: connect_device_menu.click_info_page = !connect_device_menu.click_info_page
+        BasicIconButton {
+            id: btn_undo
+            objectName: "btn_undo"
+            img_source: "qrc:/image/left_arrow_btn.png"
+            tip_text: qsTr("Undo")
+            onClicked: {
+                if (root.painter)
+                    root.painter.deleteItem()
+                btn_redo.enabled = true
+            }
+        }
+        BasicIconButton {
+            id: btn_redo
+            objectName: "btn_redo"
+            img_source: "qrc:/image/right_arrow_btn.png"
+            tip_text: qsTr("Redo")
+            enabled: false
+            onClicked: {
+                if (root.painter)
+                    root.painter.reStore()
+                enabled = false
+            }
         }
     }
 
-    // The cameras found; the main window fills it from the scan's answer.
-    Menu {
-        id: device_menu
-        objectName: "device_menu"
-        y: connect_device_menu.height
+    Button {
+        id: btn_device
+        objectName: "btn_device"
+        anchors.left: tool_row.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        hoverEnabled: true
+        onClicked: root.click_info_page = !root.click_info_page
 
-        function add_item(title, idx) {
-            var entry = device_item.createObject(null, { "text": title, "idx": idx })
-            device_menu.addItem(entry)
+        contentItem: Item {
+            Text {
+                id: device_text
+                objectName: "connected_device_text"
+                anchors.left: parent.left
+                anchors.right: device_arrow.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Not connected")
+                color: "white"
+                font.family: "Microsoft YaHei"
+                font.pointSize: 11
+                elide: Text.ElideRight
+            }
+            Image {
+                id: device_arrow
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/image/arrow_right_white_small.png"
+                width: 16
+                height: 16
+            }
+        }
+        background: Rectangle {
+            color: btn_device.hovered ? "#555555" : "transparent"
         }
 
-        function clean_all_item() {
-            while (device_menu.count > 0)
-                device_menu.takeItem(0).destroy()
-        }
+        BasicMenu {
+            id: device_menu
+            objectName: "device_menu"
+            y: btn_device.height
 
-        function set_connected(idx) {
-            for (var i = 0; i < device_menu.count; ++i) {
-                var entry = device_menu.itemAt(i)
-                entry.connect_icon_visible = entry.idx === idx
+            function add_item(title, idx) {
+                var entry = device_item.createObject(null, { text: title, device_index: idx })
+                addItem(entry)
+            }
+            function clean_all_item() {
+                while (count > 0)
+                    takeItem(0).destroy()
+            }
+            // Marks the connected camera's entry and clears the others.
+            function set_connected(idx) {
+                for (var i = 0; i < count; ++i)
+                    itemAt(i).connect_icon_visible = itemAt(i).device_index === idx
             }
         }
     }
 
     Component {
         id: device_item
-        MenuItem {
-            property int idx: -1
-            property bool connect_icon_visible: false
-            objectName: "device_item_" + idx
-            onTriggered: connect_device_menu.select_device(idx)
+        DeviceMenuItem {
+            objectName: "device_item_" + device_index
+            onTriggered: root.select_device(device_index)
+        }
+    }
+
+    BasicPopup {
+        id: popup_set_gain
+        objectName: "popup_set_gain"
+        closePolicy: Popup.CloseOnEscape
+        btn_confirm.visible: false
+        content: Component {
+            Text {
+                width: 250
+                height: 50
+                text: qsTr("Changing Gain Mode…")
+                color: "white"
+                font.bold: true
+                font.pointSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }

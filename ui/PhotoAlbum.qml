@@ -1,13 +1,317 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import Qt.labs.folderlistmodel 2.15
+import ui_interation_type 1.0
+import "albumlogic.js" as Album
+import "fileurl.js" as FileUrl
 
-// The album: snapshots and recordings of the album folder grouped by day.
-// Its page replaces the body.
+// The album: snapshots and recordings of the album folder grouped by day,
+// with selection, deletion, renaming, the folder choice and opening.
 Rectangle {
-    id: photo_album
+    id: root
 
-    // The album folder as a "file:///" URL.
+    // Album folder as a "file:" URL; the main window keeps it in its settings.
     property string albumPath: ""
+    property var selected: []
+    property string oldFileName: ""
+    property string newFileName: ""
+    // [{ day, names }] in the folder model's order.
+    property var groups: []
+    // Collaborators in the main window: the top menu opens the chosen file,
+    // the toast tells failures.
+    property var top_menu: null
+    property var toast: null
+    property alias album_model: album_model
+    property alias btn_delete: btn_delete
+    property alias btn_edit: btn_edit
+
+    function show_toast(text) {
+        if (toast)
+            toast.show(text, 2000)
+    }
+
+    function set_selected(names) {
+        selected = names
+        var state = Album.selectionState(names)
+        btn_edit.enabled = state.editEnabled
+        btn_delete.enabled = state.deleteEnabled
+        oldFileName = state.oldFileName
+    }
+
+    function toggle_selection(name) {
+        set_selected(Album.toggled(selected, name))
+    }
+
+    function regroup() {
+        var files = []
+        for (var i = 0; i < album_model.count; ++i) {
+            files.push({ name: album_model.get(i, "fileName"),
+                         day: Qt.formatDate(album_model.get(i, "fileModified"), "yyyy-MM-dd") })
+        }
+        groups = Album.groupByDay(files)
+        var kept = []
+        for (var k = 0; k < selected.length; ++k) {
+            if (files.some(function (f) { return f.name === selected[k] }))
+                kept.push(selected[k])
+        }
+        if (kept.length !== selected.length)
+            set_selected(kept)
+    }
+
+    function open_entry(name) {
+        if (!top_menu)
+            return
+        top_menu.filename = ""
+        top_menu.filename = albumPath + "/" + name
+    }
+
+    function remove_selected() {
+        ui_interation.slot_from_ui(UiInteration.UI_CAP_REMOVE, selected)
+        set_selected([])
+    }
+
+    function rename_selected(text) {
+        newFileName = Album.renamedFile(oldFileName, text)
+        ui_interation.slot_from_ui(UiInteration.UI_CAP_RENAME, [oldFileName, newFileName])
+    }
 
     objectName: "photo_album"
     color: "#545454"
+
+    Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, albumPath)
+
+    Connections {
+        target: ui_interation
+        function onSig_to_ui(type, value) {
+            switch (type) {
+            case UiInteration.UI_CAP_PATH:
+                root.albumPath = FileUrl.folderUrl(value)
+                break
+            case UiInteration.UI_CAP_REMOVE:
+                if (!value)
+                    root.show_toast(qsTr("Failed to delete the file"))
+                break
+            case UiInteration.UI_CAP_RENAME:
+                if (!value) {
+                    root.set_selected([])
+                    root.show_toast(qsTr("Failed to rename the file"))
+                } else {
+                    root.set_selected(root.selected.filter(function (n) { return n !== root.oldFileName }))
+                }
+                break
+            }
+        }
+    }
+
+    FolderListModel {
+        id: album_model
+        objectName: "album_model"
+        folder: root.albumPath
+        showDirs: false
+        showDotAndDotDot: false
+        showOnlyReadable: true
+        nameFilters: ["*.jpg", "*.mp4"]
+        sortField: FolderListModel.Time
+        onStatusChanged: if (status === FolderListModel.Ready) regroup_later.restart()
+        onCountChanged: regroup_later.restart()
+    }
+
+    // The model changes row by row; one regrouping after the burst.
+    Timer {
+        id: regroup_later
+        interval: 0
+        onTriggered: root.regroup()
+    }
+
+    Rectangle {
+        id: top_bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 50
+        color: "#535353"
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            Text {
+                objectName: "album_path_text"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width / 2)
+                text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
+                color: "white"
+                font.family: "Microsoft YaHei"
+                font.pointSize: 14
+                elide: Text.ElideRight
+            }
+            BasicButton {
+                objectName: "btn_select_path"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Select path")
+                onClicked: {
+                    var dialog = folder_dialog.createObject(root)
+                    dialog.accepted.connect(function () { dialog.destroy() })
+                    dialog.rejected.connect(function () { dialog.destroy() })
+                    dialog.open()
+                }
+            }
+            BasicButton {
+                objectName: "btn_open_folder"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Open picture")
+                onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            BasicButton {
+                id: btn_delete
+                objectName: "btn_delete"
+                text: qsTr("Delete")
+                enabled: false
+                onClicked: popup_delete.open()
+            }
+            BasicButton {
+                id: btn_edit
+                objectName: "btn_edit"
+                text: qsTr("Edit")
+                enabled: false
+                onClicked: popup_rename.open()
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: top_bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        clip: true
+        contentWidth: availableWidth
+
+        Column {
+            id: group_column
+            width: scroll.availableWidth
+            spacing: 20
+
+            Repeater {
+                model: root.groups
+                delegate: Column {
+                    property var group: modelData
+                    width: group_column.width
+                    spacing: 10
+
+                    Text {
+                        text: group.day
+                        color: "white"
+                        font.bold: true
+                        font.pointSize: 14
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 30
+
+                        Repeater {
+                            model: group.names
+                            delegate: AlbumTile {
+                                file_name: modelData
+                                album_path: root.albumPath
+                                selected: root.selected.indexOf(modelData) >= 0
+                                onToggled: root.toggle_selection(modelData)
+                                onOpened: root.open_entry(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Made when needed: a file dialog is costly to build.
+    Component {
+        id: folder_dialog
+        FileDialog {
+            title: qsTr("Select file")
+            selectFolder: true
+            folder: root.albumPath
+            onAccepted: {
+                root.albumPath = folder.toString()
+                ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, root.albumPath)
+            }
+        }
+    }
+
+    BasicPopup {
+        id: popup_delete
+        objectName: "popup_delete"
+        content: Component {
+            Text {
+                width: 250
+                height: 50
+                text: qsTr("Are you sure you want to delete this image?")
+                color: "white"
+                font.bold: true
+                font.pointSize: 14
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        Connections {
+            target: popup_delete.btn_confirm
+            function onClicked() {
+                root.remove_selected()
+            }
+        }
+    }
+
+    BasicPopup {
+        id: popup_rename
+        objectName: "popup_rename"
+        btn_confirm.enabled: loader.item !== null && loader.item.input.acceptableInput
+        onOpened: if (loader.item) loader.item.input.text = ""
+        content: Component {
+            Column {
+                property alias input: rename_input
+                width: 300
+                spacing: 10
+                Text {
+                    text: root.oldFileName
+                    color: "white"
+                    font.pointSize: 12
+                    width: parent.width
+                    elide: Text.ElideMiddle
+                }
+                TextLineInput {
+                    id: rename_input
+                    objectName: "rename_input"
+                    width: 280
+                    placeholderText: qsTr("New name(no suffix)")
+                    validator: RegularExpressionValidator {
+                        regularExpression: /^[^\\".><*|\/?#]{1,20}$/
+                    }
+                    onEditingFinished: if (acceptableInput) root.newFileName = Album.renamedFile(root.oldFileName, text)
+                }
+            }
+        }
+        Connections {
+            target: popup_rename.btn_confirm
+            function onClicked() {
+                var input = popup_rename.loader.item.input
+                if (input.acceptableInput)
+                    root.rename_selected(input.text)
+                input.text = ""
+            }
+        }
+    }
 }

@@ -1,14 +1,34 @@
 import QtQuick 2.15
 import ui_interation_type 1.0
+import "mediatime.js" as MediaTime
 
-// The running time of a recording; a click stops it. Its page replaces the
-// body.
+// Running time of a recording; a click stops it, and so does the hour.
 Item {
-    id: recording_indicator
+    id: root
 
-    property alias item_record_btn: record_btn
-    property alias item_record_timer: record_timer
+    property alias item_record_btn: item_record_btn
+    property alias item_record_timer: item_record_timer
     property int initTime: 0
+
+    // One firing of the timer: show the time, count on, and stop the
+    // recording once the hour is full.
+    function tick() {
+        time_text.text = MediaTime.recordingText(initTime)
+        initTime += 1
+        if (MediaTime.recordingHourReached(initTime))
+            ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
+    }
+
+    function start() {
+        initTime = 0
+        visible = true
+        item_record_timer.restart()
+    }
+
+    function stop() {
+        item_record_timer.stop()
+        visible = false
+    }
 
     objectName: "recording_indicator"
     width: 130
@@ -16,18 +36,45 @@ Item {
     visible: false
 
     BasicButton {
-        id: record_btn
-        objectName: "record_btn"
+        id: item_record_btn
+        objectName: "item_record_btn"
         anchors.fill: parent
         text: ""
+        radius: 10
+        basic_btn_background.color: pressed ? Qt.rgba(51 / 255, 51 / 255, 0, 0.5)
+                                            : (hovered ? Qt.rgba(32 / 255, 96 / 255, 1, 0.5)
+                                                       : Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.7))
         onClicked: ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
+
+        Image {
+            id: rec_icon
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            source: "qrc:/image/recording.png"
+        }
+        Text {
+            id: time_text
+            objectName: "record_time_text"
+            anchors.left: rec_icon.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: MediaTime.recordingText(0)
+            color: "white"
+            font.family: "Microsoft YaHei"
+            font.pointSize: 15
+            font.bold: true
+        }
     }
 
     Timer {
-        id: record_timer
+        id: item_record_timer
+        objectName: "item_record_timer"
         interval: 1000
         repeat: true
         triggeredOnStart: true
-        onTriggered: recording_indicator.initTime += 1
+        onTriggered: root.tick()
     }
 }

@@ -1,0 +1,231 @@
+// Snapshots, recordings, the album, the offline analysis bar with its report
+// and the video player, as a user reaches them with the mouse: the real main
+// window over the hub and the simulated camera.
+#include "centermodule.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+#include "uiinteration.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The first reply or notice of a type since the spy started.
+QVariant first_value(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).value<UiInteration::UiSigType_e>() == type) {
+            return args.at(1);
+        }
+    }
+    return QVariant();
+}
+
+bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    return first_value(spy, type).isValid();
+}
+
+QStringList album_files(const QString& pattern)
+{
+    return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
+}
+
+} // namespace
+
+class TestE2eMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void snapshot_to_report();
+    void recording_to_player();
+
+private:
+    void select_camera();
+    QQuickItem* inside(QObject* root, const QString& name) const;
+    bool double_click(QQuickItem* item);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eMedia::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eMedia::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+}
+
+void TestE2eMedia::cleanup()
+{
+    program_.reset();
+}
+
+QQuickItem* TestE2eMedia::inside(QObject* root, const QString& name) const
+{
+    return root ? root->findChild<QQuickItem*>(name) : nullptr;
+}
+
+bool TestE2eMedia::double_click(QQuickItem* item)
+{
+    if (!item || !item->isVisible()) {
+        return false;
+    }
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(item));
+    return true;
+}
+
+// "Connecting device", then the first camera of the device menu, until the
+// live picture shows.
+void TestE2eMedia::select_camera()
+{
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QVERIFY(program_->click(QStringLiteral("device_item_0")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QVERIFY(picture);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
+    QTRY_VERIFY(program_->item(QStringLiteral("btn_cap"))->isEnabled());
+}
+
+// Path of a snapshot: capture with the camera bar, find it in the album with
+// its thumbnail, open it there; the offline bar shows, the stored rectangle
+// comes back, and the report written from the popup lists it.
+void TestE2eMedia::snapshot_to_report()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+
+    // A rectangle around the hot spot, drawn through the overlay.
+    QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    QVERIFY(painter);
+    const QVariantList rect{QVariant(150.0), QVariant(20.0), QVariant(250.0), QVariant(100.0)};
+    QVERIFY(QMetaObject::invokeMethod(painter, "addItem", Q_ARG(QVariant, QStringLiteral("rect")),
+                                      Q_ARG(QVariant, QVariant(rect))));
+    QVERIFY(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS));
+
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    const QString snapshot = album_files(QStringLiteral("Cap_*.jpg")).first();
+
+    // The album lists it with its picture.
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
+    QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
+    QVERIFY(thumbnail);
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
+    QVERIFY(thumbnail->property("sourceSize").toSize().width() > 0);
+
+    // Opening it: the offline bar, and the rectangle stored in the file.
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QTRY_VERIFY(tile->isVisible());
+    QVERIFY(double_click(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_OPEN_FILE), 10000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
+    QTRY_VERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
+    const QVariantList stored = first_value(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE).toList();
+    QCOMPARE(stored.value(stored.size() - 1).toString(), QStringLiteral("rect"));
+    QCOMPARE(stored.mid(0, 4), rect);
+
+    // The report: results of the opened picture reach the bar, the popup
+    // ticks the rectangle, and the PDF holds its row.
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
+    QTRY_VERIFY(program_->item(QStringLiteral("btn_offline_report"))->isEnabled());
+    QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
+    QObject* popup = program_->object(QStringLiteral("report_popup"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem* content = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = inside(content, QStringLiteral("check_report_R0"))) != nullptr);
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(program_->click(box));
+    QTRY_VERIFY(box->property("checked").toBool());
+    to_ui.clear();
+    QVERIFY(program_->click(inside(content, QStringLiteral("popup_confirm"))));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Report save success"));
+
+    const QString folder = offline->property("reportPath").toString();
+    QVERIFY(!folder.isEmpty());
+    const QStringList reports = QDir(folder).entryList({QStringLiteral("Report_*.pdf")}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("R0")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Highest Temp")), qPrintable(text));
+}
+
+// Path of a recording: record for three seconds, stop with the indicator,
+// find the video in the album with its thumbnail, and play it.
+void TestE2eMedia::recording_to_player()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_START));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
+    QVERIFY(indicator->isVisible());
+    QTest::qWait(3000);
+    QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
+    QVERIFY(time_text->property("text").toString().startsWith(QStringLiteral("0:00:0")));
+    QVERIFY(time_text->property("text").toString() >= QStringLiteral("0:00:02"));
+    QVERIFY(program_->click(QStringLiteral("item_record_btn")));
+    QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_STOP));
+    QTRY_VERIFY(!indicator->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Rec_*.mp4")).size(), 1, 10000);
+    const QString video = album_files(QStringLiteral("Rec_*.mp4")).first();
+
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
+
+    QTRY_VERIFY(tile->isVisible());
+    QVERIFY(double_click(tile));
+    QTRY_VERIFY(program_->item(QStringLiteral("video_player_page"))->isVisible());
+    QObject* player = program_->object(QStringLiteral("video_mPlayer"));
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("duration").toLongLong() >= 2000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
+    const qint64 first = player->property("position").toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first + 300, 10000);
+    QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestE2eMedia test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_media.moc"

@@ -1,0 +1,189 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "qrc:/ui"
+import "qrc:/ui/albumlogic.js" as Album
+import "qrc:/ui/fileurl.js" as FileUrl
+
+Item {
+    id: top
+    width: 1000
+    height: 700
+
+    QtObject {
+        id: fake_top_menu
+        property string filename: ""
+        property var seen: []
+        onFilenameChanged: seen.push(filename)
+    }
+    QtObject {
+        id: fake_toast
+        property var shown: []
+        function show(text, ms) { shown.push([text, ms]) }
+    }
+
+    Component {
+        id: album_component
+        PhotoAlbum {
+            anchors.fill: parent
+            top_menu: fake_top_menu
+            toast: fake_toast
+        }
+    }
+
+    TestCase {
+        name: "PhotoAlbum"
+        when: windowShown
+
+        property string folder: quick_test.working_dir() + "/album_test"
+        property var files: ["Cap_20260101_101010_001.jpg", "Cap_20260101_101011_002.jpg", "Rec_1.mp4", "notes.txt"]
+
+        function initTestCase() {
+            for (var i = 0; i < files.length; ++i)
+                verify(quick_test.write_text(folder + "/" + files[i], "x"))
+        }
+
+        // A popup is laid out when it is first drawn; clicks wait for that.
+        function wait_opened(popup, timeout) {
+            tryVerify(function () { return popup.opened }, timeout === undefined ? 5000 : timeout)
+            waitForRendering(popup.contentItem)
+        }
+
+        function init() {
+            ui_interation.clear()
+            fake_top_menu.seen = []
+            fake_toast.shown = []
+        }
+
+        function listed(album) {
+            var names = []
+            for (var g = 0; g < album.groups.length; ++g)
+                names = names.concat(album.groups[g].names)
+            return names.sort()
+        }
+
+        function create_album() {
+            var album = createTemporaryObject(album_component, top, { albumPath: FileUrl.folderUrl(folder) })
+            verify(album)
+            tryVerify(function () { return album.groups.length === 1 })
+            tryVerify(function () { return findChild(album, "album_tile_Rec_1.mp4") !== null })
+            return album
+        }
+
+        function tile_box(album, name) {
+            return findChild(findChild(album, "album_tile_" + name), "tile_check")
+        }
+
+        function test_groups_data() {
+            return [
+                { tag: "one day", files: [{ name: "a", day: "2026-01-01" }, { name: "b", day: "2026-01-01" }],
+                  groups: [{ day: "2026-01-01", names: ["a", "b"] }] },
+                { tag: "same day apart in time order gives two groups",
+                  files: [{ name: "a", day: "2026-01-01" }, { name: "b", day: "2026-01-02" }, { name: "c", day: "2026-01-01" }],
+                  groups: [{ day: "2026-01-01", names: ["a"] }, { day: "2026-01-02", names: ["b"] },
+                           { day: "2026-01-01", names: ["c"] }] },
+                { tag: "empty", files: [], groups: [] }
+            ]
+        }
+        function test_groups(data) {
+            compare(Album.groupByDay(data.files), data.groups)
+        }
+
+        function test_rename_input_data() {
+            return [
+                { tag: "plain", text: "roof_north", ok: true },
+                { tag: "20 characters", text: "abcdefghijklmnopqrst", ok: true },
+                { tag: "21 characters", text: "abcdefghijklmnopqrstu", ok: false },
+                { tag: "full stop", text: "roof.north", ok: false },
+                { tag: "empty", text: "", ok: false },
+                { tag: "hash", text: "roof#1", ok: false },
+                { tag: "slash", text: "a/b", ok: false },
+                { tag: "backslash", text: "a\\b", ok: false },
+                { tag: "quotation mark", text: "a\"b", ok: false }
+            ]
+        }
+        function test_rename_input(data) {
+            compare(Album.renameAcceptable(data.text), data.ok)
+        }
+
+        // The folder query goes out at start; the answer becomes a URL.
+        function test_folder_answer() {
+            var album = createTemporaryObject(album_component, top)
+            compare(ui_interation.values(UiInteration.UI_CAP_PATH), [""])
+            ui_interation.emit_to_ui(UiInteration.UI_CAP_PATH, folder)
+            compare(album.albumPath, "file://" + folder)
+            tryVerify(function () { return album.groups.length === 1 })
+            compare(listed(album), files.slice(0, 3).sort(), "pictures and videos only")
+        }
+
+        function test_selection_and_delete() {
+            var album = create_album()
+            verify(!album.btn_edit.enabled)
+            verify(!album.btn_delete.enabled)
+            mouseClick(tile_box(album, files[0]))
+            verify(album.btn_edit.enabled)
+            verify(album.btn_delete.enabled)
+            compare(album.oldFileName, files[0])
+            mouseClick(tile_box(album, files[2]))
+            verify(!album.btn_edit.enabled, "edit takes exactly one file")
+            verify(album.btn_delete.enabled)
+            mouseClick(tile_box(album, files[0]))
+            compare(album.selected, [files[2]])
+            compare(album.oldFileName, files[2])
+            mouseClick(tile_box(album, files[0]))
+
+            mouseClick(album.btn_delete)
+            var popup = findChild(album, "popup_delete")
+            wait_opened(popup)
+            ui_interation.clear()
+            mouseClick(findChild(popup.contentItem, "popup_confirm"))
+            compare(ui_interation.values(UiInteration.UI_CAP_REMOVE), [[files[2], files[0]]])
+            compare(album.selected, [])
+            verify(!album.btn_delete.enabled)
+            verify(!album.btn_edit.enabled)
+            ui_interation.emit_to_ui(UiInteration.UI_CAP_REMOVE, false)
+            compare(fake_toast.shown, [["Failed to delete the file", 2000]])
+        }
+
+        function test_rename_data() {
+            return [
+                { tag: "picture keeps .jpg", name: "Cap_20260101_101010_001.jpg", input: "roof", renamed: "roof.jpg", ok: true },
+                { tag: "video keeps .mp4", name: "Rec_1.mp4", input: "pump", renamed: "pump.mp4", ok: true },
+                { tag: "refused", name: "Rec_1.mp4", input: "pump", renamed: "pump.mp4", ok: false }
+            ]
+        }
+        function test_rename(data) {
+            var album = create_album()
+            mouseClick(tile_box(album, data.name))
+            mouseClick(album.btn_edit)
+            var popup = findChild(album, "popup_rename")
+            wait_opened(popup)
+            var input = findChild(popup.contentItem, "rename_input")
+            var confirm = findChild(popup.contentItem, "popup_confirm")
+            verify(!confirm.enabled, "nothing typed yet")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Period)
+            verify(!confirm.enabled, "a full stop is refused")
+            input.text = ""
+            for (var i = 0; i < data.input.length; ++i)
+                keyClick(data.input.charAt(i))
+            verify(confirm.enabled)
+            mouseClick(confirm)
+            compare(ui_interation.values(UiInteration.UI_CAP_RENAME), [[data.name, data.renamed]])
+            ui_interation.emit_to_ui(UiInteration.UI_CAP_RENAME, data.ok)
+            compare(album.selected, [])
+            compare(fake_toast.shown, data.ok ? [] : [["Failed to rename the file", 2000]])
+        }
+
+        // A double click opens the file through the top menu, emptying its
+        // name first so that the same file opens again.
+        function test_open() {
+            var album = create_album()
+            var tile = findChild(album, "album_tile_" + files[1])
+            fake_top_menu.filename = FileUrl.folderUrl(folder) + "/" + files[1]
+            fake_top_menu.seen = []
+            mouseDoubleClickSequence(tile, 100, 75)
+            compare(fake_top_menu.seen, ["", FileUrl.folderUrl(folder) + "/" + files[1]])
+        }
+    }
+}

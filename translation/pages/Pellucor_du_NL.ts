@@ -1,0 +1,337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="du_NL">
+<context>
+    <name>ConnectDeviceMenu</name>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="33" />
+        <source>wide range</source>
+        <translation>groot bereik</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="33" />
+        <source>high quality</source>
+        <translation>hoge kwaliteit</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="101" />
+        <source>Capture</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="114" />
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="122" />
+        <source>Start Recording</source>
+        <translation>Opname gestart</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="132" />
+        <source>FFC</source>
+        <translation>FFC</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="151" />
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="162" />
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="190" />
+        <source>Not connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="247" />
+        <source>Changing Gain Mode…</source>
+        <translation>Versterkingsmodus wordt gewijzigd…</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineAnalysisMenu</name>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="135" />
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="143" />
+        <source>Generate report</source>
+        <translation>Rapport maken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="151" />
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="162" />
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="174" />
+        <source>Dual lights image mode</source>
+        <translation>Beeldmodus met twee lichtbronnen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="201" />
+        <source>IR mode</source>
+        <translation>IR-modus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="202" />
+        <source>RGB mode</source>
+        <translation>RGB-modus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="203" />
+        <source>PIP mode</source>
+        <translation>PIP-modus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="204" />
+        <source>MIX mode</source>
+        <translation>MIX-modus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="205" />
+        <source>SPO mode</source>
+        <translation>SPO-modus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="241" />
+        <source>Fusion distance</source>
+        <translation>Fusieafstand</translation>
+    </message>
+    <message>
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="266" />
+        <source>Fusion strength</source>
+        <translation>Fusiesterkte</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="93" />
+        <source>Failed to delete the file</source>
+        <translation>Het bestand kon niet worden verwijderd</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="98" />
+        <source>Failed to rename the file</source>
+        <translation>Het bestand kon niet worden hernoemd</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="145" />
+        <source>Save Path:</source>
+        <translation>Opslaglocatie:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="154" />
+        <source>Select path</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="165" />
+        <source>Open picture</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="178" />
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="185" />
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="244" />
+        <source>Select file</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="261" />
+        <source>Are you sure you want to delete this image?</source>
+        <translation>Weet u zeker dat u deze afbeelding wilt verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PhotoAlbum.qml" line="299" />
+        <source>New name(no suffix)</source>
+        <translation>Nieuwe naam (zonder extensie)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <source>Point</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="60" />
+        <location filename="../../ui/ReportPopup.qml" line="97" />
+        <source>Generate report</source>
+        <translation>Rapport maken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="108" />
+        <source>Save path:</source>
+        <translation>Opslaglocatie:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="129" />
+        <source>Select path</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="138" />
+        <source>logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="167" />
+        <source>Details of Report</source>
+        <translation>Gegevens van het rapport</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="174" />
+        <source>Name of Report</source>
+        <translation>Naam van het rapport</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="183" />
+        <source>Author of Report</source>
+        <translation>Auteur van het rapport</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="192" />
+        <source>Location of Report</source>
+        <translation>Locatie van het rapport</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="204" />
+        <source>Detecting conditions</source>
+        <translation>Meetomstandigheden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="211" />
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="213" />
+        <source>Emissivity</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="215" />
+        <source>Ambient humidity</source>
+        <translation>Luchtvochtigheid</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="217" />
+        <source>Ambient temperature</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="222" />
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="264" />
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="301" />
+        <source>Highest temperature</source>
+        <translation>Hoogste temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="303" />
+        <source>Lowest temperature</source>
+        <translation>Laagste temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="305" />
+        <source>Average temperature</source>
+        <translation>Gemiddelde temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="309" />
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="328" />
+        <location filename="../../ui/ReportPopup.qml" line="349" />
+        <source>Select file</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="337" />
+        <source>choose logo file</source>
+        <translation>Logobestand kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ReportPopup.qml" line="338" />
+        <location filename="../../ui/ReportPopup.qml" line="350" />
+        <source>Image files (*.jpg *.png)</source>
+        <translation>Afbeeldingsbestanden (*.jpg *.png)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <location filename="../../ui/VideoPlayerPage.qml" line="133" />
+        <source>Fast backward</source>
+        <translation>Snel terugspoelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/VideoPlayerPage.qml" line="141" />
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/VideoPlayerPage.qml" line="149" />
+        <source>Fast forward</source>
+        <translation>Snel vooruitspoelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/VideoPlayerPage.qml" line="223" />
+        <source>Video open error,try to install codec?</source>
+        <translation>Video kan niet worden geopend. Codec installeren?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/VideoPlayerPage.qml" line="249" />
+        <source>The video file does not exist</source>
+        <translation>Het videobestand bestaat niet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,69 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "albumlogic.js" as Album
+
+// One album entry: the picture or the video's thumbnail, its name, and the
+// selection box.
+Column {
+    id: root
+
+    property string file_name: ""
+    property string album_path: ""
+    property bool selected: false
+
+    signal toggled()
+    signal opened()
+
+    objectName: "album_tile_" + file_name
+    spacing: 4
+
+    Rectangle {
+        width: 200
+        height: 150
+        color: "#3a3a3a"
+        border.width: 2
+        border.color: root.selected ? "#2B79D7" : "#808080"
+
+        Image {
+            objectName: "tile_image"
+            anchors.fill: parent
+            anchors.margins: 2
+            asynchronous: true
+            cache: false
+            fillMode: Image.Stretch
+            sourceSize.width: 400
+            source: Album.tileSource(root.album_path, root.file_name)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onDoubleClicked: root.opened()
+        }
+        Rectangle {
+            objectName: "tile_check"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 4
+            width: 20
+            height: 20
+            color: root.selected ? "white" : "#80000000"
+            border.color: "white"
+            Image {
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: root.selected
+                source: "qrc:/image/menu_checked.png"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.toggled()
+            }
+        }
+    }
+    Text {
+        width: 200
+        text: root.file_name
+        color: "white"
+        font.pointSize: 12
+        elide: Text.ElideMiddle
+    }
+}

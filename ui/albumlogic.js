@@ -1,0 +1,57 @@
+.pragma library
+
+// Pure rules of the album page.
+
+// Files in model order grouped by day: a new group starts whenever a
+// file's day differs from the previous file's, so one day can appear twice.
+// files: [{ name, day }] with day as "yyyy-MM-dd".
+function groupByDay(files) {
+    var groups = []
+    for (var i = 0; i < files.length; ++i) {
+        var f = files[i]
+        if (groups.length === 0 || groups[groups.length - 1].day !== f.day)
+            groups.push({ day: f.day, names: [] })
+        groups[groups.length - 1].names.push(f.name)
+    }
+    return groups
+}
+
+// A new name: 1 to 20 characters, none of them one that a file name
+// or the suffix rule cannot take.
+var renamePattern = /^[^\\".><*|\/?#]{1,20}$/
+
+function renameAcceptable(text) {
+    return renamePattern.test(String(text))
+}
+
+// New file name with the old one's suffix: pictures stay .jpg, videos .mp4.
+function renamedFile(oldName, text) {
+    return text + (/jpg$/.test(String(oldName)) ? ".jpg" : ".mp4")
+}
+
+// Thumbnail of an album entry: the picture itself, or the video's thumbnail.
+function tileSource(folder, name) {
+    if (/jpg$/.test(String(name)))
+        return folder + "/" + name
+    return folder + "/thumbnail/thumbnail_" + name + ".jpg"
+}
+
+// Button state after the selection changed.
+function selectionState(selected) {
+    return {
+        editEnabled: selected.length === 1,
+        deleteEnabled: selected.length >= 1,
+        oldFileName: selected.length > 0 ? selected[0] : ""
+    }
+}
+
+// The selection with a name toggled (a new array, order of selecting kept).
+function toggled(selected, name) {
+    var next = selected.slice()
+    var at = next.indexOf(name)
+    if (at >= 0)
+        next.splice(at, 1)
+    else
+        next.push(name)
+    return next
+}
