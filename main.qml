@@ -313,9 +313,7 @@ Window {
             break
         case UiInteration.UI_CMD_SIG_SET_GAIN:
             show_toast(value ? qsTr("Gain setting success") : qsTr("Gain setting failed"))
-            if (connect_device_menu.popup_set_gain)
-                connect_device_menu.popup_set_gain.close()
-            connect_device_menu.btn_set_gain.enabled = true
+            connect_device_menu.gain_set_finished(value)
             break
         case UiInteration.UI_CMD_SIG_SET_TEMP_POS:
             handle_temp_results(value)
@@ -452,6 +450,10 @@ Window {
         visible: false
         painter: display_area.painter
         left_menu: left_menu
+        display_img: display_area.display_img
+        recording_indicator: recording_indicator
+        toast: toast
+        temp_unit: main_window.temp_unit
     }
 
     OfflineAnalysisMenu {
@@ -462,6 +464,10 @@ Window {
         height: 50
         visible: false
         report_params: display_area.painter.items_env_params
+        painter: display_area.painter
+        display_img: display_area.display_img
+        display_area: display_area.display
+        file_name: top_menu.filename
     }
 
     PhotoAlbum {
@@ -472,6 +478,8 @@ Window {
         anchors.bottom: bottom_menu.top
         anchors.margins: 1
         visible: false
+        top_menu: top_menu
+        toast: toast
     }
 
     DisplayArea {

@@ -80,14 +80,17 @@ BasicPopup {
     content: Component {
         ScrollView {
             id: scroll
+            objectName: "report_scroll"
             property bool details_acceptable: name_input.acceptableInput && author_input.acceptableInput
                                               && addr_input.acceptableInput
             width: 500
             height: 400
             clip: true
             contentWidth: 480
+            contentHeight: report_column.height
 
             Column {
+                id: report_column
                 width: 480
                 spacing: 10
                 padding: 10

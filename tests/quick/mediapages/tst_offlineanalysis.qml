@@ -144,7 +144,7 @@ Item {
             wait_opened(popup)
             tryCompare(ui_interation, "count", 2) // 59 at creation, then 58 with the grab
             compare(ui_interation.types()[1], UiInteration.UI_OFFLINE_SET_IMAGE)
-            var confirm = findChild(popup.contentItem, "popup_confirm")
+            var confirm = findChild(popup.contentItem, popup.objectName + "_confirm")
             compare(confirm.text, "Generate report")
             mouseClick(confirm)
             var request = ui_interation.last_value(UiInteration.UI_OFFLINE_GENERATE_REPORT)
@@ -168,7 +168,7 @@ Item {
             var logo = findChild(popup.contentItem, "check_report_logo")
             logo.toggle()
             logo.toggled()
-            mouseClick(findChild(popup.contentItem, "popup_confirm"))
+            mouseClick(findChild(popup.contentItem, popup.objectName + "_confirm"))
             request = ui_interation.last_value(UiInteration.UI_OFFLINE_GENERATE_REPORT)
             compare(request["tempResult"], { "P0": [], "P1": [], "R0": results[2][0] })
             compare(request["logoPath"], "")

@@ -35,7 +35,8 @@ Item {
         name: "PhotoAlbum"
         when: windowShown
 
-        property string folder: quick_test.working_dir() + "/album_test"
+        // The suite's own working directory serves as the album folder.
+        property string folder: quick_test.working_dir()
         property var files: ["Cap_20260101_101010_001.jpg", "Cap_20260101_101011_002.jpg", "Rec_1.mp4", "notes.txt"]
 
         function initTestCase() {
@@ -136,7 +137,7 @@ Item {
             var popup = findChild(album, "popup_delete")
             wait_opened(popup)
             ui_interation.clear()
-            mouseClick(findChild(popup.contentItem, "popup_confirm"))
+            mouseClick(findChild(popup.contentItem, popup.objectName + "_confirm"))
             compare(ui_interation.values(UiInteration.UI_CAP_REMOVE), [[files[2], files[0]]])
             compare(album.selected, [])
             verify(!album.btn_delete.enabled)
@@ -159,7 +160,7 @@ Item {
             var popup = findChild(album, "popup_rename")
             wait_opened(popup)
             var input = findChild(popup.contentItem, "rename_input")
-            var confirm = findChild(popup.contentItem, "popup_confirm")
+            var confirm = findChild(popup.contentItem, popup.objectName + "_confirm")
             verify(!confirm.enabled, "nothing typed yet")
             input.forceActiveFocus()
             keyClick(Qt.Key_Period)

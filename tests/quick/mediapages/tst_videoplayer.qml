@@ -52,7 +52,7 @@ Item {
             compare(missing.opened, !data.codec)
             var popup = data.codec ? codec : missing
             wait_opened(popup)
-            mouseClick(findChild(popup.contentItem, "popup_close"))
+            mouseClick(findChild(popup.contentItem, popup.objectName + "_close"))
             tryVerify(function () { return !popup.visible })
             compare(sent(), [], "closing the offer sends nothing")
         }
@@ -62,7 +62,7 @@ Item {
             var codec = findChild(page, "popup_codec")
             page.video_mPlayer.source = Qt.resolvedUrl("tst_videoplayer.qml")
             wait_opened(codec, 10000)
-            mouseClick(findChild(codec.contentItem, "popup_confirm"))
+            mouseClick(findChild(codec.contentItem, "popup_codec_confirm"))
             compare(sent(), [[UiInteration.UI_SYS_SIG_INSTALL_CODEC, 0]])
         }
     }
