@@ -118,7 +118,7 @@ Rectangle {
         BasicIconButton {
             id: btn_save
             objectName: "btn_offline_save"
-            img_source: "qrc:/image/save.png"
+            img_source: "qrc:/image/tool_save.png"
             tip_text: qsTr("Save")
             enabled: root.save_enabled
             onClicked: root.save_picture()
@@ -126,7 +126,7 @@ Rectangle {
         BasicIconButton {
             id: btn_report
             objectName: "btn_offline_report"
-            img_source: "qrc:/image/report.png"
+            img_source: "qrc:/image/tool_report.png"
             tip_text: qsTr("Generate report")
             enabled: root.report_enabled
             onClicked: root.start_report()

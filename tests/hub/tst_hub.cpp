@@ -158,9 +158,16 @@ void TestHub::main_window_shows_the_display_picture()
         engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         hub.qml_init(&engine);
-        QCOMPARE(to_ui.count(), 1);
-        QCOMPARE(to_ui.at(0).at(0).toInt(), int(UiInteration::UI_SYS_SIG_SWITCH_LANG));
-        QCOMPARE(to_ui.at(0).at(1).toString(), QStringLiteral("English"));
+        // The pages' start-up queries (album and report folders) are answered
+        // while the window loads; the language follows once, from qml_init.
+        QList<QVariant> languages;
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() == int(UiInteration::UI_SYS_SIG_SWITCH_LANG)) {
+                languages << args.at(1);
+            }
+        }
+        QCOMPARE(languages, QList<QVariant>{QStringLiteral("English")});
+        QCOMPARE(to_ui.last().at(0).toInt(), int(UiInteration::UI_SYS_SIG_SWITCH_LANG));
 
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
         QVERIFY(window);
