@@ -1,55 +1,55 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="deu_DEU">
+<TS version="2.1" language="de_DE">
 <context>
     <name>ConnectDeviceMenu</name>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="33" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="33"/>
         <source>wide range</source>
         <translation>großer Bereich</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="33" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="33"/>
         <source>high quality</source>
         <translation>hohe Qualität</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="101" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="100"/>
         <source>Capture</source>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="114" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="113"/>
         <source>Record</source>
         <translation>Aufzeichnen</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="122" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="124"/>
         <source>Start Recording</source>
         <translation>Aufzeichnung gestartet</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="132" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="134"/>
         <source>FFC</source>
         <translation>FFC</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="151" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="153"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="162" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="164"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="190" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="192"/>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../../ui/ConnectDeviceMenu.qml" line="247" />
+        <location filename="../../ui/ConnectDeviceMenu.qml" line="249"/>
         <source>Changing Gain Mode…</source>
         <translation>Verstärkungsmodus wird gewechselt…</translation>
     </message>
@@ -57,62 +57,62 @@
 <context>
     <name>OfflineAnalysisMenu</name>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="135" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="122"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="143" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="130"/>
         <source>Generate report</source>
         <translation>Bericht erstellen</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="151" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="138"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="162" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="150"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="174" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="162"/>
         <source>Dual lights image mode</source>
         <translation>Zweilicht-Bildmodus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="201" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="189"/>
         <source>IR mode</source>
         <translation>IR-Modus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="202" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="190"/>
         <source>RGB mode</source>
         <translation>RGB-Modus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="203" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="191"/>
         <source>PIP mode</source>
         <translation>PIP-Modus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="204" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="192"/>
         <source>MIX mode</source>
         <translation>MIX-Modus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="205" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="193"/>
         <source>SPO mode</source>
         <translation>SPO-Modus</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="241" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="229"/>
         <source>Fusion distance</source>
         <translation>Fusionsabstand</translation>
     </message>
     <message>
-        <location filename="../../ui/OfflineAnalysisMenu.qml" line="266" />
+        <location filename="../../ui/OfflineAnalysisMenu.qml" line="254"/>
         <source>Fusion strength</source>
         <translation>Fusionsstärke</translation>
     </message>
@@ -120,52 +120,52 @@
 <context>
     <name>PhotoAlbum</name>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="93" />
+        <location filename="../../ui/PhotoAlbum.qml" line="93"/>
         <source>Failed to delete the file</source>
         <translation>Die Datei konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="98" />
+        <location filename="../../ui/PhotoAlbum.qml" line="98"/>
         <source>Failed to rename the file</source>
         <translation>Die Datei konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="145" />
+        <location filename="../../ui/PhotoAlbum.qml" line="145"/>
         <source>Save Path:</source>
         <translation>Speicherort:</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="154" />
+        <location filename="../../ui/PhotoAlbum.qml" line="154"/>
         <source>Select path</source>
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="165" />
+        <location filename="../../ui/PhotoAlbum.qml" line="165"/>
         <source>Open picture</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="178" />
+        <location filename="../../ui/PhotoAlbum.qml" line="178"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="185" />
+        <location filename="../../ui/PhotoAlbum.qml" line="185"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="244" />
+        <location filename="../../ui/PhotoAlbum.qml" line="244"/>
         <source>Select file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="261" />
+        <location filename="../../ui/PhotoAlbum.qml" line="261"/>
         <source>Are you sure you want to delete this image?</source>
         <translation>Möchten Sie dieses Bild wirklich löschen?</translation>
     </message>
     <message>
-        <location filename="../../ui/PhotoAlbum.qml" line="299" />
+        <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Neuer Name (ohne Endung)</translation>
     </message>
@@ -173,135 +173,135 @@
 <context>
     <name>ReportPopup</name>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <location filename="../../ui/ReportPopup.qml" line="19"/>
         <source>Point</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <location filename="../../ui/ReportPopup.qml" line="19"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <location filename="../../ui/ReportPopup.qml" line="19"/>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="19" />
+        <location filename="../../ui/ReportPopup.qml" line="19"/>
         <source>Circle</source>
         <translation>Kreis</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="60" />
-        <location filename="../../ui/ReportPopup.qml" line="97" />
+        <location filename="../../ui/ReportPopup.qml" line="60"/>
+        <location filename="../../ui/ReportPopup.qml" line="100"/>
         <source>Generate report</source>
         <translation>Bericht erstellen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="108" />
+        <location filename="../../ui/ReportPopup.qml" line="111"/>
         <source>Save path:</source>
         <translation>Speicherort:</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="129" />
+        <location filename="../../ui/ReportPopup.qml" line="132"/>
         <source>Select path</source>
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="138" />
+        <location filename="../../ui/ReportPopup.qml" line="141"/>
         <source>logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="167" />
+        <location filename="../../ui/ReportPopup.qml" line="170"/>
         <source>Details of Report</source>
         <translation>Angaben zum Bericht</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="174" />
+        <location filename="../../ui/ReportPopup.qml" line="177"/>
         <source>Name of Report</source>
         <translation>Name des Berichts</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="183" />
+        <location filename="../../ui/ReportPopup.qml" line="186"/>
         <source>Author of Report</source>
         <translation>Verfasser des Berichts</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="192" />
+        <location filename="../../ui/ReportPopup.qml" line="195"/>
         <source>Location of Report</source>
         <translation>Ort des Berichts</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="204" />
+        <location filename="../../ui/ReportPopup.qml" line="207"/>
         <source>Detecting conditions</source>
         <translation>Messbedingungen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="211" />
+        <location filename="../../ui/ReportPopup.qml" line="214"/>
         <source>Distance</source>
         <translation>Entfernung</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="213" />
+        <location filename="../../ui/ReportPopup.qml" line="216"/>
         <source>Emissivity</source>
         <translation>Emissionsgrad</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="215" />
+        <location filename="../../ui/ReportPopup.qml" line="218"/>
         <source>Ambient humidity</source>
         <translation>Luftfeuchtigkeit</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="217" />
+        <location filename="../../ui/ReportPopup.qml" line="220"/>
         <source>Ambient temperature</source>
         <translation>Umgebungstemperatur</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="222" />
+        <location filename="../../ui/ReportPopup.qml" line="225"/>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="264" />
+        <location filename="../../ui/ReportPopup.qml" line="267"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="301" />
+        <location filename="../../ui/ReportPopup.qml" line="304"/>
         <source>Highest temperature</source>
         <translation>Höchsttemperatur</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="303" />
+        <location filename="../../ui/ReportPopup.qml" line="306"/>
         <source>Lowest temperature</source>
         <translation>Tiefsttemperatur</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="305" />
+        <location filename="../../ui/ReportPopup.qml" line="308"/>
         <source>Average temperature</source>
         <translation>Durchschnittstemperatur</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="309" />
+        <location filename="../../ui/ReportPopup.qml" line="312"/>
         <source>Comments</source>
         <translation>Anmerkungen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="328" />
-        <location filename="../../ui/ReportPopup.qml" line="349" />
+        <location filename="../../ui/ReportPopup.qml" line="331"/>
+        <location filename="../../ui/ReportPopup.qml" line="352"/>
         <source>Select file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="337" />
+        <location filename="../../ui/ReportPopup.qml" line="340"/>
         <source>choose logo file</source>
         <translation>Logodatei wählen</translation>
     </message>
     <message>
-        <location filename="../../ui/ReportPopup.qml" line="338" />
-        <location filename="../../ui/ReportPopup.qml" line="350" />
+        <location filename="../../ui/ReportPopup.qml" line="341"/>
+        <location filename="../../ui/ReportPopup.qml" line="353"/>
         <source>Image files (*.jpg *.png)</source>
         <translation>Bilddateien (*.jpg *.png)</translation>
     </message>
@@ -309,27 +309,27 @@
 <context>
     <name>VideoPlayerPage</name>
     <message>
-        <location filename="../../ui/VideoPlayerPage.qml" line="133" />
+        <location filename="../../ui/VideoPlayerPage.qml" line="133"/>
         <source>Fast backward</source>
         <translation>Schneller Rücklauf</translation>
     </message>
     <message>
-        <location filename="../../ui/VideoPlayerPage.qml" line="141" />
+        <location filename="../../ui/VideoPlayerPage.qml" line="141"/>
         <source>Play</source>
         <translation>Wiedergabe</translation>
     </message>
     <message>
-        <location filename="../../ui/VideoPlayerPage.qml" line="149" />
+        <location filename="../../ui/VideoPlayerPage.qml" line="149"/>
         <source>Fast forward</source>
         <translation>Schneller Vorlauf</translation>
     </message>
     <message>
-        <location filename="../../ui/VideoPlayerPage.qml" line="223" />
+        <location filename="../../ui/VideoPlayerPage.qml" line="223"/>
         <source>Video open error,try to install codec?</source>
         <translation>Das Video lässt sich nicht öffnen. Codec installieren?</translation>
     </message>
     <message>
-        <location filename="../../ui/VideoPlayerPage.qml" line="249" />
+        <location filename="../../ui/VideoPlayerPage.qml" line="249"/>
         <source>The video file does not exist</source>
         <translation>Die Videodatei ist nicht vorhanden</translation>
     </message>
