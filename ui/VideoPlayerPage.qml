@@ -52,13 +52,15 @@ Rectangle {
             file_check.answer()
     }
 
-    objectName: "video_player_page"
+    objectName: "video_player"
     color: "black"
 
     MediaPlayer {
         id: video_mPlayer
         objectName: "video_mPlayer"
         autoPlay: true
+        // The time text and the progress follow the playback closely.
+        notifyInterval: 200
         onStopped: {
             root.playStatus = false
             btn_play.img_source = "qrc:/image/video_play_btn.png"

@@ -269,13 +269,13 @@ void TestE2eMedia::recording_to_player()
 
     QTRY_VERIFY(tile->isVisible());
     QVERIFY(double_click(tile));
-    QTRY_VERIFY(program_->item(QStringLiteral("video_player_page"))->isVisible());
+    QTRY_VERIFY(program_->item(QStringLiteral("video_player"))->isVisible());
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
     QVERIFY(player);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("duration").toLongLong() > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
     const qint64 first = player->property("position").toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first + 300, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
 }
 

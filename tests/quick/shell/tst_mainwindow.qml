@@ -20,6 +20,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
         verify(win)
+        // The album and the offline bar ask for their folders at creation.
+        ui_interation.clear()
     }
 
     function cleanup() {
