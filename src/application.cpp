@@ -5,6 +5,7 @@
 #include "crashdump.h"
 #include "imageprovider.h"
 #include "launcher.h"
+#include "openglrender.h"
 #include "screenmetrics.h"
 #include "showimage.h"
 #include "uiinteration.h"
@@ -65,6 +66,8 @@ void register_qml_types()
 {
     qmlRegisterType<UiInteration>("ui_interation_type", 1, 0, "UiInteration");
     qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
+    qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
+    qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
 }
 
 void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)

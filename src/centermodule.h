@@ -9,6 +9,7 @@
 #include "image_processor.h"
 #include "inisettings.h"
 #include "isothermcolor.h"
+#include "openglrender.h"
 #include "paletteselector.h"
 #include "pollingframethread.h"
 #include "recording.h"
@@ -24,6 +25,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -83,6 +85,8 @@ public:
     Recording& recording() { return recording_; }
     PollingFrameThread& frame_thread() { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
+    // The heat-map page's item while the page is open, else null.
+    OpenGlRender* hotmap_item() const { return hotmap_item_.data(); }
 
 signals:
     void sig_to_ui_interation(UiInteration::UiSigType_e type, QVariant value);
@@ -114,6 +118,14 @@ private:
     void init_upgrades();
     void start_app_upgrade(const QVariant& value);
     void start_firmware_upgrade(const QVariant& value);
+    void hotmap_interation(UiInteration::UiSigType_e type, QVariant value);
+    OpenGlRender* find_hotmap_item() const;
+    // Hands a frame's grey plane and its colours (3 bytes a pixel) to the
+    // heat map while its page is open.
+    void feed_hotmap(const uint8_t* grey, const uint8_t* colour, int width, int height);
+    // The curve workbook of messages 44 (not reported) and 104 (toast).
+    void save_curve(const QVariant& value);
+    void save_curve_with_toast(const QVariant& value);
     void open_picture(const QString& path);
     void select_camera(int index);
     void stop_camera(const QString& page);
@@ -171,6 +183,8 @@ private:
     // after its wait knows another one took over.
     uint64_t selection_serial_ = 0;
     ImageProcessor image_processor_;
+    // Belongs to its QML page; guarded, since the page may go at any time.
+    QPointer<OpenGlRender> hotmap_item_;
     Resources resources_;
     IniSettings ini_settings_;
 };

@@ -45,6 +45,7 @@ void CenterModule::slot_recieve_from_ui_interation(UiInteration::UiSigType_e typ
     file_cmd_interation(type, value);
     media_interation(type, value);
     image_param_interation(type, value);
+    hotmap_interation(type, value);
 }
 
 void CenterModule::qml_init(QQmlApplicationEngine* engine)
@@ -216,6 +217,12 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         break;
     case UiInteration::UI_TEMP_SIG_SET_UNIT:
         temperature_.set_unit(value.toString());
+        break;
+    case UiInteration::UI_TEMP_SIG_CURVE:
+        save_curve(value);
+        break;
+    case UiInteration::UI_CMD_SIG_SET_CSV:
+        save_curve_with_toast(value);
         break;
     case UiInteration::UI_CMD_SIG_SET_PALETTE: {
         const int id = value.toInt();

@@ -52,6 +52,15 @@ public:
     // Absolute path of "./record", the folder of curve workbooks.
     QString record_path() const;
 
+    // Writes the curve {label: [lowest, highest, average, time, ...]} as
+    // "./record/<label>_<yyyyMMdd_hhmmss>.xlsx" with a line chart. False
+    // with no file when the list holds fewer than four numbers, the label
+    // is not a plain file name, or the workbook could not be written.
+    bool save_temp_curve(const QVariantMap& curve);
+    // True for a name that stays inside its folder: no separator, no "..",
+    // no control character.
+    static bool is_plain_file_name(const QString& name);
+
     // (Re)loads "tau_bin/tau_high_gain.bin" (gain mode 1) or
     // "tau_bin/tau_low_gain.bin" (gain mode 0). On an unreadable file the
     // table in use stays; false also when the library rejects what was read.

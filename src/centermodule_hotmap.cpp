@@ -1,0 +1,78 @@
+// The hub's side of the 3-D heat map: finding the page's item, forwarding
+// the page's view requests and feeding it every frame.
+#include "centermodule.h"
+
+#include "openglrender.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+const char* const hotmap_item_name = "obj_opengl_render";
+
+} // namespace
+
+OpenGlRender* CenterModule::find_hotmap_item() const
+{
+    const QString name = QString::fromLatin1(hotmap_item_name);
+    if (engine_ && !engine_->rootObjects().isEmpty()) {
+        if (auto* item = engine_->rootObjects().first()->findChild<OpenGlRender*>(name)) {
+            return item;
+        }
+    }
+    // A page shown in a window of its own may hang only in that window's
+    // item tree.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+            if (auto* item = quick->contentItem()->findChild<OpenGlRender*>(name)) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CenterModule::hotmap_interation(UiInteration::UiSigType_e type, QVariant value)
+{
+    switch (type) {
+    case UiInteration::UI_HOTMAP_SIG_START:
+        hotmap_item_ = find_hotmap_item();
+        break;
+    case UiInteration::UI_HOTMAP_SIG_STOP:
+        // The item is its page's: the page deletes it, the hub only lets go.
+        hotmap_item_.clear();
+        break;
+    case UiInteration::UI_HOTMAP_SIG_DIRECTION:
+        if (hotmap_item_) {
+            hotmap_item_->set_direction(value.toInt());
+        }
+        break;
+    case UiInteration::UI_HOTMAP_SIG_ROTATE: {
+        const QVariantList delta = value.toList();
+        if (hotmap_item_ && !delta.isEmpty()) {
+            hotmap_item_->rotate(delta.value(0).toFloat(), delta.value(1).toFloat());
+        }
+        break;
+    }
+    case UiInteration::UI_HOTMAP_SIG_ZOOM:
+        if (hotmap_item_) {
+            hotmap_item_->zoom(value.toFloat());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CenterModule::feed_hotmap(const uint8_t* grey, const uint8_t* colour, int width, int height)
+{
+    if (!hotmap_item_) {
+        return;
+    }
+    const int n = width * height;
+    hotmap_item_->set_data(QByteArray(reinterpret_cast<const char*>(grey), n),
+                           QByteArray(reinterpret_cast<const char*>(colour), n * 3), width, height);
+}

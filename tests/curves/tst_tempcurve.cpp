@@ -1,0 +1,261 @@
+// The temperature curve workbook, written by the measurement component and
+// through the hub's messages 44 and 104, read back with an independent XLSX
+// reader (Python's zipfile and XML parser).
+#include "centermodule.h"
+#include "simcontrol.h"
+#include "temperature.h"
+#include "testworkdir.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using temperature_namespace::Temperature;
+
+namespace {
+
+// One sample a second from 2026-03-04 05:06:07 local time.
+double sample_time(int k)
+{
+    return double(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch() + k);
+}
+
+QVariantList samples(int n, int extra = 0)
+{
+    QVariantList values;
+    for (int k = 0; k < n; ++k) {
+        values << 20.5 + k << 31.1 + k << 25.0 + 0.25 * k << sample_time(k);
+    }
+    for (int e = 0; e < extra; ++e) {
+        values << sample_time(n + 10 + e);
+    }
+    return values;
+}
+
+QString local(double seconds, const char* format)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds)).toString(QString::fromLatin1(format));
+}
+
+QStringList tree()
+{
+    QStringList names;
+    QDirIterator it(QStringLiteral("."), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        names << it.next();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList workbooks()
+{
+    return QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+}
+
+QJsonObject read_back(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(READ_XLSX_PY), path});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+        qWarning() << reader.readAllStandardError();
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList out;
+    for (const QJsonValue& v : value.toArray()) {
+        out << v.toString();
+    }
+    return out;
+}
+
+QList<int> ints(const QJsonValue& value)
+{
+    QList<int> out;
+    for (const QJsonValue& v : value.toArray()) {
+        out << v.toInt();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTempCurve : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void workbook_data();
+    void workbook();
+    void refused_data();
+    void refused();
+    void hub_messages();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestTempCurve::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestTempCurve::init()
+{
+    QDir(QStringLiteral("record")).removeRecursively();
+}
+
+void TestTempCurve::workbook_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("series");
+
+    // A range of one row is one series; with rows <= columns each row is a
+    // series, with more rows than columns each column is.
+    QTest::newRow("one sample") << "Point0" << QStringLiteral("℃") << samples(1)
+                                << QStringList{"Sheet1!$B$2:$D$2"};
+    QTest::newRow("nine numbers: two samples and a lone time")
+        << "Line1" << QStringLiteral("K") << samples(2, 1)
+        << QStringList{"Sheet1!$B$2:$D$2", "Sheet1!$B$3:$D$3"};
+    QTest::newRow("three samples, square range") << "Rectangle0" << QStringLiteral("℉") << samples(3)
+                                                 << QStringList{"Sheet1!$B$2:$D$2", "Sheet1!$B$3:$D$3",
+                                                                "Sheet1!$B$4:$D$4"};
+    QTest::newRow("whole frame, five samples")
+        << "" << QStringLiteral("℃") << samples(5)
+        << QStringList{"Sheet1!$B$2:$B$6", "Sheet1!$C$2:$C$6", "Sheet1!$D$2:$D$6"};
+}
+
+void TestTempCurve::workbook()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, unit);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, series);
+
+    Temperature temperature;
+    temperature.set_unit(unit);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(temperature.save_temp_curve(QVariantMap{{label, values}}));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QStringList files = workbooks();
+    QCOMPARE(files.size(), 1);
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^(.*)_(\\d{8}_\\d{6})\\.xlsx$")).match(files.first());
+    QVERIFY2(name.hasMatch(), qPrintable(files.first()));
+    QCOMPARE(name.captured(1), label);
+    const QDateTime stamp = QDateTime::fromString(name.captured(2), QStringLiteral("yyyyMMdd_hhmmss"));
+    QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
+
+    const QJsonObject book = read_back(QStringLiteral("record/") + files.first());
+    QCOMPARE(strings(book.value("sheets")), QStringList{"Sheet1"});
+    const QJsonObject cells = book.value("cells").toObject();
+    QCOMPARE(cells.value("A1").toString(), QStringLiteral("Time"));
+    QCOMPARE(cells.value("B1").toString(), QStringLiteral("Lowest temperature"));
+    QCOMPARE(cells.value("C1").toString(), QStringLiteral("Highest temperature"));
+    QCOMPARE(cells.value("D1").toString(), QStringLiteral("Average temperature"));
+    QCOMPARE(cells.value("H1").toString(),
+             QStringLiteral("Start time:") + local(values.at(3).toDouble(), "yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(cells.value("H2").toString(),
+             QStringLiteral("End time:") + local(values.last().toDouble(), "yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(cells.value("H3").toString(), QStringLiteral("Unit:") + unit);
+    QCOMPARE(strings(book.value("merges")), (QStringList{"H1:M1", "H2:M2", "H3:M3"}));
+    QVERIFY(book.value("merges_vcentred").toBool());
+
+    const int n = values.size() / 4;
+    for (int k = 0; k < n; ++k) {
+        const QString row = QString::number(k + 2);
+        QCOMPARE(cells.value("A" + row).toString(), local(values.at(4 * k + 3).toDouble(), "hh:mm:ss"));
+        for (int c = 0; c < 3; ++c) {
+            const QString ref = QString(QChar('B' + c)) + row;
+            // Stored in single precision.
+            QCOMPARE(float(cells.value(ref).toDouble()), values.at(4 * k + c).toFloat());
+        }
+    }
+    QVERIFY(!cells.contains("A" + QString::number(n + 2)));
+    QVERIFY(!cells.contains("B" + QString::number(n + 2)));
+
+    const QJsonArray charts = book.value("charts").toArray();
+    QCOMPARE(charts.size(), 1);
+    const QJsonObject chart = charts.at(0).toObject();
+    QCOMPARE(strings(chart.value("types")), QStringList{"lineChart"});
+    QCOMPARE(strings(chart.value("series")), series);
+    // Anchored at I5; 800 x 300 pixels over the sheet's default 64 x 20 pixel
+    // cells end 12.5 columns and 15 rows further (offsets in EMU, 9525 a pixel).
+    QCOMPARE(ints(chart.value("from")), (QList<int>{8, 0, 4, 0}));
+    QCOMPARE(ints(chart.value("to")), (QList<int>{20, 32 * 9525, 19, 0}));
+}
+
+void TestTempCurve::refused_data()
+{
+    QTest::addColumn<QVariantMap>("curve");
+    QTest::newRow("three numbers") << QVariantMap{{"Point0", QVariantList{20.5, 31.25, 25.0}}};
+    QTest::newRow("no curve") << QVariantMap();
+    QTest::newRow("empty list") << QVariantMap{{"Point0", QVariantList()}};
+    QTest::newRow("parent folder") << QVariantMap{{"../Point0", samples(1)}};
+    QTest::newRow("sub folder") << QVariantMap{{"sub/Point0", samples(1)}};
+    QTest::newRow("absolute") << QVariantMap{{"/tmp/Point0", samples(1)}};
+    QTest::newRow("backslash") << QVariantMap{{"..\\Point0", samples(1)}};
+    QTest::newRow("dots") << QVariantMap{{"..", samples(1)}};
+}
+
+void TestTempCurve::refused()
+{
+    QFETCH(QVariantMap, curve);
+    Temperature temperature;
+    const QStringList files_before = tree();
+    QVERIFY(!temperature.save_temp_curve(curve));
+    QCOMPARE(tree(), files_before);
+    QVERIFY(workbooks().isEmpty());
+}
+
+void TestTempCurve::hub_messages()
+{
+    SimControl::reset_both();
+    CenterModule hub;
+    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    UiInteration* relay = hub.get_ui_interation();
+
+    // 45 then 44 as the curve panel sends them: written, not answered.
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℉"));
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap{{"Point0", samples(10)}});
+    QCOMPARE(to_ui.count(), 0);
+    QStringList files = workbooks();
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().startsWith("Point0_"));
+    const QJsonObject book = read_back(QStringLiteral("record/") + files.first());
+    QCOMPARE(book.value("cells").toObject().value("H3").toString(), QStringLiteral("Unit:℉"));
+    QCOMPARE(book.value("cells").toObject().value("D11").toDouble(), double(float(25.0 + 0.25 * 9)));
+
+    // 104 answers with the core's toast either way.
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,
+                        QVariantMap{{"record", QVariantMap{{"Rectangle2", samples(2)}}}});
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV, QVariantMap{{"other", QVariantMap{{"Line0", samples(2)}}}});
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap{{"../Line0", samples(2)}});
+    QCOMPARE(to_ui.count(), 2);
+    for (const QList<QVariant>& args : to_ui) {
+        QCOMPARE(args.at(0).toInt(), int(UiInteration::UI_SIG_COMMON_TOAST));
+    }
+    QCOMPARE(to_ui.at(0).at(1).toString(), QStringLiteral("Temp data saved successfully"));
+    QCOMPARE(to_ui.at(1).at(1).toString(), QStringLiteral("Failed to save temperature data"));
+    files = workbooks();
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.at(1).startsWith("Rectangle2_"));
+}
+
+QTEST_MAIN(TestTempCurve)
+#include "tst_tempcurve.moc"
