@@ -15,11 +15,27 @@ const char* const hotmap_item_name = "obj_opengl_render";
 
 } // namespace
 
+namespace {
+
+// A page closed a moment ago may still exist, out of its window, until its
+// deletion comes round; the item of the page on show is the one in a window.
+OpenGlRender* shown_item(const QList<OpenGlRender*>& items)
+{
+    for (OpenGlRender* item : items) {
+        if (item->window()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 OpenGlRender* CenterModule::find_hotmap_item() const
 {
     const QString name = QString::fromLatin1(hotmap_item_name);
     if (engine_ && !engine_->rootObjects().isEmpty()) {
-        if (auto* item = engine_->rootObjects().first()->findChild<OpenGlRender*>(name)) {
+        if (OpenGlRender* item = shown_item(engine_->rootObjects().first()->findChildren<OpenGlRender*>(name))) {
             return item;
         }
     }
@@ -27,7 +43,7 @@ OpenGlRender* CenterModule::find_hotmap_item() const
     // item tree.
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
-            if (auto* item = quick->contentItem()->findChild<OpenGlRender*>(name)) {
+            if (OpenGlRender* item = shown_item(quick->contentItem()->findChildren<OpenGlRender*>(name))) {
                 return item;
             }
         }

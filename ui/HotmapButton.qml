@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A button of the heat-map page: its picture at the top, its text at the
+// bottom; black while hovered or checked. The page sets `checked`.
+Button {
+    id: hotmap_button
+
+    property string img_source: ""
+    property string img_txt: ""
+
+    width: 120
+    height: 80
+    hoverEnabled: true
+
+    contentItem: Item {
+        Image {
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: hotmap_button.img_source
+        }
+        Text {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: hotmap_button.img_txt
+            color: "white"
+            font.pointSize: 13
+        }
+    }
+    background: Rectangle {
+        color: hotmap_button.hovered || hotmap_button.checked ? "black" : "transparent"
+    }
+}
