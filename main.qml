@@ -439,6 +439,8 @@ Window {
         anchors.right: right_menu.left
         anchors.bottom: parent.bottom
         enable_global_point: left_menu.global_temp_checked
+        temp_unit: main_window.temp_unit
+        toast: toast
     }
 
     ConnectDeviceMenu {

@@ -1,0 +1,172 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "qrc:/ui"
+import "qrc:/ui/curvelogic.js" as CurveLogic
+
+// The temperature curve panel with a recording fake of the relay. The
+// panels are made inside a visible item, so that mouse events reach them.
+Item {
+    id: root
+    width: 900
+    height: 300
+
+TestCase {
+    id: test_case
+    name: "BottomMenu"
+    when: windowShown
+
+    Component {
+        id: panel
+        BottomMenu {
+            width: 900
+            collapse_enabled: true
+            collapse_checked: true
+            toast: fake_toast
+        }
+    }
+
+    QtObject {
+        id: fake_toast
+        property var shown: []
+        function show(text, msleep) { shown.push([text, msleep]) }
+    }
+
+    // A result as the main window hands it over: per kind a list of
+    // [lowest, highest, average, x, y, x, y], then the whole frame, then the time.
+    function result(time, counts, base) {
+        var r = []
+        for (var k = 0; k < 6; ++k) {
+            var list = []
+            for (var j = 0; j < (counts[k] || 0); ++j)
+                list.push([base + j, base + 10 + j, base + 5 + j, 1, 2, 3, 4])
+            r.push(list)
+        }
+        r.push(time)
+        return r
+    }
+
+    function chart_of(menu) { return findChild(menu, "curve_chart") }
+
+    function init() {
+        ui_interation.clear()
+        fake_toast.shown = []
+    }
+
+    function test_one_point_per_time_stamp_data() {
+        return [
+            { tag: "point: highest only", counts: [1], lows: 0 },
+            { tag: "line: highest and lowest", counts: [0, 1], lows: 2 },
+        ]
+    }
+
+    function test_one_point_per_time_stamp(data) {
+        var menu = createTemporaryObject(panel, root)
+        menu.prepareData(result(100, data.counts, 20))   // lists the shape
+        menu.prepareData(result(101, data.counts, 21))
+        menu.prepareData(result(101, data.counts, 22))   // same time stamp
+        menu.prepareData(result(102, data.counts, 23))
+        var chart = chart_of(menu)
+        compare(chart.series_h.length, 2)
+        compare(chart.series_h[0], [101, 31])
+        compare(chart.series_l.length, data.lows)
+        compare(chart.min_X, 102 - 48)
+        // The value axis covers the values plotted once the chart has painted.
+        tryVerify(function() { return chart.axisY_label[0] >= 33 && chart.axisY_label[4] <= (data.lows ? 21 : 31) })
+    }
+
+    function test_recording_a_point_sends_forty_numbers() {
+        var menu = createTemporaryObject(panel, root, { temp_unit: "℉" })
+        menu.prepareData(result(1000, [2], 20))
+        compare(menu.chartLabel, ["Point0", "Point1"])
+        compare(findChild(menu, "curve_combo").displayText, "Point0")
+        var record = findChild(menu, "curve_record")
+        verify(record.enabled)
+        mouseClick(record)
+        verify(menu.record_checked)
+        verify(menu.is_recording_item("point0") && !menu.is_recording_item("point1"))
+        for (var k = 1; k <= 10; ++k)
+            menu.prepareData(result(1000 + k, [2], 20 + k))
+        compare(findChild(menu, "curve_time").text, "00:00:10")
+        mouseClick(record)
+        verify(!menu.record_checked)
+        compare(ui_interation.types(), [UiInteration.UI_TEMP_SIG_SET_UNIT, UiInteration.UI_TEMP_SIG_CURVE])
+        compare(ui_interation.last_value(UiInteration.UI_TEMP_SIG_SET_UNIT), "℉")
+        var curve = ui_interation.last_value(UiInteration.UI_TEMP_SIG_CURVE)
+        compare(Object.keys(curve), ["Point0"])
+        compare(curve["Point0"].length, 40)
+        compare(curve["Point0"].slice(0, 4), [21, 31, 26, 1001])
+        compare(curve["Point0"].slice(36), [30, 40, 35, 1010])
+        compare(fake_toast.shown, [["Stop recording", 2000]])
+    }
+
+    function test_whole_frame_is_plotted_not_recorded() {
+        var menu = createTemporaryObject(panel, root, { enable_global_point: true })
+        menu.prepareData(result(10, [0, 0, 0, 0, 0, 1], 15))
+        menu.prepareData(result(11, [0, 0, 0, 0, 0, 1], 16))
+        compare(menu.chartLabel, [""])
+        compare(chart_of(menu).series_h.length, 1)
+        mouseClick(findChild(menu, "curve_record"))
+        verify(!menu.record_checked)
+        menu.prepareData(result(12, [0, 0, 0, 0, 0, 1], 17))
+        compare(ui_interation.count_of(UiInteration.UI_TEMP_SIG_CURVE), 0)
+    }
+
+    function test_combo_box_after_a_deletion() {
+        var menu = createTemporaryObject(panel, root)
+        var combo = findChild(menu, "curve_combo")
+        menu.prepareData(result(1, [2, 1], 20))
+        compare(menu.chartLabel, ["Point0", "Point1", "Line0"])
+        combo.activated(1)                           // the user picks Point1
+        compare(combo.displayText, "Point1")
+        menu.prepareData(result(2, [2, 1], 21))
+        menu.prepareData(result(3, [2, 1], 22))
+        compare(chart_of(menu).series_h.length, 2)
+        // Another shape appears: the chosen one stays.
+        menu.prepareData(result(4, [2, 2], 23))
+        compare(combo.displayText, "Point1")
+        compare(chart_of(menu).series_h.length, 3)
+        // The chosen shape goes: the chart clears, another shape is shown.
+        menu.prepareData(result(5, [1, 2], 24))
+        compare(chart_of(menu).series_h.length, 0)
+        verify(combo.displayText === "Point0" || combo.displayText === "Line0")
+        // Every shape goes: "None".
+        menu.prepareData(result(6, [0, 0], 25))
+        compare(combo.displayText, "None")
+        verify(!findChild(menu, "curve_record").enabled)
+    }
+
+    function test_a_recorded_shape_that_goes_sends_its_curve() {
+        var menu = createTemporaryObject(panel, root)
+        menu.prepareData(result(1, [0, 0, 1], 20))
+        mouseClick(findChild(menu, "curve_record"))
+        menu.prepareData(result(2, [0, 0, 1], 21))
+        menu.prepareData(result(3, [0, 0, 0], 22))
+        compare(ui_interation.count_of(UiInteration.UI_TEMP_SIG_CURVE), 1)
+        compare(ui_interation.last_value(UiInteration.UI_TEMP_SIG_CURVE)["Rectangle0"], [21, 31, 26, 2])
+        verify(!menu.is_recording_item("rect0"))
+    }
+
+    function test_dragging_moves_the_time_axis() {
+        var menu = createTemporaryObject(panel, root)
+        menu.prepareData(result(500, [1], 20))
+        menu.prepareData(result(501, [1], 20))
+        var chart = chart_of(menu)
+        var area = findChild(menu, "chart_drag_area")
+        var step = chart.width / 20
+        var start = chart.min_X
+        mouseDrag(area, 100, 100, step * 3 + 2, 0)
+        compare(chart.min_X, start - 3)
+        mouseDrag(area, 400, 100, -(step * 2 + 2), 0)
+        compare(chart.min_X, start - 1)
+    }
+
+    function test_logic() {
+        compare(CurveLogic.durationText(3725), "01:02:05")
+        compare(CurveLogic.labelOfShape("rect2", ["P", "L", "R", "C", "G"]), "R2")
+        compare(CurveLogic.labelOfShape("global0", ["P", "L", "R", "C", "G"]), undefined)
+        compare(CurveLogic.axisLabels([20, 30]), [30, 27.5, 25, 22.5, 20])
+        compare(CurveLogic.axisLabels([20]), [20.5, 20.25, 20, 19.75, 19.5])
+    }
+}
+}

@@ -1,0 +1,72 @@
+.pragma library
+
+// Pure logic of the temperature curve panel and its chart.
+
+// Most recent values that set the chart's value axis.
+var windowLimit = 59
+
+function twoDigits(n) {
+    return (n < 10 ? "0" : "") + n
+}
+
+// A count of seconds as "hh:mm:ss".
+function durationText(seconds) {
+    var s = Math.max(0, Math.floor(seconds))
+    return twoDigits(Math.floor(s / 3600)) + ":" + twoDigits(Math.floor(s / 60) % 60) + ":" + twoDigits(s % 60)
+}
+
+// A time stamp (seconds since the epoch) as the local "hh:mm:ss".
+function clockText(epochSeconds) {
+    var d = new Date(epochSeconds * 1000)
+    return twoDigits(d.getHours()) + ":" + twoDigits(d.getMinutes()) + ":" + twoDigits(d.getSeconds())
+}
+
+// Appends a value to a window of recent values, dropping the oldest beyond
+// the limit; returns the window.
+function pushWindow(values, value, limit) {
+    values.push(value)
+    while (values.length > limit)
+        values.shift()
+    return values
+}
+
+// The five value-axis labels, top to bottom, spanning the values given: the
+// highest, three quarters, half, a quarter of the range above the lowest,
+// the lowest. A flat range is widened by half a degree each way so that the
+// curve stays inside the plot.
+function axisLabels(values) {
+    if (values.length === 0)
+        return [5.0, 4.0, 3.0, 2.0, 1.0]
+    var lo = Math.min.apply(null, values)
+    var hi = Math.max.apply(null, values)
+    if (hi - lo < 1e-6) {
+        lo -= 0.5
+        hi += 0.5
+    }
+    var r = hi - lo
+    return [hi, lo + r * 0.75, lo + r * 0.5, lo + r * 0.25, lo]
+}
+
+// Labels of the shapes in a result ([points, lines, rectangles, circles,
+// polygons, whole frame, time]): kind name and index within the kind; the
+// whole frame (only when included) has the empty label. Returns a list of
+// {label, kind, entry}.
+function shapesOf(result, kindNames, includeGlobal) {
+    var shapes = []
+    var kinds = includeGlobal ? 6 : 5
+    for (var k = 0; k < kinds && k < result.length - 1; ++k) {
+        var list = result[k] || []
+        for (var j = 0; j < list.length; ++j)
+            shapes.push({ label: k === 5 ? "" : kindNames[k] + j, kind: k, entry: list[j] })
+    }
+    return shapes
+}
+
+// The panel's label of an overlay shape name ("point0", "line3", "rect1",
+// "arc2", "poly0"); undefined for any other name.
+function labelOfShape(name, kindNames) {
+    var m = /^(point|line|rect|arc|poly)(\d+)$/.exec(name)
+    if (!m)
+        return undefined
+    return kindNames[["point", "line", "rect", "arc", "poly"].indexOf(m[1])] + m[2]
+}
