@@ -258,14 +258,14 @@ Rectangle {
                 objectName: "curve_record"
                 enabled: bottom_menu.record_enabled && bottom_menu.chartLabel.length > 0
                 checked: bottom_menu.record_checked
-                img_source: bottom_menu.record_checked ? "qrc:/image/btn_record_stop.png" : "qrc:/image/btn_record.png"
+                img_source: bottom_menu.record_checked ? "qrc:/image/curve_stop.png" : "qrc:/image/curve_record.png"
                 img_margin: 12
                 tip_text: bottom_menu.record_checked ? qsTr("Stop recording") : qsTr("Recording curve")
                 onClicked: bottom_menu.toggle_recording()
             }
             BasicIconButton {
                 objectName: "curve_folder"
-                img_source: "qrc:/image/btn_folder.png"
+                img_source: "qrc:/image/folder.png"
                 img_margin: 12
                 tip_text: qsTr("Folder")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, "record")
@@ -274,7 +274,7 @@ Rectangle {
                 objectName: "curve_expand"
                 enabled: bottom_menu.collapse_enabled
                 checked: bottom_menu.collapse_checked
-                img_source: bottom_menu.collapse_checked ? "qrc:/image/btn_collapse.png" : "qrc:/image/btn_expand.png"
+                img_source: bottom_menu.collapse_checked ? "qrc:/image/arrow_down_white.png" : "qrc:/image/arrow_up_white.png"
                 img_margin: 12
                 tip_text: bottom_menu.collapse_checked ? qsTr("Hide menu") : qsTr("Show menu")
                 onClicked: bottom_menu.toggle_expanded()

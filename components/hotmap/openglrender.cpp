@@ -7,7 +7,33 @@
 #include <QQuickWindow>
 #include <QRunnable>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace {
+
+// The render thread first meets an item in sync(), while Qt's render loop
+// holds the GUI thread; that hand-over happens inside Qt, where
+// ThreadSanitizer cannot see it, so it is announced to it here.
+void announce_item_made(void* item)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(item);
+#else
+    Q_UNUSED(item);
+#endif
+}
+
+void announce_item_met(void* item)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(item);
+#else
+    Q_UNUSED(item);
+#endif
+}
 
 // Deletes a renderer on the render thread with its context current, at the
 // window's next synchronisation.
@@ -42,6 +68,7 @@ OpenGlRender::OpenGlRender(QQuickItem* parent)
     qDebug() << "OpenGlRender::OpenGlRender";
     LOG("debug", "OpenGlRender::OpenGlRender");
     connect(this, &QQuickItem::windowChanged, this, &OpenGlRender::handleWindowChanged);
+    announce_item_made(this);
 }
 
 OpenGlRender::~OpenGlRender()
@@ -86,6 +113,7 @@ void OpenGlRender::handleWindowChanged(QQuickWindow* window)
 
 void OpenGlRender::sync()
 {
+    announce_item_met(this);
     QQuickWindow* win = window();
     if (!win) {
         return;
@@ -131,6 +159,7 @@ void OpenGlRender::cleanup()
 {
     qDebug() << "OpenGlRender::cleanup";
     LOG("debug", "OpenGlRender::cleanup");
+    announce_item_met(this);
     std::lock_guard<std::mutex> locker(lock_);
     delete renderer_;
     renderer_ = nullptr;
