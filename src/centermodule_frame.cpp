@@ -212,7 +212,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
 
     // The heat map takes the infrared colours, which match the grey plane in
     // every mode (the displayed picture is the visible one in mode 4).
-    feed_hotmap(grey.data(), isotherm.data(), width, height);
+    feed_hotmap(grey, isotherm, width, height);
 
     count_and_report(temp_frame, temp_count);
 
