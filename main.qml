@@ -609,11 +609,14 @@ Window {
                 width: 250
                 height: 50
                 Text {
-                    anchors.centerIn: parent
+                    anchors.fill: parent
                     text: qsTr("Are you sure to close this window?")
                     font.bold: true
                     font.pointSize: 14
                     color: "white"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }

@@ -12,6 +12,7 @@ Button {
 
     implicitWidth: 50
     implicitHeight: 50
+    padding: 0
     hoverEnabled: true
 
     contentItem: Item {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Takes the screenshot tour: builds the program, copies the staged run
+# directory to a temporary folder, and runs the tour there under xvfb-run.
+#   tools/screenshots/take.sh [output dir]   (default: docs/screenshots)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$(realpath -m "${1:-$root/docs/screenshots}")"
+build="${THERMIQA_BUILD_DIR:-$root/build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMIQA_TESTS=OFF
+fi
+cmake --build "$build" --target thermiqa thermiqa_screenshots
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -a "$build/run/." "$work/"
+rm -f "$work/ui_settings.ini" "$work"/qm310_asic_384_640/Settings.ini
+mkdir -p "$out"
+tour="$(find "$build/tools/screenshots" -name thermiqa_screenshots -type f | head -1)"
+cd "$work"
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$out"
