@@ -1,44 +1,358 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Qt.labs.settings 1.1
+import ui_interation_type 1.0
+import "measure.js" as Measure
 
-// Left tool bar: measuring tools, palettes, colour bar, zoom, mirror/flip/
-// rotate, the heat map and the settings dialog. This is its place in the
-// main window with what the main window uses; the tool bar's own page
-// replaces the body.
+// Left tool bar: measuring tools, palette and colour-bar menus, zoom and
+// mirror/flip/rotate menus, the 3-D heat map and the settings dialog with
+// sharpness, contrast, environment and temperature unit.
 Rectangle {
     id: left_menu
+    objectName: "left_menu"
 
+    // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]
     property var global_env_params: [0.25, 0.95, 0.5, 25.0, 25.0]
-    // The 0° entry of the rotation dialog.
     property bool zeroIsChecked: true
-    property Component hotmap_page: null
-    // The rotate entry; off while a recording runs.
-    property bool rotate_enabled: true
-    // The "Global temp" button.
-    property bool global_temp_checked: false
+    property Component hotmap_page: empty_page
+    // Pages the tool bar works with, set by the main window.
+    property var painter: null
+    property var color_bar: null
+    property string temp_unit: "℃"
+    property bool global_temp_checked: global_button.checked
 
     signal itemType(string type)
     signal deleteItem(string type)
-    signal gradientChanged(var type)
+    signal gradientChanged(string type)
     signal zoomType(string type)
-    signal sig_mirror_flip_rotate(var param)
+    signal sig_mirror_flip_rotate(string param)
     signal sig_show_window(var item)
+    signal sig_toast(string text, int msleep)
+    signal sig_global_temp(bool enabled)
+    // The user picked a unit: the main window stores last and new unit.
+    signal sig_unit_changed(string last_unit, string new_unit)
 
-    // Unchecks the four shape buttons.
     function resetItemTypeChecked() {
+        point_button.checked = false
+        line_button.checked = false
+        rect_button.checked = false
+        arc_button.checked = false
     }
 
-    // Mirror, flip, rotation and zoom back to normal (a file was opened).
     function resetImageStatus() {
         sig_mirror_flip_rotate("reset")
         zoomType("reset")
         zoomType("off")
     }
 
-    // Clicks the palette button at index (0 based) of the palette menu.
-    function clickPalette(index) {
+    function toolClicked(button, kind) {
+        var tools = [point_button, line_button, rect_button, arc_button]
+        if (button.checked) {
+            for (var i = 0; i < tools.length; ++i) {
+                if (tools[i] !== button)
+                    tools[i].checked = false
+            }
+            itemType(kind)
+        } else {
+            itemType("none")
+        }
     }
 
-    objectName: "left_menu"
+    function setGlobalTemp(enabled) {
+        global_button.checked = enabled
+        sig_global_temp(enabled)
+        if (painter) {
+            painter.enable_global_point = enabled
+            painter.rePaint()
+        }
+    }
+
+    function pickPalette(code, picture) {
+        gradientChanged(picture)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-20, 200])
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-20, 200])
+    }
+
+    function tempBarOff() {
+        if (color_bar)
+            color_bar.hideBar()
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500])
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500])
+    }
+
+    function tempBarMode(isothermal) {
+        if (color_bar)
+            color_bar.showMode(isothermal)
+        sig_toast(isothermal ? qsTr("Isothermal Mode") : qsTr("Stretch Mode"), 2000)
+    }
+
+    // One environment slider changed: rebuild the record (temperatures in
+    // ℃), have the overlay resend its shapes' records and tell the core.
+    function envChanged(entry, sliderValue) {
+        var env = global_env_params.slice()
+        if (entry === 0)
+            env[0] = Number(Number(sliderValue).toFixed(2))
+        else if (entry === 1 || entry === 2)
+            env[entry] = Math.round(sliderValue) / 100
+        else
+            env[entry] = Measure.toCelsius(temp_unit, Number(Number(sliderValue).toFixed(1)))
+        global_env_params = env
+        if (painter) {
+            painter.default_env_params = env
+            painter.resendItems()
+        }
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PARAM_ENV, env)
+    }
+
+    function setUnit(unit) {
+        if (unit === temp_unit)
+            return
+        var last = temp_unit
+        sig_unit_changed(last, unit)
+    }
+
     width: 50
-    color: "#424242"
+    color: "#535353"
+
+    Settings {
+        id: settings
+        fileName: "./ui_settings.ini"
+        property real sharpness_value: 128
+        property real contrast_value: 128
+        property real dist_value: 0.25
+        property real ems_value: 95
+        property real hum_value: 45
+        property real atmos_temp_value: 25
+        property real ref_temp_value: 25
+    }
+
+    Component {
+        id: empty_page
+        Rectangle {
+            objectName: "empty_hotmap_page"
+            width: 640
+            height: 480
+            color: "#282828"
+        }
+    }
+
+    Column {
+        id: tools
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 2
+
+        BasicIconButton {
+            id: point_button
+            objectName: "tool_point"
+            checkable: true
+            img_source: "qrc:/image/point.png"
+            img_margin: 12
+            tip_text: qsTr("Point")
+            onClicked: left_menu.toolClicked(point_button, "point")
+        }
+        BasicIconButton {
+            id: line_button
+            objectName: "tool_line"
+            checkable: true
+            img_source: "qrc:/image/line.png"
+            img_margin: 12
+            tip_text: qsTr("Line")
+            onClicked: left_menu.toolClicked(line_button, "line")
+        }
+        BasicIconButton {
+            id: rect_button
+            objectName: "tool_rect"
+            checkable: true
+            img_source: "qrc:/image/rect.png"
+            img_margin: 12
+            tip_text: qsTr("Rectangle")
+            onClicked: left_menu.toolClicked(rect_button, "rect")
+        }
+        BasicIconButton {
+            id: arc_button
+            objectName: "tool_arc"
+            checkable: true
+            img_source: "qrc:/image/circle.png"
+            img_margin: 12
+            tip_text: qsTr("Circle")
+            onClicked: left_menu.toolClicked(arc_button, "arc")
+        }
+        BasicIconButton {
+            id: global_button
+            objectName: "tool_global"
+            checkable: true
+            img_source: "qrc:/image/global_temp.png"
+            img_margin: 12
+            tip_text: qsTr("Global temp")
+            onClicked: {
+                left_menu.setGlobalTemp(checked)
+                left_menu.sig_toast(checked ? qsTr("Enable Full Area temp. measuring")
+                                            : qsTr("Disable Full Area temp. measuring"), 2000)
+            }
+        }
+        BasicIconButton {
+            id: delete_button
+            objectName: "tool_delete"
+            img_source: "qrc:/image/delete.png"
+            img_margin: 12
+            tip_text: qsTr("Delete")
+            onClicked: delete_popup.open()
+        }
+        BasicIconButton {
+            id: hotmap_button
+            objectName: "tool_hotmap"
+            img_source: "qrc:/image/hotmap.png"
+            img_margin: 12
+            tip_text: qsTr("3D heat map")
+            onClicked: left_menu.sig_show_window(left_menu.hotmap_page)
+        }
+        BasicIconButton {
+            id: zoom_button
+            objectName: "tool_zoom"
+            img_source: "qrc:/image/zoom_in.png"
+            img_margin: 12
+            tip_text: qsTr("Zoom in")
+            onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
+        }
+        BasicIconButton {
+            id: palette_button
+            objectName: "tool_palette"
+            img_source: "qrc:/image/palette.png"
+            img_margin: 12
+            tip_text: qsTr("Palette")
+            onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
+        }
+        BasicIconButton {
+            id: temp_bar_button
+            objectName: "tool_temp_bar"
+            img_source: "qrc:/image/temp_bar.png"
+            img_margin: 12
+            tip_text: qsTr("Temp bar")
+            onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
+        }
+        BasicIconButton {
+            id: mirror_button
+            objectName: "tool_mirror"
+            img_source: "qrc:/image/mirror.png"
+            img_margin: 12
+            tip_text: qsTr("Mirror,flip and rotate")
+            onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
+        }
+        BasicIconButton {
+            id: settings_button
+            objectName: "tool_settings"
+            img_source: "qrc:/image/setting.png"
+            img_margin: 12
+            tip_text: qsTr("Settings")
+            onClicked: settings_popup.open()
+        }
+    }
+
+    BasicMenu {
+        id: zoom_menu
+        objectName: "zoom_menu"
+        BasicMenuItem { objectName: "zoom_on"; text: qsTr("Zoom in"); onTriggered: left_menu.zoomType("on") }
+        BasicMenuItem { objectName: "zoom_off"; text: qsTr("Zoom out"); onTriggered: left_menu.zoomType("off") }
+        BasicMenuItem { objectName: "zoom_reset"; text: qsTr("Reset"); onTriggered: left_menu.zoomType("reset") }
+    }
+
+    PaletteMenu {
+        id: palette_menu
+        onPicked: left_menu.pickPalette(code, picture)
+    }
+
+    BasicMenu {
+        id: temp_bar_menu
+        objectName: "temp_bar_menu"
+        BasicMenuItem { objectName: "temp_bar_off"; text: qsTr("Temp bar OFF"); onTriggered: left_menu.tempBarOff() }
+        BasicMenuItem { objectName: "temp_bar_iso"; text: qsTr("Isothermal Mode"); onTriggered: left_menu.tempBarMode(true) }
+        BasicMenuItem { objectName: "temp_bar_stretch"; text: qsTr("Stretch Mode"); onTriggered: left_menu.tempBarMode(false) }
+    }
+
+    BasicMenu {
+        id: mirror_menu
+        objectName: "mirror_menu"
+        BasicMenuItem { objectName: "menu_mirror"; text: qsTr("Mirror"); onTriggered: left_menu.sig_mirror_flip_rotate("mirror") }
+        BasicMenuItem { objectName: "menu_flip"; text: qsTr("Flip"); onTriggered: left_menu.sig_mirror_flip_rotate("flip") }
+        BasicMenuItem { id: rotate_item; objectName: "menu_rotate"; text: qsTr("Rotate"); onTriggered: rotate_popup.open() }
+        BasicMenuItem {
+            objectName: "menu_reset"
+            text: qsTr("Reset")
+            onTriggered: {
+                left_menu.zeroIsChecked = true
+                left_menu.sig_mirror_flip_rotate("reset")
+            }
+        }
+    }
+    property alias rotate_item: rotate_item
+
+    BasicPopup {
+        id: delete_popup
+        objectName: "delete_popup"
+        title: qsTr("Delete")
+        content: Component {
+            Text {
+                width: 320
+                height: 60
+                text: qsTr("Are you sure you want to delete all the items?")
+                color: "white"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.bold: true
+                font.pointSize: 12
+            }
+        }
+        Connections {
+            target: delete_popup.btn_confirm
+            function onClicked() {
+                left_menu.setGlobalTemp(false)
+                left_menu.deleteItem("all")
+                left_menu.resetItemTypeChecked()
+            }
+        }
+    }
+
+    BasicPopup {
+        id: rotate_popup
+        objectName: "rotate_popup"
+        title: qsTr("Degree of rotation")
+        btn_confirm.visible: false
+        content: Component {
+            Row {
+                spacing: 20
+                padding: 20
+                Repeater {
+                    model: [0, 90, 180, 270]
+                    BasicRadio {
+                        objectName: "rotate_" + modelData
+                        text: modelData + qsTr("°")
+                        checked: modelData === 0 ? left_menu.zeroIsChecked : false
+                        onClicked: {
+                            if (modelData !== 0)
+                                left_menu.zeroIsChecked = false
+                            left_menu.sig_mirror_flip_rotate(String(modelData))
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    EnvSettingsPopup {
+        id: settings_popup
+        temp_unit: left_menu.temp_unit
+        settings: settings
+        onSig_sharpness: ui_interation.slot_from_ui(UiInteration.UI_IM_SHARPNESS_SET, String(Math.round(value)))
+        onSig_contrast: ui_interation.slot_from_ui(UiInteration.UI_IM_CONTRAST_SET, String(Math.round(value)))
+        onSig_env: left_menu.envChanged(entry, value)
+        onSig_unit: left_menu.setUnit(unit)
+    }
+
+    onTemp_unitChanged: settings_popup.unitChanged(temp_unit)
+    Component.onCompleted: settings_popup.restore()
 }

@@ -1,72 +1,456 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import ui_interation_type 1.0
+import "measure.js" as Measure
 
-// Measurement overlay over the displayed picture: the drawn shapes, their
-// labels and the temperatures of the core's results. Its page replaces the
-// body; these are the properties and functions the other pages use.
+// Measuring overlay over the shown picture: the user draws points, lines,
+// rectangles and circles; the overlay keeps them in picture pixels, tells
+// the core about every new shape, deletion and environment record, and draws
+// the shapes with the lowest and highest temperature of each, coloured by
+// the alarms.
 Item {
     id: painter
+    objectName: "painter_items"
 
-    property real real_img_width: 256
-    property real real_img_height: 192
-    property real mask_scale_width: width / real_img_width
-    property real mask_scale_height: height / real_img_height
+    // Picture size in pixels and display pixels per picture pixel. The
+    // picture is stretched to the overlay, so each axis has its own scale.
+    property int real_img_width: 256
+    property int real_img_height: 192
+    property real mask_scale_width: width / Math.max(1, real_img_width)
+    property real mask_scale_height: height / Math.max(1, real_img_height)
     property real global_scale: mask_scale_width
     property real canvas_scale: 1
     property real xScale: 1
     property real yScale: 1
     property int canvasRotation: 0
-    // [alarm enabled, high limit, low limit] in the unit shown.
     property var global_temp_limit: [false, 30, 20]
-    // [high colour, low colour].
     property var temp_color: ["red", "blue"]
     property color item_color: "white"
     property bool enable_global_point: false
-    property var tempResult: []
-    property var items_env_params: ({})
+    property var last_item: []
+    property var default_env_params: [0.25, 0.95, 0.5, 25.0, 25.0]
     property var map_items: ({ "point": [], "line": [], "rect": [], "arc": [] })
     property var typeRecord: []
-    property string current_tool: "none"
+    property var lines_equation: []
+    property var items_env_params: ({ "global0": [0.25, 0.95, 0.5, 25.0, 25.0, false, 30, 20] })
+    property var tempResult: []
+    property var type: ["point", "line", "rect", "arc", "poly", "global"]
+    property var currentShape: [0, 0]
+    property string temp_unit: "℃"
+    property string draw_type: "none"
+    // The curve page, asked before a shape whose curve it records is removed;
+    // it offers is_recording_item(name), save_item_curve(name) and
+    // save_all_curves().
+    property var curve_page: null
+    property var rubber_band: null
+    property var pending_delete: null
 
-    function drawItem(type) {
-        current_tool = type
+    signal sig_toast(string text, int msleep)
+    signal sig_reset_tools()
+
+    function drawItem(kind) {
+        draw_type = kind
+        mouse_area.cursorShape = kind === "none" ? Qt.ArrowCursor : Qt.CrossCursor
     }
 
-    function addItem(type, coords) {
-        var items = map_items
-        if (!items[type])
-            items[type] = []
-        items[type].push(coords)
-        map_items = items
-        var record = typeRecord
-        record.push(type)
-        typeRecord = record
+    function kindLabel(kind) {
+        return { "point": "P", "line": "L", "rect": "R", "arc": "C", "poly": "Poly", "global": "G" }[kind]
     }
 
-    function deleteItem(isOneItem) {
-        if (typeRecord.length === 0)
+    function sendShapeRecord(kindNumber, index) {
+        var name = type[kindNumber] + index
+        var rec = items_env_params[name]
+        if (rec === undefined)
             return
-        var record = typeRecord
-        var type = record.pop()
-        typeRecord = record
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS,
+                                   { "env": [kindNumber, index].concat(rec) })
+    }
+
+    // Adds a shape of a kind ("point", "line", "rect", "arc") with its
+    // coordinates in picture pixels; returns whether it was added.
+    function addItem(kind, coords) {
+        if (map_items[kind] === undefined)
+            return false
+        if (map_items[kind].length >= Measure.maxItemsPerKind) {
+            sig_toast(kind + qsTr("Number of items exceeds upper limit") + "(10)", 1500)
+            drawItem("none")
+            sig_reset_tools()
+            return false
+        }
+        var checked = Measure.checkShape(kind, coords, real_img_width, real_img_height)
+        if (!checked.legal) {
+            sig_toast(kind + qsTr(":  The drawing is not legal"), 1500)
+            return false
+        }
+        var c = checked.coords
         var items = map_items
-        items[type].pop()
+        var index = items[kind].length
+        items[kind].push(c)
         map_items = items
+        if (kind === "line") {
+            var eq = lines_equation
+            eq.push(Measure.lineEquation(c[0], c[1], c[2], c[3]))
+            lines_equation = eq
+        }
+        var rec = typeRecord
+        rec.push(kind)
+        typeRecord = rec
+        var env = items_env_params
+        env[kind + index] = default_env_params.slice(0, 5).concat([false, Number(global_temp_limit[1]),
+                                                                   Number(global_temp_limit[2])])
+        items_env_params = env
+        var msg = {}
+        msg[kind] = c
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS, msg)
+        sendShapeRecord(type.indexOf(kind), index)
+        rePaint()
+        return true
     }
 
-    function deleteAllItem() {
-        map_items = { "point": [], "line": [], "rect": [], "arc": [] }
-        typeRecord = []
+    // Undo: removes the most recent shape. A shape whose curve is being
+    // recorded is removed only after the user confirms and its curve is saved.
+    function deleteItem(isOneItem, confirmed) {
+        if (isOneItem === undefined)
+            isOneItem = true
+        if (typeRecord.length === 0)
+            return false
+        var kind = typeRecord[typeRecord.length - 1]
+        var index = map_items[kind].length - 1
+        var name = kind + index
+        if (curve_page && curve_page.is_recording_item && curve_page.is_recording_item(name)) {
+            if (!confirmed) {
+                pending_delete = isOneItem
+                recording_dialog.open()
+                return false
+            }
+            if (isOneItem)
+                curve_page.save_item_curve(name)
+            else
+                curve_page.save_all_curves()
+        }
+        var rec = typeRecord
+        rec.pop()
+        typeRecord = rec
+        var items = map_items
+        last_item = [kind, items[kind].pop()]
+        map_items = items
+        if (kind === "line") {
+            var eq = lines_equation
+            eq.pop()
+            lines_equation = eq
+        }
+        var msg = {}
+        msg["del_" + kind] = []
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS, msg)
+        rePaint()
+        return true
     }
 
+    function deleteAllItem(confirmed) {
+        while (typeRecord.length > 0) {
+            if (!deleteItem(false, confirmed))
+                return
+            confirmed = false
+        }
+    }
+
+    // Redo: adds the most recently removed shape again.
     function reStore() {
+        if (last_item.length < 2)
+            return
+        var item = last_item
+        last_item = []
+        addItem(item[0], item[1])
+    }
+
+    // Resends every shape's record (after the global environment changed).
+    function resendItems() {
+        for (var k = 0; k < 4; ++k) {
+            for (var i = 0; i < map_items[type[k]].length; ++i)
+                sendShapeRecord(k, i)
+        }
+    }
+
+    function refreshGlobalRecord() {
+        var env = items_env_params
+        env["global0"] = default_env_params.slice(0, 5).concat([global_temp_limit[0] === true,
+                                                                Number(global_temp_limit[1]),
+                                                                Number(global_temp_limit[2])])
+        items_env_params = env
     }
 
     function prepareData(results) {
-        tempResult = results
+        tempResult = results ? results : []
+        rePaint()
     }
 
     function rePaint() {
+        canvas.requestPaint()
     }
 
-    objectName: "painter"
+    // Picture position of a point of the overlay.
+    function toPicture(x, y) {
+        return [x / mask_scale_width, y / mask_scale_height]
+    }
+
+    function openSettings(px, py) {
+        var hit = Measure.hitShape(map_items, lines_equation, px, py)
+        if (!hit)
+            return false
+        currentShape = hit
+        var rec = items_env_params[type[hit[0]] + hit[1]]
+        settings_popup.title = kindLabel(type[hit[0]]) + hit[1]
+        settings_popup.record = rec.slice()
+        settings_popup.open()
+        return true
+    }
+
+    function confirmSettings(values) {
+        var env = items_env_params
+        env[type[currentShape[0]] + currentShape[1]] = values
+        items_env_params = env
+        sendShapeRecord(currentShape[0], currentShape[1])
+        rePaint()
+    }
+
+    onWidthChanged: rePaint()
+    onHeightChanged: rePaint()
+    onReal_img_widthChanged: rePaint()
+    onReal_img_heightChanged: rePaint()
+    onEnable_global_pointChanged: {
+        refreshGlobalRecord()
+        rePaint()
+    }
+    onGlobal_temp_limitChanged: {
+        refreshGlobalRecord()
+        rePaint()
+    }
+    onDefault_env_paramsChanged: refreshGlobalRecord()
+    onTemp_colorChanged: rePaint()
+    onXScaleChanged: rePaint()
+    onYScaleChanged: rePaint()
+    onCanvasRotationChanged: rePaint()
+
+    Canvas {
+        id: canvas
+        objectName: "painter_canvas"
+        width: painter.width * painter.canvas_scale
+        height: painter.height * painter.canvas_scale
+        transform: Scale {
+            xScale: 1 / painter.canvas_scale
+            yScale: 1 / painter.canvas_scale
+        }
+
+        // A label kept upright and unmirrored whatever the picture's state.
+        function label(ctx, text, x, y, align) {
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.scale(painter.xScale, painter.yScale)
+            ctx.rotate(-painter.canvasRotation * Math.PI / 2)
+            ctx.textAlign = align ? align : "left"
+            ctx.fillText(text, 0, 0)
+            ctx.restore()
+        }
+
+        function drawShape(ctx, kind, c, index) {
+            var sx = painter.mask_scale_width
+            var sy = painter.mask_scale_height
+            var w = painter.real_img_width
+            var off
+            if (kind === "point") {
+                ctx.beginPath()
+                ctx.arc(c[0] * sx, c[1] * sy, 2, 0, 2 * Math.PI)
+                ctx.fill()
+                if (index >= 0) {
+                    off = Measure.labelOffset(c[0], c[1], w, 6, 5, 6, 2)
+                    label(ctx, "P" + index, (c[0] + off[0]) * sx + 4, (c[1] + off[1]) * sy)
+                }
+            } else if (kind === "line") {
+                ctx.beginPath()
+                ctx.moveTo(c[0] * sx, c[1] * sy)
+                ctx.lineTo(c[2] * sx, c[3] * sy)
+                ctx.stroke()
+                if (index >= 0) {
+                    var mx = (c[0] + c[2]) / 2
+                    var my = (c[1] + c[3]) / 2
+                    off = Measure.labelOffset(mx, my, w, 8, 5, 8, 0)
+                    label(ctx, "L" + index, (mx + off[0]) * sx + 2, (my + off[1]) * sy - 2)
+                }
+            } else if (kind === "rect") {
+                ctx.beginPath()
+                ctx.rect(Math.min(c[0], c[2]) * sx, Math.min(c[1], c[3]) * sy,
+                         Math.abs(c[2] - c[0]) * sx, Math.abs(c[3] - c[1]) * sy)
+                ctx.stroke()
+                if (index >= 0) {
+                    var cx = (c[0] + c[2]) / 2
+                    var cy = (c[1] + c[3]) / 2
+                    off = Measure.labelOffset(cx, cy, w, 6, 5, 6, 2)
+                    label(ctx, "R" + index, (cx + off[0]) * sx, (cy + off[1]) * sy)
+                }
+            } else if (kind === "arc") {
+                // A disc of the picture is an ellipse where the axes differ.
+                ctx.beginPath()
+                ctx.ellipse((c[0] - c[2]) * sx, (c[1] - c[2]) * sy, 2 * c[2] * sx, 2 * c[2] * sy)
+                ctx.stroke()
+                if (index >= 0) {
+                    off = Measure.labelOffset(c[0], c[1], w, 5, 5, 5, 2)
+                    label(ctx, "C" + index, (c[0] + off[0]) * sx, (c[1] + off[1]) * sy)
+                }
+            }
+        }
+
+        // Marker and value of one extreme of a result, at picture pixel (px, py).
+        function drawValue(ctx, value, px, py, color) {
+            var sx = painter.mask_scale_width
+            var sy = painter.mask_scale_height
+            var x = px * sx
+            var y = py * sy
+            ctx.fillStyle = color
+            ctx.strokeStyle = color
+            ctx.beginPath()
+            ctx.arc(x, y, 2, 0, 2 * Math.PI)
+            ctx.fill()
+            var text = Number(value).toFixed(1) + painter.temp_unit
+            var nearRight = px > painter.real_img_width - 14
+            var ty = py < 5 ? y + 3 + 12 : (py > painter.real_img_height - 4 ? y : y + 2 + 6)
+            if (nearRight)
+                label(ctx, text, x - 4, ty, "right")
+            else
+                label(ctx, text, x + 2, ty, "left")
+        }
+
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.scale(painter.canvas_scale, painter.canvas_scale)
+            ctx.lineWidth = 1
+            ctx.font = "14px sans-serif"
+            var color = String(painter.item_color)
+            ctx.strokeStyle = color
+            ctx.fillStyle = color
+            var kinds = ["point", "line", "rect", "arc"]
+            for (var k = 0; k < kinds.length; ++k) {
+                var list = painter.map_items[kinds[k]]
+                for (var i = 0; i < list.length; ++i)
+                    drawShape(ctx, kinds[k], list[i], i)
+            }
+            if (painter.rubber_band)
+                drawShape(ctx, painter.rubber_band[0], painter.rubber_band[1], -1)
+
+            var res = painter.tempResult
+            if (!res || res.length < 6)
+                return
+            var last = painter.enable_global_point ? 5 : 4
+            for (var kind = 0; kind <= last; ++kind) {
+                var results = res[kind]
+                if (!results)
+                    continue
+                for (var j = 0; j < results.length; ++j) {
+                    var r = results[j]
+                    if (!r || r.length < 7)
+                        continue
+                    var rec = painter.items_env_params[painter.type[kind] + j]
+                    var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
+                    var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
+                                                      painter.temp_color, color)
+                    drawValue(ctx, r[1], r[5], r[6], String(colors[0]))
+                    drawValue(ctx, r[0], r[3], r[4], String(colors[1]))
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouse_area
+        objectName: "painter_mouse"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: false
+        property real press_x: 0
+        property real press_y: 0
+
+        function shapeAt(kind, x, y) {
+            var p0 = painter.toPicture(press_x, press_y)
+            var p1 = painter.toPicture(x, y)
+            if (kind === "arc")
+                return [p0[0], p0[1], Math.sqrt((p1[0] - p0[0]) * (p1[0] - p0[0])
+                                                + (p1[1] - p0[1]) * (p1[1] - p0[1]))]
+            return [p0[0], p0[1], p1[0], p1[1]]
+        }
+
+        onPressed: {
+            if (mouse.button === Qt.RightButton) {
+                var p = painter.toPicture(mouse.x, mouse.y)
+                mouse.accepted = painter.openSettings(p[0], p[1])
+                return
+            }
+            if (painter.draw_type === "none") {
+                // Let the display below drag the picture.
+                mouse.accepted = false
+                return
+            }
+            press_x = mouse.x
+            press_y = mouse.y
+        }
+        onPositionChanged: {
+            if (painter.draw_type === "line" || painter.draw_type === "rect" || painter.draw_type === "arc") {
+                painter.rubber_band = [painter.draw_type, shapeAt(painter.draw_type, mouse.x, mouse.y)]
+                painter.rePaint()
+            }
+        }
+        onReleased: {
+            if (mouse.button !== Qt.LeftButton)
+                return
+            var kind = painter.draw_type
+            painter.rubber_band = null
+            if (kind === "point")
+                painter.addItem("point", painter.toPicture(mouse.x, mouse.y))
+            else if (kind === "line" || kind === "rect" || kind === "arc")
+                painter.addItem(kind, shapeAt(kind, mouse.x, mouse.y))
+            painter.rePaint()
+        }
+    }
+
+    BasicPopup {
+        id: recording_dialog
+        objectName: "painter_recording_dialog"
+        title: qsTr("Delete")
+        content: Component {
+            Text {
+                width: 320
+                height: 60
+                text: qsTr("This item is recording, are you sure to delete it?")
+                color: "white"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.bold: true
+                font.pointSize: 12
+            }
+        }
+        Connections {
+            target: recording_dialog.btn_confirm
+            function onClicked() {
+                var one = painter.pending_delete
+                painter.pending_delete = null
+                if (one)
+                    painter.deleteItem(true, true)
+                else
+                    painter.deleteAllItem(true)
+            }
+        }
+        Connections {
+            target: recording_dialog.btn_cancle
+            function onClicked() {
+                painter.pending_delete = null
+            }
+        }
+    }
+
+    ShapeSettingsPopup {
+        id: settings_popup
+        objectName: "painter_settings_popup"
+        temp_unit: painter.temp_unit
+        onAccepted: painter.confirmSettings(values)
+    }
 }

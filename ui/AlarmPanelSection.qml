@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Header of a section of the right panel: its title and a button that shows
+// or hides the section.
+Rectangle {
+    id: section
+
+    property string title: ""
+    property bool expanded: true
+
+    width: 220
+    height: 30
+    color: "#202020"
+
+    AlarmPanelText {
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: section.title
+    }
+    Button {
+        objectName: section.objectName + "_fold"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        flat: true
+        onClicked: section.expanded = !section.expanded
+        contentItem: Text {
+            text: section.expanded ? "▲" : "▼"
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Item {}
+    }
+}

@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "measure.js" as Measure
+
+// Settings dialog of the left tool bar: sharpness, contrast, the global
+// environment and the temperature unit. Every change applies at once; the
+// slider values are kept in the settings file.
+BasicPopup {
+    id: popup
+    objectName: "env_settings_popup"
+
+    property string temp_unit: "℃"
+    property string shown_unit: "℃"
+    property var settings: null
+    property real sharpness: 128
+    property real contrast: 128
+    property real dist: 0.25
+    property real ems: 95
+    property real hum: 45
+    property real atmos: 25
+    property real ref: 25
+    readonly property var defaults: ({ "sharpness": 128, "contrast": 128, "dist": 0.25, "ems": 95, "hum": 45,
+                                       "atmos": 25, "ref": 25 })
+    readonly property var setting_keys: ({ "sharpness": "sharpness_value", "contrast": "contrast_value",
+                                           "dist": "dist_value", "ems": "ems_value", "hum": "hum_value",
+                                           "atmos": "atmos_temp_value", "ref": "ref_temp_value" })
+    readonly property var atmos_range: ({ "℃": [-10, 55], "℉": [14, 131], "K": [263, 328] })[temp_unit]
+    readonly property var ref_range: ({ "℃": [-20, 550], "℉": [-6, 1022], "K": [253, 823] })[temp_unit]
+
+    signal sig_sharpness(real value)
+    signal sig_contrast(real value)
+    // entry: index of the environment list (0 distance ... 4 reflected).
+    signal sig_env(int entry, real value)
+    signal sig_unit(string unit)
+
+    // A slider moved by the user (or a restored value that differs from the
+    // default): store it and pass it on.
+    function change(key, value) {
+        popup[key] = value
+        if (settings)
+            settings[setting_keys[key]] = value
+        if (key === "sharpness")
+            sig_sharpness(value)
+        else if (key === "contrast")
+            sig_contrast(value)
+        else
+            sig_env(["dist", "ems", "hum", "atmos", "ref"].indexOf(key), value)
+    }
+
+    function restore() {
+        if (!settings)
+            return
+        for (var key in defaults) {
+            var v = Number(settings[setting_keys[key]])
+            if (!isNaN(v) && v !== defaults[key])
+                change(key, v)
+        }
+    }
+
+    // The shown unit changed: the two temperature sliders keep the same
+    // temperature in the new unit, so nothing needs to be sent.
+    function unitChanged(unit) {
+        var last = shown_unit
+        shown_unit = unit
+        if (last === unit)
+            return
+        atmos = Measure.round1(Measure.convert(last, unit, atmos))
+        ref = Measure.round1(Measure.convert(last, unit, ref))
+        if (settings) {
+            settings.atmos_temp_value = atmos
+            settings.ref_temp_value = ref
+        }
+    }
+
+    title: qsTr("Setting")
+    btn_confirm.visible: false
+
+    content: Component {
+        Grid {
+            columns: 3
+            columnSpacing: 10
+            rowSpacing: 6
+            padding: 16
+            verticalItemAlignment: Grid.AlignVCenter
+
+            Text { text: qsTr("Sharpness:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "sharpness_slider"
+                from: 0; to: 255; stepSize: 1
+                value: popup.sharpness
+                onMoved: popup.change("sharpness", value)
+            }
+            Text { text: Math.round(popup.sharpness); color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Contrast:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "contrast_slider"
+                from: 0; to: 255; stepSize: 1
+                value: popup.contrast
+                onMoved: popup.change("contrast", value)
+            }
+            Text { text: Math.round(popup.contrast); color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Distance(m):"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "dist_slider"
+                from: 0.25; to: 5; stepSize: 0.01
+                value: popup.dist
+                onMoved: popup.change("dist", value)
+            }
+            Text { text: popup.dist.toFixed(2); color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Emissivity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "ems_slider"
+                from: 1; to: 100; stepSize: 1
+                value: popup.ems
+                onMoved: popup.change("ems", value)
+            }
+            Text { text: Math.round(popup.ems) + "%"; color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Humidity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "hum_slider"
+                from: 0; to: 100; stepSize: 1
+                value: popup.hum
+                onMoved: popup.change("hum", value)
+            }
+            Text { text: Math.round(popup.hum) + "%"; color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Atmospheric temperature:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "atmos_slider"
+                from: popup.atmos_range[0]; to: popup.atmos_range[1]; stepSize: 0.1
+                value: popup.atmos
+                onMoved: popup.change("atmos", value)
+            }
+            Text { text: popup.atmos.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Reflection temperature:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            BasicSlider {
+                objectName: "ref_slider"
+                from: popup.ref_range[0]; to: popup.ref_range[1]; stepSize: 0.1
+                value: popup.ref
+                onMoved: popup.change("ref", value)
+            }
+            Text { text: popup.ref.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+
+            Text { text: qsTr("Temperature unit:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            Row {
+                spacing: 16
+                Repeater {
+                    model: ["℃", "℉", "K"]
+                    BasicRadio {
+                        objectName: "unit_" + index
+                        text: modelData
+                        checked: popup.temp_unit === modelData
+                        onClicked: popup.sig_unit(modelData)
+                    }
+                }
+            }
+            Item { width: 1; height: 1 }
+        }
+    }
+}
