@@ -55,6 +55,7 @@ BasicPopup {
                     ctx.fillRect(0, 0, width, height)
                 }
                 MouseArea {
+                    objectName: "alarm_color_wheel_area"
                     anchors.fill: parent
                     onClicked: {
                         var d = wheel.getContext("2d").getImageData(mouse.x, mouse.y, 1, 1).data

@@ -29,7 +29,7 @@ Item {
     // A handle moved to value: rounded to a tenth and kept 0.1 from the
     // other handle; the span goes to the isotherm or the stretch.
     function moveHandle(isLow, value) {
-        var pair = Measure.separateHandles(isLow ? value : high_temp, isLow ? low_temp : value, isLow)
+        var pair = Measure.separateHandles(isLow ? value : low_temp, isLow ? high_temp : value, isLow)
         low_temp = pair[0]
         high_temp = pair[1]
         range.setValues(low_temp, high_temp)

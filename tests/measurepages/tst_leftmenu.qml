@@ -1,0 +1,218 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "../../ui"
+
+// The left tool bar and the colour bar, clicked for real, checked through
+// the messages they send to the core.
+Item {
+    id: root
+    width: 900
+    height: 760
+
+    LeftMenu {
+        id: left_menu
+        height: parent.height
+        painter: painter
+        color_bar: color_bar
+        temp_unit: "℃"
+        onGradientChanged: color_bar.gradient = type
+        onSig_unit_changed: {
+            color_bar.tempUnitChange(last_unit, new_unit)
+            temp_unit = new_unit
+        }
+    }
+    PainterItems {
+        id: painter
+        x: 60
+        width: 512
+        height: 384
+    }
+    PseudoColorBar {
+        id: color_bar
+        x: 600
+        height: 600
+        temp_unit: left_menu.temp_unit
+    }
+
+    SignalSpy { id: item_spy; target: left_menu; signalName: "itemType" }
+    SignalSpy { id: gradient_spy; target: left_menu; signalName: "gradientChanged" }
+
+    TestCase {
+        name: "LeftMenu"
+        when: windowShown
+
+        function init() {
+            ui_interation.clear()
+            item_spy.clear()
+        }
+
+        function messages(from) {
+            return ui_interation.calls.slice(from === undefined ? 0 : from)
+        }
+
+        function clickItem(name) {
+            var item = findChild(root, name)
+            verify(item, name)
+            mouseClick(item)
+            return item
+        }
+
+        function test_tools_exclusive_and_uncheck() {
+            clickItem("tool_rect")
+            clickItem("tool_point")
+            compare(findChild(root, "tool_rect").checked, false)
+            clickItem("tool_point")
+            compare(item_spy.count, 3)
+            compare([item_spy.signalArguments[0][0], item_spy.signalArguments[1][0], item_spy.signalArguments[2][0]],
+                    ["rect", "point", "none"])
+        }
+
+        // A pick re-enables the colour bar and the isotherm with -20..200 ℃,
+        // in this order, whatever was set before.
+        function test_palette_pick() {
+            clickItem("tool_palette")
+            var menu = findChild(root, "palette_menu")
+            tryCompare(menu, "opened", true)
+            var entry = findChild(menu.contentItem, "palette_Rainbow")
+            verify(entry)
+            mouseClick(entry)
+            compare(messages(), [[UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true],
+                                 [UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true],
+                                 [UiInteration.UI_CMD_SIG_SET_PALETTE, "500"],
+                                 [UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-20, 200]],
+                                 [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-20, 200]]])
+            compare(gradient_spy.signalArguments[gradient_spy.count - 1][0], "qrc:/image/palette/Rainbow.png")
+            compare(color_bar.gradient, "qrc:/image/palette/Rainbow.png")
+        }
+
+        function test_temp_bar_modes_and_off() {
+            color_bar.lowest_temp = 20
+            color_bar.highest_temp = 40
+            clickItem("tool_temp_bar")
+            tryCompare(findChild(root, "temp_bar_menu"), "opened", true)
+            clickItem("temp_bar_iso")
+            verify(color_bar.visible)
+            compare(color_bar.pseudo_mode, true)
+            compare(messages(), [[UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [20, 40]],
+                                 [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [20, 40]]])
+            ui_interation.clear()
+            clickItem("tool_temp_bar")
+            tryCompare(findChild(root, "temp_bar_menu"), "opened", true)
+            clickItem("temp_bar_off")
+            verify(!color_bar.visible)
+            var m = messages()
+            compare(m.slice(m.length - 2), [[UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500]],
+                                            [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500]]])
+        }
+
+        // The environment record carries ℃ whatever unit is shown.
+        function test_environment_record_in_celsius_data() {
+            return [
+                { tag: "℉ atmospheric 77", unit: "℉", entry: "atmos", v: 77, index: 3, want: 25 },
+                { tag: "K reflected 323.2", unit: "K", entry: "ref", v: 323.2, index: 4, want: 50.05 },
+                { tag: "℃ atmospheric 30.04", unit: "℃", entry: "atmos", v: 30.04, index: 3, want: 30 },
+                { tag: "emissivity 87.4 %", unit: "℃", entry: "ems", v: 87.4, index: 1, want: 0.87 },
+                { tag: "distance 1.234", unit: "℃", entry: "dist", v: 1.234, index: 0, want: 1.23 }
+            ]
+        }
+        function test_environment_record_in_celsius(d) {
+            left_menu.temp_unit = d.unit
+            var popup = findChild(root, "env_settings_popup")
+            ui_interation.clear()
+            popup.change(d.entry, d.v)
+            var m = messages()
+            compare(m[m.length - 1][0], UiInteration.UI_CMD_SIG_SET_PARAM_ENV)
+            fuzzyCompare(m[m.length - 1][1][d.index], d.want, 1e-6)
+            compare(painter.default_env_params[d.index], m[m.length - 1][1][d.index])
+            left_menu.temp_unit = "℃"
+        }
+
+        function test_settings_sharpness_as_text() {
+            var popup = findChild(root, "env_settings_popup")
+            popup.change("sharpness", 200.4)
+            compare(messages(), [[UiInteration.UI_IM_SHARPNESS_SET, "200"]])
+        }
+
+        function test_unit_radio_converts_the_colour_bar() {
+            color_bar.lowest_temp = 20
+            color_bar.highest_temp = 40
+            color_bar.showMode(false)
+            ui_interation.clear()
+            findChild(root, "tool_settings").clicked()
+            var popup = findChild(root, "env_settings_popup")
+            tryCompare(popup, "opened", true)
+            wait(50)
+            var radio = findChild(popup.contentItem, "unit_1")
+            mouseClick(radio)
+            compare(left_menu.temp_unit, "℉")
+            fuzzyCompare(color_bar.lowest_temp, 68, 1e-6)
+            fuzzyCompare(color_bar.high_temp, 104, 1e-6)
+            compare(messages().length, 0, "a unit change sends nothing")
+            mouseClick(findChild(popup.contentItem, "unit_0"))
+            fuzzyCompare(color_bar.high_temp, 40, 1e-6)
+            popup.close()
+        }
+
+        // Moving the upper handle onto the lower one leaves them 0.1 apart;
+        // the span goes to the mode's message in ℃.
+        function test_handles_stay_apart() {
+            left_menu.temp_unit = "℃"
+            color_bar.lowest_temp = 0
+            color_bar.highest_temp = 100
+            color_bar.showMode(false)
+            ui_interation.clear()
+            color_bar.moveHandle(true, 30.04)
+            color_bar.moveHandle(false, 30)
+            fuzzyCompare(color_bar.low_temp, 30, 1e-9)
+            fuzzyCompare(color_bar.high_temp, 30.1, 1e-9)
+            var m = messages()
+            compare(m[1][0], UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN)
+            fuzzyCompare(m[1][1][1], 30.1, 1e-9)
+            color_bar.showMode(true)
+            ui_interation.clear()
+            color_bar.moveHandle(true, 50)
+            compare(messages()[0][0], UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN)
+        }
+
+        function test_edit_dialog_needs_high_above_low() {
+            color_bar.locked = false
+            findChild(root, "color_bar_edit").clicked()
+            var popup = findChild(root, "color_bar_edit_popup")
+            tryCompare(popup, "opened", true)
+            wait(50)
+            var high = findChild(popup.contentItem, "color_bar_high_input")
+            var low = findChild(popup.contentItem, "color_bar_low_input")
+            high.text = "40.0"
+            low.text = "40.0"
+            compare(popup.btn_confirm.enabled, false)
+            low.text = "12.5"
+            compare(popup.btn_confirm.enabled, true)
+            ui_interation.clear()
+            mouseClick(popup.btn_confirm)
+            compare(color_bar.low_temp, 12.5)
+            compare(color_bar.high_temp, 40)
+            compare(messages().length, 1)
+            color_bar.locked = true
+        }
+
+        function test_delete_all_after_confirmation() {
+            painter.addItem("point", [5, 5])
+            painter.addItem("rect", [10, 10, 50, 50])
+            clickItem("tool_global")
+            verify(painter.enable_global_point)
+            ui_interation.clear()
+            var deletes = []
+            left_menu.deleteItem.connect(function(kind) { deletes.push(kind); painter.deleteAllItem() })
+            clickItem("tool_delete")
+            var popup = findChild(root, "delete_popup")
+            tryCompare(popup, "opened", true)
+            wait(50)
+            mouseClick(popup.btn_confirm)
+            compare(deletes, ["all"])
+            verify(!painter.enable_global_point)
+            compare(findChild(root, "tool_global").checked, false)
+            compare(messages().length, 2)
+        }
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "../../ui"
+
+// The measuring overlay driven with real mouse events on a stretched
+// picture, checked through the messages it sends to the core.
+Item {
+    id: root
+    width: 800
+    height: 640
+
+    PainterItems {
+        id: painter
+        width: 768
+        height: 576
+    }
+
+    SignalSpy { id: toast_spy; target: painter; signalName: "sig_toast" }
+    SignalSpy { id: reset_spy; target: painter; signalName: "sig_reset_tools" }
+
+    TestCase {
+        name: "PainterItems"
+        when: windowShown
+
+        function init() {
+            painter.deleteAllItem()
+            painter.real_img_width = 256
+            painter.real_img_height = 192
+            painter.drawItem("none")
+            painter.global_temp_limit = [false, 30, 20]
+            painter.prepareData([])
+            ui_interation.clear()
+            toast_spy.clear()
+            reset_spy.clear()
+        }
+
+        // Messages 82 sent since the last clear, as {key: value} maps.
+        function sent() {
+            var out = []
+            var calls = ui_interation.calls
+            for (var i = 0; i < calls.length; ++i) {
+                if (calls[i][0] === UiInteration.UI_CMD_SIG_SET_TEMP_POS)
+                    out.push(calls[i][1])
+            }
+            return out
+        }
+
+        function drag(kind, x0, y0, x1, y1) {
+            painter.drawItem(kind)
+            mousePress(painter, x0, y0)
+            mouseMove(painter, (x0 + x1) / 2, (y0 + y1) / 2)
+            mouseMove(painter, x1, y1)
+            mouseRelease(painter, x1, y1)
+        }
+
+        // A 640 x 512 picture stretched to 768 x 576 has scales 1.2 across
+        // and 1.125 down: shapes are stored where they are drawn.
+        function test_shapes_in_picture_pixels_data() {
+            return [
+                { tag: "4:3 point", w: 256, h: 192, kind: "point", p: [300, 240], want: [100, 80] },
+                { tag: "640x512 point", w: 640, h: 512, kind: "point", p: [120, 450], want: [100, 400] },
+                { tag: "640x512 rect", w: 640, h: 512, kind: "rect", p: [120, 45, 240, 90], want: [100, 40, 200, 80] },
+                { tag: "640x512 line", w: 640, h: 512, kind: "line", p: [12, 450, 600, 45], want: [10, 400, 500, 40] }
+            ]
+        }
+        function test_shapes_in_picture_pixels(d) {
+            painter.real_img_width = d.w
+            painter.real_img_height = d.h
+            if (d.kind === "point") {
+                painter.drawItem("point")
+                mouseClick(painter, d.p[0], d.p[1])
+            } else {
+                drag(d.kind, d.p[0], d.p[1], d.p[2], d.p[3])
+            }
+            var msgs = sent()
+            compare(msgs.length, 2, "the shape and its record")
+            var coords = msgs[0][d.kind]
+            compare(coords.length, d.want.length)
+            for (var i = 0; i < d.want.length; ++i)
+                fuzzyCompare(coords[i], d.want[i], 1e-6)
+            compare(msgs[1].env.slice(0, 2), [painter.type.indexOf(d.kind), 0])
+        }
+
+        function test_circle_radius_uses_both_scales() {
+            painter.real_img_width = 640
+            painter.real_img_height = 512
+            drag("arc", 240, 225, 240, 315) // 90 display pixels down = 80 picture pixels
+            var c = sent()[0].arc
+            fuzzyCompare(c[0], 200, 1e-6)
+            fuzzyCompare(c[1], 200, 1e-6)
+            fuzzyCompare(c[2], 80, 1e-6)
+        }
+
+        function test_click_at_right_edge_is_clamped() {
+            painter.drawItem("point")
+            mouseClick(painter, painter.width - 1, 100)
+            fuzzyCompare(sent()[0].point[0], 255, 1e-6)
+        }
+
+        function test_same_place_rect_is_refused() {
+            drag("rect", 200, 200, 200, 200)
+            compare(sent().length, 0)
+            compare(toast_spy.count, 1)
+            compare(toast_spy.signalArguments[0][0], "rect" + ":  The drawing is not legal")
+        }
+
+        function test_eleventh_shape_is_refused() {
+            for (var i = 0; i < 10; ++i)
+                verify(painter.addItem("rect", [i * 10, 10, i * 10 + 5, 20]))
+            ui_interation.clear()
+            painter.drawItem("rect")
+            verify(!painter.addItem("rect", [150, 100, 160, 120]))
+            compare(sent().length, 0)
+            compare(toast_spy.signalArguments[0][0], "rect" + "Number of items exceeds upper limit" + "(10)")
+            compare(reset_spy.count, 1, "the left menu's tools are reset")
+            compare(painter.draw_type, "none")
+            verify(painter.addItem("point", [5, 5]), "other kinds have their own limit")
+        }
+
+        function test_new_shape_record() {
+            painter.default_env_params = [1.5, 0.9, 0.4, 22, 23]
+            painter.global_temp_limit = [true, 40, 10]
+            painter.addItem("line", [10, 10, 50, 30])
+            compare(sent()[1].env, [1, 0, 1.5, 0.9, 0.4, 22, 23, false, 40, 10])
+            painter.default_env_params = [0.25, 0.95, 0.5, 25, 25]
+        }
+
+        function test_undo_and_redo() {
+            painter.addItem("point", [10, 20])
+            painter.addItem("line", [10, 10, 60, 30])
+            ui_interation.clear()
+            painter.deleteItem()
+            compare(sent(), [{ "del_line": [] }])
+            compare(painter.map_items.line.length, 0)
+            compare(painter.lines_equation.length, 0)
+            compare(painter.map_items.point.length, 1)
+            ui_interation.clear()
+            painter.reStore()
+            var msgs = sent()
+            compare(msgs.length, 2)
+            compare(msgs[0], { "line": [10, 10, 60, 30] })
+            compare(msgs[1].env.slice(0, 2), [1, 0])
+            compare(painter.lines_equation.length, 1)
+            ui_interation.clear()
+            painter.deleteAllItem()
+            compare(sent(), [{ "del_line": [] }, { "del_point": [] }])
+            painter.deleteItem()
+            compare(sent().length, 2, "nothing left to undo")
+        }
+
+        function test_right_click_opens_the_shape_settings() {
+            painter.addItem("rect", [100, 80, 140, 120])
+            mouseClick(painter, 120 * 3, 100 * 3, Qt.RightButton)
+            var popup = findChild(painter, "painter_settings_popup")
+            tryCompare(popup, "opened", true)
+            compare(popup.title, "R0")
+            compare(painter.currentShape, [2, 0])
+            ui_interation.clear()
+            var values = [2, 0.8, 0.3, 20, 30, true, 50, 10]
+            painter.confirmSettings(values)
+            compare(sent()[0].env, [2, 0].concat(values))
+            popup.close()
+        }
+
+        // The results are drawn at their pixels and coloured by the alarm: a
+        // global alarm at 30 turns a highest of 35.0 red; off, it is white.
+        function test_alarm_colour_on_the_canvas() {
+            painter.addItem("rect", [100, 80, 140, 120])
+            var results = [[], [], [[25.0, 35.0, 30.0, 105, 85, 120, 100]], [], [], [[20, 36, 28, 0, 0, 1, 1]], 1000]
+            painter.global_temp_limit = [true, 30, 20]
+            painter.prepareData(results)
+            wait(100)
+            var img = grabImage(painter)
+            var reds = 0
+            for (var x = 360; x < 420; ++x) {
+                for (var y = 300; y < 330; ++y) {
+                    var c = img.pixel(x, y)
+                    if (c.r > 0.7 && c.g < 0.3 && c.b < 0.3)
+                        ++reds
+                }
+            }
+            verify(reds > 10, "red text beside the highest's marker: " + reds)
+            painter.global_temp_limit = [false, 30, 20]
+            wait(100)
+            img = grabImage(painter)
+            reds = 0
+            var whites = 0
+            for (x = 360; x < 420; ++x) {
+                for (y = 300; y < 330; ++y) {
+                    c = img.pixel(x, y)
+                    if (c.r > 0.7 && c.g < 0.3 && c.b < 0.3)
+                        ++reds
+                    if (c.r > 0.8 && c.g > 0.8 && c.b > 0.8)
+                        ++whites
+                }
+            }
+            compare(reds, 0)
+            verify(whites > 10)
+        }
+    }
+}

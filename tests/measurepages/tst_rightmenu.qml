@@ -1,0 +1,135 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../../ui"
+
+// The alarm and burst panel, driven through its inputs and the results the
+// main window hands it.
+Item {
+    id: root
+    width: 400
+    height: 900
+
+    RightMenu {
+        id: panel
+        height: parent.height
+    }
+
+    SignalSpy { id: alarm_spy; target: panel; signalName: "alarm_parems" }
+    SignalSpy { id: capture_spy; target: panel; signalName: "sig_capture" }
+
+    TestCase {
+        name: "RightMenu"
+        when: windowShown
+
+        function results(highest, lowest, stamp) {
+            return [[], [], [], [], [], [[lowest, highest, 30, 0, 0, 1, 1]], stamp]
+        }
+
+        function setText(name, text) {
+            var input = findChild(panel, name)
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (var i = 0; i < text.length; ++i)
+                keySequence(text[i])
+            return input
+        }
+
+        function init() {
+            alarm_spy.clear()
+            capture_spy.clear()
+            if (!panel.toggle.checked)
+                mouseClick(panel.toggle)
+        }
+
+        function test_alarm_switch_emits_its_state() {
+            var sw = findChild(panel, "alarm_switch")
+            mouseClick(sw)
+            compare(alarm_spy.count, 1)
+            compare(Array.prototype.slice.call(alarm_spy.signalArguments[0]), ["30", "#ff0000", "20", "#0000ff", true])
+            mouseClick(sw)
+            compare(alarm_spy.signalArguments[1][4], false)
+            compare(findChild(panel, "alarm_upper_input").text, "30", "the limits stay")
+        }
+
+        // 5 s period, 3 shots, high limit 30 ℃, a frame at 35 ℃ every
+        // second: three shots on multiples of 5, then none; a stamp reported
+        // twice shoots once.
+        function test_burst_five_seconds_three_shots() {
+            mouseClick(findChild(panel, "snap_high_switch"))
+            setText("snap_interval_input", "5")
+            setText("snap_max_input", "3")
+            var confirm = findChild(panel, "burst_confirm")
+            verify(confirm.enabled)
+            mouseClick(confirm)
+            compare(panel.auto_snap_params, [5, 3])
+            compare(panel.enable_auto_snap, [true, false])
+            var shots = []
+            for (var t = 2001; t <= 2030; ++t) {
+                for (var twice = 0; twice < 2; ++twice) {
+                    var before = capture_spy.count
+                    panel.prepareData(results(35, 24, t))
+                    if (capture_spy.count > before) {
+                        shots.push(t)
+                        panel.snap_done = true // the snapshot's answer
+                    }
+                }
+            }
+            compare(shots, [2005, 2010, 2015])
+            compare(findChild(panel, "snap_max_input").text, "0")
+            verify(!findChild(panel, "snap_max_input").acceptableInput)
+            mouseClick(findChild(panel, "snap_high_switch"))
+        }
+
+        function test_invalid_burst_inputs_keep_confirm_disabled_data() {
+            return [
+                { tag: "interval 0", name: "snap_interval_input", text: "0" },
+                { tag: "interval 61", name: "snap_interval_input", text: "61" },
+                { tag: "101 shots", name: "snap_max_input", text: "101" }
+            ]
+        }
+        function test_invalid_burst_inputs_keep_confirm_disabled(d) {
+            setText(d.name, d.text)
+            compare(findChild(panel, "burst_confirm").enabled, false)
+            setText(d.name, "10")
+            compare(findChild(panel, "burst_confirm").enabled, true)
+        }
+
+        function test_unit_change_converts_the_limits() {
+            panel.tempUnitChange("℃", "℉")
+            compare(findChild(panel, "alarm_upper_input").text, "86.00")
+            compare(findChild(panel, "snap_low_input").text, "77.00")
+            panel.tempUnitChange("℉", "℃")
+            compare(findChild(panel, "alarm_upper_input").text, "30.00")
+        }
+
+        // Cancel after two picks gives back the colour before the second.
+        function test_colour_popup_cancel() {
+            mouseClick(findChild(panel, "alarm_switch"))
+            mouseClick(findChild(panel, "alarm_upper_swatch"))
+            var popup = findChild(panel, "alarm_color_popup")
+            tryCompare(popup, "opened", true)
+            wait(50)
+            mouseClick(findChild(popup.contentItem, "alarm_color_green"))
+            mouseClick(findChild(popup.contentItem, "alarm_color_cyan"))
+            compare(String(panel.high_temp_alarm_color), "#00ffff")
+            mouseClick(popup.btn_cancle)
+            compare(String(panel.high_temp_alarm_color), "#008000")
+            tryCompare(popup, "visible", false)
+            mouseClick(findChild(panel, "alarm_upper_swatch"))
+            tryCompare(popup, "opened", true)
+            wait(50)
+            var wheel = findChild(popup.contentItem, "alarm_color_wheel")
+            tryCompare(wheel, "available", true)
+            wait(100)
+            mouseClick(findChild(wheel, "alarm_color_wheel_area"), 290, 100)
+            alarm_spy.clear()
+            mouseClick(popup.btn_confirm)
+            compare(alarm_spy.count, 1)
+            compare(alarm_spy.signalArguments[0][4], true)
+            verify(String(panel.high_temp_alarm_color) !== "#008000", "the wheel's colour")
+            panel.high_temp_alarm_color = "red"
+            mouseClick(findChild(panel, "alarm_switch"))
+        }
+    }
+}
