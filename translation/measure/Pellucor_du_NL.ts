@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AlarmColorPopup</name>
+    <message>
+        <location filename="../../ui/AlarmColorPopup.qml" line="20" />
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanelButton</name>
+    <message>
+        <location filename="../../ui/AlarmPanelButton.qml" line="5" />
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
+    <name>EnvSettingsPopup</name>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="75" />
+        <source>Setting</source>
+        <translation>Instelling</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="86" />
+        <source>Sharpness:</source>
+        <translation>Scherpte:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="95" />
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="104" />
+        <source>Distance(m):</source>
+        <translation>Afstand (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="113" />
+        <source>Emissivity:</source>
+        <translation>Emissiviteit:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="122" />
+        <source>Humidity:</source>
+        <translation>Luchtvochtigheid:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="131" />
+        <source>Atmospheric temperature:</source>
+        <translation>Luchttemperatuur:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="140" />
+        <source>Reflection temperature:</source>
+        <translation>Gereflecteerde temperatuur:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="149" />
+        <source>Temperature unit:</source>
+        <translation>Temperatuureenheid:</translation>
+    </message>
+</context>
+<context>
+    <name>LeftMenu</name>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <source>Isothermal Mode</source>
+        <translation>Isothermmodus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <source>Stretch Mode</source>
+        <translation>Rekmodus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <source>Point</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <source>Global temp</source>
+        <translation>Totale temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <source>Enable Full Area temp. measuring</source>
+        <translation>Temperatuurmeting volledig beeld aan</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <source>Disable Full Area temp. measuring</source>
+        <translation>Temperatuurmeting volledig beeld uit</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="202" />
+        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <source>3D heat map</source>
+        <translation>3D-warmtekaart</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="218" />
+        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <source>Palette</source>
+        <translation>Palet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <source>Temp bar</source>
+        <translation>Temperatuurbalk</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <source>Mirror,flip and rotate</source>
+        <translation>Spiegelen, kantelen en draaien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="284" />
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <source>Temp bar OFF</source>
+        <translation>Temperatuurbalk UIT</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <source>Flip</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <source>Are you sure you want to delete all the items?</source>
+        <translation>Weet u zeker dat u alle items wilt verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <source>Degree of rotation</source>
+        <translation>Draaihoek</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>PainterItems</name>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="75" />
+        <source>Number of items exceeds upper limit</source>
+        <translation>Aantal items overschrijdt de bovengrens</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="82" />
+        <source>:  The drawing is not legal</source>
+        <translation>:  De tekening is ongeldig</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="417" />
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="422" />
+        <source>This item is recording, are you sure to delete it?</source>
+        <translation>Dit item wordt opgenomen. Toch verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteMenu</name>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>WhiteHot</source>
+        <translation>Wit heet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>BlackHot</source>
+        <translation>Zwart heet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>Ironbow</source>
+        <translation>IJzerboog</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>RedHot</source>
+        <translation>Rood heet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Rainbow</source>
+        <translation>Regenboog</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Aurora</source>
+        <translation>Poollicht</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>City</source>
+        <translation>Stad</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Lava</source>
+        <translation>Lava</translation>
+    </message>
+</context>
+<context>
+    <name>PseudoColorBar</name>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Unlock</source>
+        <translation>Ontgrendelen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="184" />
+        <location filename="../../ui/PseudoColorBar.qml" line="191" />
+        <source>Setting</source>
+        <translation>Instelling</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="216" />
+        <source>High temperature</source>
+        <translation>Hoge temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="224" />
+        <source>Low temperature</source>
+        <translation>Lage temperatuur</translation>
+    </message>
+</context>
+<context>
+    <name>RightMenu</name>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Hide menu</source>
+        <translation>Menu verbergen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Show menu</source>
+        <translation>Menu tonen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="121" />
+        <source>Temperature alarm</source>
+        <translation>Temperatuuralarm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="131" />
+        <source>Overtemperature alarm</source>
+        <translation>Alarm overtemperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="138" />
+        <source>Temperature upper limit</source>
+        <translation>Bovengrens temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="159" />
+        <source>Temperature lower limit</source>
+        <translation>Ondergrens temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="190" />
+        <source>Burst shooting</source>
+        <translation>Serieopnamen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="200" />
+        <source>High temp capture</source>
+        <translation>Opname bij hoge temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="218" />
+        <source>Low temp capture</source>
+        <translation>Opname bij lage temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="235" />
+        <source>Burst shooting interval(s)</source>
+        <translation>Interval serieopnamen (s)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="244" />
+        <source>Maximum number of burst shots</source>
+        <translation>Maximaal aantal serieopnamen</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettingsPopup</name>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="57" />
+        <source>Distance(m):</source>
+        <translation>Afstand (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="65" />
+        <source>Emissivity:</source>
+        <translation>Emissiviteit:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="73" />
+        <source>Humidity:</source>
+        <translation>Luchtvochtigheid:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="81" />
+        <source>Atmospheric temperature:</source>
+        <translation>Luchttemperatuur:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="89" />
+        <source>Reflection temperature:</source>
+        <translation>Gereflecteerde temperatuur:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="97" />
+        <source>Over temperature alarm:</source>
+        <translation>Alarm overtemperatuur:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
+        <source>Alarm Value</source>
+        <translation>Alarmwaarde</translation>
+    </message>
+</context>
+</TS>

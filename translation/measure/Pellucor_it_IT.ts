@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AlarmColorPopup</name>
+    <message>
+        <location filename="../../ui/AlarmColorPopup.qml" line="20" />
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanelButton</name>
+    <message>
+        <location filename="../../ui/AlarmPanelButton.qml" line="5" />
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>EnvSettingsPopup</name>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="75" />
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="86" />
+        <source>Sharpness:</source>
+        <translation>Nitidezza:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="95" />
+        <source>Contrast:</source>
+        <translation>Contrasto:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="104" />
+        <source>Distance(m):</source>
+        <translation>Distanza (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="113" />
+        <source>Emissivity:</source>
+        <translation>Emissività:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="122" />
+        <source>Humidity:</source>
+        <translation>Umidità:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="131" />
+        <source>Atmospheric temperature:</source>
+        <translation>Temperatura atmosferica:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="140" />
+        <source>Reflection temperature:</source>
+        <translation>Temperatura riflessa:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="149" />
+        <source>Temperature unit:</source>
+        <translation>Unità di temperatura:</translation>
+    </message>
+</context>
+<context>
+    <name>LeftMenu</name>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <source>Isothermal Mode</source>
+        <translation>Modalità isoterma</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <source>Stretch Mode</source>
+        <translation>Modalità estensione</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <source>Global temp</source>
+        <translation>Temperatura globale</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <source>Enable Full Area temp. measuring</source>
+        <translation>Misura dell'intera area attivata</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <source>Disable Full Area temp. measuring</source>
+        <translation>Misura dell'intera area disattivata</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="202" />
+        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <source>3D heat map</source>
+        <translation>Mappa termica 3D</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="218" />
+        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <source>Temp bar</source>
+        <translation>Barra temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <source>Mirror,flip and rotate</source>
+        <translation>Specchia, capovolgi e ruota</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="284" />
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <source>Temp bar OFF</source>
+        <translation>Barra temperatura spenta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <source>Are you sure you want to delete all the items?</source>
+        <translation>Eliminare davvero tutti gli elementi?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <source>Degree of rotation</source>
+        <translation>Angolo di rotazione</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>PainterItems</name>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="75" />
+        <source>Number of items exceeds upper limit</source>
+        <translation>Il numero di elementi supera il limite</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="82" />
+        <source>:  The drawing is not legal</source>
+        <translation>:  Il disegno non è valido</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="417" />
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="422" />
+        <source>This item is recording, are you sure to delete it?</source>
+        <translation>Questo elemento è in registrazione. Eliminarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteMenu</name>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>WhiteHot</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>BlackHot</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>Ironbow</source>
+        <translation>Arco di ferro</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>RedHot</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Rainbow</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Jungle</source>
+        <translation>Giungla</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Night</source>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Lava</source>
+        <translation>Lava</translation>
+    </message>
+</context>
+<context>
+    <name>PseudoColorBar</name>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="184" />
+        <location filename="../../ui/PseudoColorBar.qml" line="191" />
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="216" />
+        <source>High temperature</source>
+        <translation>Temperatura alta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="224" />
+        <source>Low temperature</source>
+        <translation>Temperatura bassa</translation>
+    </message>
+</context>
+<context>
+    <name>RightMenu</name>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Hide menu</source>
+        <translation>Nascondi menu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Show menu</source>
+        <translation>Mostra menu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="121" />
+        <source>Temperature alarm</source>
+        <translation>Allarme di temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="131" />
+        <source>Overtemperature alarm</source>
+        <translation>Allarme di sovratemperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="138" />
+        <source>Temperature upper limit</source>
+        <translation>Limite superiore di temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="159" />
+        <source>Temperature lower limit</source>
+        <translation>Limite inferiore di temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="190" />
+        <source>Burst shooting</source>
+        <translation>Scatto continuo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="200" />
+        <source>High temp capture</source>
+        <translation>Scatto ad alta temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="218" />
+        <source>Low temp capture</source>
+        <translation>Scatto a bassa temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="235" />
+        <source>Burst shooting interval(s)</source>
+        <translation>Intervallo di scatto continuo (s)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="244" />
+        <source>Maximum number of burst shots</source>
+        <translation>Numero massimo di scatti</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettingsPopup</name>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="57" />
+        <source>Distance(m):</source>
+        <translation>Distanza (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="65" />
+        <source>Emissivity:</source>
+        <translation>Emissività:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="73" />
+        <source>Humidity:</source>
+        <translation>Umidità:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="81" />
+        <source>Atmospheric temperature:</source>
+        <translation>Temperatura atmosferica:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="89" />
+        <source>Reflection temperature:</source>
+        <translation>Temperatura riflessa:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="97" />
+        <source>Over temperature alarm:</source>
+        <translation>Allarme di sovratemperatura:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
+        <source>Alarm Value</source>
+        <translation>Valore di allarme</translation>
+    </message>
+</context>
+</TS>

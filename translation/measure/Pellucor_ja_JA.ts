@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AlarmColorPopup</name>
+    <message>
+        <location filename="../../ui/AlarmColorPopup.qml" line="20" />
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanelButton</name>
+    <message>
+        <location filename="../../ui/AlarmPanelButton.qml" line="5" />
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>EnvSettingsPopup</name>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="75" />
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="86" />
+        <source>Sharpness:</source>
+        <translation>シャープネス:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="95" />
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="104" />
+        <source>Distance(m):</source>
+        <translation>距離(m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="113" />
+        <source>Emissivity:</source>
+        <translation>放射率:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="122" />
+        <source>Humidity:</source>
+        <translation>湿度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="131" />
+        <source>Atmospheric temperature:</source>
+        <translation>大気温度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="140" />
+        <source>Reflection temperature:</source>
+        <translation>反射温度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="149" />
+        <source>Temperature unit:</source>
+        <translation>温度単位:</translation>
+    </message>
+</context>
+<context>
+    <name>LeftMenu</name>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <source>Isothermal Mode</source>
+        <translation>等温モード</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <source>Stretch Mode</source>
+        <translation>ストレッチモード</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <source>Global temp</source>
+        <translation>全域温度</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <source>Enable Full Area temp. measuring</source>
+        <translation>全域温度測定を有効化</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <source>Disable Full Area temp. measuring</source>
+        <translation>全域温度測定を無効化</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="202" />
+        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <source>3D heat map</source>
+        <translation>3Dヒートマップ</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="218" />
+        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <source>Temp bar</source>
+        <translation>温度バー</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <source>Mirror,flip and rotate</source>
+        <translation>ミラー・反転・回転</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="284" />
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <source>Temp bar OFF</source>
+        <translation>温度バーOFF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <source>Flip</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <source>Are you sure you want to delete all the items?</source>
+        <translation>すべての項目を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <source>Degree of rotation</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>PainterItems</name>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="75" />
+        <source>Number of items exceeds upper limit</source>
+        <translation>項目数が上限を超えています</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="82" />
+        <source>:  The drawing is not legal</source>
+        <translation>:  描画が無効です</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="417" />
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="422" />
+        <source>This item is recording, are you sure to delete it?</source>
+        <translation>この項目は記録中です。削除しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteMenu</name>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>WhiteHot</source>
+        <translation>ホワイトホット</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>BlackHot</source>
+        <translation>ブラックホット</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>Ironbow</source>
+        <translation>アイアンボウ</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>RedHot</source>
+        <translation>レッドホット</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Rainbow</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Jungle</source>
+        <translation>ジャングル</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Aurora</source>
+        <translation>オーロラ</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>City</source>
+        <translation>シティ</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Night</source>
+        <translation>ナイト</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Lava</source>
+        <translation>溶岩</translation>
+    </message>
+</context>
+<context>
+    <name>PseudoColorBar</name>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="184" />
+        <location filename="../../ui/PseudoColorBar.qml" line="191" />
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="216" />
+        <source>High temperature</source>
+        <translation>高温</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="224" />
+        <source>Low temperature</source>
+        <translation>低温</translation>
+    </message>
+</context>
+<context>
+    <name>RightMenu</name>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Hide menu</source>
+        <translation>メニューを隠す</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Show menu</source>
+        <translation>メニューを表示</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="121" />
+        <source>Temperature alarm</source>
+        <translation>温度アラーム</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="131" />
+        <source>Overtemperature alarm</source>
+        <translation>温度超過アラーム</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="138" />
+        <source>Temperature upper limit</source>
+        <translation>温度上限</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="159" />
+        <source>Temperature lower limit</source>
+        <translation>温度下限</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="190" />
+        <source>Burst shooting</source>
+        <translation>連写</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="200" />
+        <source>High temp capture</source>
+        <translation>高温撮影</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="218" />
+        <source>Low temp capture</source>
+        <translation>低温撮影</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="235" />
+        <source>Burst shooting interval(s)</source>
+        <translation>連写間隔(秒)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="244" />
+        <source>Maximum number of burst shots</source>
+        <translation>最大連写枚数</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettingsPopup</name>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="57" />
+        <source>Distance(m):</source>
+        <translation>距離(m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="65" />
+        <source>Emissivity:</source>
+        <translation>放射率:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="73" />
+        <source>Humidity:</source>
+        <translation>湿度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="81" />
+        <source>Atmospheric temperature:</source>
+        <translation>大気温度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="89" />
+        <source>Reflection temperature:</source>
+        <translation>反射温度:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="97" />
+        <source>Over temperature alarm:</source>
+        <translation>温度超過アラーム:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
+        <source>Alarm Value</source>
+        <translation>アラーム値</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AlarmColorPopup</name>
+    <message>
+        <location filename="../../ui/AlarmColorPopup.qml" line="20" />
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanelButton</name>
+    <message>
+        <location filename="../../ui/AlarmPanelButton.qml" line="5" />
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>EnvSettingsPopup</name>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="75" />
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="86" />
+        <source>Sharpness:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="95" />
+        <source>Contrast:</source>
+        <translation>Contraste:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="104" />
+        <source>Distance(m):</source>
+        <translation>Distância (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="113" />
+        <source>Emissivity:</source>
+        <translation>Emissividade:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="122" />
+        <source>Humidity:</source>
+        <translation>Humidade:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="131" />
+        <source>Atmospheric temperature:</source>
+        <translation>Temperatura atmosférica:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="140" />
+        <source>Reflection temperature:</source>
+        <translation>Temperatura refletida:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="149" />
+        <source>Temperature unit:</source>
+        <translation>Unidade de temperatura:</translation>
+    </message>
+</context>
+<context>
+    <name>LeftMenu</name>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <source>Isothermal Mode</source>
+        <translation>Modo isotérmico</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <source>Stretch Mode</source>
+        <translation>Modo de estiramento</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <source>Global temp</source>
+        <translation>Temperatura global</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <source>Enable Full Area temp. measuring</source>
+        <translation>Medição de toda a área ativada</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <source>Disable Full Area temp. measuring</source>
+        <translation>Medição de toda a área desativada</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="202" />
+        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <source>3D heat map</source>
+        <translation>Mapa de calor 3D</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="218" />
+        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <source>Temp bar</source>
+        <translation>Barra de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <source>Mirror,flip and rotate</source>
+        <translation>Espelhar, inverter e rodar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="284" />
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <source>Temp bar OFF</source>
+        <translation>Barra de temperatura desligada</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <source>Flip</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <source>Are you sure you want to delete all the items?</source>
+        <translation>Tem a certeza de que pretende eliminar todos os itens?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <source>Degree of rotation</source>
+        <translation>Ângulo de rotação</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>PainterItems</name>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="75" />
+        <source>Number of items exceeds upper limit</source>
+        <translation>O número de itens excede o limite</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="82" />
+        <source>:  The drawing is not legal</source>
+        <translation>:  O desenho não é válido</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="417" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="422" />
+        <source>This item is recording, are you sure to delete it?</source>
+        <translation>Este item está a ser registado. Eliminá-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteMenu</name>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>WhiteHot</source>
+        <translation>Branco quente</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>BlackHot</source>
+        <translation>Preto quente</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>Ironbow</source>
+        <translation>Arco de ferro</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>RedHot</source>
+        <translation>Vermelho quente</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Rainbow</source>
+        <translation>Arco-íris</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Jungle</source>
+        <translation>Selva</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Night</source>
+        <translation>Noite</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Lava</source>
+        <translation>Lava</translation>
+    </message>
+</context>
+<context>
+    <name>PseudoColorBar</name>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="184" />
+        <location filename="../../ui/PseudoColorBar.qml" line="191" />
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="216" />
+        <source>High temperature</source>
+        <translation>Temperatura alta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="224" />
+        <source>Low temperature</source>
+        <translation>Temperatura baixa</translation>
+    </message>
+</context>
+<context>
+    <name>RightMenu</name>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Hide menu</source>
+        <translation>Ocultar menu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Show menu</source>
+        <translation>Mostrar menu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="121" />
+        <source>Temperature alarm</source>
+        <translation>Alarme de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="131" />
+        <source>Overtemperature alarm</source>
+        <translation>Alarme de sobretemperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="138" />
+        <source>Temperature upper limit</source>
+        <translation>Limite superior de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="159" />
+        <source>Temperature lower limit</source>
+        <translation>Limite inferior de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="190" />
+        <source>Burst shooting</source>
+        <translation>Disparo contínuo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="200" />
+        <source>High temp capture</source>
+        <translation>Captura por alta temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="218" />
+        <source>Low temp capture</source>
+        <translation>Captura por baixa temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="235" />
+        <source>Burst shooting interval(s)</source>
+        <translation>Intervalo de disparo contínuo (s)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="244" />
+        <source>Maximum number of burst shots</source>
+        <translation>Número máximo de disparos</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettingsPopup</name>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="57" />
+        <source>Distance(m):</source>
+        <translation>Distância (m):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="65" />
+        <source>Emissivity:</source>
+        <translation>Emissividade:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="73" />
+        <source>Humidity:</source>
+        <translation>Humidade:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="81" />
+        <source>Atmospheric temperature:</source>
+        <translation>Temperatura atmosférica:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="89" />
+        <source>Reflection temperature:</source>
+        <translation>Temperatura refletida:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="97" />
+        <source>Over temperature alarm:</source>
+        <translation>Alarme de sobretemperatura:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
+        <source>Alarm Value</source>
+        <translation>Valor de alarme</translation>
+    </message>
+</context>
+</TS>

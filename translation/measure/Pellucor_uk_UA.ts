@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>AlarmColorPopup</name>
+    <message>
+        <location filename="../../ui/AlarmColorPopup.qml" line="20" />
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanelButton</name>
+    <message>
+        <location filename="../../ui/AlarmPanelButton.qml" line="5" />
+        <source>Confirm</source>
+        <translation>Підтвердити</translation>
+    </message>
+</context>
+<context>
+    <name>EnvSettingsPopup</name>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="75" />
+        <source>Setting</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="86" />
+        <source>Sharpness:</source>
+        <translation>Різкість:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="95" />
+        <source>Contrast:</source>
+        <translation>Контраст:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="104" />
+        <source>Distance(m):</source>
+        <translation>Відстань (м):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="113" />
+        <source>Emissivity:</source>
+        <translation>Випромінювальна здатність:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="122" />
+        <source>Humidity:</source>
+        <translation>Вологість:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="131" />
+        <source>Atmospheric temperature:</source>
+        <translation>Температура повітря:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="140" />
+        <source>Reflection temperature:</source>
+        <translation>Відбита температура:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/EnvSettingsPopup.qml" line="149" />
+        <source>Temperature unit:</source>
+        <translation>Одиниця температури:</translation>
+    </message>
+</context>
+<context>
+    <name>LeftMenu</name>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <source>Isothermal Mode</source>
+        <translation>Режим ізотерми</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="89" />
+        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <source>Stretch Mode</source>
+        <translation>Режим розтягування</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <source>Circle</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <source>Global temp</source>
+        <translation>Загальна температура</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <source>Enable Full Area temp. measuring</source>
+        <translation>Вимірювання по всьому кадру увімкнено</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <source>Disable Full Area temp. measuring</source>
+        <translation>Вимірювання по всьому кадру вимкнено</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="202" />
+        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <source>3D heat map</source>
+        <translation>3D теплова карта</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="218" />
+        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <source>Zoom in</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <source>Palette</source>
+        <translation>Палітра</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <source>Temp bar</source>
+        <translation>Шкала температур</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <source>Mirror,flip and rotate</source>
+        <translation>Віддзеркалити, перевернути й повернути</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <source>Zoom out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="284" />
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <source>Temp bar OFF</source>
+        <translation>Шкала температур вимк.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <source>Mirror</source>
+        <translation>Віддзеркалити</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <source>Flip</source>
+        <translation>Віддзеркалити вертикально</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <source>Rotate</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <source>Are you sure you want to delete all the items?</source>
+        <translation>Видалити всі елементи?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <source>Degree of rotation</source>
+        <translation>Кут повороту</translation>
+    </message>
+    <message>
+        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>PainterItems</name>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="75" />
+        <source>Number of items exceeds upper limit</source>
+        <translation>Кількість елементів перевищує межу</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="82" />
+        <source>:  The drawing is not legal</source>
+        <translation>:  Неприпустима фігура</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="417" />
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="422" />
+        <source>This item is recording, are you sure to delete it?</source>
+        <translation>Цей елемент записується. Видалити?</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteMenu</name>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>WhiteHot</source>
+        <translation>Білий гарячий</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>BlackHot</source>
+        <translation>Чорний гарячий</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="13" />
+        <source>Ironbow</source>
+        <translation>Залізо</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>RedHot</source>
+        <translation>Червоний гарячий</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Rainbow</source>
+        <translation>Веселка</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="14" />
+        <source>Jungle</source>
+        <translation>Джунглі</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Aurora</source>
+        <translation>Полярне сяйво</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>City</source>
+        <translation>Місто</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="15" />
+        <source>Night</source>
+        <translation>Ніч</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Sepia</source>
+        <translation>Сепія</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PaletteMenu.qml" line="16" />
+        <source>Lava</source>
+        <translation>Лава</translation>
+    </message>
+</context>
+<context>
+    <name>PseudoColorBar</name>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Lock</source>
+        <translation>Заблокувати</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="84" />
+        <source>Unlock</source>
+        <translation>Розблокувати</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="184" />
+        <location filename="../../ui/PseudoColorBar.qml" line="191" />
+        <source>Setting</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="216" />
+        <source>High temperature</source>
+        <translation>Висока температура</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PseudoColorBar.qml" line="224" />
+        <source>Low temperature</source>
+        <translation>Низька температура</translation>
+    </message>
+</context>
+<context>
+    <name>RightMenu</name>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Hide menu</source>
+        <translation>Сховати меню</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="91" />
+        <source>Show menu</source>
+        <translation>Показати меню</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="121" />
+        <source>Temperature alarm</source>
+        <translation>Температурна тривога</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="131" />
+        <source>Overtemperature alarm</source>
+        <translation>Тривога перегріву</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="138" />
+        <source>Temperature upper limit</source>
+        <translation>Верхня межа температури</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="159" />
+        <source>Temperature lower limit</source>
+        <translation>Нижня межа температури</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="190" />
+        <source>Burst shooting</source>
+        <translation>Серійна зйомка</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="200" />
+        <source>High temp capture</source>
+        <translation>Знімок при високій температурі</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="218" />
+        <source>Low temp capture</source>
+        <translation>Знімок при низькій температурі</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="235" />
+        <source>Burst shooting interval(s)</source>
+        <translation>Інтервал серійної зйомки (с)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/RightMenu.qml" line="244" />
+        <source>Maximum number of burst shots</source>
+        <translation>Максимум знімків серії</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettingsPopup</name>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="57" />
+        <source>Distance(m):</source>
+        <translation>Відстань (м):</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="65" />
+        <source>Emissivity:</source>
+        <translation>Випромінювальна здатність:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="73" />
+        <source>Humidity:</source>
+        <translation>Вологість:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="81" />
+        <source>Atmospheric temperature:</source>
+        <translation>Температура повітря:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="89" />
+        <source>Reflection temperature:</source>
+        <translation>Відбита температура:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="97" />
+        <source>Over temperature alarm:</source>
+        <translation>Тривога перегріву:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
+        <source>Alarm Value</source>
+        <translation>Значення тривоги</translation>
+    </message>
+</context>
+</TS>
