@@ -19,16 +19,18 @@ Rectangle {
     property var painter: null
     property var color_bar: null
     property string temp_unit: "℃"
-    property bool global_temp_checked: global_button.checked
+    // The "Global temp" button; the overlay and the curve panel follow it.
+    property bool global_temp_checked: false
+    // The rotate entry; off while a recording runs.
+    property bool rotate_enabled: true
 
     signal itemType(string type)
     signal deleteItem(string type)
-    signal gradientChanged(string type)
+    signal gradientChanged(var type)
     signal zoomType(string type)
     signal sig_mirror_flip_rotate(string param)
     signal sig_show_window(var item)
     signal sig_toast(string text, int msleep)
-    signal sig_global_temp(bool enabled)
     // The user picked a unit: the main window stores last and new unit.
     signal sig_unit_changed(string last_unit, string new_unit)
 
@@ -58,13 +60,11 @@ Rectangle {
         }
     }
 
-    function setGlobalTemp(enabled) {
-        global_button.checked = enabled
-        sig_global_temp(enabled)
-        if (painter) {
-            painter.enable_global_point = enabled
-            painter.rePaint()
-        }
+    // Picks the palette at index (0 based) of the palette menu.
+    function clickPalette(index) {
+        var p = palette_menu.palettes[index]
+        if (p)
+            pickPalette(p[0], "qrc:/image/palette/" + p[1] + ".png")
     }
 
     function pickPalette(code, picture) {
@@ -184,14 +184,14 @@ Rectangle {
         BasicIconButton {
             id: global_button
             objectName: "tool_global"
-            checkable: true
+            checked: left_menu.global_temp_checked
             img_source: "qrc:/image/global_temp.png"
             img_margin: 12
             tip_text: qsTr("Global temp")
             onClicked: {
-                left_menu.setGlobalTemp(checked)
-                left_menu.sig_toast(checked ? qsTr("Enable Full Area temp. measuring")
-                                            : qsTr("Disable Full Area temp. measuring"), 2000)
+                left_menu.global_temp_checked = !left_menu.global_temp_checked
+                left_menu.sig_toast(left_menu.global_temp_checked ? qsTr("Enable Full Area temp. measuring")
+                                                                  : qsTr("Disable Full Area temp. measuring"), 2000)
             }
         }
         BasicIconButton {
@@ -278,7 +278,12 @@ Rectangle {
         objectName: "mirror_menu"
         BasicMenuItem { objectName: "menu_mirror"; text: qsTr("Mirror"); onTriggered: left_menu.sig_mirror_flip_rotate("mirror") }
         BasicMenuItem { objectName: "menu_flip"; text: qsTr("Flip"); onTriggered: left_menu.sig_mirror_flip_rotate("flip") }
-        BasicMenuItem { id: rotate_item; objectName: "menu_rotate"; text: qsTr("Rotate"); onTriggered: rotate_popup.open() }
+        BasicMenuItem {
+            objectName: "menu_rotate"
+            text: qsTr("Rotate")
+            enabled: left_menu.rotate_enabled
+            onTriggered: rotate_popup.open()
+        }
         BasicMenuItem {
             objectName: "menu_reset"
             text: qsTr("Reset")
@@ -288,7 +293,6 @@ Rectangle {
             }
         }
     }
-    property alias rotate_item: rotate_item
 
     BasicPopup {
         id: delete_popup
@@ -310,7 +314,7 @@ Rectangle {
         Connections {
             target: delete_popup.btn_confirm
             function onClicked() {
-                left_menu.setGlobalTemp(false)
+                left_menu.global_temp_checked = false
                 left_menu.deleteItem("all")
                 left_menu.resetItemTypeChecked()
             }

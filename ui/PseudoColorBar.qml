@@ -10,7 +10,7 @@ Item {
     id: bar
     objectName: "pseudo_color_bar"
 
-    property url gradient: "qrc:/image/palette/Ironbow.png"
+    property var gradient: "qrc:/image/palette/Ironbow.png"
     property real low_temp: -10
     property real high_temp: 100
     property real lowest_temp: -10

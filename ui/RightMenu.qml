@@ -20,7 +20,11 @@ Rectangle {
     property bool snap_done: true
     property var lastTime: null
     property string temp_unit: "℃"
-    property bool opened: toggle.checked
+    // The toggle: enabled on the camera page, disabled for an opened picture
+    // and unchecked by the main window at every switch; the panel opens and
+    // closes only when it is clicked.
+    property bool toggle_enabled: true
+    property bool toggle_checked: false
     property alias toggle: toggle
     property alias high_temp_alarm_color: settings.high_temp_alarm_color
     property alias low_temp_alarm_color: settings.low_temp_alarm_color
@@ -67,7 +71,7 @@ Rectangle {
         enable_auto_snap = [snap_high_switch.checked, snap_low_switch.checked]
     }
 
-    width: toggle.checked ? 20 + 220 : 20
+    width: 20
     color: "#282828"
 
     Settings {
@@ -80,7 +84,8 @@ Rectangle {
     Button {
         id: toggle
         objectName: "right_menu_toggle"
-        checkable: true
+        checked: right_menu.toggle_checked
+        enabled: right_menu.toggle_enabled
         width: 20
         height: 60
         anchors.left: parent.left
@@ -89,6 +94,10 @@ Rectangle {
         ToolTip.visible: hovered
         ToolTip.delay: 1000
         ToolTip.text: checked ? qsTr("Hide menu") : qsTr("Show menu")
+        onClicked: {
+            right_menu.toggle_checked = !right_menu.toggle_checked
+            right_menu.width = right_menu.toggle_checked ? 20 + 220 : 20
+        }
         contentItem: Text {
             text: toggle.checked ? "▶" : "◀"
             color: "white"
@@ -107,7 +116,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 220
-        visible: toggle.checked
+        visible: right_menu.width > 20
         clip: true
         contentWidth: 220
 

@@ -17,6 +17,7 @@ Item {
         color_bar: color_bar
         temp_unit: "℃"
         onGradientChanged: color_bar.gradient = type
+        onDeleteItem: painter.deleteAllItem()
         onSig_unit_changed: {
             color_bar.tempUnitChange(last_unit, new_unit)
             temp_unit = new_unit
@@ -24,6 +25,7 @@ Item {
     }
     PainterItems {
         id: painter
+        enable_global_point: left_menu.global_temp_checked
         x: 60
         width: 512
         height: 384
@@ -35,6 +37,7 @@ Item {
         temp_unit: left_menu.temp_unit
     }
 
+    Component { id: spy_component; SignalSpy {} }
     SignalSpy { id: item_spy; target: left_menu; signalName: "itemType" }
     SignalSpy { id: gradient_spy; target: left_menu; signalName: "gradientChanged" }
 
@@ -128,6 +131,11 @@ Item {
             left_menu.temp_unit = "℃"
         }
 
+        function test_click_palette_by_index() {
+            left_menu.clickPalette(2)
+            compare(messages()[2], [UiInteration.UI_CMD_SIG_SET_PALETTE, "300"])
+        }
+
         function test_settings_sharpness_as_text() {
             var popup = findChild(root, "env_settings_popup")
             popup.change("sharpness", 200.4)
@@ -202,14 +210,14 @@ Item {
             clickItem("tool_global")
             verify(painter.enable_global_point)
             ui_interation.clear()
-            var deletes = []
-            left_menu.deleteItem.connect(function(kind) { deletes.push(kind); painter.deleteAllItem() })
+            var spy = createTemporaryObject(spy_component, root, { target: left_menu, signalName: "deleteItem" })
             clickItem("tool_delete")
             var popup = findChild(root, "delete_popup")
             tryCompare(popup, "opened", true)
             wait(50)
             mouseClick(popup.btn_confirm)
-            compare(deletes, ["all"])
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], "all")
             verify(!painter.enable_global_point)
             compare(findChild(root, "tool_global").checked, false)
             compare(messages().length, 2)

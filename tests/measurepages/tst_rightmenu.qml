@@ -38,7 +38,7 @@ Item {
         function init() {
             alarm_spy.clear()
             capture_spy.clear()
-            if (!panel.toggle.checked)
+            if (panel.width <= 20)
                 mouseClick(panel.toggle)
         }
 

@@ -1,0 +1,197 @@
+// Measuring on the live picture as a user does it: the real main window over
+// the hub and the simulated camera, driven with real mouse events on the
+// tool bar, the overlay and the alarm panel.
+#include "centermodule.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// The simulated scene at 256 x 192: a hot spot near 80 °C centred at
+// (192, 48), 16 pixels wide; the room between 24 and 26 °C.
+constexpr double kHotCelsius = 80.0;
+constexpr double kRoomCelsius = 25.0;
+constexpr double kTolerance = 2.0;
+
+} // namespace
+
+class TestE2eMeasure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shapes_read_the_scene_in_both_units();
+    void alarm_colours_the_hot_spot_value();
+
+private:
+    bool select_camera();
+    QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
+    // Window position of a picture pixel of the overlay.
+    QPoint at_pixel(double x, double y) const;
+    void draw_rect(double x1, double y1, double x2, double y2);
+    void click_pixel(double x, double y);
+    // [lowest, highest] of result `index` of kind `kind` ("point" 0 ...
+    // "global" 5), as the overlay holds it; empty while there is none.
+    QList<double> result(int kind, int index) const;
+    // Count of clearly red pixels in a window grab's rectangle.
+    static int red_pixels(const QImage& image, const QRect& area);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eMeasure::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eMeasure::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QVERIFY(select_camera());
+}
+
+void TestE2eMeasure::cleanup()
+{
+    program_.reset();
+}
+
+bool TestE2eMeasure::select_camera()
+{
+    if (!program_->click(QStringLiteral("btn_connect_device"))) {
+        return false;
+    }
+    if (!QTest::qWaitFor([this] {
+            QQuickItem* entry = program_->item(QStringLiteral("device_item_0"));
+            return entry && entry->isVisible();
+        })) {
+        return false;
+    }
+    if (!program_->click(QStringLiteral("device_item_0"))) {
+        return false;
+    }
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 10000)
+           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 5000);
+}
+
+QPoint TestE2eMeasure::at_pixel(double x, double y) const
+{
+    QQuickItem* overlay = painter();
+    const double sx = overlay->property("mask_scale_width").toDouble();
+    const double sy = overlay->property("mask_scale_height").toDouble();
+    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+}
+
+void TestE2eMeasure::draw_rect(double x1, double y1, double x2, double y2)
+{
+    QQuickWindow* window = program_->window();
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
+    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(window, at_pixel(x2, y2));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
+}
+
+void TestE2eMeasure::click_pixel(double x, double y)
+{
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(x, y));
+}
+
+QList<double> TestE2eMeasure::result(int kind, int index) const
+{
+    const QVariantList all = painter()->property("tempResult").toList();
+    const QVariantList list = all.value(kind).toList();
+    if (list.size() <= index) {
+        return {};
+    }
+    const QVariantList r = list.at(index).toList();
+    return {r.value(0).toDouble(), r.value(1).toDouble()};
+}
+
+int TestE2eMeasure::red_pixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    const QRect box = area.intersected(image.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 70 && c.blue() < 70) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void TestE2eMeasure::shapes_read_the_scene_in_both_units()
+{
+    // A rectangle around the hot spot and a point in the room.
+    draw_rect(176, 32, 210, 64);
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    click_pixel(60, 150);
+    QCOMPARE(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 10000);
+    const double hot = result(2, 0).at(1);
+    const double room = result(0, 0).at(1);
+    QVERIFY2(qAbs(hot - kHotCelsius) < kTolerance, qPrintable(QString::number(hot)));
+    QVERIFY2(qAbs(room - kRoomCelsius) < kTolerance, qPrintable(QString::number(room)));
+
+    // ℉ from the settings dialog: the overlay's values follow.
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QTRY_VERIFY(program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool());
+    QTest::qWait(100);
+    QVERIFY(program_->click(QStringLiteral("unit_1")));
+    QTRY_COMPARE(painter()->property("temp_unit").toString(), QStringLiteral("℉"));
+    QTRY_VERIFY_WITH_TIMEOUT(result(2, 0).value(1) > 150, 10000);
+    const double hot_f = result(2, 0).at(1);
+    const double room_f = result(0, 0).at(1);
+    QVERIFY2(qAbs(hot_f - (kHotCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(hot_f)));
+    QVERIFY2(qAbs(room_f - (kRoomCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(room_f)));
+}
+
+void TestE2eMeasure::alarm_colours_the_hot_spot_value()
+{
+    // A grey palette, so that red on the picture can only be a value.
+    QVERIFY(program_->click(QStringLiteral("tool_palette")));
+    QTRY_VERIFY(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool());
+    QTest::qWait(100);
+    QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
+    draw_rect(176, 32, 210, 64);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 10000);
+
+    // The value is drawn right of the highest's marker.
+    const QVariantList r = painter()->property("tempResult").toList().value(2).toList().value(0).toList();
+    const QPoint marker = at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
+    const QRect text_box(marker.x() - 60, marker.y() - 20, 120, 40);
+    QTest::qWait(200);
+    const int red_before = red_pixels(program_->grab(), text_box);
+
+    // Alarm on at 30 °C (the panel's default upper limit).
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QTRY_VERIFY(program_->item(QStringLiteral("alarm_switch"))->isVisible());
+    QTest::qWait(100);
+    QVERIFY(program_->click(QStringLiteral("alarm_switch")));
+    QTRY_COMPARE(painter()->property("global_temp_limit").toList().value(0).toBool(), true);
+    QCOMPARE(painter()->property("global_temp_limit").toList().value(1).toDouble(), 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) > red_before + 20, 5000);
+
+    // Off again: the value is white.
+    QVERIFY(program_->click(QStringLiteral("alarm_switch")));
+    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) <= red_before + 5, 5000);
+}
+
+QTEST_MAIN(TestE2eMeasure)
+#include "tst_e2e_measure.moc"
