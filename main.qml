@@ -419,6 +419,14 @@ Window {
         onZoomType: main_window.handle_zoom(type)
         onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
         onSig_show_window: modal_window.customItem = item
+        painter: display_area.painter
+        color_bar: display_area.pseudocolorbar
+        temp_unit: main_window.temp_unit
+        onSig_toast: toast.show(text, msleep)
+        onSig_unit_changed: {
+            main_window.last_temp_unit = last_unit
+            main_window.temp_unit = new_unit
+        }
     }
 
     RightMenu {
@@ -430,6 +438,29 @@ Window {
             display_area.painter.global_temp_limit = [enable, Number(temp_upper), Number(temp_lower)]
             display_area.painter.temp_color = [temp_upper_color, temp_lower_color]
             display_area.painter.rePaint()
+        }
+        temp_unit: main_window.temp_unit
+        onSig_capture: connect_device_menu.btn_cap.clicked()
+    }
+
+    // The overlay shows values in the display unit and reports its limits.
+    Binding {
+        target: display_area.painter
+        property: "temp_unit"
+        value: main_window.temp_unit
+    }
+    Binding {
+        target: display_area.pseudocolorbar
+        property: "temp_unit"
+        value: main_window.temp_unit
+    }
+    Connections {
+        target: display_area.painter
+        function onSig_toast(text, msleep) {
+            toast.show(text, msleep)
+        }
+        function onSig_reset_tools() {
+            left_menu.resetItemTypeChecked()
         }
     }
 

@@ -14,7 +14,7 @@ Rectangle {
     // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]
     property var global_env_params: [0.25, 0.95, 0.5, 25.0, 25.0]
     property bool zeroIsChecked: true
-    property Component hotmap_page: empty_page
+    property Component hotmap_page: hotmap_component
     // Pages the tool bar works with, set by the main window.
     property var painter: null
     property var color_bar: null
@@ -130,13 +130,8 @@ Rectangle {
     }
 
     Component {
-        id: empty_page
-        Rectangle {
-            objectName: "empty_hotmap_page"
-            width: 640
-            height: 480
-            color: "#282828"
-        }
+        id: hotmap_component
+        HotmapPage {}
     }
 
     Column {

@@ -13,10 +13,12 @@
 namespace {
 
 // The simulated scene at 256 x 192: a hot spot near 80 °C centred at
-// (192, 48), 16 pixels wide; the room between 24 and 26 °C.
+// (192, 48), 16 pixels wide; the room between 24 and 26 °C (away from the
+// cold patch at the bottom left and the warm body in the middle). The default
+// emissivity of 0.95 lifts what the overlay reads by a few degrees.
 constexpr double kHotCelsius = 80.0;
 constexpr double kRoomCelsius = 25.0;
-constexpr double kTolerance = 2.0;
+constexpr double kTolerance = 4.0;
 
 } // namespace
 
@@ -140,7 +142,7 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     // A rectangle around the hot spot and a point in the room.
     draw_rect(176, 32, 210, 64);
     QVERIFY(program_->click(QStringLiteral("tool_point")));
-    click_pixel(60, 150);
+    click_pixel(230, 170);
     QCOMPARE(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}));
 
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 10000);
@@ -172,17 +174,17 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
     draw_rect(176, 32, 210, 64);
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 10000);
 
-    // The value is drawn right of the highest's marker.
+    // The panel opens (the picture gets smaller); the value is drawn beside
+    // the highest's marker.
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QTRY_VERIFY(program_->item(QStringLiteral("alarm_switch"))->isVisible());
+    QTest::qWait(300);
     const QVariantList r = painter()->property("tempResult").toList().value(2).toList().value(0).toList();
     const QPoint marker = at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
     const QRect text_box(marker.x() - 60, marker.y() - 20, 120, 40);
-    QTest::qWait(200);
     const int red_before = red_pixels(program_->grab(), text_box);
 
-    // Alarm on at 30 °C (the panel's default upper limit).
-    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
-    QTRY_VERIFY(program_->item(QStringLiteral("alarm_switch"))->isVisible());
-    QTest::qWait(100);
+    // Alarm on at 30 °C (the panel's default upper limit): red.
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
     QTRY_COMPARE(painter()->property("global_temp_limit").toList().value(0).toBool(), true);
     QCOMPARE(painter()->property("global_temp_limit").toList().value(1).toDouble(), 30.0);

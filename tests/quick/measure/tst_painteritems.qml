@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import ui_interation_type 1.0
-import "../../ui"
+import "qrc:/ui"
 
 // The measuring overlay driven with real mouse events on a stretched
 // picture, checked through the messages it sends to the core.
@@ -37,13 +37,7 @@ Item {
 
         // Messages 82 sent since the last clear, as {key: value} maps.
         function sent() {
-            var out = []
-            var calls = ui_interation.calls
-            for (var i = 0; i < calls.length; ++i) {
-                if (calls[i][0] === UiInteration.UI_CMD_SIG_SET_TEMP_POS)
-                    out.push(calls[i][1])
-            }
-            return out
+            return ui_interation.values(UiInteration.UI_CMD_SIG_SET_TEMP_POS)
         }
 
         function drag(kind, x0, y0, x1, y1) {

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "../../ui/measure.js" as Measure
-import "../../ui/burst.js" as Burst
+import "qrc:/ui/measure.js" as Measure
+import "qrc:/ui/burst.js" as Burst
 
 // The pure rules of the measuring pages.
 TestCase {

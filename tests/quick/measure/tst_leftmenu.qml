@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import ui_interation_type 1.0
-import "../../ui"
+import "qrc:/ui"
 
 // The left tool bar and the colour bar, clicked for real, checked through
 // the messages they send to the core.
@@ -50,8 +50,8 @@ Item {
             item_spy.clear()
         }
 
-        function messages(from) {
-            return ui_interation.calls.slice(from === undefined ? 0 : from)
+        function messages() {
+            return ui_interation.calls().map(function(c) { return [c.type, c.value] })
         }
 
         function clickItem(name) {

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "../../ui"
+import "qrc:/ui"
 
 // The alarm and burst panel, driven through its inputs and the results the
 // main window hands it.
