@@ -28,7 +28,7 @@ Rectangle {
     signal deleteItem(string type)
     signal gradientChanged(var type)
     signal zoomType(string type)
-    signal sig_mirror_flip_rotate(string param)
+    signal sig_mirror_flip_rotate(var param)
     signal sig_show_window(var item)
     signal sig_toast(string text, int msleep)
     // The user picked a unit: the main window stores last and new unit.
@@ -334,7 +334,7 @@ Rectangle {
                         onClicked: {
                             if (modelData !== 0)
                                 left_menu.zeroIsChecked = false
-                            left_menu.sig_mirror_flip_rotate(String(modelData))
+                            left_menu.sig_mirror_flip_rotate(modelData)
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 .pragma library
+.import "units.js" as Units
 
 // Pure rules of the measuring pages: unit conversion, shape checks, line
 // equations, hit tests, alarm colours and the colour-bar handles. Kept free
@@ -7,34 +8,24 @@
 var kinds = ["point", "line", "rect", "arc", "poly", "global"]
 var maxItemsPerKind = 10
 
-// Converts a temperature between the display units "℃", "℉" and "K".
-function convert(lastUnit, newUnit, value) {
+// A temperature in the display unit "℃", "℉" or "K" in ℃, as a number.
+function toCelsius(unit, value) {
     var v = Number(value)
-    if (lastUnit === newUnit)
-        return v
-    var celsius = v
-    if (lastUnit === "℉")
-        celsius = (v - 32) / 1.8
-    else if (lastUnit === "K")
-        celsius = v - 273.15
-    if (newUnit === "℉")
-        return celsius * 1.8 + 32
-    if (newUnit === "K")
-        return celsius + 273.15
-    return celsius
+    if (unit === "℉")
+        return (v - 32) / 1.8
+    if (unit === "K")
+        return v - 273.15
+    return v
+}
+
+// A temperature between display units, as a number.
+function convert(lastUnit, newUnit, value) {
+    return Units.fromCelsius(newUnit, toCelsius(lastUnit, value))
 }
 
 // The same conversion as text with two decimals, as the limit inputs show it.
 function changeUnit(lastUnit, newUnit, value) {
-    return convert(lastUnit, newUnit, value).toFixed(2)
-}
-
-function toCelsius(unit, value) {
-    return convert(unit, "℃", value)
-}
-
-function fromCelsius(unit, value) {
-    return convert("℃", unit, value)
+    return Units.changeUnit(lastUnit, newUnit, value)
 }
 
 function round1(v) {
