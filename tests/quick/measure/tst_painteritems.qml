@@ -16,6 +16,15 @@ Item {
         height: 576
     }
 
+    // The curve page while it records the first rectangle's curve.
+    QtObject {
+        id: fake_curves
+        property var saved: []
+        function is_recording_item(name) { return name === "rect0" }
+        function save_item_curve(name) { saved = saved.concat([name]) }
+        function save_all_curves() { saved = saved.concat(["all"]) }
+    }
+
     SignalSpy { id: toast_spy; target: painter; signalName: "sig_toast" }
     SignalSpy { id: reset_spy; target: painter; signalName: "sig_reset_tools" }
 
@@ -155,6 +164,27 @@ Item {
             painter.confirmSettings(values)
             compare(sent()[0].env, [2, 0].concat(values))
             popup.close()
+        }
+
+        function test_deleting_a_recorded_shape_asks_first() {
+            painter.addItem("rect", [100, 80, 140, 120])
+            painter.curve_page = fake_curves
+            ui_interation.clear()
+            painter.deleteItem()
+            var dialog = findChild(painter, "painter_recording_dialog")
+            tryCompare(dialog, "opened", true)
+            wait(50)
+            compare(sent().length, 0, "nothing removed before the answer")
+            mouseClick(dialog.btn_cancle)
+            tryCompare(dialog, "visible", false)
+            compare(painter.map_items.rect.length, 1)
+            painter.deleteItem()
+            tryCompare(dialog, "opened", true)
+            wait(50)
+            mouseClick(dialog.btn_confirm)
+            compare(fake_curves.saved, ["rect0"])
+            compare(sent(), [{ "del_rect": [] }])
+            painter.curve_page = null
         }
 
         // The results are drawn at their pixels and coloured by the alarm: a
