@@ -10,6 +10,13 @@ Item {
     width: 800
     height: 640
 
+    // A dark picture under the overlay, as on the display.
+    Rectangle {
+        width: 768
+        height: 576
+        color: "black"
+    }
+
     PainterItems {
         id: painter
         width: 768
@@ -83,6 +90,25 @@ Item {
             for (var i = 0; i < d.want.length; ++i)
                 fuzzyCompare(coords[i], d.want[i], 1e-6)
             compare(msgs[1].env.slice(0, 2), [painter.type.indexOf(d.kind), 0])
+        }
+
+        // The markers of a 640 x 512 picture sit on their pixels: the highest
+        // at (600, 100) is drawn at (720, 112.5), not at (720, 120).
+        function test_markers_on_their_pixels() {
+            painter.real_img_width = 640
+            painter.real_img_height = 512
+            painter.enable_global_point = true
+            painter.prepareData([[], [], [], [], [], [[20, 36, 28, 40, 400, 600, 100]], 1000])
+            wait(100)
+            var img = grabImage(painter)
+            function white(x, y) {
+                var c = img.pixel(x, y)
+                return c.r > 0.8 && c.g > 0.8 && c.b > 0.8
+            }
+            verify(white(720, 112), "the highest's marker")
+            verify(white(48, 450), "the lowest's marker")
+            verify(!white(720, 120) && !white(48, 480), "nothing where one scale would put them")
+            painter.enable_global_point = false
         }
 
         function test_circle_radius_uses_both_scales() {
