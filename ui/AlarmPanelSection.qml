@@ -27,11 +27,9 @@ Rectangle {
         height: 30
         flat: true
         onClicked: section.expanded = !section.expanded
-        contentItem: Text {
-            text: section.expanded ? "▲" : "▼"
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: Image {
+            source: section.expanded ? "qrc:/image/arrow_up_white.png" : "qrc:/image/arrow_down_white.png"
+            fillMode: Image.PreserveAspectFit
         }
         background: Item {}
     }

@@ -144,7 +144,7 @@ Rectangle {
             id: point_button
             objectName: "tool_point"
             checkable: true
-            img_source: "qrc:/image/point.png"
+            img_source: "qrc:/image/tool_point.png"
             img_margin: 12
             tip_text: qsTr("Point")
             onClicked: left_menu.toolClicked(point_button, "point")
@@ -153,7 +153,7 @@ Rectangle {
             id: line_button
             objectName: "tool_line"
             checkable: true
-            img_source: "qrc:/image/line.png"
+            img_source: "qrc:/image/tool_line.png"
             img_margin: 12
             tip_text: qsTr("Line")
             onClicked: left_menu.toolClicked(line_button, "line")
@@ -162,7 +162,7 @@ Rectangle {
             id: rect_button
             objectName: "tool_rect"
             checkable: true
-            img_source: "qrc:/image/rect.png"
+            img_source: "qrc:/image/tool_rect.png"
             img_margin: 12
             tip_text: qsTr("Rectangle")
             onClicked: left_menu.toolClicked(rect_button, "rect")
@@ -171,7 +171,7 @@ Rectangle {
             id: arc_button
             objectName: "tool_arc"
             checkable: true
-            img_source: "qrc:/image/circle.png"
+            img_source: "qrc:/image/tool_circle.png"
             img_margin: 12
             tip_text: qsTr("Circle")
             onClicked: left_menu.toolClicked(arc_button, "arc")
@@ -180,7 +180,7 @@ Rectangle {
             id: global_button
             objectName: "tool_global"
             checked: left_menu.global_temp_checked
-            img_source: "qrc:/image/global_temp.png"
+            img_source: "qrc:/image/tool_global.png"
             img_margin: 12
             tip_text: qsTr("Global temp")
             onClicked: {
@@ -192,7 +192,7 @@ Rectangle {
         BasicIconButton {
             id: delete_button
             objectName: "tool_delete"
-            img_source: "qrc:/image/delete.png"
+            img_source: "qrc:/image/tool_delete.png"
             img_margin: 12
             tip_text: qsTr("Delete")
             onClicked: delete_popup.open()
@@ -200,7 +200,7 @@ Rectangle {
         BasicIconButton {
             id: hotmap_button
             objectName: "tool_hotmap"
-            img_source: "qrc:/image/hotmap.png"
+            img_source: "qrc:/image/tool_heatmap.png"
             img_margin: 12
             tip_text: qsTr("3D heat map")
             onClicked: left_menu.sig_show_window(left_menu.hotmap_page)
@@ -208,7 +208,7 @@ Rectangle {
         BasicIconButton {
             id: zoom_button
             objectName: "tool_zoom"
-            img_source: "qrc:/image/zoom_in.png"
+            img_source: "qrc:/image/tool_zoom.png"
             img_margin: 12
             tip_text: qsTr("Zoom in")
             onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
@@ -216,7 +216,7 @@ Rectangle {
         BasicIconButton {
             id: palette_button
             objectName: "tool_palette"
-            img_source: "qrc:/image/palette.png"
+            img_source: "qrc:/image/tool_palette.png"
             img_margin: 12
             tip_text: qsTr("Palette")
             onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
@@ -224,7 +224,7 @@ Rectangle {
         BasicIconButton {
             id: temp_bar_button
             objectName: "tool_temp_bar"
-            img_source: "qrc:/image/temp_bar.png"
+            img_source: "qrc:/image/tool_tempbar.png"
             img_margin: 12
             tip_text: qsTr("Temp bar")
             onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
@@ -232,7 +232,7 @@ Rectangle {
         BasicIconButton {
             id: mirror_button
             objectName: "tool_mirror"
-            img_source: "qrc:/image/mirror.png"
+            img_source: "qrc:/image/tool_mirror.png"
             img_margin: 12
             tip_text: qsTr("Mirror,flip and rotate")
             onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
@@ -240,7 +240,7 @@ Rectangle {
         BasicIconButton {
             id: settings_button
             objectName: "tool_settings"
-            img_source: "qrc:/image/setting.png"
+            img_source: "qrc:/image/tool_settings.png"
             img_margin: 12
             tip_text: qsTr("Settings")
             onClicked: settings_popup.open()

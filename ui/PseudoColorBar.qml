@@ -80,7 +80,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 30
         height: 30
-        img_source: bar.locked ? "qrc:/image/lock.png" : "qrc:/image/unlock.png"
+        img_source: bar.locked ? "qrc:/image/tool_lock.png" : "qrc:/image/tool_unlock.png"
         tip_text: bar.locked ? qsTr("Lock") : qsTr("Unlock")
         onClicked: bar.locked = !bar.locked
     }
@@ -180,7 +180,7 @@ Item {
         width: 30
         height: 30
         enabled: !bar.locked
-        img_source: "qrc:/image/setting.png"
+        img_source: "qrc:/image/tool_settings.png"
         tip_text: qsTr("Setting")
         onClicked: edit_popup.open()
     }

@@ -98,11 +98,9 @@ Rectangle {
             right_menu.toggle_checked = !right_menu.toggle_checked
             right_menu.width = right_menu.toggle_checked ? 20 + 220 : 20
         }
-        contentItem: Text {
-            text: toggle.checked ? "▶" : "◀"
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: Image {
+            source: toggle.checked ? "qrc:/image/arrow_right_white.png" : "qrc:/image/arrow_left_white.png"
+            fillMode: Image.PreserveAspectFit
             opacity: toggle.enabled ? 1 : 0.3
         }
         background: Rectangle {

@@ -69,131 +69,131 @@
     <name>LeftMenu</name>
     <message>
         <location filename="../../ui/LeftMenu.qml" line="89" />
-        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <location filename="../../ui/LeftMenu.qml" line="267" />
         <source>Isothermal Mode</source>
         <translation>Isothermal Mode</translation>
     </message>
     <message>
         <location filename="../../ui/LeftMenu.qml" line="89" />
-        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <location filename="../../ui/LeftMenu.qml" line="268" />
         <source>Stretch Mode</source>
         <translation>Stretch Mode</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <location filename="../../ui/LeftMenu.qml" line="149" />
         <source>Point</source>
         <translation>Point</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <location filename="../../ui/LeftMenu.qml" line="158" />
         <source>Line</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <location filename="../../ui/LeftMenu.qml" line="167" />
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <location filename="../../ui/LeftMenu.qml" line="176" />
         <source>Circle</source>
         <translation>Circle</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <location filename="../../ui/LeftMenu.qml" line="185" />
         <source>Global temp</source>
         <translation>Global temp</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <location filename="../../ui/LeftMenu.qml" line="188" />
         <source>Enable Full Area temp. measuring</source>
         <translation>Enable Full Area temp. measuring</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <location filename="../../ui/LeftMenu.qml" line="189" />
         <source>Disable Full Area temp. measuring</source>
         <translation>Disable Full Area temp. measuring</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="202" />
-        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <location filename="../../ui/LeftMenu.qml" line="197" />
+        <location filename="../../ui/LeftMenu.qml" line="295" />
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <location filename="../../ui/LeftMenu.qml" line="205" />
         <source>3D heat map</source>
         <translation>3D heat map</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="218" />
-        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <location filename="../../ui/LeftMenu.qml" line="213" />
+        <location filename="../../ui/LeftMenu.qml" line="253" />
         <source>Zoom in</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <location filename="../../ui/LeftMenu.qml" line="221" />
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <location filename="../../ui/LeftMenu.qml" line="229" />
         <source>Temp bar</source>
         <translation>Temp bar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <location filename="../../ui/LeftMenu.qml" line="237" />
         <source>Mirror,flip and rotate</source>
         <translation>Mirror,flip and rotate</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <location filename="../../ui/LeftMenu.qml" line="245" />
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <location filename="../../ui/LeftMenu.qml" line="254" />
         <source>Zoom out</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="255" />
         <location filename="../../ui/LeftMenu.qml" line="284" />
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <location filename="../../ui/LeftMenu.qml" line="266" />
         <source>Temp bar OFF</source>
         <translation>Temp bar OFF</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <location filename="../../ui/LeftMenu.qml" line="274" />
         <source>Mirror</source>
         <translation>Mirror</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <location filename="../../ui/LeftMenu.qml" line="275" />
         <source>Flip</source>
         <translation>Flip</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <location filename="../../ui/LeftMenu.qml" line="278" />
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <location filename="../../ui/LeftMenu.qml" line="300" />
         <source>Are you sure you want to delete all the items?</source>
         <translation>Are you sure you want to delete all the items?</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <location filename="../../ui/LeftMenu.qml" line="322" />
         <source>Degree of rotation</source>
         <translation>Degree of rotation</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <location filename="../../ui/LeftMenu.qml" line="332" />
         <source>°</source>
         <translation>°</translation>
     </message>
@@ -311,57 +311,57 @@
 <context>
     <name>RightMenu</name>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="91" />
+        <location filename="../../ui/RightMenu.qml" line="96" />
         <source>Hide menu</source>
         <translation>Hide menu</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="91" />
+        <location filename="../../ui/RightMenu.qml" line="96" />
         <source>Show menu</source>
         <translation>Show menu</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="121" />
+        <location filename="../../ui/RightMenu.qml" line="128" />
         <source>Temperature alarm</source>
         <translation>Temperature alarm</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="131" />
+        <location filename="../../ui/RightMenu.qml" line="138" />
         <source>Overtemperature alarm</source>
         <translation>Overtemperature alarm</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="138" />
+        <location filename="../../ui/RightMenu.qml" line="145" />
         <source>Temperature upper limit</source>
         <translation>Temperature upper limit</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="159" />
+        <location filename="../../ui/RightMenu.qml" line="166" />
         <source>Temperature lower limit</source>
         <translation>Temperature lower limit</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="190" />
+        <location filename="../../ui/RightMenu.qml" line="197" />
         <source>Burst shooting</source>
         <translation>Burst shooting</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="200" />
+        <location filename="../../ui/RightMenu.qml" line="207" />
         <source>High temp capture</source>
         <translation>High temp capture</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="218" />
+        <location filename="../../ui/RightMenu.qml" line="225" />
         <source>Low temp capture</source>
         <translation>Low temp capture</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="235" />
+        <location filename="../../ui/RightMenu.qml" line="242" />
         <source>Burst shooting interval(s)</source>
         <translation>Burst shooting interval(s)</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="244" />
+        <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Maximum number of burst shots</translation>
     </message>

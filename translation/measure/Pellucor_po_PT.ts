@@ -69,131 +69,131 @@
     <name>LeftMenu</name>
     <message>
         <location filename="../../ui/LeftMenu.qml" line="89" />
-        <location filename="../../ui/LeftMenu.qml" line="272" />
+        <location filename="../../ui/LeftMenu.qml" line="267" />
         <source>Isothermal Mode</source>
         <translation>Modo isotérmico</translation>
     </message>
     <message>
         <location filename="../../ui/LeftMenu.qml" line="89" />
-        <location filename="../../ui/LeftMenu.qml" line="273" />
+        <location filename="../../ui/LeftMenu.qml" line="268" />
         <source>Stretch Mode</source>
         <translation>Modo de estiramento</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="154" />
+        <location filename="../../ui/LeftMenu.qml" line="149" />
         <source>Point</source>
         <translation>Ponto</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="163" />
+        <location filename="../../ui/LeftMenu.qml" line="158" />
         <source>Line</source>
         <translation>Linha</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="172" />
+        <location filename="../../ui/LeftMenu.qml" line="167" />
         <source>Rectangle</source>
         <translation>Retângulo</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="181" />
+        <location filename="../../ui/LeftMenu.qml" line="176" />
         <source>Circle</source>
         <translation>Círculo</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="190" />
+        <location filename="../../ui/LeftMenu.qml" line="185" />
         <source>Global temp</source>
         <translation>Temperatura global</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="193" />
+        <location filename="../../ui/LeftMenu.qml" line="188" />
         <source>Enable Full Area temp. measuring</source>
         <translation>Medição de toda a área ativada</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="194" />
+        <location filename="../../ui/LeftMenu.qml" line="189" />
         <source>Disable Full Area temp. measuring</source>
         <translation>Medição de toda a área desativada</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="202" />
-        <location filename="../../ui/LeftMenu.qml" line="296" />
+        <location filename="../../ui/LeftMenu.qml" line="197" />
+        <location filename="../../ui/LeftMenu.qml" line="295" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="210" />
+        <location filename="../../ui/LeftMenu.qml" line="205" />
         <source>3D heat map</source>
         <translation>Mapa de calor 3D</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="218" />
-        <location filename="../../ui/LeftMenu.qml" line="258" />
+        <location filename="../../ui/LeftMenu.qml" line="213" />
+        <location filename="../../ui/LeftMenu.qml" line="253" />
         <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="226" />
+        <location filename="../../ui/LeftMenu.qml" line="221" />
         <source>Palette</source>
         <translation>Paleta</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="234" />
+        <location filename="../../ui/LeftMenu.qml" line="229" />
         <source>Temp bar</source>
         <translation>Barra de temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="242" />
+        <location filename="../../ui/LeftMenu.qml" line="237" />
         <source>Mirror,flip and rotate</source>
         <translation>Espelhar, inverter e rodar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="250" />
+        <location filename="../../ui/LeftMenu.qml" line="245" />
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="259" />
+        <location filename="../../ui/LeftMenu.qml" line="254" />
         <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="260" />
+        <location filename="../../ui/LeftMenu.qml" line="255" />
         <location filename="../../ui/LeftMenu.qml" line="284" />
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="271" />
+        <location filename="../../ui/LeftMenu.qml" line="266" />
         <source>Temp bar OFF</source>
         <translation>Barra de temperatura desligada</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="279" />
+        <location filename="../../ui/LeftMenu.qml" line="274" />
         <source>Mirror</source>
         <translation>Espelhar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="280" />
+        <location filename="../../ui/LeftMenu.qml" line="275" />
         <source>Flip</source>
         <translation>Inverter</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="281" />
+        <location filename="../../ui/LeftMenu.qml" line="278" />
         <source>Rotate</source>
         <translation>Rodar</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="301" />
+        <location filename="../../ui/LeftMenu.qml" line="300" />
         <source>Are you sure you want to delete all the items?</source>
         <translation>Tem a certeza de que pretende eliminar todos os itens?</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="323" />
+        <location filename="../../ui/LeftMenu.qml" line="322" />
         <source>Degree of rotation</source>
         <translation>Ângulo de rotação</translation>
     </message>
     <message>
-        <location filename="../../ui/LeftMenu.qml" line="333" />
+        <location filename="../../ui/LeftMenu.qml" line="332" />
         <source>°</source>
         <translation>°</translation>
     </message>
@@ -311,57 +311,57 @@
 <context>
     <name>RightMenu</name>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="91" />
+        <location filename="../../ui/RightMenu.qml" line="96" />
         <source>Hide menu</source>
         <translation>Ocultar menu</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="91" />
+        <location filename="../../ui/RightMenu.qml" line="96" />
         <source>Show menu</source>
         <translation>Mostrar menu</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="121" />
+        <location filename="../../ui/RightMenu.qml" line="128" />
         <source>Temperature alarm</source>
         <translation>Alarme de temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="131" />
+        <location filename="../../ui/RightMenu.qml" line="138" />
         <source>Overtemperature alarm</source>
         <translation>Alarme de sobretemperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="138" />
+        <location filename="../../ui/RightMenu.qml" line="145" />
         <source>Temperature upper limit</source>
         <translation>Limite superior de temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="159" />
+        <location filename="../../ui/RightMenu.qml" line="166" />
         <source>Temperature lower limit</source>
         <translation>Limite inferior de temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="190" />
+        <location filename="../../ui/RightMenu.qml" line="197" />
         <source>Burst shooting</source>
         <translation>Disparo contínuo</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="200" />
+        <location filename="../../ui/RightMenu.qml" line="207" />
         <source>High temp capture</source>
         <translation>Captura por alta temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="218" />
+        <location filename="../../ui/RightMenu.qml" line="225" />
         <source>Low temp capture</source>
         <translation>Captura por baixa temperatura</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="235" />
+        <location filename="../../ui/RightMenu.qml" line="242" />
         <source>Burst shooting interval(s)</source>
         <translation>Intervalo de disparo contínuo (s)</translation>
     </message>
     <message>
-        <location filename="../../ui/RightMenu.qml" line="244" />
+        <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Número máximo de disparos</translation>
     </message>
