@@ -127,7 +127,12 @@ TestCase {
         var bar = item("connect_device_menu")
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_SCAN, 1)
         bar.select_device(0)
-        compare(ui_interation.types(), [UiInteration.UI_DEV_SIG_SEL, UiInteration.UI_DEV_SIG_START])
+        // Selection, then the left tool bar's Ironbow pick.
+        compare(ui_interation.types(), [UiInteration.UI_DEV_SIG_SEL, UiInteration.UI_DEV_SIG_START,
+                                        UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR,
+                                        UiInteration.UI_CMD_SIG_SET_PALETTE, UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN,
+                                        UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN])
+        compare(ui_interation.last_value(UiInteration.UI_CMD_SIG_SET_PALETTE), "300")
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_SEL, true)
         verify(win.centerAreaIsBusy)
         compare(item("toast").text, "Device has been selected")
