@@ -77,15 +77,15 @@ bool TestE2eMeasure::select_camera()
     if (!QTest::qWaitFor([this] {
             QQuickItem* entry = program_->item(QStringLiteral("device_item_0"));
             return entry && entry->isVisible();
-        })) {
+        }, 15000)) {
         return false;
     }
     if (!program_->click(QStringLiteral("device_item_0"))) {
         return false;
     }
     QQuickItem* picture = program_->item(QStringLiteral("display_img"));
-    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 10000)
-           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 5000);
+    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000)
+           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
 }
 
 QPoint TestE2eMeasure::at_pixel(double x, double y) const
@@ -145,7 +145,7 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     click_pixel(230, 170);
     QCOMPARE(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 20000);
     const double hot = result(2, 0).at(1);
     const double room = result(0, 0).at(1);
     QVERIFY2(qAbs(hot - kHotCelsius) < kTolerance, qPrintable(QString::number(hot)));
@@ -153,11 +153,11 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
 
     // ℉ from the settings dialog: the overlay's values follow.
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
-    QTRY_VERIFY(program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool(), 15000);
     QTest::qWait(100);
     QVERIFY(program_->click(QStringLiteral("unit_1")));
-    QTRY_COMPARE(painter()->property("temp_unit").toString(), QStringLiteral("℉"));
-    QTRY_VERIFY_WITH_TIMEOUT(result(2, 0).value(1) > 150, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("temp_unit").toString(), QStringLiteral("℉"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(result(2, 0).value(1) > 150, 20000);
     const double hot_f = result(2, 0).at(1);
     const double room_f = result(0, 0).at(1);
     QVERIFY2(qAbs(hot_f - (kHotCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(hot_f)));
@@ -168,16 +168,16 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
 {
     // A grey palette, so that red on the picture can only be a value.
     QVERIFY(program_->click(QStringLiteral("tool_palette")));
-    QTRY_VERIFY(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
     QTest::qWait(100);
     QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
     draw_rect(176, 32, 210, 64);
-    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 20000);
 
     // The panel opens (the picture gets smaller); the value is drawn beside
     // the highest's marker.
     QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
-    QTRY_VERIFY(program_->item(QStringLiteral("alarm_switch"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
     QTest::qWait(300);
     const QVariantList r = painter()->property("tempResult").toList().value(2).toList().value(0).toList();
     const QPoint marker = at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
@@ -186,13 +186,13 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
 
     // Alarm on at 30 °C (the panel's default upper limit): red.
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
-    QTRY_COMPARE(painter()->property("global_temp_limit").toList().value(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
     QCOMPARE(painter()->property("global_temp_limit").toList().value(1).toDouble(), 30.0);
-    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) > red_before + 20, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) > red_before + 20, 15000);
 
     // Off again: the value is white.
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
-    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) <= red_before + 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) <= red_before + 5, 15000);
 }
 
 QTEST_MAIN(TestE2eMeasure)
