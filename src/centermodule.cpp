@@ -20,6 +20,9 @@ CenterModule::CenterModule()
             &CenterModule::slot_recieve_from_ui_interation);
     connect(this, &CenterModule::sig_to_ui_interation, &ui_interation_,
             &UiInteration::slot_to_ui_interation);
+    // The user hears of a recording that broke off; its stop is no success.
+    connect(&recording_, &Recording::sig_recording_lost, this,
+            [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });
 
     app_ = nullptr;
     send_image_state_ = true;

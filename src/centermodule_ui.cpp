@@ -444,17 +444,21 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
     }
     case UiInteration::UI_REC_START:
         if (transfer_.is_streaming()) {
-            recording_.set_size(static_cast<int>(transfer_.width()) * 3, static_cast<int>(transfer_.height()) * 3);
+            // A stream turned by 90 or 270 degrees is recorded standing up.
+            const int rotation = transfer_.record().image_rotate;
+            const bool turned = rotation == 1 || rotation == 3;
+            const int width = static_cast<int>(transfer_.width()) * 3;
+            const int height = static_cast<int>(transfer_.height()) * 3;
+            recording_.set_size(turned ? height : width, turned ? width : height);
             recording_.set_fps(transfer_.fps());
             recording_.set_duration(QTime(1, 0, 0));
             send_to_ui(UiInteration::UI_REC_START, recording_.set_record(true));
         }
         break;
     case UiInteration::UI_REC_ONE_FRAME: {
+        // A grab that is no picture still reaches the recorder, which counts
+        // it as a failed write.
         const QImage grab = value.value<QImage>();
-        if (grab.isNull()) {
-            break;
-        }
         const QImage scaled = grab.scaled(static_cast<int>(transfer_.width()) * 3,
                                           static_cast<int>(transfer_.height()) * 3, Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation);

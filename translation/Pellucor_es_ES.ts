@@ -46,6 +46,11 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <location filename="../src/centermodule.cpp" line="+25"/>
+        <source>Recording failed</source>
+        <translation>Error en la grabación</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Informe guardado</translation>

@@ -46,6 +46,11 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <location filename="../src/centermodule.cpp" line="+25"/>
+        <source>Recording failed</source>
+        <translation>Помилка запису</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Звіт збережено</translation>

@@ -139,7 +139,9 @@ bool Recording::set_record(bool on)
     qDebug("Recording::set_record start %s", qUtf8Printable(video_path));
     LOG("info", "Recording::set_record start %s", qUtf8Printable(video_path));
 
+    video_size_ = QSize(width_, height_);
     limit_reached_ = false;
+    writes_failed_ = false;
     dropped_frames_ = 0;
     recording_ = true;
     cleanup_pending_ = true;
@@ -153,7 +155,7 @@ QImage Recording::fit_to_video(const QImage& image) const
         return QImage(); // counted by the thread as a failed write
     }
     QImage converted = image.convertToFormat(QImage::Format_RGB888);
-    const QSize video_size(width_, height_);
+    const QSize video_size = video_size_;
     if (converted.size() == video_size) {
         // Shared with the caller: the pictures handed in own their pixels,
         // and a writer detaches first, so the queued one stays as it was.
@@ -165,7 +167,8 @@ QImage Recording::fit_to_video(const QImage& image) const
     if (!video_size.isEmpty()) {
         const QImage scaled = converted.scaled(video_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&fitted);
-        painter.drawImage((width_ - scaled.width()) / 2, (height_ - scaled.height()) / 2, scaled);
+        painter.drawImage((video_size.width() - scaled.width()) / 2, (video_size.height() - scaled.height()) / 2,
+            scaled);
     }
     return fitted;
 }
@@ -226,6 +229,7 @@ void Recording::run()
         if (failed_writes > 10) {
             qDebug("recording error!");
             LOG("error", "recording error!");
+            writes_failed_ = true;
             emit sig_recording_failed();
             return;
         }
@@ -264,10 +268,15 @@ void Recording::slot_stop_cleanup()
     recording_ = false;
     thumbnail_written_ = false;
     cleanup_pending_ = false;
-    clear_queue_and_close();
+    const bool closed = clear_queue_and_close();
     if (dropped_frames_ > 0) {
         qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
         LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
+    }
+    if (writes_failed_ || !closed) {
+        qDebug("Recording ended early, the video keeps what was written before");
+        LOG("error", "Recording ended early, the video keeps what was written before");
+        emit sig_recording_lost();
     }
 }
 
@@ -278,9 +287,9 @@ void Recording::wake()
     queue_changed_.notify_all();
 }
 
-void Recording::clear_queue_and_close()
+bool Recording::clear_queue_and_close()
 {
     std::lock_guard<std::mutex> lock(queue_mutex_);
     frame_queue_.clear();
-    encoder_->close();
+    return encoder_->close();
 }

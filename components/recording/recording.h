@@ -45,6 +45,10 @@ signals:
     void sig_recording_finished();
     void sig_recording_failed();
     void sig_recording_timeout();
+    // On our thread, after the clean-up of a recording that did not end
+    // whole: writes failed, or the end of the file could not be written.
+    // What was written before stays a playable video.
+    void sig_recording_lost();
 
 protected:
     void run() override;
@@ -54,18 +58,22 @@ private slots:
 
 private:
     bool fail_start(const char* text);
-    // Brings a picture to exactly the video size in RGB888. A picture that
-    // already is shares its pixels: a holder that writes to it detaches.
+    // Brings a picture to exactly the size of the running recording in
+    // RGB888. A picture that already is shares its pixels: a holder that
+    // writes to it detaches.
     QImage fit_to_video(const QImage& image) const;
-    void clear_queue_and_close();
+    bool clear_queue_and_close();
     // Wakes the thread after a change it waits for.
     void wake();
 
     std::atomic<bool> recording_ { false };
     QString folder_ = QStringLiteral("./album");
     int duration_s_ = 1;
+    // The size for the next recording; the running one keeps the size its
+    // encoder was opened with.
     int width_ = 0;
     int height_ = 0;
+    QSize video_size_;
     int fps_ = 25;
     QList<QImage> frame_queue_;
     std::mutex queue_mutex_; // the queue and the encoder's closing
@@ -82,5 +90,7 @@ private:
     std::unique_ptr<VideoEncoder> encoder_;
     // A recording has started and its clean-up has not run yet.
     bool cleanup_pending_ = false;
+    // The recorder thread gave up after failed writes.
+    std::atomic<bool> writes_failed_ { false };
     int dropped_frames_ = 0;
 };

@@ -113,7 +113,9 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     context->thread_count = kThreads;
     context->time_base = AVRational { 1, fps };
     context->framerate = AVRational { fps, 1 };
-    context->gop_size = 50;
+    // A keyframe about every second: each one starts a fragment of the file
+    // (below), so a recording cut short keeps all but its last second.
+    context->gop_size = fps;
     context->has_b_frames = 0;
     context->max_b_frames = 0;
     context->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -211,7 +213,15 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
             return false;
         }
     }
-    status = avformat_write_header(output.get(), nullptr);
+    // A fragmented MP4: the index travels with every fragment instead of in
+    // a trailer, so a file cut short by a full disk, a crash or a power loss
+    // still plays up to its last whole fragment.
+    // Each fragment goes to the file as soon as the muxer has finished it.
+    output->flags |= AVFMT_FLAG_FLUSH_PACKETS;
+    AVDictionary* muxer_options = nullptr;
+    av_dict_set(&muxer_options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    status = avformat_write_header(output.get(), &muxer_options);
+    av_dict_free(&muxer_options);
     if (status < 0) {
         report("avformat_write_header failed!");
         report_status("avformat_write_header", status);
@@ -334,31 +344,35 @@ bool VideoEncoder::write_ready_packets()
     }
 }
 
-void VideoEncoder::close()
+bool VideoEncoder::close()
 {
     if (!output_) {
-        return;
+        return true;
     }
+    bool whole = true;
     // The last converted picture and the frames still inside the encoder
     // belong to the video.
     worker_->wait();
-    if (pending_ >= 0) {
-        send_pending();
+    if (pending_ >= 0 && !send_pending()) {
+        whole = false;
     }
     int status = avcodec_send_frame(codec_.get(), nullptr);
     if (status < 0) {
         report_status("avcodec_send_frame(flush)", status);
+        whole = false;
     } else {
-        write_ready_packets();
+        whole = write_ready_packets() && whole;
     }
     status = av_write_trailer(output_.get());
     if (status < 0) {
         report_status("av_write_trailer", status);
+        whole = false;
     }
     if (output_->pb && !(output_->oformat->flags & AVFMT_NOFILE)) {
         status = avio_closep(&output_->pb);
         if (status < 0) {
             report_status("avio_close", status);
+            whole = false;
         }
     }
     output_.reset();
@@ -379,4 +393,5 @@ void VideoEncoder::close()
     limit_s_ = 0.0f;
     width_ = 0;
     height_ = 0;
+    return whole;
 }

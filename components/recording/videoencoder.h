@@ -44,8 +44,9 @@ public:
     bool encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes = 0);
 
     // Writes what the encoder still holds and the MP4 trailer, then releases
-    // everything; does nothing when not open.
-    void close();
+    // everything; does nothing when not open. False when the end of the
+    // video could not be written (the file then ends at its last fragment).
+    bool close();
 
     bool is_open() const { return output_ != nullptr; }
 

@@ -111,6 +111,7 @@ private slots:
     void fusion_mode_mapping_data();
     void fusion_mode_mapping();
     void shape_messages_reach_the_file_list();
+    void recording_through_the_relay_data();
     void recording_through_the_relay();
 
 private:
@@ -346,8 +347,26 @@ void TestHandlers::shape_messages_reach_the_file_list()
     QCOMPARE(hub_->temperature().arcs().size(), 0);
 }
 
+void TestHandlers::recording_through_the_relay_data()
+{
+    QTest::addColumn<int>("rotation_before"); // degrees, sent with 19 before 51
+    QTest::addColumn<int>("rotation_during"); // degrees, then 51 again while recording; -1: none
+    QTest::addColumn<bool>("null_grabs");      // the front end's grabs are no pictures
+    QTest::addColumn<QByteArray>("video");     // what ffprobe reads
+    QTest::newRow("upright") << 0 << -1 << false << QByteArray("h264,768,576");
+    QTest::newRow("turned by 90") << 90 << -1 << false << QByteArray("h264,576,768");
+    QTest::newRow("turned by 270") << 270 << -1 << false << QByteArray("h264,576,768");
+    // A second 51 brings another size; the running video keeps its own.
+    QTest::newRow("51 again after turning") << 0 << 90 << false << QByteArray("h264,768,576");
+    QTest::newRow("grabs that are no pictures") << 0 << -1 << true << QByteArray();
+}
+
 void TestHandlers::recording_through_the_relay()
 {
+    QFETCH(int, rotation_before);
+    QFETCH(int, rotation_during);
+    QFETCH(bool, null_grabs);
+    QFETCH(QByteArray, video);
     QDir(QStringLiteral("videos")).removeRecursively();
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
@@ -358,13 +377,17 @@ void TestHandlers::recording_through_the_relay()
     QVERIFY(hub_->transfer().open(0));
     QVERIFY(hub_->transfer().stream_start());
     hub_->preview_start();
+    send(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, rotation_before);
     // The front end answers every grab request with a picture of the display.
     int answered = 0;
     connect(hub_->get_ui_interation(), &UiInteration::sig_to_ui, this,
-            [this, &answered](UiInteration::UiSigType_e type, QVariant) {
+            [this, &answered, null_grabs](UiInteration::UiSigType_e type, QVariant) {
                 if (type == UiInteration::UI_REC_ONE_FRAME) {
-                    QImage grab(512, 384, QImage::Format_RGB32);
-                    grab.fill(QColor::fromHsv((answered * 7) % 360, 200, 200));
+                    QImage grab;
+                    if (!null_grabs) {
+                        grab = QImage(512, 384, QImage::Format_RGB32);
+                        grab.fill(QColor::fromHsv((answered * 7) % 360, 200, 200));
+                    }
                     ++answered;
                     send(UiInteration::UI_REC_ONE_FRAME, grab);
                 }
@@ -372,6 +395,31 @@ void TestHandlers::recording_through_the_relay()
     QSignalSpy thumbnail(hub_->thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
     send(UiInteration::UI_REC_START, true);
     QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    const auto toasts = [&to_ui] {
+        QStringList texts;
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() == int(UiInteration::UI_SIG_COMMON_TOAST)) {
+                texts << args.at(1).toString();
+            }
+        }
+        return texts;
+    };
+    if (null_grabs) {
+        // Every grab is a failed write: the recorder gives up and says so.
+        QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().is_recording(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{QStringLiteral("Recording failed")}, 15000);
+        QVERIFY(answered >= 11);
+        hub_->preview_stop();
+        hub_->transfer().stream_stop();
+        hub_->transfer().close();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(answered >= 10, 15000);
+    if (rotation_during >= 0) {
+        send(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, rotation_during);
+        send(UiInteration::UI_REC_START, true);
+        QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(answered >= 25, 15000);
     send(UiInteration::UI_REC_STOP, 0);
     QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
@@ -379,15 +427,21 @@ void TestHandlers::recording_through_the_relay()
     hub_->preview_stop();
     QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().isRunning(), 15000);
     QTest::qWait(200); // the file is closed by a queued clean-up on this thread
+    QCOMPARE(toasts(), QStringList());
 
     const QStringList videos = QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files);
     QCOMPARE(videos.size(), 1);
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"),
-                  {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height",
-                   "-of", "csv=p=0", QDir(QStringLiteral("videos")).filePath(videos.at(0))});
+                  {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                   "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0",
+                   QDir(QStringLiteral("videos")).filePath(videos.at(0))});
     QVERIFY(ffprobe.waitForFinished(30000));
-    QCOMPARE(ffprobe.readAllStandardOutput().trimmed(), QByteArray("h264,768,576"));
+    const QList<QByteArray> fields = ffprobe.readAllStandardOutput().trimmed().split(',');
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.mid(0, 3).join(','), video);
+    // Every grab answered while recording is in the video, none failed.
+    QVERIFY2(fields.at(3).toInt() >= 25, fields.at(3).constData());
     QVERIFY(QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
     hub_->transfer().stream_stop();
     hub_->transfer().close();

@@ -1,5 +1,6 @@
 #include "mediaprobe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,10 @@
 #include <QProcess>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace recording_test {
@@ -50,6 +55,21 @@ VideoProbe probe_video(const QString& path)
     probe.frames = stream.value(QStringLiteral("nb_read_frames")).toString().toInt();
     probe.duration_s = stream.value(QStringLiteral("duration")).toString().toDouble();
     return probe;
+}
+
+int gstreamer_frames(const QString& path)
+{
+    // Every buffer that reaches the sink is one decoded frame.
+    bool ok = false;
+    const QByteArray out = run_tool(QStringLiteral("gst-launch-1.0"),
+        { QStringLiteral("-v"), QStringLiteral("filesrc"), QStringLiteral("location=") + path,
+            QStringLiteral("!"), QStringLiteral("qtdemux"), QStringLiteral("!"), QStringLiteral("avdec_h264"), QStringLiteral("!"), QStringLiteral("fakesink"),
+            QStringLiteral("silent=false"), QStringLiteral("sync=false"), QStringLiteral("name=frames") },
+        &ok);
+    if (!ok) {
+        return -1;
+    }
+    return out.count("chain   ******* (frames:sink)");
 }
 
 QImage decode_first_frame(const QString& path, QSize size)
@@ -129,6 +149,44 @@ FileSizeLimit::~FileSizeLimit()
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     std::signal(SIGXFSZ, old_handler_ ? old_handler_ : SIG_DFL);
+}
+
+SmallDisk::SmallDisk(const QString& folder, qint64 bytes)
+    : folder_(QFile::encodeName(QDir(folder).absolutePath()))
+{
+    QDir().mkpath(folder);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted_) {
+        umount2(folder_.constData(), MNT_DETACH);
+    }
+}
+
+void SmallDisk::fill(qint64 leave_bytes) const
+{
+    struct statvfs disk {};
+    if (statvfs(folder_.constData(), &disk) != 0) {
+        return;
+    }
+    qint64 left = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) - leave_bytes;
+    const QByteArray path = folder_ + "/filler";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        return;
+    }
+    static const char block[64 * 1024] = {};
+    while (left > 0) {
+        const ssize_t written = ::write(fd, block, static_cast<size_t>(qMin<qint64>(left, sizeof(block))));
+        if (written <= 0) {
+            break;
+        }
+        left -= written;
+    }
+    ::close(fd);
 }
 
 LogWatch::LogWatch()

@@ -22,6 +22,10 @@ struct VideoProbe
 
 VideoProbe probe_video(const QString& path);
 
+// Frames that GStreamer's own MP4 demuxer and H.264 decoder deliver from
+// the file (gst-launch-1.0); -1 when it cannot play it.
+int gstreamer_frames(const QString& path);
+
 // The first frame as ffmpeg decodes it, in RGB888; null when it cannot.
 QImage decode_first_frame(const QString& path, QSize size);
 
@@ -49,6 +53,24 @@ private:
     bool set_ = false;
     unsigned long long old_soft_ = 0;
     void (*old_handler_)(int) = nullptr;
+};
+
+// A small tmpfs mounted over `folder` while it lives (a disk that fills up
+// for real); mounted() is false where the process may not mount.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, qint64 bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    // Writes a file that takes the room left but `leave_bytes`.
+    void fill(qint64 leave_bytes) const;
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
 };
 
 // Lines the program logged from now on.

@@ -27,7 +27,9 @@ public:
         connect(&recording, &Recording::sig_recording_finished, this, [this] { ++finished; });
         connect(&recording, &Recording::sig_recording_failed, this, [this] { ++failed; });
         connect(&recording, &Recording::sig_recording_timeout, this, [this] { ++timeouts; });
+        connect(&recording, &Recording::sig_recording_lost, this, [this] { ++lost; });
     }
+    int lost = 0;
     int finished = 0;
     int failed = 0;
     int timeouts = 0;
@@ -99,10 +101,12 @@ private slots:
     void failed_writes_data();
     void failed_writes();
     void full_disk_fails_recording();
+    void cut_by_a_full_disk_stays_playable();
     void queue_bound_drops_and_counts();
     void starts_while_running_and_finishing();
     void refused_settings_keep_old_values();
     void pictures_of_other_sizes_fit_the_video();
+    void size_holds_for_the_running_recording();
     void destruction_data();
     void destruction();
 
@@ -296,6 +300,7 @@ void TestRecording::failed_writes()
     QCOMPARE(outcome.failed, fails ? 1 : 0);
     QCOMPARE(outcome.finished, fails ? 0 : 1);
     QCOMPARE(log.contains("[error] recording error!"), fails);
+    QCOMPARE(outcome.lost, fails ? 1 : 0);
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(!recording.is_recording());
     // Whatever was written before is a closed, readable video.
@@ -325,6 +330,39 @@ void TestRecording::full_disk_fails_recording()
     QVERIFY(!recording.is_recording());
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(log.contains("[error] recording error!"));
+}
+
+void TestRecording::cut_by_a_full_disk_stays_playable()
+{
+    const QString folder = QStringLiteral("album_tmpfs");
+    const SmallDisk disk(folder, 4 * 1024 * 1024);
+    if (!disk.mounted()) {
+        QSKIP("no permission to mount a small tmpfs");
+    }
+    const QSize size(768, 576);
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_size(size.width(), size.height()));
+    QVERIFY(recording.set_record(true));
+    disk.fill(384 * 1024);
+    // Two and a half seconds that fit, then pictures the encoder cannot
+    // make small until the disk is full.
+    for (int i = 0; i < 63; ++i) {
+        recording.push_frame(test_picture(size, i));
+    }
+    for (int i = 0; i < 400 && !outcome.ended(); ++i) {
+        recording.push_frame(noise_picture(size, static_cast<uint32_t>(i)));
+        QTest::qWait(10);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(outcome.lost, 1);
+    // What was written before the disk filled plays: whole seconds of it.
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QVERIFY(probe.ok);
+    QCOMPARE(QSize(probe.width, probe.height), size);
+    QVERIFY2(probe.frames >= 50, qPrintable(QString::number(probe.frames)));
 }
 
 void TestRecording::queue_bound_drops_and_counts()
@@ -426,6 +464,39 @@ void TestRecording::pictures_of_other_sizes_fit_the_video()
     QVERIFY(qGray(first.pixel(60, 10)) < 40);
     QVERIFY(qRed(first.pixel(60, 150)) > 150);
     QVERIFY(qBlue(first.pixel(200, 150)) > 150);
+}
+
+void TestRecording::size_holds_for_the_running_recording()
+{
+    // The hub sizes the recorder on every start request, also while one runs;
+    // the running video keeps the size its encoder was opened with.
+    const QString folder = QStringLiteral("album_resize");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    push(recording, 5);
+    QVERIFY(recording.set_size(512, 96));
+    QVERIFY(recording.set_record(true));
+    push(recording, 5, QSize(512, 96));
+    push(recording, 5);
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.finished, 1);
+    QCOMPARE(outcome.lost, 0);
+    VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QCOMPARE(QSize(probe.width, probe.height), kVideo);
+    QCOMPARE(probe.frames, 15);
+
+    // The new size takes effect with the next recording.
+    QTest::qWait(2);
+    QVERIFY(recording.set_record(true));
+    push(recording, 3, QSize(512, 96));
+    QVERIFY(recording.set_record(false));
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.finished, 2, 60000);
+    probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(1));
+    QCOMPARE(QSize(probe.width, probe.height), QSize(512, 96));
+    QCOMPARE(probe.frames, 3);
 }
 
 void TestRecording::destruction_data()

@@ -52,6 +52,8 @@ private slots:
     void open_failures_data();
     void open_failures();
     void refused_writes_are_failures();
+    void cut_short_stays_playable_data();
+    void cut_short_stays_playable();
     void picture_ending_at_a_page_edge_data();
     void picture_ending_at_a_page_edge();
     void missing_picture_and_closed_encoder();
@@ -101,6 +103,8 @@ void TestVideoEncoder::video_reads_back()
     const double expected_s = static_cast<double>(frames) / fps;
     QVERIFY2(qAbs(probe.duration_s - expected_s) <= 1.5 / fps,
         qPrintable(QStringLiteral("duration %1 s, fed %2 s").arg(probe.duration_s).arg(expected_s)));
+    // The album's player goes through GStreamer: it reads every frame too.
+    QCOMPARE(gstreamer_frames(path), frames);
 
     // Rows are read with their real stride: a wrong one would shear the
     // red/blue boundary far away from the middle by the last rows.
@@ -227,6 +231,48 @@ void TestVideoEncoder::refused_writes_are_failures()
     QVERIFY(!encoder.is_open());
     QVERIFY2(
         log.contains("[error] VideoEncoder av_interleaved_write_frame failed:"), log.added().constData());
+}
+
+void TestVideoEncoder::cut_short_stays_playable_data()
+{
+    QTest::addColumn<double>("kept"); // share of the file left by the cut
+    QTest::addColumn<int>("min_frames");
+    // A crash: the file as it is on disk while frames are still coming.
+    QTest::newRow("crash while recording") << 1.0 << 75;
+    // A power loss that also loses the end of what was written.
+    QTest::newRow("end of the file lost") << 0.7 << 25;
+}
+
+void TestVideoEncoder::cut_short_stays_playable()
+{
+    QFETCH(double, kept);
+    QFETCH(int, min_frames);
+    const QSize size(256, 192);
+    const int fps = 25;
+    const int fed = 3 * fps + fps / 2;
+    const QString path = QStringLiteral("cut_%1.mp4").arg(min_frames);
+    VideoEncoder encoder;
+    QVERIFY(encoder.open(QFile::encodeName(path).constData(), 3600.0f, size.width(), size.height(), fps));
+    QCOMPARE(feed(encoder, size, fed), fed);
+    QByteArray bytes;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    encoder.close();
+    const QString copy = QStringLiteral("cut_copy_%1.mp4").arg(min_frames);
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(bytes.left(static_cast<int>(bytes.size() * kept))) > 0);
+    }
+    // Every whole second before the cut plays.
+    const VideoProbe probe = probe_video(copy);
+    QVERIFY(probe.ok);
+    QCOMPARE(QSize(probe.width, probe.height), size);
+    QVERIFY2(probe.frames >= min_frames && probe.frames < fed, qPrintable(QString::number(probe.frames)));
+    QVERIFY(gstreamer_frames(copy) >= min_frames);
 }
 
 void TestVideoEncoder::picture_ending_at_a_page_edge_data()
