@@ -1,5 +1,7 @@
 #include "pollingframethread.h"
 
+#include "crashdump.h"
+
 #include "devlog.h"
 #include "transfer.h"
 
@@ -133,6 +135,8 @@ void PollingFrameThread::newest_frame(uint8_t** image, uint16_t** temp)
 
 void PollingFrameThread::run()
 {
+    // A stack overflow here still leaves a crash dump.
+    const platform::ThreadCrashStack crash_stack;
     std::lock_guard<std::mutex> running_lock(run_mutex_);
     // Elapsed wall time on a monotonic clock.
     QElapsedTimer clock;

@@ -2,6 +2,7 @@
 
 #include "logger.h"
 #include "videoencoder.h"
+#include "crashdump.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -212,6 +213,8 @@ void Recording::push_frame(QImage image)
 
 void Recording::run()
 {
+    // A stack overflow here still leaves a crash dump.
+    const platform::ThreadCrashStack crash_stack;
     std::lock_guard<std::mutex> running(run_mutex_);
     int failed_writes = 0;
     for (;;) {

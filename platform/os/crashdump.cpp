@@ -1,5 +1,6 @@
 #include "crashdump.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -17,8 +19,12 @@ namespace {
 // Prepared at installation, read by the handlers: localtime is not
 // async-signal-safe, so the local offset from UTC is taken in advance.
 volatile long g_utc_offset_seconds = 0;
-volatile sig_atomic_t g_dumping = 0;
-char g_alt_stack[64 * 1024];
+// The thread writing the one dump of this process (0: none yet). An atomic
+// exchange, so that two threads faulting at once cannot both take it.
+std::atomic<long> g_dumping_thread { 0 };
+static_assert(std::atomic<long>::is_always_lock_free, "used inside signal handlers");
+constexpr size_t kAltStackBytes = 64 * 1024;
+char g_alt_stack[kAltStackBytes];
 
 const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
@@ -167,23 +173,38 @@ const char* signal_name(int signal_number)
     _exit(128 + signal_number);
 }
 
-void on_fatal_signal(int signal_number, siginfo_t* info, void*)
+// One dump per process: the first thread to fault writes it and ends the
+// process; any other thread that faults meanwhile waits for that end, so
+// that the dump is written whole. A fault inside the dump itself ends the
+// process at once.
+void dump_once_and_die(const char* cause, int signal_number, const void* address)
 {
-    // One dump per process, also when a second thread faults meanwhile.
-    if (g_dumping == 0) {
-        g_dumping = 1;
-        write_dump(signal_name(signal_number), signal_number, info ? info->si_addr : nullptr);
+    const long self = static_cast<long>(syscall(SYS_gettid));
+    long none = 0;
+    if (g_dumping_thread.compare_exchange_strong(none, self)) {
+        write_dump(cause, signal_number, address);
+        die_by(signal_number);
+    }
+    if (none != self) {
+        // The writer ends the process; a writer stuck for seconds does not
+        // keep this one alive for ever.
+        const timespec pause { 0, 10 * 1000 * 1000 };
+        for (int i = 0; i < 500; ++i) {
+            nanosleep(&pause, nullptr);
+        }
     }
     die_by(signal_number);
 }
 
+void on_fatal_signal(int signal_number, siginfo_t* info, void*)
+{
+    dump_once_and_die(signal_name(signal_number), signal_number, info ? info->si_addr : nullptr);
+}
+
 [[noreturn]] void on_terminate()
 {
-    if (g_dumping == 0) {
-        g_dumping = 1;
-        write_dump("unhandled exception (std::terminate)", SIGABRT, nullptr);
-    }
-    die_by(SIGABRT);
+    dump_once_and_die("unhandled exception (std::terminate)", SIGABRT, nullptr);
+    _exit(128 + SIGABRT);
 }
 
 } // namespace
@@ -237,12 +258,52 @@ void install_crash_dump()
 
     struct sigaction action{};
     action.sa_sigaction = on_fatal_signal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    // The handler stays in place for every thread (no SA_RESETHAND): a second
+    // thread faulting during the dump must wait, not be killed mid-dump.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (int signal_number : kFatalSignals) {
         sigaction(signal_number, &action, nullptr);
     }
     std::set_terminate(on_terminate);
+}
+
+ThreadCrashStack::ThreadCrashStack()
+{
+    void* memory = mmap(nullptr, kAltStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return;
+    }
+    stack_t stack {};
+    stack.ss_sp = memory;
+    stack.ss_size = kAltStackBytes;
+    stack_t previous {};
+    if (sigaltstack(&stack, &previous) != 0) {
+        munmap(memory, kAltStackBytes);
+        return;
+    }
+    memory_ = memory;
+    previous_sp_ = previous.ss_sp;
+    previous_size_ = previous.ss_size;
+    previous_flags_ = previous.ss_flags;
+}
+
+ThreadCrashStack::~ThreadCrashStack()
+{
+    if (memory_ == nullptr) {
+        return;
+    }
+    // Back to what the thread had (none, or a sanitizer's own) before the
+    // memory goes.
+    stack_t previous {};
+    previous.ss_sp = previous_sp_;
+    previous.ss_size = previous_size_;
+    previous.ss_flags = previous_flags_ & SS_DISABLE;
+    if (previous.ss_sp == nullptr) {
+        previous.ss_flags = SS_DISABLE;
+    }
+    sigaltstack(&previous, nullptr);
+    munmap(memory_, kAltStackBytes);
 }
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -120,6 +122,10 @@ void TestStartup::crash_leaves_a_dump_data()
     QTest::newRow("null pointer") << "segv" << QString::number(SIGSEGV);
     QTest::newRow("unhandled exception") << "throw" << QString::number(SIGABRT);
     QTest::newRow("fault on a worker thread") << "thread" << QString::number(SIGSEGV);
+    // The handler needs a stack of its own there: the thread's is used up.
+    QTest::newRow("stack overflow on a worker thread") << "overflow" << QString::number(SIGSEGV);
+    // One dump, written whole, when two threads fault at the same moment.
+    QTest::newRow("two threads at once") << "two" << QString::number(SIGSEGV);
 }
 
 void TestStartup::crash_leaves_a_dump()
@@ -133,7 +139,9 @@ void TestStartup::crash_leaves_a_dump()
     child.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Under AddressSanitizer the program's own handlers must be allowed.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("allow_user_segv_handler=1:handle_segv=1"));
+    // Its alternate signal stacks stay off, so that only the program's own count.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               QStringLiteral("allow_user_segv_handler=1:handle_segv=1:use_sigaltstack=0"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash"), how});
     QVERIFY(child.waitForFinished(60000));
@@ -180,9 +188,44 @@ void TestStartup::main_file_without_root_object()
 
 namespace {
 
+volatile long g_depth_left = 1L << 40; // never reached: the stack ends first
+
+// Each call takes a kilobyte of stack the compiler cannot fold away.
+__attribute__((noinline)) long use_up_the_stack(volatile char* caller)
+{
+    volatile char frame[1024];
+    frame[0] = caller ? static_cast<char>(caller[0] + 1) : 0;
+    if (--g_depth_left == 0) {
+        return frame[0];
+    }
+    return use_up_the_stack(frame) + frame[1];
+}
+
 [[noreturn]] void crash(const char* how)
 {
     platform::install_crash_dump();
+    if (qstrcmp(how, "overflow") == 0) {
+        // A thread of the program's own, as the program starts them.
+        std::thread worker([] {
+            const platform::ThreadCrashStack crash_stack;
+            use_up_the_stack(nullptr);
+        });
+        worker.join();
+    }
+    if (qstrcmp(how, "two") == 0) {
+        std::atomic<int> ready { 0 };
+        const auto fault = [&ready] {
+            const platform::ThreadCrashStack crash_stack;
+            ++ready;
+            while (ready.load() < 2) {
+            }
+            std::raise(SIGSEGV);
+        };
+        std::thread first(fault);
+        std::thread second(fault);
+        first.join();
+        second.join();
+    }
     if (qstrcmp(how, "throw") == 0) {
         throw std::runtime_error("nobody catches this");
     }
