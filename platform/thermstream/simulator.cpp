@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -21,6 +22,12 @@ constexpr int kWrongFrameBytes = -6;
 constexpr int kTimeout = -7;
 constexpr int kAlreadyStreaming = -8;
 
+// What a module can have: frame periods of a millisecond or more, sides of
+// at most 8,192 pixels, reads that give up within a minute.
+constexpr uint32_t kMaxRate = 1000;
+constexpr uint32_t kMaxSide = 8192;
+constexpr uint32_t kMaxReadTimeoutMs = 60000;
+
 // Scene temperatures in Y14 (sixteenths of a kelvin).
 constexpr uint16_t kRoomLowY14 = 4754; // 24 °C at the left edge, 26 °C at the right
 constexpr uint16_t kRoomSpanY14 = 32;
@@ -37,6 +44,14 @@ std::string trim(const std::string& s)
     }
     const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
+}
+
+// What the module tells about its scenario goes to the standard error, as
+// the maker's libraries write their own messages.
+void sim_log(const std::string& text)
+{
+    std::fprintf(stderr, "thermsim: %s\n", text.c_str());
+    std::fflush(stderr);
 }
 
 bool parse_uint(const std::string& text, uint32_t* out)
@@ -112,7 +127,8 @@ Simulator::Simulator()
 std::vector<Simulator::Format> Simulator::default_formats()
 {
     std::vector<Format> formats;
-    parse_streams("YUYV 256x192@25; YUYV 256x384@25 temp", &formats);
+    std::string why;
+    parse_streams("YUYV 256x192@25; YUYV 256x384@25 temp", &formats, &why);
     return formats;
 }
 
@@ -180,7 +196,7 @@ void Simulator::apply_defaults()
     read_timeout_ms_ = 200;
 }
 
-bool Simulator::parse_streams(const std::string& text, std::vector<Format>* formats)
+bool Simulator::parse_streams(const std::string& text, std::vector<Format>* formats, std::string* why)
 {
     formats->clear();
     std::stringstream entries(text);
@@ -200,47 +216,66 @@ bool Simulator::parse_streams(const std::string& text, std::vector<Format>* form
         format.name = name;
         format.temp = flag == "temp";
         if (!flag.empty() && !format.temp) {
+            *why = "stream \"" + entry + "\": \"" + flag + "\" is neither empty nor \"temp\"";
             return false;
         }
         const size_t x = size.find('x');
         const size_t at = size.find('@');
         if (x == std::string::npos || at == std::string::npos || at < x) {
+            *why = "stream \"" + entry + "\": not FORMAT WIDTHxROWS@RATE";
             return false;
         }
         if (!parse_uint(size.substr(0, x), &format.width)
             || !parse_uint(size.substr(x + 1, at - x - 1), &format.rows)) {
+            *why = "stream \"" + entry + "\": width and rows must be whole numbers of 0 or more";
+            return false;
+        }
+        if (format.width > kMaxSide || format.rows > kMaxSide) {
+            *why = "stream \"" + entry + "\": width and rows above " + std::to_string(kMaxSide);
             return false;
         }
         std::stringstream rates(size.substr(at + 1));
         std::string rate;
         while (std::getline(rates, rate, ',')) {
             uint32_t value = 0;
-            if (!parse_uint(rate, &value)) {
+            if (!parse_uint(rate, &value) || value < 1 || value > kMaxRate) {
+                // A frame period below a millisecond (or none) is no module's.
+                *why = "stream \"" + entry + "\": rate \"" + trim(rate) + "\" outside 1 to "
+                    + std::to_string(kMaxRate) + " frames a second";
                 return false;
             }
             format.rates.push_back(value);
         }
         if (format.rates.size() > THERMSTREAM_RATE_MAX) {
+            *why = "stream \"" + entry + "\": more than " + std::to_string(THERMSTREAM_RATE_MAX) + " rates";
             return false;
         }
         formats->push_back(format);
     }
-    return formats->size() <= THERMSTREAM_FORMAT_MAX;
+    if (formats->size() > THERMSTREAM_FORMAT_MAX) {
+        *why = "more than " + std::to_string(THERMSTREAM_FORMAT_MAX) + " streams";
+        return false;
+    }
+    return true;
 }
 
-bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int* read_timeout_ms)
+bool Simulator::parse(
+    const std::string& text, std::vector<Module>* modules, int* read_timeout_ms, std::string* why)
 {
     std::map<std::string, std::map<std::string, std::string>> sections;
     std::stringstream lines(text);
     std::string line;
     std::string section;
+    int line_number = 0;
     while (std::getline(lines, line)) {
+        ++line_number;
         line = trim(line);
         if (line.empty() || line[0] == ';' || line[0] == '#') {
             continue;
         }
         if (line.front() == '[') {
             if (line.back() != ']') {
+                *why = "line " + std::to_string(line_number) + ": section without \"]\"";
                 return false;
             }
             section = trim(line.substr(1, line.size() - 2));
@@ -249,6 +284,7 @@ bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int
         }
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
+            *why = "line " + std::to_string(line_number) + ": no \"key=value\"";
             return false;
         }
         sections[section][trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
@@ -260,7 +296,9 @@ bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int
         const auto timeout = general->second.find("read_timeout_ms");
         uint32_t value = 0;
         if (timeout != general->second.end()) {
-            if (!parse_uint(timeout->second, &value)) {
+            if (!parse_uint(timeout->second, &value) || value > kMaxReadTimeoutMs) {
+                *why = "read_timeout_ms \"" + timeout->second + "\" outside 0 to "
+                    + std::to_string(kMaxReadTimeoutMs);
                 return false;
             }
             *read_timeout_ms = static_cast<int>(value);
@@ -269,7 +307,8 @@ bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int
 
     modules->clear();
     for (int i = 0;; ++i) {
-        const auto found = sections.find("module" + std::to_string(i));
+        const std::string name = "module" + std::to_string(i);
+        const auto found = sections.find(name);
         if (found == sections.end()) {
             break;
         }
@@ -281,10 +320,17 @@ bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int
                 module.null_name = value == "@null";
                 module.name = module.null_name ? std::string() : value;
             } else if (key == "streams") {
-                if (!parse_streams(value, &module.formats)) {
+                std::string stream_why;
+                if (!parse_streams(value, &module.formats, &stream_why)) {
+                    *why = name + ": " + stream_why;
                     return false;
                 }
-            } else if (!parse_uint(value, &number)) {
+            } else if (key != "vid" && key != "pid" && key != "chip_sub" && key != "chip_main") {
+                *why = name + ": unknown key \"" + key + "\"";
+                return false;
+            } else if (!parse_uint(value, &number)
+                || number > ((key == "vid" || key == "pid") ? 0xFFFFu : 0xFFu)) {
+                *why = name + ": " + key + " \"" + value + "\" is no number this field holds";
                 return false;
             } else if (key == "vid") {
                 module.vid = number;
@@ -292,23 +338,35 @@ bool Simulator::parse(const std::string& text, std::vector<Module>* modules, int
                 module.pid = number;
             } else if (key == "chip_sub") {
                 module.chip_sub = static_cast<uint8_t>(number);
-            } else if (key == "chip_main") {
-                module.chip_main = static_cast<uint8_t>(number);
             } else {
-                return false;
+                module.chip_main = static_cast<uint8_t>(number);
             }
         }
         modules->push_back(module);
     }
-    return modules->size() <= THERMSTREAM_LIST_MAX;
+    if (modules->size() > THERMSTREAM_LIST_MAX) {
+        *why = std::to_string(modules->size()) + " modules, more than " + std::to_string(THERMSTREAM_LIST_MAX);
+        return false;
+    }
+    return true;
 }
 
 int Simulator::load_scenario(const std::string& text)
 {
+    return load_scenario(text, "scenario");
+}
+
+int Simulator::load_scenario(const std::string& text, const std::string& source)
+{
     std::vector<Module> modules;
     int read_timeout_ms = 200;
-    if (!parse(text, &modules, &read_timeout_ms)) {
+    std::string why;
+    if (!parse(text, &modules, &read_timeout_ms, &why)) {
+        sim_log(source + " refused: " + why);
         return -1;
+    }
+    if (modules.empty()) {
+        sim_log(source + (trim(text).empty() ? " is empty" : " has no [module0]") + ": no module is listed");
     }
     std::lock_guard<std::mutex> lock(mutex_);
     modules_ = modules;
@@ -334,9 +392,12 @@ void Simulator::reset()
     if (file) {
         std::stringstream text;
         text << file.rdbuf();
-        if (load_scenario(text.str()) == 0) {
+        if (load_scenario(text.str(), "scenario " + path) == 0) {
             return;
         }
+        sim_log("scenario " + path + ": the built-in module runs instead");
+    } else if (named != nullptr && *named != '\0') {
+        sim_log("scenario " + path + " cannot be read: the built-in module runs");
     }
     std::lock_guard<std::mutex> lock(mutex_);
     apply_defaults();
@@ -605,6 +666,9 @@ int Simulator::stream_start(int module, const stream_cfg_t* cfg)
     height_ = temp_ ? chosen->rows / 2 : chosen->rows;
     frame_bytes_ = cfg->frame_bytes;
     period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cfg->fps));
+    if (period_ <= Clock::duration::zero()) {
+        return kNoSuchFormat; // no rate a scenario lets through; never a zero period
+    }
     start_ = Clock::now();
     next_frame_ = 0;
 

@@ -25,6 +25,8 @@ public:
     bool enter(const char* function, int* forced_status);
 
     int load_scenario(const std::string& text);
+    // The same; what is refused, and an empty list, are told under `source`.
+    int load_scenario(const std::string& text, const std::string& source);
     void reset();
     void force_status(const std::string& function, int status, int calls);
     void force_delay(const std::string& function, int delay_ms);
@@ -95,8 +97,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Simulator();
-    static bool parse(const std::string& text, std::vector<Module>* modules, int* read_timeout_ms);
-    static bool parse_streams(const std::string& text, std::vector<Format>* formats);
+    // False with the reason in `why` for a scenario this module cannot have.
+    static bool parse(
+        const std::string& text, std::vector<Module>* modules, int* read_timeout_ms, std::string* why);
+    static bool parse_streams(const std::string& text, std::vector<Format>* formats, std::string* why);
     static std::vector<Format> default_formats();
     static std::map<std::string, uint32_t> default_values();
     static std::map<std::string, std::string> default_bytes();

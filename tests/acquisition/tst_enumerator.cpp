@@ -7,7 +7,9 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +57,8 @@ private slots:
     void library_failures_data();
     void library_failures();
     void scenario_file();
+    void refused_scenarios_data();
+    void refused_scenarios();
 
 private:
     // Scans and identifies module 0 into table_[0] and streams_.
@@ -320,6 +324,126 @@ void TestEnumerator::scenario_file()
     SimControl::basic().reset();
     QVERIFY(basic_->scan(table_));
     QCOMPARE(int(table_[1].valid), 0);
+}
+
+namespace {
+
+// What the library writes to the standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        file_.open();
+        saved_ = dup(STDERR_FILENO);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        QFile file(file_.fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+QByteArray rates(int count)
+{
+    QByteArrayList list;
+    for (int i = 1; i <= count; ++i) {
+        list << QByteArray::number(i);
+    }
+    return list.join(',');
+}
+
+QByteArray modules(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        text += "[module" + QByteArray::number(i) + "]\nname=m" + QByteArray::number(i) + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+void TestEnumerator::refused_scenarios_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<bool>("refused"); // else taken, with no module listed
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("line without =") << module_ini("name") << true << QByteArray("line 2: no \"key=value\"");
+    QTest::newRow("open section") << QByteArray("[module0\nname=a\n") << true << QByteArray("line 1: section without");
+    QTest::newRow("negative width") << module_ini("streams=YUYV -256x192@25") << true
+                                    << QByteArray("width and rows must be whole numbers of 0 or more");
+    QTest::newRow("side too long") << module_ini("streams=YUYV 100000x192@25") << true
+                                   << QByteArray("width and rows above 8192");
+    // A frame period that truncates to nothing once divided the module by zero.
+    QTest::newRow("rate above a module's") << module_ini("streams=YUYV 256x192@2000000000") << true
+                                           << QByteArray("rate \"2000000000\" outside 1 to 1000 frames a second");
+    QTest::newRow("no rate") << module_ini("streams=YUYV 256x192@0") << true << QByteArray("rate \"0\" outside");
+    QTest::newRow("negative rate") << module_ini("streams=YUYV 256x192@-25") << true
+                                   << QByteArray("rate \"-25\" outside");
+    QTest::newRow("too many rates") << module_ini("streams=YUYV 256x192@" + rates(33)) << true
+                                    << QByteArray("more than 32 rates");
+    QTest::newRow("too many modules") << modules(33) << true << QByteArray("33 modules, more than 32");
+    QTest::newRow("unknown key") << module_ini("colour=red") << true << QByteArray("module0: unknown key \"colour\"");
+    QTest::newRow("vendor id too large") << module_ini("vid=0x10000") << true
+                                         << QByteArray("module0: vid \"0x10000\" is no number this field holds");
+    QTest::newRow("negative read time-out") << QByteArray("[simulator]\nread_timeout_ms=-1\n") << true
+                                            << QByteArray("read_timeout_ms \"-1\" outside 0 to 60000");
+    QTest::newRow("empty file") << QByteArray("\n") << false << QByteArray("is empty: no module is listed");
+    QTest::newRow("no module") << QByteArray("[simulator]\nread_timeout_ms=100\n") << false
+                               << QByteArray("has no [module0]: no module is listed");
+}
+
+void TestEnumerator::refused_scenarios()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, said);
+    // Handed over directly: refused with the reason, the modules stay.
+    {
+        StderrCapture err;
+        QCOMPARE(SimControl::basic().load(scenario), refused ? -1 : 0);
+        const QByteArray text = err.text();
+        QVERIFY2(text.contains("thermsim: scenario " + QByteArray(refused ? "refused: " : "")), text.constData());
+        QVERIFY2(text.contains(said), text.constData());
+    }
+    QCOMPARE(identify(), refused);
+
+    // As the file the program finds: the reason names the file, and a
+    // refused file leaves the built-in module running.
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("broken.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(scenario);
+    }
+    qputenv("THERMIQA_SIM_CONFIG", QFile::encodeName(path));
+    StderrCapture err;
+    SimControl::basic().reset();
+    const QByteArray text = err.text();
+    qunsetenv("THERMIQA_SIM_CONFIG");
+    QVERIFY2(text.contains("thermsim: scenario " + QFile::encodeName(path)), text.constData());
+    QVERIFY2(text.contains(said), text.constData());
+    QCOMPARE(text.contains("the built-in module runs instead"), refused);
+    QCOMPARE(identify(), refused);
+    SimControl::basic().reset();
 }
 
 QTEST_GUILESS_MAIN(TestEnumerator)
