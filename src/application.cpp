@@ -5,6 +5,7 @@
 #include "crashdump.h"
 #include "imageprovider.h"
 #include "launcher.h"
+#include "logger.h"
 #include "openglrender.h"
 #include "screenmetrics.h"
 #include "showimage.h"
@@ -14,6 +15,9 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace thermiqa {
 namespace {
@@ -116,12 +120,24 @@ int run_application(int argc, char** argv, const QUrl& main_url)
         engine.load(main_url);
         hub.qml_init(&engine);
 
-        code = app.exec();
+        code = end_application(hub, app.exec());
         // Leaving the block ends the engine first (the window's settings are
         // written) and then the hub (the camera is released).
     }
     start_pending_restart();
     return code;
+}
+
+int end_application(CenterModule& hub, int exit_code)
+{
+    if (!hub.command_in_flight()) {
+        return exit_code;
+    }
+    qDebug("application ends while a camera command runs; the camera is left to the system");
+    LOG("warn", "application ends while a camera command runs; the camera is left to the system");
+    start_pending_restart();
+    std::fflush(nullptr);
+    std::_Exit(exit_code);
 }
 
 } // namespace thermiqa

@@ -14,6 +14,13 @@ namespace thermiqa {
 // root object).
 int run_application(int argc, char** argv, const QUrl& main_url);
 
+// What follows the event loop: returns `exit_code` for the normal teardown,
+// or, while a camera command still runs, ends the process at once with it.
+// The camera libraries cannot abandon a call, and releasing the camera under
+// a running command is what must not happen; the system frees the device.
+// A pending restart still starts the new copy first.
+int end_application(CenterModule& hub, int exit_code);
+
 // Registers the QML types and enumerations the front end imports.
 void register_qml_types();
 

@@ -80,6 +80,8 @@ public:
 
     // Read access for tests and diagnostics.
     Transfer& transfer() { return transfer_; }
+    // A camera command runs on the command thread (also one whose wait has ended).
+    bool command_in_flight() const { return cmd_thread_.is_busy(); }
     Capture& capture() { return capture_; }
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
     Recording& recording() { return recording_; }

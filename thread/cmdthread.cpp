@@ -1,6 +1,7 @@
 #include "cmdthread.h"
 
 #include "devicecmdtable.h"
+#include "crashdump.h"
 #include "logger.h"
 #include "transfer.h"
 
@@ -336,6 +337,7 @@ bool CmdThread::do_cmd(int type, QVariant value)
     // completion of an earlier, timed-out command may still be queued and
     // quit the loop, after which the wait goes on for the time left.
     QDeadlineTimer deadline(entry->timeout_ms);
+    bool quitting = false;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -347,8 +349,11 @@ bool CmdThread::do_cmd(int type, QVariant value)
         if (left_ms <= 0) {
             break;
         }
-        waiter_.wait(static_cast<int>(left_ms));
+        quitting = !waiter_.wait(static_cast<int>(left_ms));
         waiter_.stop();
+        if (quitting) {
+            break;
+        }
     }
 
     bool finished = false;
@@ -357,6 +362,12 @@ bool CmdThread::do_cmd(int type, QVariant value)
         std::lock_guard<std::mutex> lock(mutex_);
         finished = finished_serial_ == serial;
         result = result_;
+    }
+    if (!finished && quitting) {
+        // The window is closing: the caller gets its answer now, the command
+        // finishes (or not) on its own thread.
+        cmd_log_error("CmdThread::do_cmd() wait ended, the application quits");
+        return false;
     }
     if (!finished) {
         // The result of this command, whenever it comes, stays in the thread.
@@ -371,6 +382,8 @@ bool CmdThread::do_cmd(int type, QVariant value)
 
 void CmdThread::run()
 {
+    // A stack overflow here still leaves a crash dump.
+    const platform::ThreadCrashStack crash_stack;
     std::lock_guard<std::mutex> running(run_mutex_);
     while (running_) {
         CmdFn command = nullptr;

@@ -9,12 +9,14 @@ LoopWait::LoopWait(QObject* parent)
     connect(&timer_, &QTimer::timeout, this, &LoopWait::time_out);
 }
 
-void LoopWait::wait(int ms)
+bool LoopWait::wait(int ms)
 {
     timeout_ms_ = ms;
     timed_out_ = false;
     timer_.start(ms);
-    loop_.exec();
+    // QEventLoop::exec answers -1 without running while the application (or
+    // this thread's loop) has been told to exit.
+    return loop_.exec() != -1;
 }
 
 void LoopWait::quit()

@@ -13,8 +13,10 @@ class LoopWait : public QObject
 public:
     explicit LoopWait(QObject* parent = nullptr);
 
-    // Runs the nested loop for at most `ms` milliseconds.
-    void wait(int ms);
+    // Runs the nested loop for at most `ms` milliseconds. False when the
+    // loop would not run because the application is quitting: Qt then ends
+    // every nested loop at once, so waiting again would only spin.
+    bool wait(int ms);
     // Ends the wait; safe from any thread.
     void quit();
     bool is_running() const;
