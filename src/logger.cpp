@@ -13,6 +13,8 @@
 namespace {
 
 const char* const kDefaultPattern = "[%Y-%m-%d %H:%M:%S.%e] [%n] [%l] %v";
+// The console colours the level word by level; files keep plain text.
+const char* const kConsolePattern = "[%Y-%m-%d %H:%M:%S.%e] [%n] [%^%l%$] %v";
 const char* const kEol = "\r\n";
 
 // Every logger writes the library's default line in local time, ended by CR LF.
@@ -43,7 +45,7 @@ Logger::Logger()
     spdlog::set_level(spdlog::level::trace);
     try {
         auto console = spdlog::stdout_color_mt("default", spdlog::color_mode::automatic);
-        apply_format(*console, kDefaultPattern);
+        apply_format(*console, kConsolePattern);
     } catch (const spdlog::spdlog_ex&) {
         // "default" exists already (the library's own default logger); use it.
     }

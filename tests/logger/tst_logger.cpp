@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <pty.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -70,6 +73,8 @@ class TestLogger : public QObject
 private slots:
     void initTestCase();
     void console_before_the_file();
+    void console_colours_the_level_word_data();
+    void console_colours_the_level_word();
     void level_words_data();
     void level_words();
     void long_text_is_cut();
@@ -106,6 +111,46 @@ void TestLogger::console_before_the_file()
     QCOMPARE(first.captured(2), QStringLiteral("console 7"));
     QCOMPARE(re.match(lines.at(1)).captured(1), QStringLiteral("warning"));
     QVERIFY(!QFile::exists(QStringLiteral("logs/rotating-log.txt")));
+}
+
+void TestLogger::console_colours_the_level_word_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QByteArray>("colour"); // the terminal's escape before it
+    QTest::newRow("info") << QByteArray("info") << QByteArray("\033[32m");
+    QTest::newRow("warning") << QByteArray("warning") << QByteArray("\033[33m\033[1m");
+}
+
+void TestLogger::console_colours_the_level_word()
+{
+    // On a terminal the console marks the level word alone; the rest of the
+    // line, and every file line (checked by the line pattern), stays plain.
+    QFETCH(QByteArray, word);
+    QFETCH(QByteArray, colour);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        setenv("TERM", "xterm", 1);
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+        execl(program.constData(), program.constData(), "--console-child", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    QByteArray out;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(terminal, buffer, sizeof(buffer));
+        if (got <= 0) {
+            break; // the child has closed the terminal
+        }
+        out.append(buffer, static_cast<int>(got));
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    close(terminal);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY2(out.contains("] [" + colour + word + "\033[m] "), out.toHex(' ').constData());
+    QVERIFY2(out.contains("[default] ["), out.constData());
 }
 
 void TestLogger::level_words_data()
