@@ -147,7 +147,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     if (open_same == nullptr) {
         return false;
     }
-    int status = open_same(stream_handle_, cfg, device.same_idx);
+    int status = open_same(stream_handle_, &cfg, device.same_idx);
     if (status < 0) {
         DEV_LOG("error", "Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:%d", status);
         return false;
@@ -170,7 +170,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
         return false;
     }
     camera_info_t info {};
-    status = info_get(stream_handle_, cfg, &info);
+    status = info_get(stream_handle_, &cfg, &info);
     if (status < 0) {
         auto close_camera = resolve<thermstream_camera_close_fn>(stream_library_, "thermstream_camera_close");
         auto release = resolve<thermstream_camera_release_fn>(stream_library_, "thermstream_camera_release");

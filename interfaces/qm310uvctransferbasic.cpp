@@ -78,7 +78,7 @@ bool Qm310UvcTransferBasic::identify(
 {
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    if (!call<uvc_camera_open_same_fn>("uvc_camera_open_same", open_error, cfg, device.same_idx)) {
+    if (!call<uvc_camera_open_same_fn>("uvc_camera_open_same", open_error, &cfg, device.same_idx)) {
         return false;
     }
     if (!device_info_get(type)) {
@@ -90,7 +90,7 @@ bool Qm310UvcTransferBasic::identify(
         camera_close();
         return false;
     }
-    const int status = info_get(cfg, device.same_idx, &info);
+    const int status = info_get(&cfg, device.same_idx, &info);
     if (status != 0) {
         camera_close();
         DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);

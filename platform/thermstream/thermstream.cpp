@@ -127,14 +127,14 @@ THERMSIM_API int thermstream_camera_list(void* handle, camera_list_entry_t* list
     return Simulator::instance().list(list);
 }
 
-THERMSIM_API int thermstream_camera_open_same(void* handle, device_cfg_t cfg, int same_idx)
+THERMSIM_API int thermstream_camera_open_same(void* handle, const device_cfg_t* cfg, int same_idx)
 {
     SIM_ENTER("thermstream_camera_open_same");
     SimHandle* sim = handle_of(handle);
-    if (sim == nullptr) {
+    if (sim == nullptr || cfg == nullptr) {
         return -1;
     }
-    const int module = Simulator::instance().find(cfg, same_idx);
+    const int module = Simulator::instance().find(*cfg, same_idx);
     if (module < 0) {
         return -2;
     }
@@ -142,14 +142,14 @@ THERMSIM_API int thermstream_camera_open_same(void* handle, device_cfg_t cfg, in
     return 0;
 }
 
-THERMSIM_API int thermstream_camera_info_get(void* handle, device_cfg_t cfg, camera_info_t* info)
+THERMSIM_API int thermstream_camera_info_get(void* handle, const device_cfg_t* cfg, camera_info_t* info)
 {
     SIM_ENTER("thermstream_camera_info_get");
     SimHandle* sim = handle_of(handle);
-    if (sim == nullptr || sim->open_module < 0) {
+    if (sim == nullptr || cfg == nullptr || sim->open_module < 0) {
         return -1;
     }
-    (void)cfg; // the open camera answers
+    // The open camera answers.
     return Simulator::instance().info(sim->open_module, info);
 }
 
@@ -268,10 +268,13 @@ THERMSIM_API int uvc_camera_list(camera_list_entry_t* list)
     return Simulator::instance().list(list);
 }
 
-THERMSIM_API int uvc_camera_open_same(device_cfg_t cfg, int same_idx)
+THERMSIM_API int uvc_camera_open_same(const device_cfg_t* cfg, int same_idx)
 {
     SIM_ENTER("uvc_camera_open_same");
-    const int module = Simulator::instance().find(cfg, same_idx);
+    if (cfg == nullptr) {
+        return -1;
+    }
+    const int module = Simulator::instance().find(*cfg, same_idx);
     if (module < 0) {
         return -2;
     }
@@ -279,10 +282,13 @@ THERMSIM_API int uvc_camera_open_same(device_cfg_t cfg, int same_idx)
     return 0;
 }
 
-THERMSIM_API int uvc_camera_info_get_same(device_cfg_t cfg, int same_idx, camera_info_t* info)
+THERMSIM_API int uvc_camera_info_get_same(const device_cfg_t* cfg, int same_idx, camera_info_t* info)
 {
     SIM_ENTER("uvc_camera_info_get_same");
-    return Simulator::instance().info(Simulator::instance().find(cfg, same_idx), info);
+    if (cfg == nullptr) {
+        return -1;
+    }
+    return Simulator::instance().info(Simulator::instance().find(*cfg, same_idx), info);
 }
 
 THERMSIM_API int standard_cmd_read(uint8_t* request, int length, uint8_t* reply)
