@@ -1,9 +1,13 @@
 // Feeds the hub's dispatcher with messages whose values are of any kind and
-// content, as a faulty or hostile front end could send them. Types that
-// start programs, quit, wait for a camera or touch files are left out; every
-// other handler must take any value without crashing.
+// content, as a faulty or hostile front end could send them, while the
+// simulated camera streams (the suite runs in a copy of the run directory,
+// where the camera libraries load), so that the camera's handlers and
+// commands take them. Types that start programs, quit, wait for a camera or
+// touch files are left out; every other handler must take any value without
+// crashing.
 #include "centermodule.h"
 #include "launcher.h"
+#include "testworkdir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -109,14 +114,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static NoLauncher launcher;
     platform::set_launcher(&launcher);
     static QCoreApplication app(*argc, *argv);
-    g_dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(g_dir->path());
+    g_dir = thermiqa_test::enter_temp_workdir();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g_hub = new CenterModule; // lives for the whole run
+    if (g_hub->transfer().scan() < 1 || !g_hub->transfer().open(0) || !g_hub->transfer().stream_start()) {
+        std::fprintf(stderr, "fuzz_ui_messages: the simulated camera does not stream in %s\n",
+                     qPrintable(QDir::currentPath()));
+        std::abort();
+    }
+    g_hub->preview_start();
     // The hub goes before the leak check at exit: the record's shape list
     // sits at an unaligned offset of a packed record, where the checker
     // does not look for pointers.
     std::atexit([] {
+        g_hub->preview_stop();
         delete g_hub;
         g_hub = nullptr;
     });
@@ -125,6 +136,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The frames streamed meanwhile are handled with the state the last
+    // messages left.
+    QCoreApplication::processEvents();
     Reader in{data, size};
     const int messages = 1 + in.byte() % 8;
     for (int i = 0; i < messages && in.size > 0; ++i) {
