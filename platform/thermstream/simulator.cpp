@@ -238,9 +238,10 @@ bool Simulator::parse_streams(const std::string& text, std::vector<Format>* form
         std::string rate;
         while (std::getline(rates, rate, ',')) {
             uint32_t value = 0;
-            if (!parse_uint(rate, &value) || value < 1 || value > kMaxRate) {
-                // A frame period below a millisecond (or none) is no module's.
-                *why = "stream \"" + entry + "\": rate \"" + trim(rate) + "\" outside 1 to "
+            // A frame period below a millisecond is no module's; 0 lists a
+            // slot without a rate, which nobody streams.
+            if (!parse_uint(rate, &value) || value > kMaxRate) {
+                *why = "stream \"" + entry + "\": rate \"" + trim(rate) + "\" is no whole number from 0 to "
                     + std::to_string(kMaxRate) + " frames a second";
                 return false;
             }

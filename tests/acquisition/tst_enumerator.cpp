@@ -394,10 +394,9 @@ void TestEnumerator::refused_scenarios_data()
                                    << QByteArray("width and rows above 8192");
     // A frame period that truncates to nothing once divided the module by zero.
     QTest::newRow("rate above a module's") << module_ini("streams=YUYV 256x192@2000000000") << true
-                                           << QByteArray("rate \"2000000000\" outside 1 to 1000 frames a second");
-    QTest::newRow("no rate") << module_ini("streams=YUYV 256x192@0") << true << QByteArray("rate \"0\" outside");
+                                           << QByteArray("rate \"2000000000\" is no whole number from 0 to 1000");
     QTest::newRow("negative rate") << module_ini("streams=YUYV 256x192@-25") << true
-                                   << QByteArray("rate \"-25\" outside");
+                                   << QByteArray("rate \"-25\" is no whole number");
     QTest::newRow("too many rates") << module_ini("streams=YUYV 256x192@" + rates(33)) << true
                                     << QByteArray("more than 32 rates");
     QTest::newRow("too many modules") << modules(33) << true << QByteArray("33 modules, more than 32");

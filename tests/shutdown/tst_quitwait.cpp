@@ -55,12 +55,16 @@ int run_child(int argc, char** argv, UiInteration::UiSigType_e message)
     platform::set_launcher(&no_launcher);
     SimControl::reset_both();
     CenterModule hub;
-    if (hub.transfer().scan() < 1 || !hub.transfer().open(0) || !hub.transfer().stream_start()) {
+    UiInteration* relay = hub.get_ui_interation();
+    // The camera chosen as the front end chooses it: streaming, commands bound.
+    if (hub.transfer().scan() < 1) {
         return 3;
     }
-    hub.preview_start();
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    if (!hub.transfer().is_streaming()) {
+        return 4;
+    }
     SimControl::handles().force_delay("basic_prop_tpd_sel_gain", kCommandDelayMs);
-    UiInteration* relay = hub.get_ui_interation();
     QTimer::singleShot(0, &hub, [relay] { relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_GAIN, 1); });
     QTimer::singleShot(500, &hub, [relay, message] {
         rusage usage {};
@@ -121,13 +125,16 @@ void TestQuitWait::quit_during_a_command()
     }
     ::close(out[1]);
 
-    // The child's line about the close; then its end, with its CPU time.
+    // The child's line about the close (among its console log lines); then
+    // its end, with its CPU time.
+    QByteArray output;
     QByteArray said;
-    char buffer[512];
-    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof(buffer))) > 0;) {
-        said.append(buffer, static_cast<int>(got));
-        if (said.contains('\n')) {
-            break;
+    char buffer[4096];
+    for (ssize_t got = 0; said.isEmpty() && (got = read(out[0], buffer, sizeof(buffer))) > 0;) {
+        output.append(buffer, static_cast<int>(got));
+        const int at = output.indexOf("closing ");
+        if (at >= 0 && output.indexOf('\n', at) > at) {
+            said = output.mid(at, output.indexOf('\n', at) - at);
         }
     }
     int status = 0;
