@@ -213,7 +213,8 @@ void TestVideoEncoder::refused_writes_are_failures()
     }
     {
         const qint64 video_bytes = QFile(QStringLiteral("filling.mp4")).size();
-        const FileSizeLimit disk(qMax(video_bytes + 64 * 1024, log_bytes + 128 * 1024));
+        // Room for a few whole fragments (one a second), far less than the frames offered.
+        const FileSizeLimit disk(qMax(video_bytes + 2 * 1024 * 1024, log_bytes + 128 * 1024));
         for (int i = 5; i < 300 && failed < 3; ++i) {
             const QImage picture = noise_picture(size, static_cast<uint32_t>(i));
             bool limit_passed = false;
