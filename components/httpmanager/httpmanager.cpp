@@ -25,7 +25,6 @@ HttpManager::HttpManager(QObject* parent)
     : QObject(parent)
     , public_key_(signature_verifier::builtin_public_key())
 {
-    connect(&manager_, &QNetworkAccessManager::sslErrors, this, &HttpManager::slot_ssl_errors);
 }
 
 HttpManager::~HttpManager()
@@ -75,9 +74,13 @@ void HttpManager::download_file(QString url, QString file_name)
 
 QNetworkReply* HttpManager::get(const QUrl& url)
 {
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        connect(manager_.get(), &QNetworkAccessManager::sslErrors, this, &HttpManager::slot_ssl_errors);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = manager_.get(request);
+    QNetworkReply* reply = manager_->get(request);
     connect(reply, &QNetworkReply::finished, this, &HttpManager::http_finished);
     connect(reply, &QNetworkReply::readyRead, this, &HttpManager::http_ready_read);
     return reply;

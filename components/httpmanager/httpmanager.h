@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class QFile;
 class QNetworkReply;
 
@@ -57,7 +59,9 @@ private:
     void drop_partial();
 
     QUrl url_;
-    QNetworkAccessManager manager_;
+    // Made at the first download: the network layer starts helper threads
+    // of its own, which a program that never downloads should not pay for.
+    std::unique_ptr<QNetworkAccessManager> manager_;
     QNetworkReply* reply_ = nullptr;
     QFile* file_ = nullptr;
     bool cancelled_ = false;
