@@ -157,6 +157,8 @@ TestCase {
         var start = chart.min_X
         mouseDrag(area, 100, 100, step * 3 + 2, 0)
         compare(chart.min_X, start - 3)
+        // Past the double-click interval, so the second press is a press of its own.
+        wait(600)
         mouseDrag(area, 400, 100, -(step * 2 + 2), 0)
         compare(chart.min_X, start - 1)
     }

@@ -129,6 +129,8 @@ Item {
             // Escape is a cancel too.
             menu.choose_language(entry(menu, "Polski"))
             tryCompare(menu.lang_popup, "opened", true)
+            // The key goes to the popup, as it does for a user looking at it.
+            menu.lang_popup.contentItem.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             tryCompare(menu.lang_popup, "visible", false)
             compare(checked_names(menu), ["English"])
