@@ -71,6 +71,10 @@ private slots:
 
 private:
     void select_camera();
+    // Draws a rectangle with the tool bar's tool and a mouse drag between
+    // two picture pixels.
+    void draw_rect(double x1, double y1, double x2, double y2);
+    QPoint at_pixel(double x, double y) const;
     QQuickItem* inside(QObject* root, const QString& name) const;
     bool double_click(QQuickItem* item);
     // Moves the scrolling view `area` until `item` lies inside it.
@@ -150,6 +154,25 @@ void TestE2eMedia::select_camera()
     QVERIFY(picture);
     QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
     QTRY_VERIFY(program_->item(QStringLiteral("btn_cap"))->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("painter"))->property("real_img_width").toInt(), 256, 10000);
+}
+
+QPoint TestE2eMedia::at_pixel(double x, double y) const
+{
+    QQuickItem* overlay = program_->item(QStringLiteral("painter"));
+    const double sx = overlay->property("mask_scale_width").toDouble();
+    const double sy = overlay->property("mask_scale_height").toDouble();
+    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+}
+
+void TestE2eMedia::draw_rect(double x1, double y1, double x2, double y2)
+{
+    QQuickWindow* window = program_->window();
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
+    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(window, at_pixel(x2, y2));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
 }
 
 // Path of a snapshot: capture with the camera bar, find it in the album with
@@ -160,24 +183,20 @@ void TestE2eMedia::snapshot_to_report()
     UiInteration* relay = program_->hub().get_ui_interation();
     select_camera();
 
-    // A rectangle around the hot spot, drawn through the overlay.
+    // A rectangle around the hot spot, drawn with the mouse on the overlay:
+    // the overlay sends it and then its record.
     QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
-    QObject* painter = program_->object(QStringLiteral("painter"));
-    QVERIFY(painter);
-    const QVariantList rect{QVariant(150.0), QVariant(20.0), QVariant(250.0), QVariant(100.0)};
-    QVERIFY(QMetaObject::invokeMethod(painter, "addItem", Q_ARG(QVariant, QStringLiteral("rect")),
-                                      Q_ARG(QVariant, QVariant(rect))));
-    if (!has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS)) {
-        // An overlay that does not measure yet: the shape and its record go
-        // to the core as the overlay would send them.
-        const QVariantList record{0.25, 0.95, 0.5, 25.0, 25.0, false, 30, 20};
-        relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{QStringLiteral("rect"), rect}});
-        relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
-                            QVariantMap{{QStringLiteral("env"), QVariantList{2, 0} + record}});
-        QVariantMap records = painter->property("items_env_params").toMap();
-        records.insert(QStringLiteral("rect0"), record);
-        painter->setProperty("items_env_params", records);
+    draw_rect(150, 20, 250, 100);
+    QTRY_VERIFY(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS));
+    const QVariantList rect = first_value(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS)
+                                  .toMap().value(QStringLiteral("rect")).toList();
+    QCOMPARE(rect.size(), 4);
+    const QList<double> expected{150, 20, 250, 100};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(qAbs(rect.at(i).toDouble() - expected.at(i)) <= 1, qPrintable(rect.at(i).toString()));
     }
+    QVERIFY(program_->object(QStringLiteral("painter"))->property("items_env_params").toMap()
+                .contains(QStringLiteral("rect0")));
 
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
@@ -202,7 +221,10 @@ void TestE2eMedia::snapshot_to_report()
     QTRY_VERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
     const QVariantList stored = first_value(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE).toList();
     QCOMPARE(stored.value(stored.size() - 1).toString(), QStringLiteral("rect"));
-    QCOMPARE(stored.mid(0, 4), rect);
+    // The file keeps whole picture pixels of the shape as drawn.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(qAbs(stored.at(i).toDouble() - rect.at(i).toDouble()) < 1, qPrintable(stored.at(i).toString()));
+    }
 
     // The report: results of the opened picture reach the bar, the popup
     // ticks the rectangle, and the PDF holds its row.
