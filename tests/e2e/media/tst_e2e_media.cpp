@@ -273,6 +273,9 @@ void TestE2eMedia::recording_to_player()
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
     QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
     QVERIFY(indicator->isVisible());
+    // The stream keeps its rotation while it is recorded.
+    QObject* rotate_entry = program_->object(QStringLiteral("menu_rotate"));
+    QVERIFY(!rotate_entry->property("enabled").toBool());
     // Three seconds by the indicator's own count (0:00:00 shows at once).
     QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
     QCOMPARE(time_text->property("text").toString().left(6), QStringLiteral("0:00:0"));
@@ -280,6 +283,7 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_STOP));
     QTRY_VERIFY(!indicator->isVisible());
+    QVERIFY(rotate_entry->property("enabled").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Rec_*.mp4")).size(), 1, 10000);
     const QString video = album_files(QStringLiteral("Rec_*.mp4")).first();
 

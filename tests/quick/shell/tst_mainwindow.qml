@@ -126,6 +126,7 @@ TestCase {
     function test_selection_then_stop() {
         var bar = item("connect_device_menu")
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_SCAN, 1)
+        item("pseudo_color_bar").gradient = "qrc:/image/palette/Lava.png" // the last user's palette
         bar.select_device(0)
         // Selection, then the left tool bar's Ironbow pick.
         compare(ui_interation.types(), [UiInteration.UI_DEV_SIG_SEL, UiInteration.UI_DEV_SIG_START,
@@ -133,6 +134,7 @@ TestCase {
                                         UiInteration.UI_CMD_SIG_SET_PALETTE, UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN,
                                         UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN])
         compare(ui_interation.last_value(UiInteration.UI_CMD_SIG_SET_PALETTE), "300")
+        compare(item("pseudo_color_bar").gradient, "qrc:/image/palette/Ironbow.png")
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_SEL, true)
         verify(win.centerAreaIsBusy)
         compare(item("toast").text, "Device has been selected")
