@@ -5,9 +5,11 @@
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "uiinteration.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -32,8 +34,14 @@ private slots:
     void cleanup();
     void shapes_read_the_scene_in_both_units();
     void alarm_colours_the_hot_spot_value();
+    void zoom_menu_sets_the_wheel_zoom();
+    void mirror_flip_and_rotate_reach_the_core();
 
 private:
+    // Opens the tool bar's menu behind `button` and clicks its `entry`.
+    void choose(const QString& button, const QString& menu, const QString& entry);
+    // One wheel notch over the display (up when positive).
+    void wheel(int notches);
     bool select_camera();
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
     // Window position of a picture pixel of the overlay.
@@ -109,6 +117,23 @@ void TestE2eMeasure::draw_rect(double x1, double y1, double x2, double y2)
 void TestE2eMeasure::click_pixel(double x, double y)
 {
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(x, y));
+}
+
+void TestE2eMeasure::choose(const QString& button, const QString& menu, const QString& entry)
+{
+    QVERIFY(program_->click(button));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(menu)->property("opened").toBool(), 15000);
+    QTest::qWait(100); // the entries are placed when the menu is first drawn
+    QVERIFY(program_->click(entry));
+    QTRY_VERIFY(!program_->object(menu)->property("visible").toBool());
+}
+
+void TestE2eMeasure::wheel(int notches)
+{
+    const QPointF at = program_->centre_of(program_->item(QStringLiteral("display")));
+    QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(program_->window(), &event);
 }
 
 QList<double> TestE2eMeasure::result(int kind, int index) const
@@ -193,6 +218,102 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
     // Off again: the value is white.
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
     QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) <= red_before + 5, 15000);
+}
+
+// "Zoom in" lets the wheel zoom the picture by 0.2 a notch, "Reset" goes back
+// to 1 and "Zoom out" stops the wheel zooming.
+void TestE2eMeasure::zoom_menu_sets_the_wheel_zoom()
+{
+    QObject* display = program_->object(QStringLiteral("display_area"));
+    QObject* toast = program_->object(QStringLiteral("toast"));
+    wheel(1);
+    QCOMPARE(display->property("display_scale").toDouble(), 1.0); // not switched on yet
+
+    choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_on"));
+    QVERIFY(display->property("zoom_allowed").toBool());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("Zoom ON"));
+    wheel(1);
+    wheel(1);
+    QCOMPARE(display->property("display_scale").toDouble(), 1.4);
+    wheel(-1);
+    QCOMPARE(display->property("display_scale").toDouble(), 1.2);
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("current zoom:1.2"));
+
+    choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_reset"));
+    QCOMPARE(display->property("display_scale").toDouble(), 1.0);
+    QVERIFY(display->property("zoom_allowed").toBool());
+
+    choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_off"));
+    QVERIFY(!display->property("zoom_allowed").toBool());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("Zoom OFF"));
+    wheel(1);
+    QCOMPARE(display->property("display_scale").toDouble(), 1.0);
+}
+
+// Mirror and flip send the display's new scale, the rotation dialog its angle
+// as a number, and the core's stream follows; "Reset" undoes all three.
+void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
+    QObject* display = program_->object(QStringLiteral("display_area"));
+    QObject* left_menu = program_->object(QStringLiteral("left_menu"));
+    const Tjpeg_AllData_t& stream = program_->hub().transfer().record();
+    const auto sent = [&from_ui] {
+        QList<QPair<int, QVariant>> list;
+        for (const QList<QVariant>& args : from_ui) {
+            list << qMakePair(args.at(0).toInt(), args.at(1));
+        }
+        from_ui.clear();
+        return list;
+    };
+    const QString menu = QStringLiteral("mirror_menu");
+    const QString button = QStringLiteral("tool_mirror");
+
+    choose(button, menu, QStringLiteral("menu_mirror"));
+    QList<QPair<int, QVariant>> got = sent();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).first, int(UiInteration::UI_SIG_IMAGE_MIRROR_STATUS));
+    QCOMPARE(got.at(0).second.toInt(), -1);
+    QCOMPARE(display->property("disp_x_scale").toInt(), -1);
+    QCOMPARE(int(stream.image_mir_flip), 1);
+
+    choose(button, menu, QStringLiteral("menu_flip"));
+    got = sent();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).first, int(UiInteration::UI_SIG_IMAGE_FLIP_STATUS));
+    QCOMPARE(got.at(0).second.toInt(), -1);
+    QCOMPARE(display->property("disp_y_scale").toInt(), -1);
+    QCOMPARE(int(stream.image_mir_flip), 3);
+
+    choose(button, menu, QStringLiteral("menu_rotate"));
+    QObject* dialog = program_->object(QStringLiteral("rotate_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 15000);
+    QTest::qWait(100);
+    QVERIFY(program_->item(QStringLiteral("rotate_0"))->property("checked").toBool());
+    QVERIFY(program_->click(QStringLiteral("rotate_90")));
+    got = sent();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).first, int(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE));
+    QVERIFY2(got.at(0).second.userType() != QMetaType::QString, got.at(0).second.typeName()); // a number
+    QCOMPARE(got.at(0).second.toInt(), 90);
+    QCOMPARE(display->property("display_rotate").toInt(), 90);
+    QCOMPARE(int(stream.image_rotate), 1); // 90°
+    QVERIFY(!left_menu->property("zeroIsChecked").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    choose(button, menu, QStringLiteral("menu_reset"));
+    got = sent();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).first, int(UiInteration::UI_SIG_IMAGE_STATUS_RESET));
+    QCOMPARE(got.at(0).second.toInt(), 0);
+    QCOMPARE(display->property("disp_x_scale").toInt(), 1);
+    QCOMPARE(display->property("disp_y_scale").toInt(), 1);
+    QCOMPARE(display->property("display_rotate").toInt(), 0);
+    QCOMPARE(int(stream.image_mir_flip), 0);
+    QCOMPARE(int(stream.image_rotate), 0);
+    QVERIFY(left_menu->property("zeroIsChecked").toBool());
 }
 
 QTEST_MAIN(TestE2eMeasure)
