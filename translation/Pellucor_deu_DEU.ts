@@ -321,6 +321,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

@@ -321,6 +321,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

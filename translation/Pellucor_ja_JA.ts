@@ -321,6 +321,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>

@@ -321,6 +321,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>

@@ -321,6 +321,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>

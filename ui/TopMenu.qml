@@ -197,6 +197,12 @@ Rectangle {
                         text: qsTr("User Manual")
                         onTriggered: ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_USER_MANUAL, 0)
                     }
+                    // The main window opens the upgrade window on every change.
+                    BasicMenuItem {
+                        objectName: "menu_check_updates"
+                        text: qsTr("Check for updates")
+                        onTriggered: top_menu.click_upgrade_page = !top_menu.click_upgrade_page
+                    }
                 }
                 BasicMenuItem {
                     objectName: "menu_exit"

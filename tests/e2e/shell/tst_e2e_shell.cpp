@@ -7,11 +7,29 @@
 #include "uiinteration.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyleHints>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Script errors the QML engine reports while a test looks (the previous
+// handler still prints every message).
+QStringList g_script_errors;
+QtMessageHandler g_previous_handler = nullptr;
+
+void record_script_errors(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QStringLiteral("ReferenceError")) || text.contains(QStringLiteral("TypeError"))) {
+        g_script_errors << text;
+    }
+    g_previous_handler(type, context, text);
+}
+
+} // namespace
 
 class TestE2eShell : public QObject
 {
@@ -27,6 +45,7 @@ private slots:
     void only_confirm_closes_the_window();
     void stored_language_translates_the_menu();
     void deleted_settings_bring_back_the_defaults();
+    void help_menu_opens_the_upgrade_window();
 
 private:
     // Types the front end sent to the core since the spy started.
@@ -197,6 +216,44 @@ void TestE2eShell::deleted_settings_bring_back_the_defaults()
     QObject* right_menu = program_->object(QStringLiteral("right_menu"));
     QCOMPARE(right_menu->property("high_temp_alarm_color").value<QColor>(), QColor(Qt::red));
     QCOMPARE(right_menu->property("low_temp_alarm_color").value<QColor>(), QColor(Qt::blue));
+}
+
+// File, Help, "Check for updates": the application-upgrade window opens and
+// asks the version service about this program's version.
+void TestE2eShell::help_menu_opens_the_upgrade_window()
+{
+    // The menus build and open without script errors.
+    g_script_errors.clear();
+    g_previous_handler = qInstallMessageHandler(record_script_errors);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(g_previous_handler); });
+    QVERIFY(program_->start());
+    QObject* file_menu = program_->object(QStringLiteral("file_menu"));
+    QObject* help_menu = program_->object(QStringLiteral("help_menu"));
+    QObject* upgrade = program_->object(QStringLiteral("upgrade_app_page"));
+    QVERIFY(file_menu && help_menu && upgrade);
+    QVERIFY(!upgrade->property("visible").toBool());
+
+    QQuickItem* file_entry = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("menu_bar")), "itemAt",
+                                      Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0)));
+    QVERIFY(program_->click(file_entry));
+    QTRY_VERIFY(file_menu->property("opened").toBool());
+    QQuickItem* help_entry = nullptr;
+    for (int i = 0; i < file_menu->property("count").toInt() && !help_entry; ++i) {
+        QQuickItem* entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(file_menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i)));
+        if (entry && entry->property("subMenu").value<QObject*>() == help_menu) {
+            help_entry = entry;
+        }
+    }
+    QVERIFY(program_->click(help_entry));
+    QTRY_VERIFY(help_menu->property("opened").toBool());
+    QTest::qWait(100); // the submenu's entries are placed when it is first drawn
+    QVERIFY(program_->click(QStringLiteral("menu_check_updates")));
+    QTRY_VERIFY(upgrade->property("visible").toBool());
+    QVERIFY(!upgrade->property("last_check_url").toString().isEmpty());
+    QTRY_VERIFY(!file_menu->property("visible").toBool());
+    QVERIFY2(g_script_errors.isEmpty(), qPrintable(g_script_errors.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestE2eShell)
