@@ -314,6 +314,13 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
     QCOMPARE(int(stream.image_mir_flip), 0);
     QCOMPARE(int(stream.image_rotate), 0);
     QVERIFY(left_menu->property("zeroIsChecked").toBool());
+
+    // The dialog opened again shows 0° chosen.
+    choose(button, menu, QStringLiteral("menu_rotate"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 15000);
+    QTest::qWait(100);
+    QVERIFY(program_->item(QStringLiteral("rotate_0"))->property("checked").toBool());
+    QVERIFY(!program_->item(QStringLiteral("rotate_90"))->property("checked").toBool());
 }
 
 QTEST_MAIN(TestE2eMeasure)
