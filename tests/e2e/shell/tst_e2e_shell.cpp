@@ -110,6 +110,10 @@ void TestE2eShell::camera_view_shows_the_live_picture()
     const QList<int> types = sent_types(from_ui);
     QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SCAN)) >= 0);
     QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SEL)) < types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
+    // Then the camera bar picks Ironbow on the left tool bar.
+    const int palette = types.indexOf(int(UiInteration::UI_CMD_SIG_SET_PALETTE));
+    QVERIFY(palette > types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
+    QCOMPARE(from_ui.at(palette).at(1).toString(), QStringLiteral("300"));
 
     // The display shows a false-colour picture at the size level of the
     // centre area (1020 × 820: 768 × 576).
