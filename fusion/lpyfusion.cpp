@@ -3,8 +3,29 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace fusion {
+
+namespace {
+
+// The planes of the detail filter, kept per thread between calls: a
+// re-render at the same size reuses their memory instead of allocating
+// (and faulting in) some 3 MB of fresh pages every time.
+struct DetailPlanes
+{
+    cv::Mat grey;
+    cv::Mat down;
+    cv::Mat low;
+};
+thread_local DetailPlanes planes;
+
+inline uint8_t clamp_byte(int64_t x)
+{
+    return static_cast<uint8_t>(std::min<int64_t>(std::max<int64_t>(x, 0), 255));
+}
+
+} // namespace
 
 void LPYFusion::set_param(uint8_t selector, int value)
 {
@@ -13,6 +34,12 @@ void LPYFusion::set_param(uint8_t selector, int value)
     }
 }
 
+// The VL grey is the same in all three channels, and so are its pyramid
+// levels: the filter runs once on one 8-bit plane. Its levels are rounded
+// averages of values 0..255, so they stay 0..255 and equal what 16-bit
+// planes would hold. The gain times the detail is added to the IR colour in
+// 64-bit integers and clamped once: where the 16-bit sums would saturate,
+// the clamp to 0..255 gives the same byte.
 void LPYFusion::fuse(
     const Image<3>& vl, const Image<1>& ir, const Temperature& temperature, fusion_pixel_t* out) const
 {
@@ -25,54 +52,48 @@ void LPYFusion::fuse(
     const int rows = vl.rows();
     const int cols = vl.cols();
 
-    // The IR colour of every pixel.
-    const uint8_t* grey = ir.data();
-    const uint16_t* temp = s.temperature;
-    cv::Mat colour(rows, cols, CV_16SC3);
-    colour.forEach<cv::Vec3s>([&](cv::Vec3s& px, const int* pos) {
-        const int i = pos[0] * cols + pos[1];
-        uint8_t c[3] = {};
-        pseudo_color_pixel(palette, grey[i], temp, i, c);
-        px = cv::Vec3s(c[0], c[1], c[2]);
-    });
-
-    // The colour plus the gain times the VL detail; the detail is the same
-    // in all three channels, so it changes brightness, not hue.
-    cv::Mat detailed;
+    // G, the VL grey by OpenCV's luma rule, and U, its one-level low-pass.
+    const uint8_t* g_plane = nullptr;
+    const cv::Mat* low = nullptr;
     if (s.vl_mask) {
-        cv::Mat vl_grey = cv::Mat(rows, cols, CV_8UC3, const_cast<uint8_t*>(vl.data())).clone();
-        cv::cvtColor(vl_grey, vl_grey, cv::COLOR_RGB2GRAY);
-        cv::cvtColor(vl_grey, vl_grey, cv::COLOR_GRAY2BGR);
-        vl_grey.convertTo(vl_grey, CV_16SC3);
-        cv::Mat low_pass;
+        const cv::Mat rgb(rows, cols, CV_8UC3, const_cast<uint8_t*>(vl.data()));
+        cv::cvtColor(rgb, planes.grey, cv::COLOR_RGB2GRAY);
+        g_plane = planes.grey.ptr<uint8_t>();
         if (rows >= 2 && cols >= 2) {
-            cv::Mat down;
-            cv::pyrDown(vl_grey, down, cv::Size(cols / 2, rows / 2), cv::BORDER_DEFAULT);
-            // pyrUp leaves the extra column of an odd width unwritten, so go
-            // up to the even width and repeat the last column.
-            cv::pyrUp(down, low_pass, cv::Size(2 * (cols / 2), rows), cv::BORDER_DEFAULT);
-            if (low_pass.cols < cols) {
-                cv::copyMakeBorder(low_pass, low_pass, 0, 0, 0, cols - low_pass.cols, cv::BORDER_REPLICATE);
-            }
-        } else {
-            // A single row or column has no coarser level: no detail.
-            low_pass = vl_grey;
+            cv::pyrDown(planes.grey, planes.down, cv::Size(cols / 2, rows / 2), cv::BORDER_DEFAULT);
+            // pyrUp leaves the extra column of an odd width unwritten, so it
+            // goes up to the even width and the last column stands for it.
+            cv::pyrUp(planes.down, planes.low, cv::Size(2 * (cols / 2), rows), cv::BORDER_DEFAULT);
+            low = &planes.low;
         }
-        const double k = gain_;
-        detailed = k * vl_grey - k * low_pass;
-        detailed = detailed + colour;
+        // A single row or column has no coarser level: U = G, no detail.
     }
 
-    const auto* c = colour.ptr<cv::Vec3s>();
-    const auto* v = detailed.empty() ? nullptr : detailed.ptr<cv::Vec3s>();
-    const auto byte = [](short x) { return static_cast<uint8_t>(std::min<int>(std::max<int>(x, 0), 255)); };
-    for (int i = 0; i < s.pixels; ++i) {
-        if (!s.ir_mask[i]) {
-            out[i] = kFusionBlack;
-        } else if (v && s.vl_mask[i]) {
-            out[i] = fusion_pixel_t { byte(v[i][0]), byte(v[i][1]), byte(v[i][2]), 255 };
-        } else {
-            out[i] = fusion_pixel_t { byte(c[i][0]), byte(c[i][1]), byte(c[i][2]), 255 };
+    const uint8_t* grey = ir.data();
+    const uint16_t* temp = s.temperature;
+    const int64_t k = gain_;
+    for (int r = 0; r < rows; ++r) {
+        const int row = r * cols;
+        const uint8_t* ir_mask = s.ir_mask + row;
+        const uint8_t* vl_mask = s.vl_mask ? s.vl_mask + row : nullptr;
+        const uint8_t* g = g_plane ? g_plane + row : nullptr;
+        const uint8_t* u = low ? low->ptr<uint8_t>(r) : g;
+        const int last_low = low ? low->cols - 1 : cols - 1;
+        fusion_pixel_t* o = out + row;
+        for (int c = 0; c < cols; ++c) {
+            if (!ir_mask[c]) {
+                o[c] = kFusionBlack;
+                continue;
+            }
+            uint8_t rgb[3];
+            pseudo_color_pixel(palette, grey[row + c], temp, row + c, rgb);
+            if (vl_mask && vl_mask[c]) {
+                const int64_t detail = k * (int(g[c]) - int(u[std::min(c, last_low)]));
+                o[c] = fusion_pixel_t { clamp_byte(detail + rgb[0]), clamp_byte(detail + rgb[1]),
+                    clamp_byte(detail + rgb[2]), 255 };
+            } else {
+                o[c] = fusion_pixel_t { rgb[0], rgb[1], rgb[2], 255 };
+            }
         }
     }
 }

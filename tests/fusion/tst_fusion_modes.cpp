@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -129,6 +131,67 @@ std::unique_ptr<Scene> square_scene(int rows, int cols, int vl_level, int bright
     return s;
 }
 
+// rows x cols of random pictures; VL positions outside the picture along
+// the left edge and IR ones along the top, so all four mask cases occur.
+std::unique_ptr<Scene> noisy_scene(int rows, int cols)
+{
+    std::vector<float> vl_xy;
+    std::vector<float> ir_xy;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            vl_xy.insert(vl_xy.end(), { c < cols / 5 ? -1.0f : float(c), float(r) });
+            ir_xy.insert(ir_xy.end(), { float(c), r < rows / 4 ? -1.0f : float(r) });
+        }
+    }
+    auto s = std::make_unique<Scene>(rows, cols, rows, cols, vl_xy, rows, cols, ir_xy);
+    cv::RNG rng(uint64(rows) * 1000 + uint64(cols));
+    cv::Mat rgb(rows, cols, CV_8UC3);
+    rng.fill(rgb, cv::RNG::UNIFORM, 0, 256);
+    cv::Mat grey(rows, cols, CV_8UC1);
+    rng.fill(grey, cv::RNG::UNIFORM, 0, 256);
+    cv::Mat raw(rows, cols, CV_16UC1);
+    rng.fill(raw, cv::RNG::UNIFORM, 1000, 3000);
+    s->vl.assign(rgb.data);
+    s->ir.assign(grey.data);
+    s->temperature.assign(raw.ptr<uint16_t>());
+    s->remap();
+    return s;
+}
+
+// The detail layer done step by step on 16-bit three-channel planes with
+// OpenCV's own operations: grey twice converted, pyrDown, pyrUp (an odd
+// width going up to the even one and repeating its last column), then
+// k G - k U + S with saturation; colour is what IROnly shows.
+Words lpy_recipe(const Scene& s, const std::vector<fusion_pixel_t>& colour, int gain)
+{
+    const int rows = s.vl.rows();
+    const int cols = s.vl.cols();
+    cv::Mat g = cv::Mat(rows, cols, CV_8UC3, const_cast<uint8_t*>(s.vl.data())).clone();
+    cv::cvtColor(g, g, cv::COLOR_RGB2GRAY);
+    cv::cvtColor(g, g, cv::COLOR_GRAY2BGR);
+    g.convertTo(g, CV_16SC3);
+    cv::Mat down;
+    cv::Mat u;
+    cv::pyrDown(g, down, cv::Size(cols / 2, rows / 2));
+    cv::pyrUp(down, u, cv::Size(2 * (cols / 2), rows));
+    cv::copyMakeBorder(u, u, 0, 0, 0, cols - u.cols, cv::BORDER_REPLICATE);
+    cv::Mat S(rows, cols, CV_16SC3);
+    for (int i = 0; i < rows * cols; ++i) {
+        S.at<cv::Vec3s>(i) = cv::Vec3s(colour[i].red, colour[i].green, colour[i].blue);
+    }
+    const double k = gain;
+    cv::Mat v = k * g - k * u;
+    v = v + S;
+    Words out = words(colour);
+    for (int i = 0; i < rows * cols; ++i) {
+        if (s.ir.mask()[i] && s.vl.mask()[i]) {
+            const cv::Vec3b b = cv::Vec3b(v.at<cv::Vec3s>(i)); // saturates to 0..255
+            out[i] = px(b[0], b[1], b[2]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TestFusionModes : public QObject
@@ -151,6 +214,8 @@ private slots:
     void lpyWindowGreysUnderDetail();
     void lpySmallRasters_data();
     void lpySmallRasters();
+    void lpyFollowsOpenCvRecipe_data();
+    void lpyFollowsOpenCvRecipe();
     void defaultPaletteIsBuiltIn();
     void paletteByName_data();
     void paletteByName();
@@ -432,6 +497,39 @@ void TestFusionModes::lpySmallRasters()
     lpy.set_palette(kRamp);
     const Words out = words(flat->fuse(lpy));
     QCOMPARE(out, Words(size_t(rows * cols), px(100, 155, 200)));
+}
+
+void TestFusionModes::lpyFollowsOpenCvRecipe_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("even, gain 4") << 24 << 32 << 4 << false;
+    QTest::newRow("odd both, gain 4, window") << 23 << 37 << 4 << true;
+    QTest::newRow("odd width, gain 1") << 16 << 45 << 1 << false;
+    QTest::newRow("gain 300 saturates") << 20 << 30 << 300 << false;
+    QTest::newRow("negative gain") << 21 << 20 << -7 << true;
+    QTest::newRow("gain beyond 16 bits") << 12 << 13 << 100000 << false;
+}
+
+void TestFusionModes::lpyFollowsOpenCvRecipe()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, gain);
+    QFETCH(bool, window);
+    const auto scene = noisy_scene(rows, cols);
+    LPYFusion lpy;
+    IROnly ir_only;
+    for (Fusion* mode : { static_cast<Fusion*>(&lpy), static_cast<Fusion*>(&ir_only) }) {
+        mode->set_palette("YP0300");
+        mode->enable_temperature_window(window);
+        mode->set_temperature_window(1500, 2500);
+    }
+    lpy.set_param(1, gain);
+    const Words out = words(scene->fuse(lpy));
+    QCOMPARE(out, lpy_recipe(*scene, scene->fuse(ir_only), gain));
 }
 
 void TestFusionModes::defaultPaletteIsBuiltIn()
