@@ -42,6 +42,7 @@ struct RetiredMaps
     std::unique_ptr<RectifiedMap> ir_map;
     DisparityState state;
     std::vector<float> table;
+    std::unique_ptr<RemappedPictures> pictures;
 };
 std::unique_ptr<RetiredMaps> retired_maps;
 
@@ -75,6 +76,7 @@ void retire(std::unique_ptr<FusionContext> context)
         kept->ir_map = std::move(context->ir_map);
         kept->state = fusion_disparity_state;
         kept->table = std::move(context->table);
+        kept->pictures = std::move(context->pictures);
         retired_maps = std::move(kept);
     } else {
         context->ir_map.reset();
@@ -126,6 +128,7 @@ int fusion_init(int vl_rows, int vl_cols, int ir_rows, int ir_cols, int out_rows
         DisparityState& state = fusion_disparity_state;
         state = retired_maps->state;
         context->table = std::move(retired_maps->table);
+        context->pictures = std::move(retired_maps->pictures);
         retired_maps.reset();
         select_disparity(0);
         context->window_stale = true;
@@ -160,21 +163,17 @@ void fusion_process(const uint8_t* vl, const uint8_t* ir, const uint16_t* temper
     if (!c || !vl || !ir || !out) {
         return;
     }
-    Image<3> vl_raster(c->vl_rows, c->vl_cols);
-    vl_raster.assign(vl);
-    Image<1> ir_raster(c->ir_rows, c->ir_cols);
-    ir_raster.assign(ir);
-    Temperature temp_raster(c->ir_rows, c->ir_cols);
-    if (temperature) {
-        temp_raster.assign(temperature);
-    } else if (temp_raster.size() > 0) {
-        // No plane: every temperature reads 0, never undefined memory.
-        std::fill(temp_raster.data(), temp_raster.data() + temp_raster.size(), uint16_t(0));
+    // No plane: every temperature reads 0, never undefined memory.
+    std::vector<uint16_t> zeros;
+    if (!temperature) {
+        zeros.assign(static_cast<std::size_t>(grid_elements(c->ir_rows, c->ir_cols, 1)), uint16_t(0));
+        temperature = zeros.data();
     }
     cut_pending_window(*c);
-    vl_raster.remap(*c->vl_map);
-    ir_raster.remap(*c->ir_map);
-    temp_raster.remap(*c->ir_map);
+    RemappedPictures& p = *c->pictures;
+    const Image<3>& vl_raster = p.vl.through(vl, c->vl_rows, c->vl_cols, *c->vl_map);
+    const Image<1>& ir_raster = p.ir.through(ir, c->ir_rows, c->ir_cols, *c->ir_map);
+    const Temperature& temp_raster = p.temperature.through(temperature, c->ir_rows, c->ir_cols, *c->ir_map);
     std::lock_guard<std::mutex> lock(fusion_mutex);
     if (c->mode) {
         c->mode->fuse(vl_raster, ir_raster, temp_raster, out);

@@ -2,6 +2,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <cstring>
 
 namespace fusion {
@@ -15,7 +16,13 @@ c_buffer<uint8_t> copy_mask(const uint8_t* mask, int bytes)
     }
     return copy;
 }
+std::atomic<uint64_t> generations { 0 };
 } // namespace
+
+void Map::renew()
+{
+    generation_ = ++generations;
+}
 
 Map::Map(int rows, int cols, int source_rows, int source_cols)
     : Array3D<float, 2>(rows, cols)
@@ -36,6 +43,7 @@ Map::Map(const Map& other)
     , y_upper_(other.y_upper_)
     , mask_(copy_mask(other.mask_.get(), other.rows() * other.cols()))
 {
+    renew();
 }
 
 Map::Map(Map&& other) noexcept
@@ -48,6 +56,7 @@ Map::Map(Map&& other) noexcept
     , fixed_map1_(std::move(other.fixed_map1_))
     , fixed_map2_(std::move(other.fixed_map2_))
 {
+    renew();
 }
 
 Map& Map::operator=(const Map& other)
@@ -61,6 +70,7 @@ Map& Map::operator=(const Map& other)
         mask_ = copy_mask(other.mask_.get(), other.rows() * other.cols());
         fixed_map1_.release();
         fixed_map2_.release();
+        renew();
     }
     return *this;
 }
@@ -76,6 +86,7 @@ Map& Map::operator=(Map&& other) noexcept
         mask_ = std::move(other.mask_);
         fixed_map1_ = std::move(other.fixed_map1_);
         fixed_map2_ = std::move(other.fixed_map2_);
+        renew();
     }
     return *this;
 }
@@ -90,6 +101,7 @@ void Map::update_mask()
     for (int i = 0; i < pixels; ++i) {
         mask[i] = is_valid(pos[2 * i], pos[2 * i + 1]) ? 1 : 0;
     }
+    renew();
 }
 
 void Map::convert_maps()
@@ -101,6 +113,7 @@ void Map::convert_maps()
     }
     const cv::Mat positions(rows(), cols(), CV_32FC2, data());
     cv::convertMaps(positions, cv::noArray(), fixed_map1_, fixed_map2_, CV_16SC2, false);
+    renew();
 }
 
 } // namespace fusion

@@ -43,6 +43,12 @@ public:
     const cv::Mat& fixed_map1() const { return fixed_map1_; }
     const cv::Mat& fixed_map2() const { return fixed_map2_; }
 
+    // A number that changes, to one never used before by any map, whenever
+    // the mask or the fixed-point form is made anew; 0 while there is no
+    // fixed-point form. A raster remapped at one generation stays what a
+    // remap through this map gives until the number changes.
+    uint64_t generation() const { return fixed_map1_.empty() ? 0 : generation_; }
+
     float x_lower() const { return x_lower_; }
     float x_upper() const { return x_upper_; }
     float y_lower() const { return y_lower_; }
@@ -56,6 +62,10 @@ protected:
     c_buffer<uint8_t> mask_;
     cv::Mat fixed_map1_; // CV_16SC2
     cv::Mat fixed_map2_; // CV_16UC1
+    uint64_t generation_ = 0;
+
+    // Marks the mask or the fixed-point form as made anew.
+    void renew();
 };
 
 } // namespace fusion

@@ -37,6 +37,7 @@ void RectifiedMap::set_extended_geometry(int margin, bool baseline_along_x, bool
     resampled_mask_.reset();
     resampled_fixed1_.release();
     resampled_fixed2_.release();
+    window_at_ = -1;
 }
 
 void RectifiedMap::apply_affine(const fusion_affine_t& affine)
@@ -101,6 +102,7 @@ void RectifiedMap::apply_affine(const fusion_affine_t& affine)
     }
     const cv::Mat positions(resampled_rows_, resampled_cols_, CV_32FC2, resampled_map_.get());
     cv::convertMaps(positions, cv::noArray(), resampled_fixed1_, resampled_fixed2_, CV_16SC2, false);
+    window_at_ = -1;
     DisparityState& state = fusion_disparity_state;
     state.current = state.clamp(state.current);
     shift(shift_offset_ != 0 ? -state.current : state.current);
@@ -112,6 +114,9 @@ void RectifiedMap::shift(int s)
         // The window must stay inside the resampled map whatever s is.
         const long long wanted = static_cast<long long>(s) + shift_offset_;
         const int k = static_cast<int>(std::min<long long>(std::max<long long>(wanted, 0), margin_));
+        if (k == window_at_) {
+            return;
+        }
         const int out_cols = cols();
         float* pos = data();
         uint8_t* mask = mask_.get();
@@ -125,8 +130,10 @@ void RectifiedMap::shift(int s)
         }
         if (!resampled_fixed1_.empty()) {
             const cv::Rect window(baseline_along_x_ ? k : 0, baseline_along_x_ ? 0 : k, out_cols, rows());
-            resampled_fixed1_(window).copyTo(fixed_map1_);
-            resampled_fixed2_(window).copyTo(fixed_map2_);
+            fixed_map1_ = resampled_fixed1_(window);
+            fixed_map2_ = resampled_fixed2_(window);
+            window_at_ = k;
+            renew();
             return;
         }
     } else {

@@ -32,8 +32,9 @@ public:
     void apply_affine(const fusion_affine_t& affine);
 
     // Cuts the window at s plus the offset out of the resampled map into the
-    // map and its mask, or without a resampled map recomputes the mask; then
-    // makes the fixed-point form.
+    // map and its mask (nothing to do when that window is already cut; the
+    // fixed-point form is a view of the resampled map's), or without a
+    // resampled map recomputes the mask and makes the fixed-point form.
     void shift(int s);
 
     // The resampled map (or, without one, the map) as 1/16-pixel values, x
@@ -67,6 +68,10 @@ private:
     int margin_ = 0;
     c_buffer<float> extended_map_;
     int shift_offset_ = 0;
+    // The column or row of the resampled map the current window starts at,
+    // -1 when none is cut. The window is a function of the resampled map
+    // and this offset alone, so cutting the same one again changes nothing.
+    int window_at_ = -1;
     // Kept with the map so that its windows always agree with its own sizes.
     bool baseline_along_x_ = false;
 };

@@ -19,6 +19,11 @@ public:
     // borrows map's mask, which stays valid as long as map lives.
     void remap(const Map& map);
 
+    // Becomes the source picture of source_rows x source_cols (row-major, N
+    // channels) resampled through map, as remap would make it, reusing this
+    // raster's own buffer when it already has the map's size.
+    void remap_from(const T* source, int source_rows, int source_cols, const Map& map);
+
     // The mask of the map this raster was last remapped through; null
     // before the first remap. 1 = valid source, 0 = none.
     const uint8_t* mask() const { return mask_; }

@@ -33,6 +33,11 @@ constexpr qint64 kCalibrationBytes = 192;
 constexpr int kMaxFusedSide = 4096;
 constexpr int kMaxPictureSide = 8192;
 
+// The fused pixels before they become RGB888, kept per thread between
+// renders: a re-render reuses the memory instead of faulting in some 6 MB
+// of fresh pages.
+thread_local std::vector<fusion_pixel_t> fused_pixels;
+
 bool has_block(uint64_t size, const void* data)
 {
     return size != 0 && data != nullptr;
@@ -280,12 +285,12 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     fusion_set_temperature_window(window_low_, window_high_);
 
     qDebug() << "-------------------fusion process-----------------------";
-    std::vector<fusion_pixel_t> fused(size_t(rows) * size_t(cols));
+    std::vector<fusion_pixel_t>& fused = fused_pixels;
+    fused.resize(size_t(rows) * size_t(cols));
     fusion_process(vl_rgb.data(), grey.data(), temperature.data(), fused.data());
-    for (size_t i = 0; i < fused.size(); ++i) {
-        out[3 * i] = fused[i].red;
-        out[3 * i + 1] = fused[i].green;
-        out[3 * i + 2] = fused[i].blue;
-    }
+    // Red, green, blue of every pixel, its alpha byte dropped.
+    const cv::Mat rgba(rows, cols, CV_8UC4, fused.data());
+    cv::Mat rgb(rows, cols, CV_8UC3, out);
+    cv::cvtColor(rgba, rgb, cv::COLOR_RGBA2RGB);
     return 0;
 }

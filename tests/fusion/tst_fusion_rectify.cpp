@@ -15,6 +15,7 @@
 #include <opencv2/calib3d.hpp>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace fusion;
@@ -122,6 +123,7 @@ private slots:
     void modeNumbersOutsideTheFourKeepTheMode_data();
     void modeNumbersOutsideTheFourKeepTheMode();
     void reusedMapsGiveTheSamePicture();
+    void keptRastersFollowTheirSources();
     void adjuster();
     void calibrationChecks_data();
     void calibrationChecks();
@@ -574,6 +576,45 @@ void TestFusionRectify::reusedMapsGiveTheSamePicture()
     fusion_set_disparity(20);
     fusion_process(vl.data(), ir.data(), nullptr, shifted.data());
     QVERIFY(std::memcmp(first.data(), shifted.data(), first.size() * 4) != 0);
+}
+
+// A context that takes over the retired maps keeps their remapped pictures
+// too; each render from changed inputs must still equal one made afresh
+// (a table capacity of its own makes the maps again).
+void TestFusionRectify::keptRastersFollowTheirSources()
+{
+    const cali_result_t k = calibration();
+    std::vector<uint8_t> vl = ramp(480 * 640, 3);
+    std::vector<uint8_t> ir = ramp(192 * 256, 1);
+    std::vector<uint16_t> temp(192 * 256, 2000);
+    float table[200];
+    int disparity = 20;
+    const auto render = [&](int capacity) {
+        std::vector<fusion_pixel_t> out(270 * 360);
+        fusion_init(480, 640, 192, 256, 270, 360, &k, &kIdentity, 0.2f, 4.0f, table, capacity);
+        fusion_set_mode(2);
+        fusion_set_palette("YP0300"); // not grey, so the window shows
+        fusion_set_disparity(disparity);
+        fusion_enable_temperature_window(true);
+        fusion_set_temperature_window(1000, 3000);
+        fusion_process(vl.data(), ir.data(), temp.data(), out.data());
+        fusion_release();
+        return out;
+    };
+    const std::vector<std::function<void()>> changes {
+        [&] { std::fill(vl.begin() + 200000, vl.begin() + 300000, uint8_t(250)); },
+        [&] { std::fill(ir.begin() + 10000, ir.begin() + 20000, uint8_t(3)); },
+        [&] { std::fill(temp.begin() + 10000, temp.begin() + 20000, uint16_t(3001)); },
+        [&] { disparity = 30; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const std::vector<fusion_pixel_t> before = render(200);
+        changes[i]();
+        const std::vector<fusion_pixel_t> kept = render(200);
+        const std::vector<fusion_pixel_t> fresh = render(199);
+        QVERIFY2(std::memcmp(kept.data(), fresh.data(), kept.size() * 4) == 0, qPrintable(QString::number(i)));
+        QVERIFY2(std::memcmp(kept.data(), before.data(), kept.size() * 4) != 0, qPrintable(QString::number(i)));
+    }
 }
 
 void TestFusionRectify::adjuster()
