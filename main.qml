@@ -251,9 +251,12 @@ Window {
                 show_toast(qsTr("current image is not supported"))
             break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
-            if (value === 1 || value === 3)
+            // The stream's state (1 mirror, 2 flip, 3 both): the display
+            // turns only where it differs, so a state it told the core
+            // itself is not undone.
+            if ((value === 1 || value === 3) !== (display_area.disp_x_scale === -1))
                 handle_mirror_flip_rotate("mirror")
-            if (value === 2 || value === 3)
+            if ((value === 2 || value === 3) !== (display_area.disp_y_scale === -1))
                 handle_mirror_flip_rotate("flip")
             break
         case UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE:
@@ -366,7 +369,10 @@ Window {
         confirm_close()
     }
 
-    Component.onCompleted: display_area.painter.canvas_scale = Screen.devicePixelRatio
+    Component.onCompleted: {
+        display_area.painter.canvas_scale = Screen.devicePixelRatio
+        display_area.tell_mirror_flip()
+    }
 
     Settings {
         id: window_settings

@@ -56,6 +56,15 @@ Item {
         show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
     }
 
+    // The mirror and flip restored from the settings: the core is told, so
+    // that snapshots and recordings are turned as the picture is shown.
+    function tell_mirror_flip() {
+        if (disp_x_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
+        if (disp_y_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
+    }
+
     function reset_mirror_flip_rotate() {
         disp_x_scale = 1
         disp_y_scale = 1

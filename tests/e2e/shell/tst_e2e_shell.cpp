@@ -46,6 +46,7 @@ private slots:
     void stored_language_translates_the_menu();
     void deleted_settings_bring_back_the_defaults();
     void help_menu_opens_the_upgrade_window();
+    void stored_mirror_and_flip_reach_the_core();
 
 private:
     // Types the front end sent to the core since the spy started.
@@ -258,6 +259,32 @@ void TestE2eShell::help_menu_opens_the_upgrade_window()
     QVERIFY(!upgrade->property("last_check_url").toString().isEmpty());
     QTRY_VERIFY(!file_menu->property("visible").toBool());
     QVERIFY2(g_script_errors.isEmpty(), qPrintable(g_script_errors.join(QLatin1Char('\n'))));
+}
+
+// A mirror and flip kept from the last run are shown and also told to the
+// core, which turns snapshots and recordings by them.
+void TestE2eShell::stored_mirror_and_flip_reach_the_core()
+{
+    {
+        QSettings stored(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("display_mirror"), -1);
+        stored.setValue(QStringLiteral("display_flip"), -1);
+    }
+    QVERIFY(program_->start());
+    QObject* display = program_->object(QStringLiteral("display_area"));
+    QCOMPARE(display->property("disp_x_scale").toInt(), -1);
+    QCOMPARE(display->property("disp_y_scale").toInt(), -1);
+    QTRY_COMPARE(int(program_->hub().transfer().record().image_mir_flip), 3);
+
+    // Still so once a camera streams.
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
+    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QVERIFY(program_->click(QStringLiteral("device_item_0")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
+    QCOMPARE(int(program_->hub().transfer().record().image_mir_flip), 3);
+    QCOMPARE(display->property("disp_x_scale").toInt(), -1);
 }
 
 QTEST_MAIN(TestE2eShell)
