@@ -533,6 +533,9 @@ Window {
         toast: toast
         record_timer: recording_indicator.item_record_timer
         painter.enable_global_point: left_menu.global_temp_checked
+        // The overlay asks the curve panel before it removes a shape whose
+        // curve is being recorded.
+        painter.curve_page: bottom_menu
     }
 
     VideoPlayerPage {

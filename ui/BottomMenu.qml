@@ -232,6 +232,7 @@ Rectangle {
                                  : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
                                  : bottom_menu.shown_label
                     delegate: ItemDelegate {
+                        objectName: "curve_combo_item_" + index
                         width: combo.width
                         text: modelData === "" ? bottom_menu.item_label[5] : modelData
                     }

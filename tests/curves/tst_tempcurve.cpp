@@ -2,6 +2,7 @@
 // through the hub's messages 44 and 104, read back with an independent XLSX
 // reader (Python's zipfile and XML parser).
 #include "centermodule.h"
+#include "readxlsx.h"
 #include "simcontrol.h"
 #include "temperature.h"
 #include "testworkdir.h"
@@ -10,9 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -57,17 +56,6 @@ QStringList tree()
 QStringList workbooks()
 {
     return QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
-}
-
-QJsonObject read_back(const QString& path)
-{
-    QProcess reader;
-    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(READ_XLSX_PY), path});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        qWarning() << reader.readAllStandardError();
-        return QJsonObject();
-    }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
 QStringList strings(const QJsonValue& value)
@@ -161,7 +149,7 @@ void TestTempCurve::workbook()
     const QDateTime stamp = QDateTime::fromString(name.captured(2), QStringLiteral("yyyyMMdd_hhmmss"));
     QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
 
-    const QJsonObject book = read_back(QStringLiteral("record/") + files.first());
+    const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
     QCOMPARE(strings(book.value("sheets")), QStringList{"Sheet1"});
     const QJsonObject cells = book.value("cells").toObject();
     QCOMPARE(cells.value("A1").toString(), QStringLiteral("Time"));
@@ -237,7 +225,7 @@ void TestTempCurve::hub_messages()
     QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
     QVERIFY(files.first().startsWith("Point0_"));
-    const QJsonObject book = read_back(QStringLiteral("record/") + files.first());
+    const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
     QCOMPARE(book.value("cells").toObject().value("H3").toString(), QStringLiteral("Unit:℉"));
     QCOMPARE(book.value("cells").toObject().value("D11").toDouble(), double(float(25.0 + 0.25 * 9)));
 

@@ -118,6 +118,24 @@ QQuickItem* ProgramUnderTest::item(const QString& name) const
     return qobject_cast<QQuickItem*>(object(name));
 }
 
+bool ProgramUnderTest::select_camera()
+{
+    if (!click(QStringLiteral("btn_connect_device"))) {
+        return false;
+    }
+    if (!QTest::qWaitFor([this] {
+            QQuickItem* entry = item(QStringLiteral("device_item_0"));
+            return entry && entry->isVisible();
+        }, 15000)) {
+        return false;
+    }
+    if (!click(QStringLiteral("device_item_0"))) {
+        return false;
+    }
+    QQuickItem* picture = item(QStringLiteral("display_img"));
+    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000);
+}
+
 QPoint ProgramUnderTest::centre_of(QQuickItem* item) const
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -158,6 +176,23 @@ QImage ProgramUnderTest::grab_item(QQuickItem* item) const
     const QRect pixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
                        qRound(rect.height() * ratio));
     return whole.copy(pixels.intersected(whole.rect()));
+}
+
+QQuickItem* find_item(QQuickItem* root, const QString& name)
+{
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = find_item(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 double coloured_share(const QImage& image, int spread)

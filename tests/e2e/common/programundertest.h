@@ -43,6 +43,10 @@ public:
     QObject* object(const QString& name) const;
     QQuickItem* item(const QString& name) const;
 
+    // Scans, picks the first camera in the camera menu by mouse and waits
+    // until the display shows its live picture. False when any step failed.
+    bool select_camera();
+
     // The item's centre in window coordinates.
     QPoint centre_of(QQuickItem* item) const;
     // A real left click at the item's centre; false when the item is
@@ -62,6 +66,10 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
+
+// The item with this objectName under `root` along the visual tree (items
+// that a Loader or Repeater made included); null when there is none.
+QQuickItem* find_item(QQuickItem* root, const QString& name);
 
 // Share of an image's pixels whose colour is clearly neither black nor a
 // grey (the channels differ by more than `spread`).

@@ -79,20 +79,7 @@ void TestE2eMeasure::cleanup()
 
 bool TestE2eMeasure::select_camera()
 {
-    if (!program_->click(QStringLiteral("btn_connect_device"))) {
-        return false;
-    }
-    if (!QTest::qWaitFor([this] {
-            QQuickItem* entry = program_->item(QStringLiteral("device_item_0"));
-            return entry && entry->isVisible();
-        }, 15000)) {
-        return false;
-    }
-    if (!program_->click(QStringLiteral("device_item_0"))) {
-        return false;
-    }
-    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
-    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000)
+    return program_->select_camera()
            && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
 }
 

@@ -1,0 +1,224 @@
+// The temperature curve of a shape as a user gets it: shapes drawn on the
+// live picture, the bottom panel expanded, a shape chosen in its combo box,
+// the curve plotted from the camera's results, a recording that the removal
+// of the shapes saves after asking, and the workbook read back by an
+// independent reader (Python's zipfile and XML parser).
+#include "centermodule.h"
+#include "programundertest.h"
+#include "readxlsx.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStyleHints>
+#include <QtTest>
+
+namespace {
+
+// The simulated scene at 256 x 192: a hot spot near 80 °C centred at
+// (192, 48), the room near 25 °C; the default emissivity lifts what is read
+// by a few degrees.
+constexpr double kHotCelsius = 80.0;
+constexpr double kRoomCelsius = 25.0;
+constexpr double kTolerance = 5.0;
+
+} // namespace
+
+class TestE2eCurves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void chosen_shape_is_plotted_and_its_recording_saved_on_removal();
+
+private:
+    bool select_camera();
+    QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
+    QQuickItem* chart() const { return program_->item(QStringLiteral("curve_chart")); }
+    QPoint at_pixel(double x, double y) const;
+    void choose(int entry);
+    // The chart's high (or low) series as [time, temperature] pairs.
+    QList<QPointF> series(const char* name) const;
+    void pause_for_double_click() const;
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eCurves::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QVERIFY(select_camera());
+}
+
+void TestE2eCurves::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        program_.reset();
+    }
+}
+
+bool TestE2eCurves::select_camera()
+{
+    return program_->select_camera()
+           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
+}
+
+QPoint TestE2eCurves::at_pixel(double x, double y) const
+{
+    QQuickItem* overlay = painter();
+    const double sx = overlay->property("mask_scale_width").toDouble();
+    const double sy = overlay->property("mask_scale_height").toDouble();
+    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+}
+
+void TestE2eCurves::pause_for_double_click() const
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+}
+
+void TestE2eCurves::choose(int entry)
+{
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("curve_combo")));
+    const QString name = QStringLiteral("curve_combo_item_%1").arg(entry);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(name) && program_->item(name)->isVisible(), 15000);
+    QTest::qWait(300); // the popup's opening transition
+    QVERIFY(program_->click(name));
+}
+
+QList<QPointF> TestE2eCurves::series(const char* name) const
+{
+    QList<QPointF> points;
+    for (const QVariant& p : chart()->property(name).toList()) {
+        const QVariantList pair = p.toList();
+        points << QPointF(pair.value(0).toDouble(), pair.value(1).toDouble());
+    }
+    return points;
+}
+
+void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
+{
+    QObject* panel = program_->object(QStringLiteral("bottom_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("collapse_enabled").toBool(), 15000);
+
+    // A rectangle around the hot spot, then a point in the room.
+    QQuickWindow* window = program_->window();
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(176, 32));
+    QTest::mouseMove(window, at_pixel(193, 48));
+    QTest::mouseMove(window, at_pixel(210, 64));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(210, 64));
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    pause_for_double_click();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at_pixel(230, 170));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("chartLabel").toStringList(),
+                              (QStringList{"Point0", "Rectangle0"}), 20000);
+
+    // The panel opens; the point is asked for: its highest values, the room.
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QTRY_VERIFY_WITH_TIMEOUT(chart()->isVisible(), 15000);
+    choose(0);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Point0"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(series("series_h").size() >= 3, 30000);
+    for (const QPointF& p : series("series_h")) {
+        QVERIFY2(qAbs(p.y() - kRoomCelsius) < kTolerance, qPrintable(QString::number(p.y())));
+    }
+    QVERIFY(series("series_l").isEmpty()); // a point has no lowest curve
+
+    // The rectangle: a new chart whose highest curve is the hot spot's and
+    // whose lowest curve is the room around it, one point a second.
+    choose(1);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Rectangle0"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(series("series_h").size() >= 3 && series("series_l").size() >= 3, 30000);
+    const QList<QPointF> high = series("series_h");
+    for (int k = 0; k < high.size(); ++k) {
+        QVERIFY2(qAbs(high.at(k).y() - kHotCelsius) < kTolerance, qPrintable(QString::number(high.at(k).y())));
+        QVERIFY(k == 0 || high.at(k).x() > high.at(k - 1).x());
+    }
+    for (const QPointF& p : series("series_l")) {
+        QVERIFY2(p.y() < kHotCelsius - 20, qPrintable(QString::number(p.y())));
+    }
+    // Drawn: red and blue curves in the chart.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage picture = program_->grab_item(chart()).convertToFormat(QImage::Format_RGB32);
+            int red = 0;
+            int blue = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb c = picture.pixel(x, y);
+                    red += qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80 ? 1 : 0;
+                    blue += qBlue(c) > 180 && qRed(c) < 100 && qGreen(c) < 130 ? 1 : 0;
+                }
+            }
+            return red > 20 && blue > 20;
+        }(),
+        15000);
+
+    // Recorded for a few results, then all shapes are removed: the overlay
+    // asks first, and on confirmation the recording goes to the workbook.
+    QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("curve_record")));
+    QTRY_VERIFY(panel->property("record_checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= 4, 30000);
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_delete")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("delete_popup_confirm"))
+                                 && program_->item(QStringLiteral("delete_popup_confirm"))->isVisible(),
+                             15000);
+    QTest::qWait(300);
+    QVERIFY(program_->click(QStringLiteral("delete_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("painter_recording_dialog"))->property("opened").toBool(),
+                             15000);
+    // The point went; the recorded rectangle waits for the answer.
+    QCOMPARE(painter()->property("typeRecord").toStringList(), QStringList{"rect"});
+    QVERIFY(QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty());
+    QTest::qWait(300);
+    QVERIFY(program_->click(QStringLiteral("painter_recording_dialog_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(painter()->property("typeRecord").toStringList().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty(), 15000);
+
+    int curves = 0;
+    for (const QList<QVariant>& args : sent) {
+        if (args.at(0).toInt() == int(UiInteration::UI_TEMP_SIG_CURVE)) {
+            ++curves;
+            QCOMPARE(args.at(1).toMap().keys(), QStringList{"Rectangle0"});
+        }
+    }
+    QCOMPARE(curves, 1);
+    QVERIFY(!panel->property("record_checked").toBool());
+
+    const QStringList files = QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")});
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().startsWith(QStringLiteral("Rectangle0_")), qPrintable(files.first()));
+    const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
+    const QJsonObject cells = book.value("cells").toObject();
+    QCOMPARE(cells.value("H3").toString(), QStringLiteral("Unit:℃"));
+    int rows = 0;
+    for (int row = 2; cells.contains(QStringLiteral("C%1").arg(row)); ++row, ++rows) {
+        const double highest = cells.value(QStringLiteral("C%1").arg(row)).toDouble();
+        const double lowest = cells.value(QStringLiteral("B%1").arg(row)).toDouble();
+        const double average = cells.value(QStringLiteral("D%1").arg(row)).toDouble();
+        QVERIFY2(qAbs(highest - kHotCelsius) < kTolerance, qPrintable(QString::number(highest)));
+        QVERIFY(lowest < average && average < highest);
+    }
+    QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
+    QCOMPARE(book.value("charts").toArray().size(), 1);
+}
+
+QTEST_MAIN(TestE2eCurves)
+#include "tst_e2e_curves.moc"

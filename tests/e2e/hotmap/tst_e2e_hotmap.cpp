@@ -1,0 +1,173 @@
+// The 3-D heat map as a user opens it: the left tool bar's button over the
+// live camera shows the page in the main window's modal window, the relief
+// follows the live frames, a view button and a drag turn it, and the
+// window's close button takes the page and its renderer away while the
+// camera keeps streaming.
+#include "centermodule.h"
+#include "openglrender.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStyleHints>
+#include <QtTest>
+
+namespace {
+
+int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : spy) {
+        n += args.at(0).toInt() == int(type) ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestE2eHotmap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void relief_of_the_live_frame_turned_and_closed();
+
+private:
+    QQuickWindow* modal() const;
+    QQuickItem* in_modal(const QString& name) const;
+    void click_in_modal(const QString& name);
+    // The part of the modal window that the relief's item covers.
+    QImage grab_view() const;
+    void open_page();
+    void close_page();
+    void pause_for_double_click() const
+    {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eHotmap::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QVERIFY(program_->select_camera());
+}
+
+void TestE2eHotmap::cleanupTestCase()
+{
+    program_.reset();
+}
+
+QQuickWindow* TestE2eHotmap::modal() const
+{
+    return qobject_cast<QQuickWindow*>(program_->object(QStringLiteral("modal_window")));
+}
+
+QQuickItem* TestE2eHotmap::in_modal(const QString& name) const
+{
+    return modal() ? thermiqa_test::find_item(modal()->contentItem(), name) : nullptr;
+}
+
+void TestE2eHotmap::click_in_modal(const QString& name)
+{
+    QQuickItem* target = in_modal(name);
+    QVERIFY2(target && target->isVisible(), qPrintable(name));
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(modal(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QImage TestE2eHotmap::grab_view() const
+{
+    QQuickItem* view = in_modal(QStringLiteral("obj_opengl_render"));
+    if (!view) {
+        return QImage();
+    }
+    const QImage whole = modal()->grabWindow();
+    const qreal ratio = modal()->devicePixelRatio();
+    const QRectF rect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    return whole.copy(QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                            qRound(rect.height() * ratio)));
+}
+
+void TestE2eHotmap::open_page()
+{
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+    QTRY_VERIFY_WITH_TIMEOUT(modal() && modal()->isVisible(), 15000);
+    QVERIFY(QTest::qWaitForWindowExposed(modal(), 10000));
+    auto* view = qobject_cast<OpenGlRender*>(in_modal(QStringLiteral("obj_opengl_render")));
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(program_->hub().hotmap_item(), view, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->renderer_ready(), 20000);
+}
+
+void TestE2eHotmap::close_page()
+{
+    pause_for_double_click();
+    click_in_modal(QStringLiteral("basic_window_close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!modal()->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().hotmap_item(), 15000);
+    QVERIFY(!in_modal(QStringLiteral("hotmap_page")));
+}
+
+void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
+{
+    QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), 1);
+
+    // The relief in the palette's colours, not a black or grey view, and it
+    // follows the live frames (the warm body moves).
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.05, 20000);
+    const QImage first = grab_view();
+    QTRY_VERIFY_WITH_TIMEOUT(grab_view() != first, 10000);
+
+    // The top view by its button: another picture of the relief.
+    const QImage before = grab_view();
+    click_in_modal(QStringLiteral("hotmap_button_2"));
+    QTRY_VERIFY(in_modal(QStringLiteral("hotmap_button_2"))->property("checked").toBool());
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_DIRECTION), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.02, 10000);
+    QVERIFY(grab_view() != before);
+
+    // A drag turns it and checks "Drag".
+    QQuickItem* area = in_modal(QStringLiteral("hotmap_mouse_area"));
+    const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mousePress(modal(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(modal(), start + QPoint(20, 10));
+    QTest::mouseMove(modal(), start + QPoint(60, 30));
+    QTest::mouseRelease(modal(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 30));
+    QVERIFY(in_modal(QStringLiteral("hotmap_button_7"))->property("checked").toBool());
+    QVERIFY(count_type(sent, UiInteration::UI_HOTMAP_SIG_ROTATE) >= 1);
+
+    close_page();
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 1);
+
+    // The main window keeps showing the camera, and the page opens again.
+    const uint32_t frames = CenterModule::frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() >= frames + 5, 10000);
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.05, 20000);
+    close_page();
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), 2);
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 2);
+}
+
+QTEST_MAIN(TestE2eHotmap)
+#include "tst_e2e_hotmap.moc"
