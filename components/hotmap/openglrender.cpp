@@ -35,20 +35,37 @@ void announce_item_met(void* item)
 #endif
 }
 
+// Lets go of a frame's bytes with the reference count's release in this
+// program's own (inline) code: the GUI thread may free the bytes next, and
+// the release done inside Qt's clear() is one that ThreadSanitizer cannot
+// see.
+void drop(QByteArray& bytes)
+{
+    bytes = QByteArray();
+}
+
 // Deletes a renderer on the render thread with its context current, at the
 // window's next synchronisation.
 class ReleaseJob : public QRunnable
 {
 public:
+    // The job reaches the render thread through Qt's own job list, out of
+    // ThreadSanitizer's sight: the hand-over is announced to it.
     explicit ReleaseJob(DrawWindow* renderer)
         : renderer_(renderer)
     {
+        announce_item_made(this);
     }
     // A window that goes before the job ran drops its jobs unrun; its
     // context, and the renderer's GL objects with it, are gone by then.
-    ~ReleaseJob() override { delete renderer_; }
+    ~ReleaseJob() override
+    {
+        announce_item_met(this);
+        delete renderer_;
+    }
     void run() override
     {
+        announce_item_met(this);
         delete renderer_;
         renderer_ = nullptr;
     }
@@ -141,8 +158,8 @@ void OpenGlRender::sync()
     requests_.clear();
     if (data_pending_) {
         renderer_->set_data(grey_, colour_, data_width_, data_height_);
-        grey_.clear();
-        colour_.clear();
+        drop(grey_);
+        drop(colour_);
         data_pending_ = false;
     }
     // The item's place in the window, in device pixels from the bottom left.
@@ -180,8 +197,8 @@ void OpenGlRender::schedule_renderer_release()
         renderer = renderer_;
         renderer_ = nullptr;
         requests_.clear();
-        grey_.clear();
-        colour_.clear();
+        drop(grey_);
+        drop(colour_);
         data_pending_ = false;
     }
     if (!renderer) {
