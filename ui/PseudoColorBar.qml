@@ -102,8 +102,13 @@ Item {
         anchors.bottom: lower_text.top
         anchors.topMargin: 8
         anchors.bottomMargin: 8
+        // The handles hang left of the bar; the slider reaches over them so
+        // that a press anywhere on a handle takes it. The bar stays centred.
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 20
+        anchors.horizontalCenterOffset: -(leftPadding - rightPadding) / 2
+        width: leftPadding + 8 + rightPadding
+        leftPadding: 20
+        rightPadding: 6
         orientation: Qt.Vertical
         from: bar.lowest_temp
         to: bar.highest_temp

@@ -183,6 +183,30 @@ Item {
             compare(messages()[0][0], UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN)
         }
 
+        // A press on the middle of a handle's arrow takes the handle: the
+        // lower one dragged up raises the isotherm's lower bound.
+        function test_handle_dragged_by_its_middle() {
+            left_menu.temp_unit = "℃"
+            color_bar.lowest_temp = 0
+            color_bar.highest_temp = 100
+            color_bar.showMode(true)
+            color_bar.locked = false
+            ui_interation.clear()
+            var range = findChild(color_bar, "color_bar_range")
+            var handle = range.first.handle
+            var from = handle.mapToItem(root, handle.width / 2, handle.height / 2)
+            mousePress(root, from.x, from.y)
+            for (var i = 1; i <= 4; ++i)
+                mouseMove(root, from.x, from.y - i * range.height / 8)
+            mouseRelease(root, from.x, from.y - range.height / 2)
+            color_bar.locked = true
+            verify(color_bar.low_temp > 30, "lower bound " + color_bar.low_temp)
+            var m = messages()
+            verify(m.length > 0)
+            compare(m[m.length - 1][0], UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN)
+            fuzzyCompare(m[m.length - 1][1][0], color_bar.low_temp, 1e-9)
+        }
+
         function test_edit_dialog_needs_high_above_low() {
             color_bar.locked = false
             findChild(root, "color_bar_edit").clicked()
