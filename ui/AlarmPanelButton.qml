@@ -3,7 +3,8 @@ import QtQuick 2.15
 // "Confirm" button of a section of the right panel.
 BasicButton {
     text: qsTr("Confirm")
-    width: 100
+    // 100 wide, or wider where the translated text needs it.
+    width: Math.max(100, implicitWidth)
     height: 35
     hoverEnabled: true
     background_color: "dodgerblue"

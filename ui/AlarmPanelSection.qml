@@ -13,10 +13,14 @@ Rectangle {
     height: 30
     color: "#202020"
 
+    // One line beside the fold button; a long title gets a smaller font.
     AlarmPanelText {
+        objectName: section.objectName + "_title"
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
+        width: section.width - 8 - 30
+        wrapMode: Text.NoWrap
         text: section.title
     }
     Button {

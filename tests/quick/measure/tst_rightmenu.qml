@@ -16,6 +16,9 @@ Item {
 
     SignalSpy { id: alarm_spy; target: panel; signalName: "alarm_parems" }
     SignalSpy { id: capture_spy; target: panel; signalName: "sig_capture" }
+    Component { id: label_component; AlarmPanelText {} }
+    Component { id: section_component; AlarmPanelSection {} }
+    Component { id: button_component; AlarmPanelButton {} }
 
     TestCase {
         name: "RightMenu"
@@ -40,6 +43,41 @@ Item {
             capture_spy.clear()
             if (panel.width <= 20)
                 mouseClick(panel.toggle)
+        }
+
+        // Labels wrap between words; a word wider than its line makes the
+        // font smaller instead of being cut in two.
+        function test_labels_fit_their_width_data() {
+            return [
+                { tag: "english, wrapped", text: "Maximum number of burst shots", width: 200, full: true },
+                { tag: "german compound", text: "Übertemperaturalarm", width: 140, full: false },
+                { tag: "unit glued on", text: "Obere Temperaturgrenze(℃)", width: 160, full: false },
+                { tag: "japanese", text: "温度超過アラーム", width: 140, full: true },
+            ]
+        }
+
+        function test_labels_fit_their_width(d) {
+            var label = createTemporaryObject(label_component, root, { text: d.text, width: d.width })
+            verify(label.contentWidth <= d.width + 0.5, "text " + label.contentWidth + " wide")
+            compare(label.font.pointSize === 12, d.full, "size " + label.font.pointSize)
+            verify(label.font.pointSize >= 7)
+        }
+
+        // A section title stays one line in its 30-high header; a confirm
+        // button grows to its translated text.
+        function test_header_and_button_hold_long_texts() {
+            var section = createTemporaryObject(section_component, root,
+                                                { objectName: "long", title: "Температурная тревога" })
+            var title = findChild(section, "long_title")
+            compare(title.lineCount, 1)
+            verify(title.contentWidth <= title.width + 0.5, "title " + title.contentWidth + " wide")
+            compare(section.height, 30)
+
+            var button = createTemporaryObject(button_component, root, { text: "Подтвердить" })
+            verify(button.width > 100)
+            verify(!button.contentItem.truncated)
+            button.text = "OK"
+            compare(button.width, 100)
         }
 
         function test_alarm_switch_emits_its_state() {
