@@ -248,6 +248,10 @@ Item {
             ctx.scale(painter.xScale, painter.yScale)
             ctx.rotate(-painter.canvasRotation * Math.PI / 2)
             ctx.textAlign = align ? align : "left"
+            // A dark edge keeps the text legible on hot, pale pixels.
+            ctx.lineWidth = 3
+            ctx.strokeStyle = "rgba(0, 0, 0, 0.6)"
+            ctx.strokeText(text, 0, 0)
             ctx.fillText(text, 0, 0)
             ctx.restore()
         }

@@ -58,7 +58,7 @@ BasicPopup {
 
     objectName: "report_popup"
     btn_confirm.text: qsTr("Generate report")
-    btn_confirm.width: 160
+    btn_confirm.width: Math.max(160, btn_confirm.implicitWidth)
     btn_confirm.enabled: loader.item !== null && loader.item.details_acceptable
     btn_cancle.visible: false
     closePolicy: Popup.CloseOnEscape
