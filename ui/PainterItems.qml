@@ -315,7 +315,8 @@ Item {
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
             var text = Number(value).toFixed(1) + painter.temp_unit
-            var nearRight = px > painter.real_img_width - 14
+            // Right of the marker unless the text would run off the picture.
+            var nearRight = px > painter.real_img_width - 14 || x + 2 + ctx.measureText(text).width > painter.width
             var ty = py < 5 ? y + 3 + 12 : (py > painter.real_img_height - 4 ? y : y + 2 + 6)
             if (nearRight)
                 label(ctx, text, x - 4, ty, "right")

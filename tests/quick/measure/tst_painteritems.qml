@@ -111,6 +111,31 @@ Item {
             painter.enable_global_point = false
         }
 
+        // A value whose text would run off the picture's right edge is put
+        // left of its marker (here 26 picture pixels from the edge).
+        function test_value_text_stays_on_the_picture() {
+            painter.real_img_width = 640
+            painter.real_img_height = 512
+            painter.enable_global_point = true
+            painter.prepareData([[], [], [], [], [], [[20, 36, 28, 40, 400, 614, 100]], 1000])
+            wait(100)
+            var img = grabImage(painter)
+            function whites(x0, x1) {
+                var n = 0
+                for (var x = x0; x < x1; ++x) {
+                    for (var y = 100; y < 126; ++y) {
+                        var c = img.pixel(x, y)
+                        if (c.r > 0.8 && c.g > 0.8 && c.b > 0.8)
+                            ++n
+                    }
+                }
+                return n
+            }
+            compare(whites(742, 768), 0, "nothing right of the marker")
+            verify(whites(690, 734) > 10, "the text left of the marker")
+            painter.enable_global_point = false
+        }
+
         function test_circle_radius_uses_both_scales() {
             painter.real_img_width = 640
             painter.real_img_height = 512
