@@ -1,6 +1,6 @@
 // The screenshot tour: starts the program on the simulated camera in the
-// current directory (a staged run directory), steps through the window and
-// writes PNG files into the folder given.
+// current directory (a staged run directory), works the window with the
+// mouse as a user does and writes PNG files into the folder given.
 //
 //   thermiqa_screenshots <output dir>     (under xvfb-run; see take.sh)
 #include "application.h"
@@ -23,6 +23,20 @@
 #include <memory>
 
 namespace {
+
+// The simulated scene at 256 x 192: a hot spot near 80 °C at (192, 48), a
+// warm body in the middle, a cold patch at the bottom left, the room around.
+struct Shape
+{
+    const char* tool;
+    double x1, y1, x2, y2; // picture pixels; a point uses the first pair
+};
+constexpr Shape kShapes[] = {
+    {"tool_rect", 165, 25, 215, 100},
+    {"tool_arc", 128, 110, 150, 110},
+    {"tool_line", 20, 120, 90, 175},
+    {"tool_point", 232, 160, 0, 0},
+};
 
 class Tour
 {
@@ -59,23 +73,47 @@ public:
         return ok;
     }
 
-    QQuickItem* item(const QString& name) const
+    // The object with this name anywhere in the window, popups and menus
+    // included (they are not children of the items that open them).
+    QObject* object(const QString& name) const { return window_ ? find(window_->contentItem(), name) : nullptr; }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(object(name)); }
+
+    static bool fail(const char* what, const QString& name)
     {
-        return find(window_->contentItem(), name);
+        std::fprintf(stderr, "screenshots: %s %s\n", what, qPrintable(name));
+        return false;
     }
 
-    bool click(const QString& name)
+    bool click(QQuickItem* target, const QString& name = QString())
     {
-        QQuickItem* target = item(name);
         if (!target || !target->isVisible()) {
-            std::fprintf(stderr, "screenshots: no visible item %s\n", qPrintable(name));
-            return false;
+            return fail("no visible item", name);
         }
         // Apart from the last click, so that no two make a double click.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(target));
         return true;
+    }
+    bool click(const QString& name) { return click(item(name), name); }
+
+    bool double_click(QQuickItem* target, const QString& name)
+    {
+        if (!target || !target->isVisible()) {
+            return fail("no visible item", name);
+        }
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, centre(target));
+        return true;
+    }
+
+    // A press, a few moves and a release, as a hand drags.
+    void drag(const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            QTest::mouseMove(window_, from + (to - from) * i / 4, 20);
+        }
+        QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, to, 20);
     }
 
     bool wait_for(const std::function<bool()>& condition, int timeout_ms = 15000)
@@ -91,22 +129,192 @@ public:
         return true;
     }
 
+    bool wait_visible(const QString& name)
+    {
+        return wait_for([this, name] {
+                   QQuickItem* target = item(name);
+                   return target && target->isVisible();
+               })
+            || fail("never visible:", name);
+    }
+
+    // The pointer over an empty corner of the picture, so that no button
+    // shows its hover colour or tooltip.
+    void rest_pointer()
+    {
+        QTest::mouseMove(window_, at_pixel(250, 185));
+        QTest::qWait(300);
+    }
+
+    // Until the toast in the middle of the window has faded.
+    bool toast_gone()
+    {
+        QQuickItem* toast = item(QStringLiteral("toast"));
+        return (toast && wait_for([toast] { return !toast->isVisible(); })) || fail("toast never faded", QString());
+    }
+
+    // Opens a popup or menu with a click on `button`.
+    bool open(const QString& button, const QString& popup)
+    {
+        if (!click(button)) {
+            return false;
+        }
+        if (!wait_for([this, popup] {
+                QObject* target = object(popup);
+                return target && target->property("opened").toBool();
+            })) {
+            return fail("never opened:", popup);
+        }
+        QTest::qWait(300); // the opening transition
+        return true;
+    }
+
     // Scan, pick the first camera and wait for its live picture.
     bool camera_view()
     {
-        if (!click(QStringLiteral("btn_connect_device"))) {
-            return false;
-        }
-        if (!wait_for([this] { return item(QStringLiteral("device_item_0")) != nullptr; })
+        if (!click(QStringLiteral("btn_connect_device")) || !wait_visible(QStringLiteral("device_item_0"))
             || !click(QStringLiteral("device_item_0"))) {
             return false;
         }
         QQuickItem* picture = item(QStringLiteral("display_img"));
-        if (!picture || !wait_for([picture] { return picture->property("status").toInt() == 1; })) {
-            return false;
+        QObject* overlay = object(QStringLiteral("painter"));
+        if (!picture || !overlay || !wait_for([picture, overlay] {
+                return picture->property("status").toInt() == 1 && overlay->property("real_img_width").toInt() > 0;
+            })) {
+            return fail("no live picture", QString());
         }
         QTest::qWait(2500); // the toasts fade and the scene moves on
         return true;
+    }
+
+    // Window position of a picture pixel of the overlay.
+    QPoint at_pixel(double x, double y) const
+    {
+        QQuickItem* overlay = item(QStringLiteral("painter"));
+        const double sx = overlay->property("mask_scale_width").toDouble();
+        const double sy = overlay->property("mask_scale_height").toDouble();
+        return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+    }
+
+    // One shape of each kind drawn with the tool bar, and the values of all
+    // of them shown.
+    bool draw_shapes()
+    {
+        for (const Shape& shape : kShapes) {
+            if (!click(QString::fromLatin1(shape.tool))) {
+                return false;
+            }
+            if (QByteArray(shape.tool) == "tool_point") {
+                QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+                QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, at_pixel(shape.x1, shape.y1));
+            } else {
+                drag(at_pixel(shape.x1, shape.y1), at_pixel(shape.x2, shape.y2));
+            }
+        }
+        // Back to no tool, so that later clicks on the picture draw nothing,
+        // and the pointer off the tool bar.
+        if (!click(QStringLiteral("tool_point"))) {
+            return false;
+        }
+        rest_pointer();
+        QObject* overlay = object(QStringLiteral("painter"));
+        return wait_for([overlay] {
+                   const QVariantList all = overlay->property("tempResult").toList();
+                   for (int kind = 0; kind < 4; ++kind) {
+                       if (all.value(kind).toList().isEmpty()) {
+                           return false;
+                       }
+                   }
+                   return true;
+               }, 20000)
+            || fail("no values for the shapes", QString());
+    }
+
+    // The isotherm over the warmer part of the scene: the colour-bar
+    // slider in isothermal mode, unlocked, its lower handle dragged up.
+    bool isotherm()
+    {
+        if (!open(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"))
+            || !click(QStringLiteral("temp_bar_iso")) || !wait_visible(QStringLiteral("color_bar_range"))
+            || !click(QStringLiteral("color_bar_lock"))) {
+            return false;
+        }
+        QQuickItem* range = item(QStringLiteral("color_bar_range"));
+        QObject* first = range->property("first").value<QObject*>();
+        QQuickItem* handle = first ? first->property("handle").value<QQuickItem*>() : nullptr;
+        if (!handle) {
+            return fail("no handle on", QStringLiteral("color_bar_range"));
+        }
+        QTest::qWait(300);
+        const QPoint from = centre(handle);
+        drag(from, from - QPoint(0, int(range->height() * 0.55)));
+        QTest::qWait(2500); // the toast fades, the core applies the span
+        return true;
+    }
+
+    // The alarm panel opened and the temperature alarm switched on at its
+    // default limits: the hot values turn red.
+    bool alarm_panel()
+    {
+        if (!click(QStringLiteral("right_menu_toggle")) || !wait_visible(QStringLiteral("alarm_switch"))) {
+            return false;
+        }
+        QTest::qWait(300);
+        if (!click(QStringLiteral("alarm_switch"))) {
+            return false;
+        }
+        QObject* overlay = object(QStringLiteral("painter"));
+        if (!wait_for([overlay] { return overlay->property("global_temp_limit").toList().value(0).toBool(); })) {
+            return fail("alarm never on", QString());
+        }
+        QTest::qWait(1500);
+        return true;
+    }
+
+    // Files the camera bar wrote into the album, newest first.
+    static QStringList album_files(const QString& pattern)
+    {
+        return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
+    }
+
+    // A snapshot with the camera bar, then three seconds of video stopped
+    // with the recording indicator.
+    bool capture_and_record()
+    {
+        if (!click(QStringLiteral("btn_cap"))
+            || !wait_for([] { return !album_files(QStringLiteral("Cap_*.jpg")).isEmpty(); })) {
+            return fail("no snapshot", QString());
+        }
+        QTest::qWait(2500); // the flying thumbnail
+        if (!click(QStringLiteral("btn_rec")) || !wait_visible(QStringLiteral("record_time_text"))) {
+            return false;
+        }
+        rest_pointer();
+        QQuickItem* time = item(QStringLiteral("record_time_text"));
+        if (!wait_for([time] { return time->property("text").toString() == QLatin1String("0:00:03"); })) {
+            return fail("recording never reached 0:00:03", QString());
+        }
+        return click(QStringLiteral("item_record_btn"))
+            && (wait_for([] { return !album_files(QStringLiteral("Rec_*.mp4")).isEmpty(); }, 20000)
+                || fail("no recording", QString()));
+    }
+
+    // The album, then a tile opened with a double click.
+    bool open_from_album(const QString& file)
+    {
+        if (!click(QStringLiteral("btn_photo_album")) || !wait_visible(QStringLiteral("photo_album"))) {
+            return false;
+        }
+        const QString name = QStringLiteral("album_tile_") + file;
+        if (!wait_visible(name)) {
+            return false;
+        }
+        QQuickItem* picture = qobject_cast<QQuickItem*>(find(item(name), QStringLiteral("tile_image")));
+        if (!picture || !wait_for([picture] { return picture->property("status").toInt() == 1; })) {
+            return fail("no thumbnail on", name);
+        }
+        QTest::qWait(500);
+        return double_click(item(name), name);
     }
 
     bool shoot(const QString& name)
@@ -121,7 +329,12 @@ public:
     QQuickWindow* window() const { return window_; }
 
 private:
-    static QQuickItem* find(QQuickItem* root, const QString& name)
+    static QPoint centre(QQuickItem* target)
+    {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+
+    static QObject* find(QObject* root, const QString& name)
     {
         if (!root) {
             return nullptr;
@@ -129,10 +342,20 @@ private:
         if (root->objectName() == name) {
             return root;
         }
-        const QList<QQuickItem*> children = root->childItems();
-        for (QQuickItem* child : children) {
-            if (QQuickItem* hit = find(child, name)) {
+        const QList<QObject*> children = root->children();
+        for (QObject* child : children) {
+            if (QObject* hit = find(child, name)) {
                 return hit;
+            }
+        }
+        if (auto* parent = qobject_cast<QQuickItem*>(root)) {
+            const QList<QQuickItem*> items = parent->childItems();
+            for (QQuickItem* child : items) {
+                if (child->parent() != root) {
+                    if (QObject* hit = find(child, name)) {
+                        return hit;
+                    }
+                }
             }
         }
         return nullptr;
@@ -143,6 +366,53 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
+
+// The live picture: shapes with their values, the palette menu, the
+// isotherm, the alarm panel, and the question before closing.
+bool live_tour(Tour& tour)
+{
+    const auto shot = [&tour](const char* file) { return tour.shoot(QString::fromLatin1(file)); };
+    return shot("start.png") && tour.camera_view() && shot("camera_view.png") && tour.draw_shapes()
+        && shot("shapes_values.png") && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+        && shot("palette_menu.png") && tour.click(QStringLiteral("palette_Rainbow")) && tour.isotherm()
+        && shot("isotherm.png") && tour.open(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"))
+        && tour.click(QStringLiteral("temp_bar_off")) && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+        && tour.click(QStringLiteral("palette_Ironbow")) && tour.alarm_panel() && shot("alarm_panel.png")
+        && (tour.window()->close(), tour.wait_visible(QStringLiteral("close_popup_confirm")))
+        && (QTest::qWait(300), shot("close_confirmation.png"));
+}
+
+// A snapshot and a recording: the album, the video player playing, the
+// snapshot opened for analysis with its report popup.
+bool media_tour(Tour& tour)
+{
+    const auto shot = [&tour](const char* file) { return tour.shoot(QString::fromLatin1(file)); };
+    if (!tour.camera_view() || !tour.draw_shapes() || !tour.capture_and_record()) {
+        return false;
+    }
+    const QString video = Tour::album_files(QStringLiteral("Rec_*.mp4")).value(0);
+    const QString snapshot = Tour::album_files(QStringLiteral("Cap_*.jpg")).value(0);
+    QObject* player = nullptr;
+    if (!tour.open_from_album(video) || !tour.wait_visible(QStringLiteral("video_player"))
+        || !(player = tour.object(QStringLiteral("video_mPlayer")))
+        || !tour.wait_for([player] { return player->property("position").toLongLong() > 1200; })) {
+        return Tour::fail("video never played:", video);
+    }
+    if (!tour.toast_gone() || !shot("video_player.png")) {
+        return false;
+    }
+    QObject* offline = nullptr;
+    if (!tour.open_from_album(snapshot) || !tour.wait_visible(QStringLiteral("offline_menu"))
+        || !(offline = tour.object(QStringLiteral("offline_menu")))
+        || !tour.wait_for([offline] { return !offline->property("tempResult").toList().value(2).toList().isEmpty(); })) {
+        return Tour::fail("snapshot never opened:", snapshot);
+    }
+    return tour.toast_gone() && tour.wait_for([&tour] {
+               QQuickItem* button = tour.item(QStringLiteral("btn_offline_report"));
+               return button && button->isEnabled();
+           })
+        && tour.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")) && shot("offline_report.png");
+}
 
 } // namespace
 
@@ -158,14 +428,9 @@ int main(int argc, char** argv)
     thermiqa::register_qml_types();
 
     Tour tour(out);
-    bool ok = tour.run(QStringLiteral("English"), [&tour] {
-        return tour.shoot(QStringLiteral("start.png")) && tour.camera_view() && tour.shoot(QStringLiteral("camera_view.png"))
-            && (tour.window()->close(), tour.wait_for([&tour] {
-                   QQuickItem* confirm = tour.item(QStringLiteral("close_popup_confirm"));
-                   return confirm && confirm->isVisible();
-               }))
-            && (QTest::qWait(300), tour.shoot(QStringLiteral("close_confirmation.png")));
-    });
+    bool ok = tour.run(QStringLiteral("English"), [&tour] { return live_tour(tour); });
+    ok = tour.run(QStringLiteral("English"), [&tour] { return media_tour(tour); }) && ok;
+    // The other scripts: the live picture with its shapes and the open panel.
     const struct
     {
         const char* language;
@@ -178,7 +443,9 @@ int main(int argc, char** argv)
     };
     for (const auto& language : languages) {
         ok = tour.run(QString::fromUtf8(language.language), [&tour, &language] {
-                 return tour.camera_view() && tour.shoot(QString::fromLatin1(language.file));
+                 return tour.camera_view() && tour.draw_shapes() && tour.click(QStringLiteral("right_menu_toggle"))
+                     && tour.wait_visible(QStringLiteral("alarm_switch")) && (QTest::qWait(500), true)
+                     && tour.shoot(QString::fromLatin1(language.file));
              })
             && ok;
     }

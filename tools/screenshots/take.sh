@@ -18,3 +18,7 @@ mkdir -p "$out"
 tour="$(find "$build/tools/screenshots" -name thermiqa_screenshots -type f | head -1)"
 cd "$work"
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$out"
+# Smaller files where the Debian optimiser is installed.
+if command -v optipng >/dev/null; then
+  optipng -quiet -o2 "$out"/*.png
+fi
