@@ -256,8 +256,11 @@ void TestFrameThread::stopped_camera_reported()
     // From the last good frame to the report, both as the GUI thread saw them.
     const qint64 reported_ms = failed_ms - receiver_->last_ms;
     qInfo("reported %lld ms after the last good frame, %lld ms after the stop", reported_ms, since_stop_ms);
-    QVERIFY2(reported_ms >= 2000 && reported_ms <= 2600, qPrintable(QString::number(reported_ms)));
-    QVERIFY2(since_stop_ms >= 2000 && since_stop_ms <= 2600, qPrintable(QString::number(since_stop_ms)));
+    // The thread counts its two seconds from the last good frame it read; the
+    // GUI thread sees that frame, and the stop, a little later or earlier
+    // under load, so the lower bound allows for the queue's delay.
+    QVERIFY2(reported_ms >= 1900 && reported_ms <= 2600, qPrintable(QString::number(reported_ms)));
+    QVERIFY2(since_stop_ms >= 1900 && since_stop_ms <= 2600, qPrintable(QString::number(since_stop_ms)));
     // Meanwhile the last good frame was announced again and again.
     QVERIFY(receiver_->notified > notified_before + 5);
     QCOMPARE(SimControl::handles().delivered(), last_good);

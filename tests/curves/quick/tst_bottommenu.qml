@@ -153,6 +153,10 @@ TestCase {
         menu.prepareData(result(501, [1], 20))
         var chart = chart_of(menu)
         var area = findChild(menu, "chart_drag_area")
+        // The chart's width comes from the layout's first polish, which a busy
+        // machine may not have run yet.
+        waitForRendering(menu)
+        tryVerify(function() { return chart.width > 200 && area.width === chart.width })
         var step = chart.width / 20
         var start = chart.min_X
         mouseDrag(area, 100, 100, step * 3 + 2, 0)

@@ -130,7 +130,12 @@ Item {
             menu.choose_language(entry(menu, "Polski"))
             tryCompare(menu.lang_popup, "opened", true)
             // The key goes to the popup, as it does for a user looking at it.
-            menu.lang_popup.contentItem.forceActiveFocus()
+            // Under load the window may become active a little later, and
+            // only then does the item hold the active focus.
+            tryVerify(function() {
+                menu.lang_popup.contentItem.forceActiveFocus()
+                return menu.lang_popup.contentItem.activeFocus
+            }, 10000)
             keyClick(Qt.Key_Escape)
             tryCompare(menu.lang_popup, "visible", false)
             compare(checked_names(menu), ["English"])
