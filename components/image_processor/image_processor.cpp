@@ -37,6 +37,32 @@ uint8_t clamp_byte(int v)
     return static_cast<uint8_t>(v <= 0 ? 0 : v > 255 ? 255 : v);
 }
 
+// The contrast mapping for k = c / 128 (0 < c <= 255), sixteen pixels a
+// step: v = floor(y c / 128) + 128 - c, saturated to 0..255. y c fits in 16
+// unsigned bits. Returns how many leading pixels are done.
+size_t contrast_exact(const uint8_t* src, uint8_t* dst, size_t n, int c)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i gain = _mm_set1_epi16(static_cast<short>(c));
+    const __m128i offset = _mm_set1_epi16(static_cast<short>(128 - c));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(y, zero), gain), 7);
+        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(y, zero), gain), 7);
+        const __m128i v = _mm_packus_epi16(_mm_add_epi16(lo, offset), _mm_add_epi16(hi, offset));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    }
+#else
+    (void)src;
+    (void)dst;
+    (void)n;
+    (void)c;
+#endif
+    return i;
+}
+
 // One inner row of the sharpening step for k = m / 128 (0 <= m < 128):
 // v = floor((128 y + m L) / 128) with L = 4y minus the four neighbours,
 // saturated to 0..255 (floor and truncation agree once negatives become 0).
@@ -155,13 +181,20 @@ bool ImageProcessor::contrast(const uint8_t* src, uint8_t* dst, int width, int h
         std::memcpy(dst, src, n);
         return true;
     }
+    size_t done = 0;
+    if (c > 0) {
+        // k = c / 128 is exact, so (y - 128) k + 128 truncated is
+        // floor(y c / 128) + 128 - c wherever it is not negative, and a
+        // negative value becomes 0 either way.
+        done = contrast_exact(src, dst, n, c);
+    }
     // The mapping depends on the grey value alone: worked once per value.
     std::array<uint8_t, 256> lut {};
     for (int y = 0; y < 256; ++y) {
         const double v = (y - 128) * k + 128;
         lut[y] = clamp_byte(static_cast<int>(v));
     }
-    apply_lut8(lut.data(), src, dst, n);
+    apply_lut8(lut.data(), src + done, dst + done, n - done);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using bytes_t = std::vector<uint8_t>;
@@ -91,6 +92,31 @@ private slots:
         QVERIFY(processor.contrast(grey.data(), out.data(), 16, 16));
         for (uint8_t v : out) {
             QVERIFY(v == 127 || v == 128);
+        }
+    }
+
+    void contrast_matches_the_formula()
+    {
+        // Every grey, at every place of a 16-pixel step and in the tail.
+        const int width = 37, height = 19;
+        bytes_t grey(width * height);
+        for (size_t i = 0; i < grey.size(); ++i) {
+            grey[i] = uint8_t(i * 7);
+        }
+        for (unsigned c = 0; c < 256; ++c) {
+            ImageProcessor processor;
+            QVERIFY(processor.set_contrast(c));
+            const double k = c == 0 ? 0.1 : c / 128.0;
+            bytes_t out(grey.size(), 0xA5);
+            QVERIFY(processor.contrast(grey.data(), out.data(), width, height));
+            for (size_t i = 0; i < grey.size(); ++i) {
+                const int v = static_cast<int>((grey[i] - 128) * k + 128);
+                const uint8_t want = uint8_t(std::clamp(v, 0, 255));
+                if (out[i] != want) {
+                    QFAIL(qPrintable(QStringLiteral("contrast %1 grey %2: %3, want %4")
+                                         .arg(c).arg(grey[i]).arg(out[i]).arg(want)));
+                }
+            }
         }
     }
 
