@@ -141,6 +141,8 @@ bool Recording::set_record(bool on)
     LOG("info", "Recording::set_record start %s", qUtf8Printable(video_path));
 
     video_size_ = QSize(width_, height_);
+    video_fps_ = fps_;
+    since_first_frame_.invalidate();
     limit_reached_ = false;
     writes_failed_ = false;
     dropped_frames_ = 0;
@@ -192,7 +194,12 @@ void Recording::push_frame(QImage image)
     if (limit_reached_) {
         return;
     }
-    QImage frame = fit_to_video(image);
+    if (!since_first_frame_.isValid()) {
+        since_first_frame_.start();
+    }
+    queued_frame_t frame;
+    frame.slot = since_first_frame_.nsecsElapsed() * video_fps_ / 1000000000;
+    frame.image = fit_to_video(image);
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queue_mutex_);
@@ -236,7 +243,7 @@ void Recording::run()
             emit sig_recording_failed();
             return;
         }
-        QImage frame;
+        queued_frame_t frame;
         bool have_frame = false;
         {
             std::lock_guard<std::mutex> lock(queue_mutex_);
@@ -248,8 +255,9 @@ void Recording::run()
         if (have_frame) {
             // Encoded outside the lock, so the GUI thread never waits for it.
             bool limit_passed = false;
-            const uchar* pixels = frame.isNull() ? nullptr : frame.constBits();
-            const bool written = encoder_->encode_frame(pixels, limit_passed, frame.bytesPerLine());
+            const uchar* pixels = frame.image.isNull() ? nullptr : frame.image.constBits();
+            const bool written
+                = encoder_->encode_frame(pixels, limit_passed, frame.image.bytesPerLine(), frame.slot);
             if (limit_passed) {
                 limit_reached_ = true;
                 emit sig_recording_timeout();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -75,7 +76,19 @@ private:
     int height_ = 0;
     QSize video_size_;
     int fps_ = 25;
-    QList<QImage> frame_queue_;
+    int video_fps_ = 25; // the running recording's rate
+    // A picture waiting for the encoder, with the frame interval in which it
+    // arrived, counted from the recording's first picture.
+    struct queued_frame_t
+    {
+        QImage image;
+        int64_t slot = 0;
+    };
+    QList<queued_frame_t> frame_queue_;
+    // Since the recording's first picture: frames are timed by when they
+    // come, so that a video fed slower than its rate still lasts as long as
+    // the recording did.
+    QElapsedTimer since_first_frame_;
     std::mutex queue_mutex_; // the queue and the encoder's closing
     // Wakes the thread for a queued picture, a stop or a reached limit.
     std::condition_variable queue_changed_;

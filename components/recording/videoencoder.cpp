@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -244,12 +245,12 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     limit_s_ = limit_s;
     width_ = width;
     height_ = height;
-    pts_90k_ = 0;
-    frame_index_ = 0;
+    pending_slot_ = 0;
+    next_slot_ = 0;
     return true;
 }
 
-bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes)
+bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes, int64_t slot)
 {
     limit_passed = false;
     if (rgb == nullptr) {
@@ -267,15 +268,18 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         return false;
     }
 
-    // The encoder counts frames in its own time base of 1/fps; the length
-    // limit is kept in 1/90000 s as the frame ends add up.
+    // The encoder counts frame intervals in its own time base of 1/fps; the
+    // length limit is kept in 1/90000 s, each interval a whole number of ticks.
     const AVRational rate = codec_->framerate;
-    pts_90k_ = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den) + pts_90k_);
+    const int64_t interval_90k = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den));
     const int64_t bound_90k = static_cast<int64_t>(limit_s_) * kTicksPerSecond + kTicksPerSecond / rate.num;
-    if (pts_90k_ > bound_90k) {
+    const int64_t at = std::max(slot, next_slot_);
+    if ((at + 1) * interval_90k > bound_90k) {
         qDebug("record video meet the video duration:%f", static_cast<double>(limit_s_));
         limit_passed = true;
-        return true;
+        // The picture before stood until this one came, as far as the limit.
+        const int64_t last_slot = interval_90k > 0 ? bound_90k / interval_90k : 0;
+        return pending_ < 0 || send_pending(std::min(at, last_slot));
     }
 
     // This picture is staged and converted on the worker while the previous
@@ -293,28 +297,37 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         converted_rows_
             = sws_scale(scaler_.get(), source, source_stride, 0, height_, converted->data, converted->linesize);
     });
-    const bool previous_sent = pending_ < 0 || send_pending();
+    const bool previous_sent = pending_ < 0 || send_pending(at);
     worker_->wait();
     if (converted_rows_ <= 0) {
         report_status("sws_scale", converted_rows_);
         return false;
     }
     pending_ = target;
+    pending_slot_ = at;
+    next_slot_ = at + 1;
     return previous_sent;
 }
 
-bool VideoEncoder::send_pending()
+bool VideoEncoder::send_pending(int64_t end_slot)
 {
     AVFrame* const frame = frames_[pending_].get();
     pending_ = -1;
-    frame->pts = frame_index_;
-    const int status = avcodec_send_frame(codec_.get(), frame);
-    if (status < 0) {
-        report_status("avcodec_send_frame", status);
-        return false;
+    const int64_t end = std::max(end_slot, pending_slot_ + 1);
+    for (int64_t pts = pending_slot_; pts < end; ++pts) {
+        // The encoder takes a copy of the picture, so the same one can go
+        // in again for the next interval.
+        frame->pts = pts;
+        const int status = avcodec_send_frame(codec_.get(), frame);
+        if (status < 0) {
+            report_status("avcodec_send_frame", status);
+            return false;
+        }
+        if (!write_ready_packets()) {
+            return false;
+        }
     }
-    ++frame_index_;
-    return write_ready_packets();
+    return true;
 }
 
 bool VideoEncoder::write_ready_packets()
@@ -353,7 +366,7 @@ bool VideoEncoder::close()
     // The last converted picture and the frames still inside the encoder
     // belong to the video.
     worker_->wait();
-    if (pending_ >= 0 && !send_pending()) {
+    if (pending_ >= 0 && !send_pending(pending_slot_ + 1)) {
         whole = false;
     }
     int status = avcodec_send_frame(codec_.get(), nullptr);
@@ -388,8 +401,8 @@ bool VideoEncoder::close()
     source_stride_ = 0;
     packet_.reset();
     codec_.reset();
-    pts_90k_ = 0;
-    frame_index_ = 0;
+    pending_slot_ = 0;
+    next_slot_ = 0;
     limit_s_ = 0.0f;
     width_ = 0;
     height_ = 0;

@@ -35,13 +35,19 @@ public:
 
     // `rgb` holds height rows of width RGB24 pixels, `stride_bytes` apart
     // (0: rows packed at width × 3); it is read before the call returns.
+    // `slot` is the frame interval, counted from 0 at the video's start, in
+    // which the picture was shown; negative, or not after the previous
+    // picture's, means the next interval. A picture stands until the next
+    // one's interval: over a gap it is repeated, so the video keeps its
+    // constant rate and lasts as long as the pictures were shown.
     // Sets `limit_passed` and encodes nothing once the frame would end after
-    // the length limit. The picture is converted to YUV on a thread of its
-    // own while the previous one is encoded here, so each call hands the
-    // previous picture to the encoder, and close() the last. False for a
-    // missing picture, a closed encoder, a failed conversion, or when the
-    // encoder or the file refused the previous picture.
-    bool encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes = 0);
+    // the length limit (the previous picture then stands up to the limit).
+    // The picture is converted to YUV on a thread of its own while the
+    // previous one is encoded here, so each call hands the previous picture
+    // to the encoder, and close() the last. False for a missing picture, a
+    // closed encoder, a failed conversion, or when the encoder or the file
+    // refused the previous picture.
+    bool encode_frame(const uint8_t* rgb, bool& limit_passed, int stride_bytes = 0, int64_t slot = -1);
 
     // Writes what the encoder still holds and the MP4 trailer, then releases
     // everything; does nothing when not open. False when the end of the
@@ -78,8 +84,9 @@ private:
 
     // Moves every packet the encoder has ready into the file.
     bool write_ready_packets();
-    // Hands the converted picture waiting in frames_ to the encoder.
-    bool send_pending();
+    // Hands the converted picture waiting in frames_ to the encoder for the
+    // intervals from its own up to `end_slot` (at least once).
+    bool send_pending(int64_t end_slot);
 
     std::unique_ptr<SwsContext, SwsDeleter> scaler_;
     std::unique_ptr<AVFormatContext, OutputDeleter> output_;
@@ -90,6 +97,8 @@ private:
     std::unique_ptr<ConversionWorker> worker_;
     int converted_rows_ = 0; // the worker's result for the picture it converted
     int pending_ = -1; // the converted picture not yet encoded, or -1
+    int64_t pending_slot_ = 0; // its frame interval
+    int64_t next_slot_ = 0; // the first interval after the pictures handed in
     // The picture is copied here first: the scaler's vector code reads a
     // little past the end of its source rows, which must stay inside memory
     // that is ours.
@@ -97,8 +106,6 @@ private:
     int source_stride_ = 0;
     std::unique_ptr<AVPacket, PacketDeleter> packet_;
     AVStream* stream_ = nullptr; // owned by output_
-    int64_t pts_90k_ = 0; // end of the frames handed in so far, 1/90000 s
-    int64_t frame_index_ = 0; // frames sent to the encoder, its own time base
     float limit_s_ = 0.0f;
     int width_ = 0;
     int height_ = 0;

@@ -95,6 +95,7 @@ private slots:
     void records_video_and_thumbnail();
     void stop_drains_queued_frames();
     void length_limit_ends_recording();
+    void slow_pictures_keep_real_time();
     void start_failures_data();
     void start_failures();
     void encoder_refusal_leaves_no_file();
@@ -201,6 +202,48 @@ void TestRecording::length_limit_ends_recording()
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
     QCOMPARE(probe.frames, 26);
     QVERIFY(qAbs(probe.duration_s - 26 / 25.0) <= 0.06);
+}
+
+void TestRecording::slow_pictures_keep_real_time()
+{
+    // Pictures that come at 10 a second (a slow machine, lost grabs) into a
+    // 25-a-second video: each stands until the next, so the video lasts as
+    // long as the recording did, at its constant rate.
+    const QString folder = QStringLiteral("album_slow");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    QElapsedTimer since_first;
+    qint64 last_ms = 0;
+    int pushed = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(100);
+    connect(&timer, &QTimer::timeout, &recording, [&] {
+        if (pushed == 0) {
+            since_first.start();
+        }
+        last_ms = since_first.elapsed();
+        recording.push_frame(test_picture(kVideo, pushed));
+        if (++pushed == 11) {
+            timer.stop();
+        }
+    });
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pushed == 11, 30000);
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.failed, 0);
+    // The last picture's interval, and one interval for it.
+    const int expected_frames = static_cast<int>(last_ms * 25 / 1000) + 1;
+    QVERIFY(last_ms >= 900); // slower than the rate indeed
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QVERIFY(probe.ok);
+    QVERIFY2(qAbs(probe.frames - expected_frames) <= 1,
+             qPrintable(QStringLiteral("%1 frames, want %2").arg(probe.frames).arg(expected_frames)));
+    QVERIFY2(qAbs(probe.duration_s - expected_frames / 25.0) <= 0.06,
+             qPrintable(QStringLiteral("%1 s, want %2 s").arg(probe.duration_s).arg(expected_frames / 25.0)));
 }
 
 void TestRecording::start_failures_data()
@@ -447,12 +490,19 @@ void TestRecording::pictures_of_other_sizes_fit_the_video()
     Recording recording;
     Outcome outcome(recording);
     prepare(recording, folder);
+    // Twice as wide as high: shown whole, black above and below. At one
+    // frame a second the pictures come within one interval of each other
+    // (the first writes the thumbnail, the others are scaled), so each is
+    // one frame of the video.
+    QVERIFY(recording.set_fps(1));
+    const QImage pictures[] = { test_picture(QSize(400, 200), 0, QImage::Format_ARGB32),
+                                test_picture(QSize(255, 191), 1),
+                                test_picture(QSize(1024, 768), 2, QImage::Format_RGB32),
+                                test_picture(QSize(10, 10), 3) };
     QVERIFY(recording.set_record(true));
-    // Twice as wide as high: shown whole, black above and below.
-    recording.push_frame(test_picture(QSize(400, 200), 0, QImage::Format_ARGB32));
-    recording.push_frame(test_picture(QSize(255, 191), 1));
-    recording.push_frame(test_picture(QSize(1024, 768), 2, QImage::Format_RGB32));
-    recording.push_frame(test_picture(QSize(10, 10), 3));
+    for (const QImage& picture : pictures) {
+        recording.push_frame(picture);
+    }
     QVERIFY(recording.set_record(false));
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
     const QString path = folder + QLatin1Char('/') + videos(folder).value(0);
