@@ -5,6 +5,11 @@
 // pictures, and the ffmpeg command line with the same x264 options reading
 // the same RGB24 frames from a file in memory. Every run writes a real MP4, and each
 // is checked by ffprobe to hold every frame before any figure counts.
+// On a shared machine one run of a second or two says little: the encoder
+// and the recorder run in several rounds, back to back and in turns (ER,
+// RE, ...), and the closing table gives the medians, the ratio as the median
+// of the rounds' own ratios, and the ratio of the process's CPU time (all
+// threads), which tells extra work apart from a busy machine.
 #include "recording.h"
 #include "videoencoder.h"
 
@@ -22,6 +27,9 @@ extern "C" {
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -98,9 +106,30 @@ int frames_in(const QString& path)
     return ok ? n : -1;
 }
 
-std::map<std::string, double>& fps_of()
+// Rounds of encoder and recorder for each size (BENCH_ROUNDS, default 5).
+int rounds()
 {
-    static std::map<std::string, double> r;
+    const int n = qEnvironmentVariableIntValue("BENCH_ROUNDS");
+    return n > 0 ? n : 5;
+}
+
+// CPU time of the whole process, every thread, in seconds.
+double process_cpu_s()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+struct measure_t {
+    double fps = 0.0;
+    double cpu_s = 0.0; // per frame
+};
+
+// Every round's figures by name ("encoder/768x576"), in round order.
+std::map<std::string, std::vector<measure_t>>& measures()
+{
+    static std::map<std::string, std::vector<measure_t>> r;
     return r;
 }
 
@@ -110,14 +139,25 @@ std::string name(const char* what, int size_index)
         + std::to_string(kSizes[size_index].height);
 }
 
-void report(benchmark::State& state, const video_size_t& size, int frames, double seconds, const char* what,
-            int size_index)
+void report(benchmark::State& state, const video_size_t& size, int frames, double seconds, double cpu_s,
+            const char* what, int size_index)
 {
     state.SetIterationTime(seconds);
     const double pixels = static_cast<double>(size.width) * size.height;
     state.counters["fps"] = benchmark::Counter(frames / seconds);
     state.counters["px_per_s"] = benchmark::Counter(frames * pixels / seconds);
-    fps_of()[name(what, size_index)] = frames / seconds; // the last repetition stands
+    state.counters["cpu_ms_per_frame"] = benchmark::Counter(cpu_s * 1e3 / frames);
+    measures()[name(what, size_index)].push_back({ frames / seconds, cpu_s / frames });
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty()) {
+        return 0.0;
+    }
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 bool g_failed = false;
@@ -135,6 +175,7 @@ void encoder_alone(benchmark::State& state, int size_index)
     const std::vector<QImage> pictures = make_pictures(size.width, size.height, kDistinct);
     const QString path = g_dir->filePath(QStringLiteral("encoder.mp4"));
     for (auto _ : state) {
+        const double cpu_start = process_cpu_s();
         QElapsedTimer clock;
         clock.start();
         VideoEncoder encoder;
@@ -152,11 +193,12 @@ void encoder_alone(benchmark::State& state, int size_index)
         }
         encoder.close();
         const double seconds = clock.nsecsElapsed() * 1e-9;
+        const double cpu_s = process_cpu_s() - cpu_start;
         if (frames_in(path) != frames) {
             fail(state, "the encoder's file lacks frames");
             return;
         }
-        report(state, size, frames, seconds, "encoder", size_index);
+        report(state, size, frames, seconds, cpu_s, "encoder", size_index);
     }
 }
 
@@ -176,6 +218,7 @@ void recorder_class(benchmark::State& state, int size_index)
         bool finished = false;
         QObject::connect(&recording, &Recording::sig_recording_finished, &recording, [&] { finished = true; },
                          Qt::QueuedConnection);
+        const double cpu_start = process_cpu_s();
         QElapsedTimer clock;
         clock.start();
         if (!recording.set_record(true)) {
@@ -197,12 +240,13 @@ void recorder_class(benchmark::State& state, int size_index)
         recording.wait();
         QCoreApplication::processEvents();
         const double seconds = clock.nsecsElapsed() * 1e-9;
+        const double cpu_s = process_cpu_s() - cpu_start;
         const QStringList videos = QDir(folder).entryList({ QStringLiteral("*.mp4") }, QDir::Files);
         if (videos.size() != 1 || frames_in(QDir(folder).filePath(videos.first())) != frames) {
             fail(state, "the recorder's file lacks frames");
             return;
         }
-        report(state, size, frames, seconds, "recorder", size_index);
+        report(state, size, frames, seconds, cpu_s, "recorder", size_index);
     }
 }
 
@@ -261,7 +305,7 @@ void ffmpeg_cli(benchmark::State& state, int size_index)
             fail(state, "ffmpeg's file lacks frames");
             return;
         }
-        report(state, size, frames, seconds, "ffmpeg", size_index);
+        report(state, size, frames, seconds, 0.0, "ffmpeg", size_index); // its CPU is another process's
     }
 }
 
@@ -275,27 +319,53 @@ int main(int argc, char** argv)
     }
     av_log_set_level(AV_LOG_ERROR);
     g_dir = std::make_unique<QTemporaryDir>();
+    using body_t = void (*)(benchmark::State&, int);
+    const int n_rounds = rounds();
+    auto add = [](const std::string& label, body_t body, int s) {
+        benchmark::RegisterBenchmark(label.c_str(), body, s)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    };
     for (int s = 0; s < 3; ++s) {
-        for (auto [what, body] : { std::pair<const char*, void (*)(benchmark::State&, int)> { "ffmpeg", ffmpeg_cli },
-                                   { "encoder", encoder_alone }, { "recorder", recorder_class } }) {
-            benchmark::RegisterBenchmark(name(what, s).c_str(), body, s)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        add(name("ffmpeg", s), ffmpeg_cli, s);
+        for (int r = 0; r < n_rounds; ++r) {
+            const std::string round = "/round:" + std::to_string(r);
+            const bool encoder_first = r % 2 == 0;
+            add(name(encoder_first ? "encoder" : "recorder", s) + round, encoder_first ? encoder_alone : recorder_class, s);
+            add(name(encoder_first ? "recorder" : "encoder", s) + round, encoder_first ? recorder_class : encoder_alone, s);
         }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-10s %10s %10s %10s %14s %15s\n", "size", "ffmpeg fps", "encoder", "recorder",
-                "encoder/ffmpeg", "recorder/encoder");
+    std::printf("\nmedians of %d rounds (ffmpeg: one run)\n", n_rounds);
+    std::printf("%-10s %10s %10s %10s %14s %16s %13s\n", "size", "ffmpeg fps", "encoder", "recorder",
+                "encoder/ffmpeg", "recorder/encoder", "cpu rec/enc");
     for (int s = 0; s < 3; ++s) {
-        const double ff = fps_of()[name("ffmpeg", s)];
-        const double enc = fps_of()[name("encoder", s)];
-        const double rec = fps_of()[name("recorder", s)];
-        std::printf("%4dx%-5d %10.1f %10.1f %10.1f %14.3f %15.3f\n", kSizes[s].width, kSizes[s].height, ff, enc, rec,
-                    ff > 0 ? enc / ff : 0.0, enc > 0 ? rec / enc : 0.0);
+        const std::vector<measure_t>& ff = measures()[name("ffmpeg", s)];
+        const std::vector<measure_t>& enc = measures()[name("encoder", s)];
+        const std::vector<measure_t>& rec = measures()[name("recorder", s)];
+        std::vector<double> ff_fps, enc_fps, rec_fps, ratio, cpu_ratio;
+        for (const measure_t& m : ff) {
+            ff_fps.push_back(m.fps);
+        }
+        for (size_t r = 0; r < enc.size() || r < rec.size(); ++r) {
+            if (r < enc.size()) {
+                enc_fps.push_back(enc[r].fps);
+            }
+            if (r < rec.size()) {
+                rec_fps.push_back(rec[r].fps);
+            }
+            if (r < enc.size() && r < rec.size()) {
+                ratio.push_back(rec[r].fps / enc[r].fps);
+                cpu_ratio.push_back(rec[r].cpu_s / enc[r].cpu_s);
+            }
+        }
+        const double f = median(ff_fps), e = median(enc_fps);
+        std::printf("%4dx%-5d %10.1f %10.1f %10.1f %14.3f %16.3f %13.3f\n", kSizes[s].width, kSizes[s].height, f, e,
+                    median(rec_fps), f > 0 ? e / f : 0.0, median(ratio), median(cpu_ratio));
     }
     return g_failed ? 1 : 0;
 }

@@ -183,6 +183,11 @@ void Recording::push_frame(QImage image)
     if (!recording_) {
         return;
     }
+    if (!limit_reached_) {
+        queue_frame(image);
+    }
+    // After the queueing, so that the thread encodes the first picture
+    // while its thumbnail is written.
     if (!thumbnail_written_) {
         qDebug("capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         LOG("debug", "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
@@ -190,10 +195,10 @@ void Recording::push_frame(QImage image)
         thumbnail.save(thumbnail_path_, "JPG", 100);
         thumbnail_written_ = true;
     }
+}
 
-    if (limit_reached_) {
-        return;
-    }
+void Recording::queue_frame(const QImage& image)
+{
     if (!since_first_frame_.isValid()) {
         since_first_frame_.start();
     }

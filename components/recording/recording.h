@@ -63,6 +63,9 @@ private:
     // RGB888. A picture that already is shares its pixels: a holder that
     // writes to it detaches.
     QImage fit_to_video(const QImage& image) const;
+    // Times, fits and queues a picture for the thread (or drops it when
+    // the queue is full).
+    void queue_frame(const QImage& image);
     bool clear_queue_and_close();
     // Wakes the thread after a change it waits for.
     void wake();
