@@ -16,6 +16,10 @@ using namespace recording_test;
 namespace {
 
 const QSize kVideo(256, 192);
+// Frames are timed by when they come. At this rate pictures pushed in a row
+// come well within one frame interval of each other, even on a slow machine
+// and after the first one's thumbnail, so each is one frame of the video.
+constexpr int kSteadyFps = 2;
 
 // Counts the recorder's signals on this thread, after its own clean-up
 // (connected first) has run.
@@ -126,7 +130,7 @@ void TestRecording::records_video_and_thumbnail()
     const QString folder = QStringLiteral("album_video");
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     // Nothing is recorded, and no thumbnail written, before the start.
     recording.push_frame(test_picture(kVideo, 0));
     QVERIFY(!recording.is_recording());
@@ -154,7 +158,8 @@ void TestRecording::records_video_and_thumbnail()
     QCOMPARE(probe.codec, QStringLiteral("h264"));
     QCOMPARE(QSize(probe.width, probe.height), kVideo);
     QCOMPARE(probe.frames, frames);
-    QVERIFY2(qAbs(probe.duration_s - frames / 25.0) <= 0.06, qPrintable(QString::number(probe.duration_s)));
+    QVERIFY2(qAbs(probe.duration_s - frames / double(kSteadyFps)) <= 0.06,
+             qPrintable(QString::number(probe.duration_s)));
 
     const QString thumbnail = thumbnail_of(folder, video);
     QCOMPARE(jpeg_size(thumbnail), QSize(256, 192));
@@ -170,7 +175,7 @@ void TestRecording::stop_drains_queued_frames()
     const QString folder = QStringLiteral("album_drain");
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_record(true));
     const int frames = 60;
     push(recording, frames);
@@ -296,7 +301,7 @@ void TestRecording::encoder_refusal_leaves_no_file()
     const QString folder = QStringLiteral("album_refused");
     const LogWatch log;
     Recording recording;
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_size(0, 0));
     QVERIFY(!recording.set_record(true));
     QVERIFY(!recording.is_recording());
@@ -331,7 +336,7 @@ void TestRecording::failed_writes()
     const LogWatch log;
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_record(true));
     for (int i = 0; i < pattern.size(); ++i) {
         recording.push_frame(pattern[i] == QLatin1Char('x') ? QImage() : test_picture(kVideo, i));
@@ -417,7 +422,7 @@ void TestRecording::queue_bound_drops_and_counts()
     const LogWatch log;
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_size(size.width(), size.height()));
     QVERIFY(recording.set_record(true));
     const int pushed = 3 * Recording::kMaxQueuedFrames;
@@ -441,7 +446,7 @@ void TestRecording::starts_while_running_and_finishing()
     const QString folder = QStringLiteral("album_starts");
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_record(true));
     push(recording, 5);
     QVERIFY(recording.set_record(true));
@@ -523,7 +528,7 @@ void TestRecording::size_holds_for_the_running_recording()
     const QString folder = QStringLiteral("album_resize");
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, kSteadyFps);
     QVERIFY(recording.set_record(true));
     push(recording, 5);
     QVERIFY(recording.set_size(512, 96));
@@ -563,7 +568,7 @@ void TestRecording::destruction()
     const int frames = 50;
     {
         auto recording = std::make_unique<Recording>();
-        prepare(*recording, folder);
+        prepare(*recording, folder, kSteadyFps);
         QVERIFY(recording->set_record(true));
         push(*recording, frames);
         if (stop_first) {

@@ -299,6 +299,10 @@ void TestE2eMedia::recording_to_player()
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
     QVERIFY(player);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("duration").toLongLong() > 0, 10000);
+    // The video lasts about as long as the recording, however few grabs a
+    // slow machine managed (less the wait for the first one).
+    QVERIFY2(player->property("duration").toLongLong() >= 2000,
+             qPrintable(player->property("duration").toString()));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
     const qint64 first = player->property("position").toLongLong();
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first, 10000);
