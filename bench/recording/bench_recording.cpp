@@ -319,6 +319,9 @@ int main(int argc, char** argv)
     }
     av_log_set_level(AV_LOG_ERROR);
     g_dir = std::make_unique<QTemporaryDir>();
+    // The JPEG writer is loaded once, as in the running program, before the
+    // first recording's thumbnail needs it.
+    QImage(8, 8, QImage::Format_RGB888).save(g_dir->filePath(QStringLiteral("warm_up.jpg")), "JPG");
     using body_t = void (*)(benchmark::State&, int);
     const int n_rounds = rounds();
     auto add = [](const std::string& label, body_t body, int s) {
