@@ -1,14 +1,20 @@
 // Transfer's frame read without the camera's pacing: one raw frame split into
 // the picture and the Y14 temperature plane, beside a memcpy of the same
-// bytes into the same two buffers. Goal: within twice the copy.
+// bytes into the same two buffers. Goal: within 1.8 times the copy's CPU
+// time; the closing table gives the ratio per size (medians when run with
+// --benchmark_repetitions; --benchmark_enable_random_interleaving spreads a
+// shared machine's load over both).
 
 #include "transfer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,6 +110,35 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_frame_split)->Apply(sizes);
 BENCHMARK(BM_memcpy)->Apply(sizes);
 
+std::map<std::string, std::vector<double>>& cpu_ns()
+{
+    static std::map<std::string, std::vector<double>> r;
+    return r;
+}
+
+// The median of a benchmark's repetitions (one value without them).
+double median_of(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Keeps each run's CPU time per iteration for the closing ratios.
+class cpu_reporter_t : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+                cpu_ns()[run.run_name.str()].push_back(
+                    run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations));
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,7 +155,18 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    cpu_reporter_t reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("\n%-10s %14s %14s %8s\n", "size", "split cpu ns", "memcpy cpu ns", "ratio");
+    for (const char* size : { "256/192", "384/288", "640/512", "1280/1024" }) {
+        const auto split = cpu_ns().find(std::string("BM_frame_split/") + size);
+        const auto copy = cpu_ns().find(std::string("BM_memcpy/") + size);
+        if (split != cpu_ns().end() && copy != cpu_ns().end()) {
+            const double a = median_of(split->second);
+            const double b = median_of(copy->second);
+            std::printf("%-10s %14.0f %14.0f %8.3f\n", size, a, b, a / b);
+        }
+    }
     return EXIT_SUCCESS;
 }

@@ -255,6 +255,17 @@ bool Transfer::stream_stop()
 void Transfer::frame_split(const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint32_t pixels,
     uint8_t* image, uint16_t* temp)
 {
+    // A temperature half of exactly one plane is shifted straight from the
+    // raw frame into the plane: one pass over it instead of a copy and a
+    // shift in place (the half starts on a 2-byte boundary: raw comes from
+    // operator new and the picture is YUYV). Any other size keeps the
+    // copy-then-shift order.
+    if (raw != nullptr && temp != nullptr && temp_size != 0 && temp_size == pixels * uint64_t(2)
+        && image_size % 2 == 0 && (image != nullptr || image_size == 0)) {
+        raw_data_cut(raw, image_size, 0, image, nullptr);
+        y16_to_y14(reinterpret_cast<const uint16_t*>(raw + image_size), pixels, temp);
+        return;
+    }
     raw_data_cut(raw, image_size, temp_size, image, reinterpret_cast<uint8_t*>(temp));
     if (temp == nullptr) {
         return;

@@ -14,6 +14,8 @@ private slots:
     void split_data();
     void split();
     void y16_to_y14_in_place();
+    void y16_to_y14_lengths_data();
+    void y16_to_y14_lengths();
     void null_buffers_refused();
 };
 
@@ -49,6 +51,38 @@ void TestThermparse::y16_to_y14_in_place()
     const std::vector<uint16_t> expected = { 0, 0, 0, 1, 1, 4770, 16383, 5650 };
     QCOMPARE(y16_to_y14(plane.data(), static_cast<uint32_t>(plane.size()), plane.data()), 0);
     QCOMPARE(plane, expected);
+}
+
+void TestThermparse::y16_to_y14_lengths_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("in_place");
+    for (int n : { 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 130, 49152 }) {
+        QTest::addRow("%d apart", n) << n << false;
+        QTest::addRow("%d in place", n) << n << true;
+    }
+}
+
+// Every length, whatever share of it the wide steps take, gives a quarter
+// of each value and leaves the rest of the output alone.
+void TestThermparse::y16_to_y14_lengths()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, in_place);
+    std::vector<uint16_t> in(size_t(pixels) + 1);
+    for (size_t i = 0; i < in.size(); ++i) {
+        in[i] = static_cast<uint16_t>(i * 40503u + 17u);
+    }
+    std::vector<uint16_t> expected = in;
+    for (int i = 0; i < pixels; ++i) {
+        expected[size_t(i)] = static_cast<uint16_t>(in[size_t(i)] >> 2);
+    }
+    std::vector<uint16_t> out = in_place ? in : std::vector<uint16_t>(in.size(), 0xBEEF);
+    if (!in_place) {
+        expected.back() = 0xBEEF;
+    }
+    QCOMPARE(y16_to_y14(in_place ? out.data() : in.data(), uint32_t(pixels), out.data()), 0);
+    QCOMPARE(out, expected);
 }
 
 void TestThermparse::null_buffers_refused()

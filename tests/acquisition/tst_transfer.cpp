@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ private slots:
     void stream_index_only_while_connected_and_stopped();
     void palette_names_by_chip_data();
     void palette_names_by_chip();
+    void frame_split_data();
+    void frame_split();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -563,6 +566,42 @@ void TestTransfer::palette_names_by_chip()
     if (count == 10) {
         QCOMPARE(names.last(), QString::fromUtf8("黑热"));
     }
+}
+
+void TestTransfer::frame_split_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("image_size");
+    QTest::addColumn<int>("temp_size");
+    QTest::newRow("256x192") << 256 * 192 << 256 * 192 * 2 << 256 * 192 * 2;
+    QTest::newRow("odd plane") << 77 << 154 << 154;
+    QTest::newRow("no picture") << 40 << 0 << 80;
+    QTest::newRow("no temperature half") << 40 << 80 << 0;
+    QTest::newRow("short temperature half") << 40 << 80 << 30;
+}
+
+// The split gives what copying both halves and then shifting the plane in
+// place gives, whichever way it takes.
+void TestTransfer::frame_split()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, image_size);
+    QFETCH(int, temp_size);
+    std::vector<uint8_t> raw(size_t(image_size) + size_t(temp_size));
+    for (size_t i = 0; i < raw.size(); ++i) {
+        raw[i] = static_cast<uint8_t>(i * 131 + 7);
+    }
+    std::vector<uint8_t> image(size_t(image_size), 0xAA);
+    std::vector<uint16_t> temp(size_t(pixels), 0x5A5A);
+    std::vector<uint16_t> expected = temp;
+    std::memcpy(expected.data(), raw.data() + image_size, size_t(temp_size));
+    for (uint16_t& t : expected) {
+        t = temp_size ? static_cast<uint16_t>(t >> 2) : 0;
+    }
+    Transfer::frame_split(raw.data(), uint32_t(image_size), uint32_t(temp_size), uint32_t(pixels),
+        image_size ? image.data() : nullptr, temp.data());
+    QVERIFY(std::equal(image.begin(), image.end(), raw.begin()));
+    QCOMPARE(temp, expected);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
