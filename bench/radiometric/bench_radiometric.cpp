@@ -1,7 +1,7 @@
 // Snapshot writing and reading beside libjpeg-turbo's plain encode and
 // decode of the same picture. Writing: the packer fills its blocks from the
-// frame, packs the record into the JPEG of the display grab and replaces
-// the file. Reading: the unpacker reads the file into a record.
+// frame, packs the record into the JPEG of the display grab and the file is
+// written. Reading: the unpacker reads the file into a record.
 
 #include "capture.h"
 #include "logger.h"
@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
@@ -219,10 +220,13 @@ void BM_SnapshotPack(benchmark::State& state)
     pixels_rate(state, s);
 }
 
-// The whole snapshot as the hub takes it: the snapshot taker saves the grab
-// as a JPEG file (quality 100), the packer reads it back, packs the frame's
-// record into it and replaces the file durably (written beside, synced,
-// renamed). Its CPU time is set against the plain in-memory encode.
+// The whole snapshot as the hub takes it: the hub fills the packer from the
+// frame, the snapshot taker encodes the grab as a JPEG (quality 100) in
+// memory, has the packer pack the frame's record into it and writes the
+// file once, durably (an unnamed file synced, then linked to its album
+// name). The album exists, as it does after the first snapshot; each
+// snapshot is removed outside the timing. Its CPU time is set against the
+// plain in-memory encode.
 void BM_SnapshotWithFile(benchmark::State& state)
 {
     Scene& s = scene(int(state.range(0)), int(state.range(1)), state);
@@ -241,7 +245,63 @@ void BM_SnapshotWithFile(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        QDir(album).removeRecursively();
+        QFile::remove(capture.last_file());
+        state.ResumeTiming();
+    }
+    pixels_rate(state, s);
+}
+
+// The snapshot's steps one by one, to show where its time goes: the
+// program's own JPEG encode of the grab, the hub's fill of the packer with
+// the pack into that JPEG in memory, and the durable write of the packed
+// file alone (the file system's share, whatever writes it).
+void BM_SnapshotEncode(benchmark::State& state)
+{
+    Scene& s = scene(int(state.range(0)), int(state.range(1)), state);
+    const QImage grab = QImage(s.rgb.data(), s.width, s.height, s.width * 3, QImage::Format_RGB888).copy();
+    QString error;
+    for (auto _ : state) {
+        QByteArray jpeg;
+        if (!Capture::encode_jpeg(grab, &jpeg, &error)) {
+            state.SkipWithError("encode failed");
+            break;
+        }
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+    pixels_rate(state, s);
+}
+
+void BM_SnapshotPackInMemory(benchmark::State& state)
+{
+    Scene& s = scene(int(state.range(0)), int(state.range(1)), state);
+    const QByteArray jpeg(reinterpret_cast<const char*>(s.jpeg.data()), int(s.jpeg.size()));
+    TjpegPacker packer;
+    for (auto _ : state) {
+        fill_packer(packer, s);
+        QByteArray packed;
+        if (packer.pack_jpeg(jpeg, &packed) != 0) {
+            state.SkipWithError("pack failed");
+            break;
+        }
+        packer.release_data();
+        benchmark::DoNotOptimize(packed.data());
+    }
+    pixels_rate(state, s);
+}
+
+void BM_DurableWrite(benchmark::State& state)
+{
+    Scene& s = scene(int(state.range(0)), int(state.range(1)), state);
+    const QByteArray bytes(reinterpret_cast<const char*>(s.packed.data()), int(s.packed.size()));
+    const QString path = g_dir->filePath(QStringLiteral("written.jpg"));
+    QString error;
+    for (auto _ : state) {
+        if (!Capture::write_new_file(path, bytes, &error)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(path);
         state.ResumeTiming();
     }
     pixels_rate(state, s);
@@ -316,16 +376,26 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_PlainEncode)->Apply(sizes);
 BENCHMARK(BM_SnapshotPack)->Apply(sizes);
 BENCHMARK(BM_SnapshotWithFile)->Apply(sizes);
+BENCHMARK(BM_SnapshotEncode)->Apply(sizes);
+BENCHMARK(BM_SnapshotPackInMemory)->Apply(sizes);
+BENCHMARK(BM_DurableWrite)->Apply(sizes);
 BENCHMARK(BM_CoderPackInMemory)->Apply(sizes);
 BENCHMARK(BM_PlainDecode)->Apply(sizes);
 BENCHMARK(BM_Unpack)->Apply(sizes);
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
-std::map<std::string, double>& cpu_us()
+std::map<std::string, std::vector<double>>& cpu_us()
 {
-    static std::map<std::string, double> r;
+    static std::map<std::string, std::vector<double>> r;
     return r;
+}
+
+// The median of a benchmark's repetitions (one value without them).
+double median_of(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // Keeps each run's CPU time per iteration for the closing ratios.
@@ -336,7 +406,8 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                cpu_us()[run.run_name.str()] = run.cpu_accumulated_time * 1e6 / static_cast<double>(run.iterations);
+                cpu_us()[run.run_name.str()].push_back(
+                    run.cpu_accumulated_time * 1e6 / static_cast<double>(run.iterations));
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -358,12 +429,20 @@ int main(int argc, char** argv)
     cpu_reporter_t reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\n%-10s %16s %16s %8s\n", "size", "snapshot cpu us", "plain enc cpu us", "ratio");
+    // CPU time in microseconds (medians when run with repetitions): the
+    // snapshot, the plain encode, their ratio, then the snapshot's steps.
+    std::printf("\n%-10s %10s %10s %7s | %10s %10s %10s\n", "size", "snapshot", "plain enc", "ratio", "encode",
+        "fill+pack", "dur. write");
+    const auto cpu = [](const char* name, const char* size) {
+        const auto it = cpu_us().find(std::string(name) + "/" + size);
+        return it == cpu_us().end() ? 0.0 : median_of(it->second);
+    };
     for (const char* size : { "256/192", "384/288", "640/512", "1280/1024" }) {
-        const auto snap = cpu_us().find(std::string("BM_SnapshotWithFile/") + size);
-        const auto plain = cpu_us().find(std::string("BM_PlainEncode/") + size);
-        if (snap != cpu_us().end() && plain != cpu_us().end()) {
-            std::printf("%-10s %16.1f %16.1f %8.3f\n", size, snap->second, plain->second, snap->second / plain->second);
+        const double snap = cpu("BM_SnapshotWithFile", size);
+        const double plain = cpu("BM_PlainEncode", size);
+        if (snap > 0 && plain > 0) {
+            std::printf("%-10s %10.1f %10.1f %7.3f | %10.1f %10.1f %10.1f\n", size, snap, plain, snap / plain,
+                cpu("BM_SnapshotEncode", size), cpu("BM_SnapshotPackInMemory", size), cpu("BM_DurableWrite", size));
         }
     }
     g_dir.reset();

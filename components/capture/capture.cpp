@@ -16,6 +16,11 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 Capture::Capture(QObject* parent)
     : QObject(parent)
 {
@@ -78,26 +83,31 @@ bool Capture::capture(TjpegPacker& packer)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".jpg");
     const QDir album(album_path_);
     const QString path = album.absoluteFilePath(name);
-    // The snapshot is made under a name of its own and takes its album name
-    // only when whole: a full or read-only disk leaves nothing in the album,
-    // and an earlier picture is never touched.
-    const QString staging = album.absoluteFilePath(staging_name(name));
+    QByteArray jpeg;
     QString error;
-    if (!write_jpeg(image_, staging, &error)) {
+    if (!encode_jpeg(image_, &jpeg, &error)) {
         LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
-        QFile::remove(staging);
         fail_capture("cap_photo save fail!");
         return false;
     }
-    // A refused pack leaves the plain JPEG, which still counts; the packer
-    // has logged why.
-    packer.pack(staging);
+    // The record is packed into the picture in memory and the file written
+    // once, as a new file that takes its album name only when whole: a full
+    // or read-only disk leaves nothing in the album, and an earlier picture
+    // is never touched. A refused pack (the packer has logged why) or a
+    // disk with room for the picture only leaves the plain JPEG, which
+    // still counts.
+    QByteArray packed;
+    const bool pack_ok = packer.pack_jpeg(jpeg, &packed) == 0;
     packer.release_data();
-    QFile staged(staging);
-    if (!staged.rename(path)) {
-        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(),
-            staged.errorString().toUtf8().constData());
-        QFile::remove(staging);
+    bool written = false;
+    if (pack_ok) {
+        written = write_new_file(path, packed, &error);
+        if (!written) {
+            LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
+        }
+    }
+    if (!written && !write_new_file(path, jpeg, &error)) {
+        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
@@ -146,15 +156,23 @@ bool Capture::save_image(const QImage& image, const QString& path)
     return true;
 }
 
-bool Capture::write_jpeg(const QImage& image, const QString& path, QString* error)
+bool Capture::encode_jpeg(const QImage& image, QByteArray* bytes, QString* error)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "JPG");
     writer.setQuality(100);
     if (!writer.write(image)) {
         *error = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Capture::write_jpeg(const QImage& image, const QString& path, QString* error)
+{
+    QByteArray bytes;
+    if (!encode_jpeg(image, &bytes, error)) {
         return false;
     }
     QSaveFile file(path);
@@ -171,6 +189,64 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
         *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool Capture::write_new_file(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const auto failed = [error](int code) {
+        *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
+    // An unnamed file in the album, linked to its name once it is synced.
+    // Where the file system has no unnamed files, a hidden name of its own
+    // beside it stands in.
+    QByteArray staging;
+    int fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        staging = QFile::encodeName(info.absoluteDir().absoluteFilePath(staging_name(info.fileName())));
+        fd = ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) {
+        return failed(errno);
+    }
+    const auto give_up = [fd, &staging, &failed](int code) {
+        ::close(fd);
+        if (!staging.isEmpty()) {
+            ::unlink(staging.constData());
+        }
+        return failed(code);
+    };
+    const char* data = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return give_up(written < 0 ? errno : ENOSPC);
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    if (::fdatasync(fd) != 0) {
+        return give_up(errno);
+    }
+    // Both links refuse a name that is taken.
+    const int linked = staging.isEmpty()
+        ? ::linkat(AT_FDCWD, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
+            target.constData(), AT_SYMLINK_FOLLOW)
+        : ::link(staging.constData(), target.constData());
+    if (linked != 0) {
+        return give_up(errno);
+    }
+    if (!staging.isEmpty()) {
+        ::unlink(staging.constData());
+    }
+    ::close(fd);
     return true;
 }
 

@@ -37,6 +37,13 @@ public:
     // at all (a failed write leaves any file at `path` as it was); `error`
     // gets the cause of a failure.
     static bool write_jpeg(const QImage& image, const QString& path, QString* error);
+    // The JPEG (quality 100) of the picture in memory.
+    static bool encode_jpeg(const QImage& image, QByteArray* bytes, QString* error);
+    // Writes the bytes as a new file at `path`: they are on the disk before
+    // the name appears, the name appears only for the whole file, and a file
+    // already at `path` is never replaced (the write fails). On failure
+    // nothing is left behind and `error` names the cause.
+    static bool write_new_file(const QString& path, const QByteArray& bytes, QString* error);
     // Names are plain file names inside the album folder.
     bool remove_files(const QStringList& names);
     bool rename_file(const QString& old_name, const QString& new_name);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // One measurement shape as the packer keeps it. The positions hold x in the
@@ -235,6 +236,11 @@ public:
     // packed file could not be written. The file is left as it was on
     // every failure.
     int pack(const QString& path);
+    // Packs the collected record into a JPEG held in memory; `out` gets the
+    // radiometric file's bytes, the same that pack() would write. 0 packed;
+    // -1 the record was refused or there is no picture; -2 the coder
+    // refused (out is then not to be used).
+    int pack_jpeg(const QByteArray& jpeg, QByteArray* out);
     // Packs a ready record (not changed, not freed); -1 when it holds no
     // infrared data or the file could not be read, -2 as for pack.
     int pack_record(const QString& path, const Tjpeg_AllData_t* record);
@@ -261,6 +267,12 @@ private:
     // instead of copies of its own (a pack's record lives only in the pack).
     bool build_record(Tjpeg_AllData_t* record, bool borrow_blocks);
     int pack_and_write(const QString& path, const Tjpeg_AllData_t* record);
+    // Builds the record of the collected members and hands it to pack_with.
+    int pack_collected(const std::function<int(const Tjpeg_AllData_t*)>& pack_with);
+    // The coder's pack of record into in; reserve gives the output buffer of
+    // the size asked for (or null). 0, or -2 refused.
+    static int coder_pack(
+        const Tjpeg_AllData_t* record, const File_Info_t& in, const std::function<uint8_t*(uint32_t)>& reserve);
     void write_version(const QString& text, uint8_t* out);
     void write_data(const QString& sign, char* out);
     void write_camera_info(const TjpegCameraInfo& info, Tjpeg_CameraInfo_t* out);

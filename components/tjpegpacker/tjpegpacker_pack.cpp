@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -515,6 +517,29 @@ bool TjpegPacker::get_file_bin_data(const QString& path, File_Info_t* info)
     return true;
 }
 
+int TjpegPacker::coder_pack(
+    const Tjpeg_AllData_t* record, const File_Info_t& in, const std::function<uint8_t*(uint32_t)>& reserve)
+{
+    uint32_t out_len = 0;
+    const Coder_Status_t size_status = tjpeg_coder_get_pack_size(record, &in, &out_len);
+    if (size_status != TJPEG_OK) {
+        report("error", "tjpeg_coder_get_pack_size() fail:%d", static_cast<int>(size_status));
+        return -2;
+    }
+    report("debug", "cur_file_len = %d", static_cast<int>(out_len));
+    uint8_t* out = reserve(out_len);
+    if (out == nullptr) {
+        report("error", "there is no more space!\n");
+        return -2;
+    }
+    const Coder_Status_t status = tjpeg_coder_pack(record, &in, out, out_len);
+    if (status != TJPEG_OK) {
+        report("error", "tjpeg_coder_pack() fail:%d", static_cast<int>(status));
+        return -2;
+    }
+    return 0;
+}
+
 int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* record)
 {
     File_Info_t in;
@@ -524,22 +549,15 @@ int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* reco
     }
     const CBuffer in_guard(in.data);
 
+    std::unique_ptr<uint8_t[]> out;
     uint32_t out_len = 0;
-    const Coder_Status_t size_status = tjpeg_coder_get_pack_size(record, &in, &out_len);
-    if (size_status != TJPEG_OK) {
-        report("error", "tjpeg_coder_get_pack_size() fail:%d", static_cast<int>(size_status));
-        return -2;
-    }
-    report("debug", "cur_file_len = %d", static_cast<int>(out_len));
-    std::unique_ptr<uint8_t[]> out(new (std::nothrow) uint8_t[out_len]);
-    if (!out) {
-        report("error", "there is no more space!\n");
-        return -2;
-    }
-    const Coder_Status_t status = tjpeg_coder_pack(record, &in, out.get(), out_len);
-    if (status != TJPEG_OK) {
-        report("error", "tjpeg_coder_pack() fail:%d", static_cast<int>(status));
-        return -2;
+    const int packed = coder_pack(record, in, [&out, &out_len](uint32_t size) {
+        out.reset(new (std::nothrow) uint8_t[size]);
+        out_len = size;
+        return out.get();
+    });
+    if (packed != 0) {
+        return packed;
     }
     // Written beside the file and renamed over it, so that a failed write
     // leaves the old file whole.
@@ -560,7 +578,7 @@ int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* reco
     return 0;
 }
 
-int TjpegPacker::pack(const QString& path)
+int TjpegPacker::pack_collected(const std::function<int(const Tjpeg_AllData_t*)>& pack_with)
 {
     PackRecord rec;
     Tjpeg_AllData_t* r = &rec.r;
@@ -590,7 +608,35 @@ int TjpegPacker::pack(const QString& path)
         report("error", "write_tjpeg_data_for_pack fail");
         return -1;
     }
-    return pack_and_write(path, r);
+    return pack_with(r);
+}
+
+int TjpegPacker::pack(const QString& path)
+{
+    return pack_collected([this, &path](const Tjpeg_AllData_t* r) { return pack_and_write(path, r); });
+}
+
+int TjpegPacker::pack_jpeg(const QByteArray& jpeg, QByteArray* out)
+{
+    if (out == nullptr || jpeg.isEmpty()) {
+        report("error", "TjpegPacker::pack_jpeg no picture");
+        return -1;
+    }
+    File_Info_t in;
+    std::memset(&in, 0, sizeof(in));
+    // The coder only reads the picture.
+    in.data = reinterpret_cast<uint8_t*>(const_cast<char*>(jpeg.constData()));
+    in.length = static_cast<uint32_t>(jpeg.size());
+    return pack_collected([&in, out](const Tjpeg_AllData_t* r) {
+        return coder_pack(r, in, [out](uint32_t size) -> uint8_t* {
+            // A QByteArray holds at most 2 GiB less its header.
+            if (size > uint32_t(std::numeric_limits<int>::max() - 64)) {
+                return nullptr;
+            }
+            out->resize(static_cast<int>(size));
+            return reinterpret_cast<uint8_t*>(out->data());
+        });
+    });
 }
 
 int TjpegPacker::pack_record(const QString& path, const Tjpeg_AllData_t* record)

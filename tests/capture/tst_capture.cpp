@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,9 @@ class TestCapture : public QObject
 private slots:
     void initTestCase();
     void snapshot_is_a_radiometric_jpeg();
+    void snapshot_bytes_as_packed_from_a_file_data();
+    void snapshot_bytes_as_packed_from_a_file();
+    void new_file_never_replaces_one();
     void two_requests_give_one_picture();
     void not_armed_does_nothing();
     void album_folder_cannot_be_made();
@@ -124,6 +128,85 @@ void TestCapture::snapshot_is_a_radiometric_jpeg()
     QVERIFY(record.ir_data);
     QVERIFY(std::memcmp(record.ir_data, grey.data(), size_t(width) * height) == 0);
     unpacker.unpack_release(&record);
+}
+
+void TestCapture::snapshot_bytes_as_packed_from_a_file_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::newRow("256x192 RGB888") << QSize(256, 192) << int(QImage::Format_RGB888);
+    QTest::newRow("101x77 ARGB32 premultiplied") << QSize(101, 77) << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The snapshot packs in memory and writes once; its file holds exactly the
+// bytes of the plain JPEG file packed by the file-based packer.
+void TestCapture::snapshot_bytes_as_packed_from_a_file()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QImage grab(size, QImage::Format(format));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            grab.setPixel(x, y, qRgb(x * 3, y * 5, (x * y) % 256));
+        }
+    }
+    const int pixels = size.width() * size.height();
+    std::vector<uint16_t> temperature(static_cast<size_t>(pixels));
+    for (size_t i = 0; i < temperature.size(); ++i) {
+        temperature[i] = uint16_t(4700 + i % 1300);
+    }
+    std::vector<uint8_t> grey(size_t(pixels) * 2, 0);
+    for (size_t i = 0; i < size_t(pixels); ++i) {
+        grey[i] = uint8_t(i * 13);
+    }
+    const auto fill = [&](TjpegPacker& packer) {
+        packer.set_image_org_type(4);
+        packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.data()), size.width(),
+            size.height(), temperature.size() * 2, 8, 16);
+        packer.set_data_info(0, grey.data(), size.width(), size.height(), grey.size(), 5, 8);
+        packer.set_ir_camera_info("halvorn", "Vorn5", "PN", "SN", "FW", 1.1f, 3.2f);
+        packer.insert_temp_measure_shape_info(3, 10, 10, 60, 50, 0, 0, 0, 0, 0, 0, 0, 0, "R1");
+    };
+
+    const QString reference = QDir::current().absoluteFilePath(QStringLiteral("reference.jpg"));
+    QString error;
+    QVERIFY(Capture::write_jpeg(grab, reference, &error));
+    TjpegPacker file_packer;
+    fill(file_packer);
+    QCOMPARE(file_packer.pack(reference), 0);
+
+    QDir(QStringLiteral("bytes")).removeRecursively();
+    Capture capture;
+    capture.set_path(QStringLiteral("bytes"));
+    capture.set_image(grab);
+    capture.set_capture(true);
+    TjpegPacker packer;
+    fill(packer);
+    QVERIFY(capture.capture(packer));
+    QFile snapshot(capture.last_file());
+    QFile expected(reference);
+    QVERIFY(snapshot.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    const QByteArray bytes = snapshot.readAll();
+    QVERIFY(bytes.size() > pixels * 4);
+    QVERIFY(bytes == expected.readAll());
+    QCOMPARE(snapshot.permissions(), expected.permissions());
+    QCOMPARE(QDir(QStringLiteral("bytes")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A name already taken is refused, the file there stays as it was and
+// nothing is left beside it.
+void TestCapture::new_file_never_replaces_one()
+{
+    QDir().mkpath(QStringLiteral("taken"));
+    const QString path = QDir(QStringLiteral("taken")).absoluteFilePath(QStringLiteral("Cap_1.jpg"));
+    QString error;
+    QVERIFY(Capture::write_new_file(path, QByteArray("first"), &error));
+    QVERIFY(!Capture::write_new_file(path, QByteArray("second"), &error));
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EEXIST)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("first"));
+    QCOMPARE(QDir(QStringLiteral("taken")).entryList(QDir::Files | QDir::Hidden), QStringList { "Cap_1.jpg" });
 }
 
 void TestCapture::two_requests_give_one_picture()
