@@ -176,27 +176,18 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         report("av_frame_alloc failed!");
         return false;
     }
-    const int buffer_bytes = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, 1);
-    if (buffer_bytes < 0) {
-        report_status("av_image_get_buffer_size", buffer_bytes);
-        return false;
-    }
-    std::unique_ptr<uint8_t, BufferDeleter> buffers[2];
+    // Pictures with buffers of their own: the encoder takes a reference
+    // instead of a fresh copy of every frame.
     for (int i = 0; i < 2; ++i) {
-        buffers[i].reset(static_cast<uint8_t*>(av_malloc(buffer_bytes)));
-        if (!buffers[i]) {
-            report("av_malloc failed!");
-            return false;
-        }
-        status = av_image_fill_arrays(
-            frames[i]->data, frames[i]->linesize, buffers[i].get(), AV_PIX_FMT_YUV420P, width, height, 1);
-        if (status < 0) {
-            report_status("av_image_fill_arrays", status);
-            return false;
-        }
         frames[i]->width = width;
         frames[i]->height = height;
         frames[i]->format = AV_PIX_FMT_YUV420P;
+        status = av_frame_get_buffer(frames[i].get(), 1);
+        if (status < 0) {
+            report("av_malloc failed!");
+            report_status("av_frame_get_buffer", status);
+            return false;
+        }
     }
     const int source_stride = FFALIGN(width * 3, 64);
     std::unique_ptr<uint8_t, BufferDeleter> source(static_cast<uint8_t*>(
@@ -233,7 +224,6 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     codec_ = std::move(context);
     for (int i = 0; i < 2; ++i) {
         frames_[i] = std::move(frames[i]);
-        frame_buffers_[i] = std::move(buffers[i]);
     }
     worker_ = std::make_unique<ConversionWorker>();
     pending_ = -1;
@@ -287,6 +277,12 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     const int target = pending_ == 0 ? 1 : 0;
     AVFrame* const converted = frames_[target].get();
     worker_->start([this, rgb, stride, row_bytes, converted] {
+        // The encoder has let go of this picture by now; should it still
+        // hold it, the picture gets a buffer of its own first.
+        if (av_frame_make_writable(converted) < 0) {
+            converted_rows_ = AVERROR(ENOMEM);
+            return;
+        }
         uint8_t* const staged = source_buffer_.get();
         for (int y = 0; y < height_; ++y) {
             memcpy(staged + static_cast<size_t>(y) * source_stride_, rgb + static_cast<size_t>(y) * stride,
@@ -395,7 +391,6 @@ bool VideoEncoder::close()
     scaler_.reset();
     for (int i = 0; i < 2; ++i) {
         frames_[i].reset();
-        frame_buffers_[i].reset();
     }
     source_buffer_.reset();
     source_stride_ = 0;

@@ -93,7 +93,6 @@ private:
     std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
     // Two YUV pictures: one converted while the other is encoded.
     std::unique_ptr<AVFrame, FrameDeleter> frames_[2];
-    std::unique_ptr<uint8_t, BufferDeleter> frame_buffers_[2];
     std::unique_ptr<ConversionWorker> worker_;
     int converted_rows_ = 0; // the worker's result for the picture it converted
     int pending_ = -1; // the converted picture not yet encoded, or -1
