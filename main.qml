@@ -59,6 +59,8 @@ Window {
             offline_menu.report_enabled = file_open_flag
             offline_menu.save_enabled = file_open_flag
             offline_menu.dual_light_enabled = file_open_flag
+            // A video before this picture disabled Undo.
+            offline_menu.undo_enabled = true
             break
         case "video":
             offline_menu.visible = true
@@ -343,6 +345,12 @@ Window {
             break
         case UiInteration.UI_SIG_COMMON_TOAST:
             show_toast(value)
+            break
+        case UiInteration.UI_CAP_PATH:
+        case UiInteration.UI_CAP_REMOVE:
+        case UiInteration.UI_CAP_RENAME:
+        case UiInteration.UI_OFFLINE_PATH:
+            // The album and the offline bar take these replies themselves.
             break
         default:
             console.log("switch case default,sig to ui recived:", type, value)
