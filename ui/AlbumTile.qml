@@ -10,6 +10,9 @@ Column {
     property string file_name: ""
     property string album_path: ""
     property bool selected: false
+    // A video's thumbnail is written after the video is listed.
+    property bool thumbnail_ready: true
+    readonly property bool is_picture: /jpg$/.test(file_name)
 
     signal toggled()
     signal opened()
@@ -32,7 +35,14 @@ Column {
             cache: false
             fillMode: Image.Stretch
             sourceSize.width: 400
-            source: Album.tileSource(root.album_path, root.file_name)
+            source: root.is_picture || root.thumbnail_ready
+                    ? Album.tileSource(root.album_path, root.file_name) : ""
+        }
+        Image {
+            objectName: "tile_placeholder"
+            anchors.centerIn: parent
+            visible: !root.is_picture && !root.thumbnail_ready
+            source: "qrc:/image/video_play_btn.png"
         }
         MouseArea {
             anchors.fill: parent

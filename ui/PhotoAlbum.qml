@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.3
 import Qt.labs.folderlistmodel 2.15
 import ui_interation_type 1.0
@@ -16,8 +17,12 @@ Rectangle {
     property var selected: []
     property string oldFileName: ""
     property string newFileName: ""
-    // [{ day, names }] in the folder model's order.
+    // [{ day, names }] in the folder model's order, and the folder they
+    // were listed in (the tiles keep it until the new folder is listed).
     property var groups: []
+    property string listed_folder: ""
+    // Names of the video thumbnails that exist, name → true.
+    property var thumbnails: ({})
     // Collaborators in the main window: the top menu opens the chosen file,
     // the toast tells failures.
     property var top_menu: null
@@ -49,6 +54,7 @@ Rectangle {
             files.push({ name: album_model.get(i, "fileName"),
                          day: Qt.formatDate(album_model.get(i, "fileModified"), "yyyy-MM-dd") })
         }
+        listed_folder = albumPath
         groups = Album.groupByDay(files)
         var kept = []
         for (var k = 0; k < selected.length; ++k) {
@@ -57,6 +63,13 @@ Rectangle {
         }
         if (kept.length !== selected.length)
             set_selected(kept)
+    }
+
+    function list_thumbnails() {
+        var names = {}
+        for (var i = 0; i < thumbnail_model.count; ++i)
+            names[thumbnail_model.get(i, "fileName")] = true
+        thumbnails = names
     }
 
     function open_entry(name) {
@@ -117,6 +130,18 @@ Rectangle {
         onCountChanged: regroup_later.restart()
     }
 
+    // A recording is listed before its thumbnail is written: the tiles
+    // wait for the thumbnail to appear here.
+    FolderListModel {
+        id: thumbnail_model
+        folder: root.listed_folder === "" ? "" : root.listed_folder + "/thumbnail"
+        showDirs: false
+        showDotAndDotDot: false
+        nameFilters: ["*.jpg"]
+        onStatusChanged: if (status === FolderListModel.Ready) root.list_thumbnails()
+        onCountChanged: root.list_thumbnails()
+    }
+
     // The model changes row by row; one regrouping after the burst.
     Timer {
         id: regroup_later
@@ -132,25 +157,25 @@ Rectangle {
         height: 50
         color: "#535353"
 
-        Row {
-            anchors.left: parent.left
+        // The path takes what the buttons leave and elides.
+        RowLayout {
+            anchors.fill: parent
             anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: 10
             spacing: 10
 
             Text {
                 objectName: "album_path_text"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width / 2)
+                Layout.fillWidth: true
+                Layout.minimumWidth: 40
                 text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
                 color: "white"
                 font.family: "Microsoft YaHei"
                 font.pointSize: 14
-                elide: Text.ElideRight
+                elide: Text.ElideMiddle
             }
             BasicButton {
                 objectName: "btn_select_path"
-                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Select path")
                 onClicked: {
                     var dialog = folder_dialog.createObject(root)
@@ -161,17 +186,10 @@ Rectangle {
             }
             BasicButton {
                 objectName: "btn_open_folder"
-                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Open picture")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
             }
-        }
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
-
+            Item { Layout.preferredWidth: 10 }
             BasicButton {
                 id: btn_delete
                 objectName: "btn_delete"
@@ -225,7 +243,8 @@ Rectangle {
                             model: group.names
                             delegate: AlbumTile {
                                 file_name: modelData
-                                album_path: root.albumPath
+                                album_path: root.listed_folder
+                                thumbnail_ready: root.thumbnails["thumbnail_" + modelData + ".jpg"] === true
                                 selected: root.selected.indexOf(modelData) >= 0
                                 onToggled: root.toggle_selection(modelData)
                                 onOpened: root.open_entry(modelData)
@@ -241,11 +260,12 @@ Rectangle {
     Component {
         id: folder_dialog
         FileDialog {
+            objectName: "album_folder_dialog"
             title: qsTr("Select file")
             selectFolder: true
             folder: root.albumPath
             onAccepted: {
-                root.albumPath = folder.toString()
+                root.albumPath = fileUrl.toString()
                 ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, root.albumPath)
             }
         }

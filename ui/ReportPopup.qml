@@ -104,16 +104,19 @@ BasicPopup {
                     horizontalAlignment: Text.AlignHCenter
                 }
 
+                // The folder field gives the label and the button the room
+                // their texts need.
                 Row {
                     spacing: 8
                     Text {
+                        id: save_path_label
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Save path:")
                         color: "white"
                         font: popup.menu.stand_font
                     }
                     Rectangle {
-                        width: 260
+                        width: Math.max(120, 460 - save_path_label.width - path_button.width - 16)
                         height: 30
                         color: "white"
                         Text {
@@ -126,8 +129,9 @@ BasicPopup {
                         }
                     }
                     BasicButton {
+                        id: path_button
                         objectName: "btn_report_path"
-                        width: 100
+                        width: Math.max(100, implicitContentWidth + leftPadding + rightPadding)
                         height: 30
                         text: qsTr("Select path")
                         onClicked: popup.open_dialog(folder_dialog)
@@ -328,10 +332,11 @@ BasicPopup {
     Component {
         id: folder_dialog
         FileDialog {
+            objectName: "report_folder_dialog"
             title: qsTr("Select file")
             selectFolder: true
             folder: FileUrl.folderUrl(popup.menu.reportPath)
-            onAccepted: popup.menu.reportPath = FileUrl.localPath(folder.toString())
+            onAccepted: popup.menu.reportPath = FileUrl.localPath(fileUrl.toString())
         }
     }
     Component {

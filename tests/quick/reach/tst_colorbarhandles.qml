@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ui_interation_type 1.0
+import "qrc:/ui"
+
+// The colour bar's handles are grabbed where they are drawn: a press on the
+// blue mark and a drag move that handle and send the new span.
+Item {
+    id: top
+    width: 300
+    height: 500
+
+    PseudoColorBar {
+        id: bar
+        x: 100
+        height: 460
+    }
+
+    TestCase {
+        name: "ColorBarHandles"
+        when: windowShown
+
+        function init() {
+            bar.lowest_temp = 0
+            bar.highest_temp = 100
+            bar.showMode(false)
+            bar.locked = false
+            ui_interation.clear()
+        }
+
+        function test_drag_a_handle_by_its_mark_data() {
+            return [
+                { tag: "upper", which: "second", dy: 60, isothermal: false,
+                  type: UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN },
+                { tag: "lower", which: "first", dy: -60, isothermal: false,
+                  type: UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN },
+                { tag: "upper, isotherm", which: "second", dy: 60, isothermal: true,
+                  type: UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN },
+            ]
+        }
+
+        function test_drag_a_handle_by_its_mark(d) {
+            bar.showMode(d.isothermal)
+            ui_interation.clear()
+            var range = findChild(bar, "color_bar_range")
+            var handle = range[d.which].handle
+            waitForRendering(bar)
+            // The middle of the drawn mark, in the bar's coordinates.
+            var p = handle.mapToItem(bar, handle.width / 2, handle.height / 2)
+            verify(p.x >= 0 && p.x < bar.width, "the mark lies on the bar")
+            mousePress(bar, p.x, p.y)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(bar, p.x, p.y + d.dy * step / 6)
+            mouseRelease(bar, p.x, p.y + d.dy)
+            var sent = ui_interation.values(d.type)
+            verify(sent.length > 0, "a span was sent")
+            var span = sent[sent.length - 1]
+            compare(span, [bar.low_temp, bar.high_temp])
+            if (d.which === "second") {
+                verify(bar.high_temp < 90, "upper handle moved down: " + bar.high_temp)
+                compare(bar.low_temp, 0)
+            } else {
+                verify(bar.low_temp > 10, "lower handle moved up: " + bar.low_temp)
+                compare(bar.high_temp, 100)
+            }
+        }
+
+        function test_locked_bar_keeps_its_handles() {
+            bar.locked = true
+            var range = findChild(bar, "color_bar_range")
+            var handle = range.second.handle
+            var p = handle.mapToItem(bar, handle.width / 2, handle.height / 2)
+            mouseDrag(bar, p.x, p.y, 0, 60)
+            compare(bar.high_temp, 100)
+            compare(ui_interation.count, 0)
+        }
+    }
+}
