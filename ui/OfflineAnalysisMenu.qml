@@ -93,6 +93,8 @@ Rectangle {
 
     objectName: "offline_menu"
     implicitHeight: 50
+    // The dual-light panel hangs over the picture and takes its clicks.
+    z: 1
     color: "#424242"
 
     Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, "")
@@ -166,22 +168,27 @@ Rectangle {
         }
     }
 
-    // The dual-light controls hang below the bar while the mode is on.
+    // The dual-light controls hang below the bar while the mode is on; they
+    // wrap onto a second line where the bar is too narrow for one.
     Rectangle {
         id: dual_panel
         objectName: "dual_panel"
         anchors.top: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 50
+        height: dual_flow.implicitHeight + 10
         color: "#80202020"
         visible: root.dual_align
         z: 10
 
-        Row {
+        Flow {
+            id: dual_flow
             anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.leftMargin: 50
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: 10
+            anchors.topMargin: 5
             spacing: 10
 
             Repeater {
@@ -194,8 +201,8 @@ Rectangle {
                 ]
                 delegate: BasicButton {
                     objectName: modelData.name
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 90
+                    // Wide enough for the whole label in every language.
+                    width: Math.max(90, implicitContentWidth + leftPadding + rightPadding)
                     height: 40
                     text: modelData.text
                     background_color: "#535353"
@@ -210,7 +217,8 @@ Rectangle {
                             break
                         }
                         case 3:
-                            sliders.visible = true
+                            distance_group.visible = true
+                            strength_group.visible = true
                             root.send_mode(2)
                             break
                         case 4: root.send_mode(3); break
@@ -220,8 +228,8 @@ Rectangle {
             }
 
             Row {
-                id: sliders
-                anchors.verticalCenter: parent.verticalCenter
+                id: distance_group
+                height: 40
                 spacing: 8
 
                 Text {
@@ -245,10 +253,18 @@ Rectangle {
                 Text {
                     objectName: "slider_distance_text"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: 30
                     text: Offline.distanceText(slider_distance.position)
                     color: "white"
                     font.pointSize: 11
                 }
+            }
+
+            Row {
+                id: strength_group
+                height: 40
+                spacing: 8
+
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Fusion strength")
@@ -270,6 +286,7 @@ Rectangle {
                 Text {
                     objectName: "slider_strength_text"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: 30
                     text: String(Offline.strengthValue(slider_strength.position))
                     color: "white"
                     font.pointSize: 11
