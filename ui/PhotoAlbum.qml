@@ -55,6 +55,11 @@ Rectangle {
                          day: Qt.formatDate(album_model.get(i, "fileModified"), "yyyy-MM-dd") })
         }
         listed_folder = albumPath
+        // Listed again each time: the thumbnail folder may be new, or hold
+        // thumbnails written since the last listing.
+        thumbnail_model.folder = ""
+        if (albumPath !== "")
+            thumbnail_model.folder = albumPath + "/thumbnail"
         groups = Album.groupByDay(files)
         var kept = []
         for (var k = 0; k < selected.length; ++k) {
@@ -134,7 +139,6 @@ Rectangle {
     // wait for the thumbnail to appear here.
     FolderListModel {
         id: thumbnail_model
-        folder: root.listed_folder === "" ? "" : root.listed_folder + "/thumbnail"
         showDirs: false
         showDotAndDotDot: false
         nameFilters: ["*.jpg"]
