@@ -28,16 +28,21 @@ Popup {
     }
 
     contentItem: Column {
+        // The title keeps clear of the close button and wraps where it is
+        // longer than the content is wide.
         Item {
             width: Math.max(content_loader.width, 200)
-            height: 50
+            height: Math.max(50, title_text.implicitHeight + 16)
             Text {
                 id: title_text
                 anchors.centerIn: parent
+                width: parent.width - 2 * close_button.width
                 text: qsTr(popup.title)
                 color: "white"
                 font.bold: true
                 font.pointSize: 16
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
             }
             BasicIconButton {
                 id: close_button

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import ui_interation_type 1.0
 import "curvelogic.js" as CurveLogic
 
@@ -187,46 +188,61 @@ Rectangle {
             onClicked: bottom_menu.toggle_expanded()
         }
 
-        Row {
+        // Title, legend and shape choice take what the buttons leave; the
+        // texts elide first.
+        RowLayout {
             anchors.left: parent.left
             anchors.leftMargin: 10
+            anchors.right: curve_buttons.left
+            anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 16
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Temperature curve")
                 color: "white"
                 font.family: "Microsoft YaHei"
                 font.pointSize: 12
+                elide: Text.ElideRight
             }
 
-            Row {
+            RowLayout {
                 objectName: "curve_legend"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 visible: bottom_menu.collapse_checked
                 spacing: 8
 
-                Rectangle { width: 24; height: 2; color: "red"; anchors.verticalCenter: parent.verticalCenter }
+                Rectangle { Layout.preferredWidth: 24; Layout.minimumWidth: 24; height: 2; color: "red" }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                     text: qsTr("Highest temperature")
                     color: "white"
                     font.family: "Microsoft YaHei"
+                    elide: Text.ElideRight
                 }
-                Rectangle { width: 24; height: 2; color: "#3551E8"; anchors.verticalCenter: parent.verticalCenter }
+                Rectangle { Layout.preferredWidth: 24; Layout.minimumWidth: 24; height: 2; color: "#3551E8" }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                     text: qsTr("Lowest temperature")
                     color: "white"
                     font.family: "Microsoft YaHei"
+                    elide: Text.ElideRight
                 }
                 ComboBox {
                     id: combo
                     objectName: "curve_combo"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 140
-                    height: 30
+                    Layout.preferredWidth: 140
+                    Layout.minimumWidth: 140
+                    Layout.preferredHeight: 30
                     model: bottom_menu.chartLabel
                     displayText: bottom_menu.shown_label === undefined ? qsTr("None")
                                  : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
@@ -242,16 +258,18 @@ Rectangle {
 
             Text {
                 objectName: "curve_time"
-                anchors.verticalCenter: parent.verticalCenter
                 visible: bottom_menu.time_label_visible
                 text: CurveLogic.durationText(bottom_menu.recordTime)
                 color: "white"
                 font.family: "Microsoft YaHei"
                 font.pointSize: 12
             }
+
+            Item { Layout.fillWidth: true }
         }
 
         Row {
+            id: curve_buttons
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
 

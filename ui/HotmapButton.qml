@@ -18,12 +18,18 @@ Button {
             anchors.top: parent.top
             anchors.topMargin: 10
             anchors.horizontalCenter: parent.horizontalCenter
+            width: 40
+            height: 40
+            fillMode: Image.PreserveAspectFit
             source: hotmap_button.img_source
         }
         Text {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 4
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: hotmap_button.img_txt
             color: "white"
             font.pointSize: 13

@@ -83,7 +83,10 @@ Item {
         anchors.top: opengl_render.top
         anchors.topMargin: 50
         anchors.horizontalCenter: opengl_render.horizontalCenter
+        width: opengl_render.width - 20
         text: qsTr("Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel")
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         color: "white"
         font.bold: true
         font.pointSize: 14

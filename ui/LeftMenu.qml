@@ -134,116 +134,128 @@ Rectangle {
         HotmapPage {}
     }
 
-    Column {
-        id: tools
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 2
+    // Scrolls where the window is too short for every tool.
+    Flickable {
+        id: tools_view
+        objectName: "tools_view"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: tools.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
 
-        BasicIconButton {
-            id: point_button
-            objectName: "tool_point"
-            checkable: true
-            img_source: "qrc:/image/tool_point.png"
-            img_margin: 12
-            tip_text: qsTr("Point")
-            onClicked: left_menu.toolClicked(point_button, "point")
-        }
-        BasicIconButton {
-            id: line_button
-            objectName: "tool_line"
-            checkable: true
-            img_source: "qrc:/image/tool_line.png"
-            img_margin: 12
-            tip_text: qsTr("Line")
-            onClicked: left_menu.toolClicked(line_button, "line")
-        }
-        BasicIconButton {
-            id: rect_button
-            objectName: "tool_rect"
-            checkable: true
-            img_source: "qrc:/image/tool_rect.png"
-            img_margin: 12
-            tip_text: qsTr("Rectangle")
-            onClicked: left_menu.toolClicked(rect_button, "rect")
-        }
-        BasicIconButton {
-            id: arc_button
-            objectName: "tool_arc"
-            checkable: true
-            img_source: "qrc:/image/tool_circle.png"
-            img_margin: 12
-            tip_text: qsTr("Circle")
-            onClicked: left_menu.toolClicked(arc_button, "arc")
-        }
-        BasicIconButton {
-            id: global_button
-            objectName: "tool_global"
-            checked: left_menu.global_temp_checked
-            img_source: "qrc:/image/tool_global.png"
-            img_margin: 12
-            tip_text: qsTr("Global temp")
-            onClicked: {
-                left_menu.global_temp_checked = !left_menu.global_temp_checked
-                left_menu.sig_toast(left_menu.global_temp_checked ? qsTr("Enable Full Area temp. measuring")
-                                                                  : qsTr("Disable Full Area temp. measuring"), 2000)
+        Column {
+            id: tools
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2
+
+            BasicIconButton {
+                id: point_button
+                objectName: "tool_point"
+                checkable: true
+                img_source: "qrc:/image/tool_point.png"
+                img_margin: 12
+                tip_text: qsTr("Point")
+                onClicked: left_menu.toolClicked(point_button, "point")
             }
-        }
-        BasicIconButton {
-            id: delete_button
-            objectName: "tool_delete"
-            img_source: "qrc:/image/tool_delete.png"
-            img_margin: 12
-            tip_text: qsTr("Delete")
-            onClicked: delete_popup.open()
-        }
-        BasicIconButton {
-            id: hotmap_button
-            objectName: "tool_hotmap"
-            img_source: "qrc:/image/tool_heatmap.png"
-            img_margin: 12
-            tip_text: qsTr("3D heat map")
-            onClicked: left_menu.sig_show_window(left_menu.hotmap_page)
-        }
-        BasicIconButton {
-            id: zoom_button
-            objectName: "tool_zoom"
-            img_source: "qrc:/image/tool_zoom.png"
-            img_margin: 12
-            tip_text: qsTr("Zoom in")
-            onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
-        }
-        BasicIconButton {
-            id: palette_button
-            objectName: "tool_palette"
-            img_source: "qrc:/image/tool_palette.png"
-            img_margin: 12
-            tip_text: qsTr("Palette")
-            onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
-        }
-        BasicIconButton {
-            id: temp_bar_button
-            objectName: "tool_temp_bar"
-            img_source: "qrc:/image/tool_tempbar.png"
-            img_margin: 12
-            tip_text: qsTr("Temp bar")
-            onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
-        }
-        BasicIconButton {
-            id: mirror_button
-            objectName: "tool_mirror"
-            img_source: "qrc:/image/tool_mirror.png"
-            img_margin: 12
-            tip_text: qsTr("Mirror,flip and rotate")
-            onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
-        }
-        BasicIconButton {
-            id: settings_button
-            objectName: "tool_settings"
-            img_source: "qrc:/image/tool_settings.png"
-            img_margin: 12
-            tip_text: qsTr("Settings")
-            onClicked: settings_popup.open()
+            BasicIconButton {
+                id: line_button
+                objectName: "tool_line"
+                checkable: true
+                img_source: "qrc:/image/tool_line.png"
+                img_margin: 12
+                tip_text: qsTr("Line")
+                onClicked: left_menu.toolClicked(line_button, "line")
+            }
+            BasicIconButton {
+                id: rect_button
+                objectName: "tool_rect"
+                checkable: true
+                img_source: "qrc:/image/tool_rect.png"
+                img_margin: 12
+                tip_text: qsTr("Rectangle")
+                onClicked: left_menu.toolClicked(rect_button, "rect")
+            }
+            BasicIconButton {
+                id: arc_button
+                objectName: "tool_arc"
+                checkable: true
+                img_source: "qrc:/image/tool_circle.png"
+                img_margin: 12
+                tip_text: qsTr("Circle")
+                onClicked: left_menu.toolClicked(arc_button, "arc")
+            }
+            BasicIconButton {
+                id: global_button
+                objectName: "tool_global"
+                checked: left_menu.global_temp_checked
+                img_source: "qrc:/image/tool_global.png"
+                img_margin: 12
+                tip_text: qsTr("Global temp")
+                onClicked: {
+                    left_menu.global_temp_checked = !left_menu.global_temp_checked
+                    left_menu.sig_toast(left_menu.global_temp_checked ? qsTr("Enable Full Area temp. measuring")
+                                                                      : qsTr("Disable Full Area temp. measuring"), 2000)
+                }
+            }
+            BasicIconButton {
+                id: delete_button
+                objectName: "tool_delete"
+                img_source: "qrc:/image/tool_delete.png"
+                img_margin: 12
+                tip_text: qsTr("Delete")
+                onClicked: delete_popup.open()
+            }
+            BasicIconButton {
+                id: hotmap_button
+                objectName: "tool_hotmap"
+                img_source: "qrc:/image/tool_heatmap.png"
+                img_margin: 12
+                tip_text: qsTr("3D heat map")
+                onClicked: left_menu.sig_show_window(left_menu.hotmap_page)
+            }
+            BasicIconButton {
+                id: zoom_button
+                objectName: "tool_zoom"
+                img_source: "qrc:/image/tool_zoom.png"
+                img_margin: 12
+                tip_text: qsTr("Zoom in")
+                onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
+            }
+            BasicIconButton {
+                id: palette_button
+                objectName: "tool_palette"
+                img_source: "qrc:/image/tool_palette.png"
+                img_margin: 12
+                tip_text: qsTr("Palette")
+                onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
+            }
+            BasicIconButton {
+                id: temp_bar_button
+                objectName: "tool_temp_bar"
+                img_source: "qrc:/image/tool_tempbar.png"
+                img_margin: 12
+                tip_text: qsTr("Temp bar")
+                onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
+            }
+            BasicIconButton {
+                id: mirror_button
+                objectName: "tool_mirror"
+                img_source: "qrc:/image/tool_mirror.png"
+                img_margin: 12
+                tip_text: qsTr("Mirror,flip and rotate")
+                onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
+            }
+            BasicIconButton {
+                id: settings_button
+                objectName: "tool_settings"
+                img_source: "qrc:/image/tool_settings.png"
+                img_margin: 12
+                tip_text: qsTr("Settings")
+                onClicked: settings_popup.open()
+            }
         }
     }
 

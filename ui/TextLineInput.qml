@@ -17,6 +17,8 @@ T.TextField {
     selectByMouse: true
     color: "black"
     verticalAlignment: TextInput.AlignVCenter
+    // A disabled input must not look editable.
+    opacity: enabled ? 1 : 0.3
 
     Keys.onReturnPressed: control.focus = false
     Keys.onEnterPressed: control.focus = false

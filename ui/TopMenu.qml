@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.3
 import ui_interation_type 1.0
 import "filekind.js" as FileKind
@@ -212,9 +213,12 @@ Rectangle {
             }
         }
 
-        Row {
+        // The source buttons share what the window leaves them and elide
+        // their texts (the full text is the tool tip).
+        RowLayout {
             id: menu_sources
             objectName: "menu_sources"
+            width: Math.min(implicitWidth, top_menu.width - x)
             height: 48
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2
@@ -224,7 +228,13 @@ Rectangle {
 
             BasicMenuButton {
                 objectName: "btn_connect_device"
-                height: parent.height
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                Layout.minimumWidth: 60
+                ToolTip.visible: hovered && contentItem.truncated
+                ToolTip.text: text
                 text: qsTr("Connecting device") + "(D)"
                 checkable: true
                 ButtonGroup.group: source_group
@@ -237,7 +247,13 @@ Rectangle {
             }
             BasicMenuButton {
                 objectName: "btn_secondary_analysis"
-                height: parent.height
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                Layout.minimumWidth: 60
+                ToolTip.visible: hovered && contentItem.truncated
+                ToolTip.text: text
                 text: qsTr("Secondary analysis")
                 checkable: true
                 ButtonGroup.group: source_group
@@ -249,7 +265,13 @@ Rectangle {
             }
             BasicMenuButton {
                 objectName: "btn_photo_album"
-                height: parent.height
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                Layout.minimumWidth: 60
+                ToolTip.visible: hovered && contentItem.truncated
+                ToolTip.text: text
                 text: qsTr("Photo Album")
                 checkable: true
                 ButtonGroup.group: source_group

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtMultimedia 5.15
 import Qt.labs.folderlistmodel 2.15
 import ui_interation_type 1.0
@@ -123,13 +124,19 @@ Rectangle {
         border.color: "grey"
         border.width: 1
 
-        Row {
-            anchors.centerIn: parent
+        // The progress slider gives way where the page is narrow.
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 10
+
+            Item { Layout.fillWidth: true }
 
             BasicIconButton {
                 objectName: "btn_backward"
-                anchors.verticalCenter: parent.verticalCenter
                 img_source: "qrc:/image/video_backward_bg.png"
                 img_margin: 10
                 tip_text: qsTr("Fast backward")
@@ -138,14 +145,12 @@ Rectangle {
             BasicIconButton {
                 id: btn_play
                 objectName: "btn_play"
-                anchors.verticalCenter: parent.verticalCenter
                 img_source: "qrc:/image/video_pause_btn.png"
                 tip_text: qsTr("Play")
                 onClicked: root.toggle_play()
             }
             BasicIconButton {
                 objectName: "btn_forward"
-                anchors.verticalCenter: parent.verticalCenter
                 img_source: "qrc:/image/video_forward_bg.png"
                 img_margin: 10
                 tip_text: qsTr("Fast forward")
@@ -155,8 +160,10 @@ Rectangle {
                 id: progress
                 objectName: "video_progress"
                 property real pressed_value: 0
-                anchors.verticalCenter: parent.verticalCenter
-                width: 400
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                Layout.preferredWidth: 400
+                Layout.maximumWidth: 400
                 from: 0
                 to: 1
                 value: video_mPlayer.duration > 0 ? video_mPlayer.position / video_mPlayer.duration : 0
@@ -170,7 +177,7 @@ Rectangle {
                 background: Rectangle {
                     x: progress.leftPadding
                     y: progress.topPadding + progress.availableHeight / 2 - height / 2
-                    implicitWidth: 400
+                    implicitWidth: 60
                     implicitHeight: 9
                     width: progress.availableWidth
                     height: 9
@@ -196,7 +203,6 @@ Rectangle {
             }
             Text {
                 objectName: "video_time_text"
-                anchors.verticalCenter: parent.verticalCenter
                 text: MediaTime.playerText(video_mPlayer.position) + "/" + MediaTime.playerText(video_mPlayer.duration)
                 color: "white"
                 font.family: "Microsoft YaHei"
@@ -206,12 +212,12 @@ Rectangle {
             ComboBox {
                 id: speed_box
                 objectName: "video_speed"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 80
+                Layout.preferredWidth: 80
                 model: [3, 2.5, 2, 1.5, 1.25, 1, 0.75, 0.5]
                 currentIndex: 5
                 onActivated: video_mPlayer.playbackRate = model[index]
             }
+            Item { Layout.fillWidth: true }
         }
     }
 
