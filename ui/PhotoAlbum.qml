@@ -161,7 +161,8 @@ Rectangle {
         height: 50
         color: "#535353"
 
-        // The path takes what the buttons leave and elides.
+        // The path takes what the buttons leave and elides; in a narrow
+        // window the buttons give way too (their texts wrap, then elide).
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 10
@@ -180,6 +181,10 @@ Rectangle {
             }
             BasicButton {
                 objectName: "btn_select_path"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Select path")
                 onClicked: {
                     var dialog = folder_dialog.createObject(root)
@@ -190,6 +195,10 @@ Rectangle {
             }
             BasicButton {
                 objectName: "btn_open_folder"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Open picture")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
             }
@@ -197,6 +206,10 @@ Rectangle {
             BasicButton {
                 id: btn_delete
                 objectName: "btn_delete"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Delete")
                 enabled: false
                 onClicked: popup_delete.open()
@@ -204,6 +217,10 @@ Rectangle {
             BasicButton {
                 id: btn_edit
                 objectName: "btn_edit"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Edit")
                 enabled: false
                 onClicked: popup_rename.open()

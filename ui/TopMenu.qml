@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.3
 import ui_interation_type 1.0
 import "filekind.js" as FileKind
@@ -215,10 +214,12 @@ Rectangle {
 
         // The source buttons share what the window leaves them and elide
         // their texts (the full text is the tool tip).
-        RowLayout {
+        Row {
             id: menu_sources
             objectName: "menu_sources"
-            width: Math.min(implicitWidth, top_menu.width - x)
+            readonly property real natural: btn_connect.implicitWidth + btn_analysis.implicitWidth
+                                            + btn_album.implicitWidth + 3
+            readonly property real share: Math.min(1, (top_menu.width - x) / natural)
             height: 48
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2
@@ -227,12 +228,10 @@ Rectangle {
             ButtonGroup { id: source_group }
 
             BasicMenuButton {
+                id: btn_connect
                 objectName: "btn_connect_device"
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                Layout.minimumWidth: 60
+                height: parent.height
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Connecting device") + "(D)"
@@ -246,12 +245,10 @@ Rectangle {
                 }
             }
             BasicMenuButton {
+                id: btn_analysis
                 objectName: "btn_secondary_analysis"
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                Layout.minimumWidth: 60
+                height: parent.height
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Secondary analysis")
@@ -264,12 +261,10 @@ Rectangle {
                 }
             }
             BasicMenuButton {
+                id: btn_album
                 objectName: "btn_photo_album"
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                Layout.minimumWidth: 60
+                height: parent.height
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Photo Album")

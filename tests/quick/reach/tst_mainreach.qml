@@ -73,4 +73,32 @@ TestCase {
         verify(sent.length > 0)
         verify(sent[sent.length - 1] >= 95, "strength " + sent[sent.length - 1])
     }
+
+    // In the smallest window every source button, album button and tool is
+    // still inside (the tool bar scrolls to its last entries).
+    function test_minimum_size_keeps_everything_reachable() {
+        win.width = win.minimumWidth
+        win.height = win.minimumHeight
+        win.switch_screen_disp_src("album")
+        waitForRendering(win.contentItem)
+        var names = ["btn_connect_device", "btn_secondary_analysis", "btn_photo_album",
+                     "btn_select_path", "btn_open_folder", "btn_delete", "btn_edit"]
+        for (var i = 0; i < names.length; ++i) {
+            var it = item(names[i])
+            // The layouts settle on the next polish.
+            tryVerify(function () { return inside_window(it) }, 3000, names[i] + " inside the window")
+            verify(it.width >= 50, names[i] + " wide enough to use")
+        }
+        var view = item("tools_view")
+        verify(view.contentHeight > view.height, "the tools need more room than the bar has")
+        view.contentY = view.contentHeight - view.height
+        var last = item("tool_settings")
+        var p = last.mapToItem(win.contentItem, 0, 0)
+        verify(p.y >= view.mapToItem(win.contentItem, 0, 0).y && p.y + last.height <= win.height,
+               "the last tool scrolled into the window")
+        mouseClick(last)
+        var popup = findChild(item("left_menu"), "env_settings_popup")
+        verify(popup)
+        tryVerify(function () { return popup.opened })
+    }
 }
