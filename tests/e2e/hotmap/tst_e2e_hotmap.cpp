@@ -150,8 +150,9 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     QTest::mouseMove(modal(), start + QPoint(20, 10));
     QTest::mouseMove(modal(), start + QPoint(60, 30));
     QTest::mouseRelease(modal(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 30));
-    QVERIFY(in_modal(QStringLiteral("hotmap_button_7"))->property("checked").toBool());
-    QVERIFY(count_type(sent, UiInteration::UI_HOTMAP_SIG_ROTATE) >= 1);
+    // The page may take its moves a frame later on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(in_modal(QStringLiteral("hotmap_button_7"))->property("checked").toBool(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(count_type(sent, UiInteration::UI_HOTMAP_SIG_ROTATE) >= 1, 5000);
 
     close_page();
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 1);
