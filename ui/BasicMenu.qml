@@ -22,6 +22,17 @@ T.Menu {
     delegate: BasicMenuItem {}
 
     contentItem: ListView {
+        // As wide as the widest entry, so no entry's text is cut; at least
+        // the background's 250.
+        implicitWidth: {
+            var widest = 0
+            for (var i = 0; i < control.count; ++i) {
+                var entry = control.itemAt(i)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            return widest
+        }
         implicitHeight: contentHeight
         model: control.contentModel
         interactive: Window.window ? contentHeight > Window.window.height : false

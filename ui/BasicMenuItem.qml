@@ -11,8 +11,11 @@ T.MenuItem {
     property real left_padding: 20
     property var gradient_color: null
 
+    // The text has 75 % of the entry: a long text widens the entry (and its
+    // menu) beyond the 250 of the background instead of being cut.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
+                            (icon.source != "" ? 22 : 0) + entry_text.implicitWidth / 0.75
+                            + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     leftPadding: left_padding
@@ -33,6 +36,7 @@ T.MenuItem {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            id: entry_text
             width: control.availableWidth * 0.75
             text: control.text
             font: control.font

@@ -151,6 +151,22 @@ Item {
             compare(ui_interation.values(UiInteration.UI_SYS_SIG_SWITCH_LANG), ["Deutsch"])
         }
 
+        // The File menu grows to its longest entry instead of cutting it.
+        function test_file_menu_texts_in_full() {
+            var menu = make()
+            var file_menu = findChild(menu, "file_menu")
+            file_menu.open()
+            tryCompare(file_menu, "opened", true)
+            var names = ["menu_open", "menu_save", "menu_save_as", "menu_exit"]
+            for (var i = 0; i < names.length; ++i) {
+                var entry = findChild(file_menu, names[i])
+                var text = entry.contentItem.children[1]
+                verify(!text.truncated, names[i] + ": " + text.text)
+            }
+            verify(file_menu.width >= 250)
+            file_menu.close()
+        }
+
         function test_sources() {
             var menu = make()
             var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'sig_menu_sel' }", root)
