@@ -219,18 +219,16 @@ bool Capture::write_new_file(const QString& path, const QByteArray& bytes, QStri
         }
         return failed(code);
     };
-    const char* data = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) {
-            continue;
+    {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+            || !write_whole(file, bytes.constData(), bytes.size())) {
+            // The device names the cause ("No space left on device").
+            const QString why = file.errorString();
+            give_up(0);
+            *error = why;
+            return false;
         }
-        if (written <= 0) {
-            return give_up(written < 0 ? errno : ENOSPC);
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
     }
     if (::fdatasync(fd) != 0) {
         return give_up(errno);
