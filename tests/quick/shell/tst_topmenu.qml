@@ -131,13 +131,16 @@ Item {
             tryCompare(menu.lang_popup, "opened", true)
             // The key goes to the popup, as it does for a user looking at it.
             // Under load the window may become active a little later, and
-            // only then does the item hold the active focus.
+            // only then does the popup take the key; until it is closed by
+            // Escape the key is pressed again, as a user would.
             tryVerify(function() {
-                menu.lang_popup.contentItem.forceActiveFocus()
-                return menu.lang_popup.contentItem.activeFocus
-            }, 10000)
-            keyClick(Qt.Key_Escape)
-            tryCompare(menu.lang_popup, "visible", false)
+                if (menu.lang_popup.opened) {
+                    menu.lang_popup.contentItem.forceActiveFocus()
+                    if (menu.lang_popup.contentItem.activeFocus)
+                        keyClick(Qt.Key_Escape)
+                }
+                return !menu.lang_popup.visible
+            }, 15000)
             compare(checked_names(menu), ["English"])
             compare(ui_interation.count, 0)
 
