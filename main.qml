@@ -369,6 +369,7 @@ Window {
 
     onTemp_unitChanged: {
         right_menu.tempUnitChange(last_temp_unit, temp_unit)
+        display_area.painter.tempUnitChange(last_temp_unit, temp_unit)
         display_area.pseudocolorbar.tempUnitChange(last_temp_unit, temp_unit)
     }
 

@@ -19,6 +19,9 @@ BasicPopup {
     property real hum: 45
     property real atmos: 25
     property real ref: 25
+    // The stored values have been read; until then a unit change only says
+    // which unit they were stored in.
+    property bool restored: false
     readonly property var defaults: ({ "sharpness": 128, "contrast": 128, "dist": 0.25, "ems": 95, "hum": 45,
                                        "atmos": 25, "ref": 25 })
     readonly property var setting_keys: ({ "sharpness": "sharpness_value", "contrast": "contrast_value",
@@ -47,12 +50,18 @@ BasicPopup {
             sig_env(["dist", "ems", "hum", "atmos", "ref"].indexOf(key), value)
     }
 
+    // The stored temperatures are in the unit the window was left in, which
+    // is the shown unit by now; the defaults are compared in that unit too.
     function restore() {
+        restored = true
         if (!settings)
             return
         for (var key in defaults) {
-            var v = Number(settings[setting_keys[key]])
-            if (!isNaN(v) && v !== defaults[key])
+            var stored = settings.value(setting_keys[key])
+            var v = Number(stored)
+            if (stored === undefined || isNaN(v))
+                continue
+            if (v !== popup[key])
                 change(key, v)
         }
     }
@@ -66,7 +75,7 @@ BasicPopup {
             return
         atmos = Measure.round1(Measure.convert(last, unit, atmos))
         ref = Measure.round1(Measure.convert(last, unit, ref))
-        if (settings) {
+        if (settings && restored) {
             settings.atmos_temp_value = atmos
             settings.ref_temp_value = ref
         }

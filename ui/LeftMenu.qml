@@ -11,8 +11,9 @@ Rectangle {
     id: left_menu
     objectName: "left_menu"
 
-    // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]
-    property var global_env_params: [0.25, 0.95, 0.5, 25.0, 25.0]
+    // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]; the
+    // settings dialog's defaults.
+    property var global_env_params: [0.25, 0.95, 0.45, 25.0, 25.0]
     property bool zeroIsChecked: true
     property Component hotmap_page: hotmap_component
     // Pages the tool bar works with, set by the main window.
@@ -100,11 +101,16 @@ Rectangle {
         else
             env[entry] = Measure.toCelsius(temp_unit, Number(Number(sliderValue).toFixed(1)))
         global_env_params = env
+        sendEnv()
+    }
+
+    // The overlay and the core take the whole environment list.
+    function sendEnv() {
         if (painter) {
-            painter.default_env_params = env
+            painter.default_env_params = global_env_params
             painter.resendItems()
         }
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PARAM_ENV, env)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PARAM_ENV, global_env_params)
     }
 
     function setUnit(unit) {
@@ -365,5 +371,10 @@ Rectangle {
     }
 
     onTemp_unitChanged: settings_popup.unitChanged(temp_unit)
-    Component.onCompleted: settings_popup.restore()
+    // The core starts from its own environment; it gets the dialog's list
+    // once, so that what the dialog shows is used from the start.
+    Component.onCompleted: {
+        settings_popup.restore()
+        sendEnv()
+    }
 }

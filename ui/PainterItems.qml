@@ -28,11 +28,11 @@ Item {
     property color item_color: "white"
     property bool enable_global_point: false
     property var last_item: []
-    property var default_env_params: [0.25, 0.95, 0.5, 25.0, 25.0]
+    property var default_env_params: [0.25, 0.95, 0.45, 25.0, 25.0]
     property var map_items: ({ "point": [], "line": [], "rect": [], "arc": [] })
     property var typeRecord: []
     property var lines_equation: []
-    property var items_env_params: ({ "global0": [0.25, 0.95, 0.5, 25.0, 25.0, false, 30, 20] })
+    property var items_env_params: ({ "global0": [0.25, 0.95, 0.45, 25.0, 25.0, false, 30, 20] })
     property var tempResult: []
     property var type: ["point", "line", "rect", "arc", "poly", "global"]
     property var currentShape: [0, 0]
@@ -177,6 +177,26 @@ Item {
                                                                 Number(global_temp_limit[1]),
                                                                 Number(global_temp_limit[2])])
         items_env_params = env
+    }
+
+    // The shown unit changed: the alarm limits the values are compared with
+    // are in the shown unit, so they follow as the panel's inputs do (two
+    // decimals); the shapes' environment temperatures stay in ℃.
+    function tempUnitChange(lastUnit, newUnit) {
+        if (lastUnit === newUnit)
+            return
+        var env = items_env_params
+        for (var name in env) {
+            if (!env[name] || env[name].length < 8)
+                continue
+            var rec = env[name].slice()
+            rec[6] = Number(Measure.changeUnit(lastUnit, newUnit, rec[6]))
+            rec[7] = Number(Measure.changeUnit(lastUnit, newUnit, rec[7]))
+            env[name] = rec
+        }
+        items_env_params = env
+        global_temp_limit = [global_temp_limit[0], Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[1])),
+                             Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[2]))]
     }
 
     function prepareData(results) {

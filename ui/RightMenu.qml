@@ -53,18 +53,50 @@ Rectangle {
         if (out.shots > 0) {
             auto_snap_params = [auto_snap_params[0], out.shotsLeft]
             max_shots_input.text = String(out.shotsLeft)
+            // A used-up count (0) is no number to apply again.
+            updateBurstConfirm()
         }
         lastTime = out.lastTime
         snap_done = out.snapDone
     }
 
+    // The results arrive in the shown unit, so the applied burst limits
+    // follow the inputs into the new unit at once.
     function tempUnitChange(lastUnit, newUnit) {
         var inputs = [upper_input, lower_input, snap_high_input, snap_low_input]
         for (var i = 0; i < inputs.length; ++i)
             inputs[i].text = Measure.changeUnit(lastUnit, newUnit, inputs[i].text)
+        auto_snap_temp = [Number(Measure.changeUnit(lastUnit, newUnit, auto_snap_temp[0])),
+                          Number(Measure.changeUnit(lastUnit, newUnit, auto_snap_temp[1]))]
+        updateBurstConfirm()
+    }
+
+    // The first burst input that would be applied but is not acceptable, or
+    // null. A limit whose switch is off is not used, whatever it holds.
+    function badBurstInput() {
+        var inputs = [interval_input, max_shots_input]
+        if (snap_high_switch.checked)
+            inputs.push(snap_high_input)
+        if (snap_low_switch.checked)
+            inputs.push(snap_low_input)
+        for (var i = 0; i < inputs.length; ++i) {
+            if (!inputs[i].acceptableInput)
+                return inputs[i]
+        }
+        return null
+    }
+
+    function updateBurstConfirm() {
+        burst_confirm.enabled = badBurstInput() === null
     }
 
     function applyBurst() {
+        var bad = badBurstInput()
+        if (bad) {
+            console.warn("burst shooting: " + bad.objectName + " \"" + bad.text + "\" is out of range, settings not applied")
+            burst_confirm.enabled = false
+            return
+        }
         snap_done = true
         auto_snap_params = [Number(interval_input.text), Number(max_shots_input.text)]
         auto_snap_temp = [Number(snap_high_input.text), Number(snap_low_input.text)]
@@ -208,7 +240,11 @@ Rectangle {
                     BasicSwitch {
                         id: snap_high_switch
                         objectName: "snap_high_switch"
-                        onClicked: if (!checked && !snap_low_switch.checked) right_menu.snap_done = false
+                        onClicked: {
+                            if (!checked && !snap_low_switch.checked)
+                                right_menu.snap_done = false
+                            right_menu.updateBurstConfirm()
+                        }
                     }
                 }
                 TextLineInput {
@@ -218,7 +254,7 @@ Rectangle {
                     text: "30"
                     enabled: snap_high_switch.checked
                     validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
-                    onTextEdited: burst_confirm.enabled = acceptableInput
+                    onTextEdited: right_menu.updateBurstConfirm()
                 }
                 Row {
                     spacing: 8
@@ -226,7 +262,11 @@ Rectangle {
                     BasicSwitch {
                         id: snap_low_switch
                         objectName: "snap_low_switch"
-                        onClicked: if (!checked && !snap_high_switch.checked) right_menu.snap_done = false
+                        onClicked: {
+                            if (!checked && !snap_high_switch.checked)
+                                right_menu.snap_done = false
+                            right_menu.updateBurstConfirm()
+                        }
                     }
                 }
                 TextLineInput {
@@ -236,7 +276,7 @@ Rectangle {
                     text: "25"
                     enabled: snap_low_switch.checked
                     validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
-                    onTextEdited: burst_confirm.enabled = acceptableInput
+                    onTextEdited: right_menu.updateBurstConfirm()
                     onEditingFinished: if (acceptableInput) right_menu.applyBurst()
                 }
                 AlarmPanelText { text: qsTr("Burst shooting interval(s)") }
@@ -246,7 +286,7 @@ Rectangle {
                     width: 150
                     text: "30"
                     validator: IntValidator { bottom: 1; top: 60 }
-                    onTextEdited: burst_confirm.enabled = acceptableInput
+                    onTextEdited: right_menu.updateBurstConfirm()
                 }
                 AlarmPanelText { text: qsTr("Maximum number of burst shots") }
                 TextLineInput {
@@ -255,7 +295,7 @@ Rectangle {
                     width: 150
                     text: "80"
                     validator: IntValidator { bottom: 1; top: 100 }
-                    onTextEdited: burst_confirm.enabled = acceptableInput
+                    onTextEdited: right_menu.updateBurstConfirm()
                 }
                 AlarmPanelButton {
                     id: burst_confirm

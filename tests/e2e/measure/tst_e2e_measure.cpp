@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // The simulated scene at 256 x 192: a hot spot near 80 °C centred at
@@ -36,6 +38,10 @@ private slots:
     void alarm_colours_the_hot_spot_value();
     void zoom_menu_sets_the_wheel_zoom();
     void mirror_flip_and_rotate_reach_the_core();
+    void alarm_and_burst_limits_follow_the_unit();
+    void environment_survives_a_restart_data();
+    void environment_survives_a_restart();
+    void humidity_shown_is_used_from_the_start();
 
 private:
     // Opens the tool bar's menu behind `button` and clicks its `entry`.
@@ -53,6 +59,14 @@ private:
     QList<double> result(int kind, int index) const;
     // Count of clearly red pixels in a window grab's rectangle.
     static int red_pixels(const QImage& image, const QRect& area);
+    // The same for clearly blue pixels.
+    static int blue_pixels(const QImage& image, const QRect& area);
+    // Opens the settings dialog of the tool bar and picks a unit radio.
+    void open_settings();
+    void close_settings();
+    void pick_unit(const QString& radio, const QString& unit);
+    // A real click on a settings slider at a share of its width.
+    void click_slider(const QString& name, double share);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -134,19 +148,62 @@ QList<double> TestE2eMeasure::result(int kind, int index) const
     return {r.value(0).toDouble(), r.value(1).toDouble()};
 }
 
-int TestE2eMeasure::red_pixels(const QImage& image, const QRect& area)
+namespace {
+
+template <typename Pick>
+int count_pixels(const QImage& image, const QRect& area, Pick pick)
 {
     int count = 0;
     const QRect box = area.intersected(image.rect());
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 70 && c.blue() < 70) {
+            if (pick(image.pixelColor(x, y))) {
                 ++count;
             }
         }
     }
     return count;
+}
+
+} // namespace
+
+int TestE2eMeasure::red_pixels(const QImage& image, const QRect& area)
+{
+    return count_pixels(image, area, [](const QColor& c) { return c.red() > 180 && c.green() < 70 && c.blue() < 70; });
+}
+
+int TestE2eMeasure::blue_pixels(const QImage& image, const QRect& area)
+{
+    return count_pixels(image, area, [](const QColor& c) { return c.blue() > 180 && c.green() < 70 && c.red() < 70; });
+}
+
+void TestE2eMeasure::open_settings()
+{
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QTest::qWait(100); // laid out when first drawn
+}
+
+void TestE2eMeasure::close_settings()
+{
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+}
+
+void TestE2eMeasure::pick_unit(const QString& radio, const QString& unit)
+{
+    QVERIFY(program_->click(radio));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("temp_unit").toString(), unit, 15000);
+}
+
+void TestE2eMeasure::click_slider(const QString& name, double share)
+{
+    QQuickItem* slider = program_->item(name);
+    QVERIFY(slider && slider->isVisible());
+    const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }
 
 void TestE2eMeasure::shapes_read_the_scene_in_both_units()
@@ -308,6 +365,148 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
     QTest::qWait(100);
     QVERIFY(program_->item(QStringLiteral("rotate_0"))->property("checked").toBool());
     QVERIFY(!program_->item(QStringLiteral("rotate_90"))->property("checked").toBool());
+}
+
+// The overlay's alarm limits and the burst limits are in the shown unit: a
+// unit change takes them along with the panel's inputs, so a room value
+// stays uncoloured (76 °F is under 86 °F, 24.4 °C over 20 °C).
+void TestE2eMeasure::alarm_and_burst_limits_follow_the_unit()
+{
+    QVERIFY(program_->click(QStringLiteral("tool_palette")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
+    QTest::qWait(100);
+    QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    click_pixel(230, 170);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(0, 0).isEmpty(), 20000);
+    QVERIFY2(result(0, 0).at(1) > 20 && result(0, 0).at(1) < 30, qPrintable(QString::number(result(0, 0).at(1))));
+
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
+    QVERIFY(program_->click(QStringLiteral("alarm_switch")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
+    QObject* right_menu = program_->object(QStringLiteral("right_menu"));
+
+    const auto limits = [this] {
+        const QVariantList l = painter()->property("global_temp_limit").toList();
+        return QList<double>{l.value(1).toDouble(), l.value(2).toDouble()};
+    };
+    const auto burst = [right_menu] {
+        const QVariantList l = right_menu->property("auto_snap_temp").toList();
+        return QList<double>{l.value(0).toDouble(), l.value(1).toDouble()};
+    };
+    const auto coloured = [this] {
+        const QVariantList r = painter()->property("tempResult").toList().value(0).toList().value(0).toList();
+        const QImage image = program_->grab();
+        int count = 0;
+        for (int at : {3, 5}) { // beside the lowest's and the highest's marker
+            const QPoint marker = at_pixel(r.value(at).toDouble(), r.value(at + 1).toDouble());
+            const QRect box(marker.x() - 60, marker.y() - 20, 120, 40);
+            count += red_pixels(image, box) + blue_pixels(image, box);
+        }
+        return count;
+    };
+    QTest::qWait(300);
+    const int before = coloured();
+
+    const struct {
+        const char* radio;
+        const char* unit;
+        QList<double> alarm;
+        QList<double> burst;
+        double room; // the room in this unit
+    } steps[] = {
+        {"unit_1", "℉", {86, 68}, {86, 77}, 77},
+        {"unit_2", "K", {303.15, 293.15}, {303.15, 298.15}, 298.15},
+        {"unit_0", "℃", {30, 20}, {30, 25}, 25},
+    };
+    for (const auto& step : steps) {
+        open_settings();
+        pick_unit(QLatin1String(step.radio), QString::fromUtf8(step.unit));
+        close_settings();
+        QCOMPARE(limits(), step.alarm);
+        QCOMPARE(burst(), step.burst);
+        QCOMPARE(program_->item(QStringLiteral("alarm_upper_input"))->property("text").toDouble(), step.alarm.at(0));
+        // A fresh result in the new unit, then the picture: no alarm colour.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(painter()->property("tempResult").toList().value(0).toList().value(0).toList()
+                                          .value(1).toDouble() - step.room) < 8,
+                                 20000);
+        QTest::qWait(300);
+        QVERIFY2(coloured() <= before + 5, step.unit);
+    }
+}
+
+// The dialog's temperatures are stored in the unit shown; after a restart in
+// that unit the dialog shows them again and the core gets them in ℃.
+void TestE2eMeasure::environment_survives_a_restart_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("celsius") << QStringLiteral("unit_0") << QStringLiteral("℃");
+    QTest::newRow("fahrenheit") << QStringLiteral("unit_1") << QStringLiteral("℉");
+    QTest::newRow("kelvin") << QStringLiteral("unit_2") << QStringLiteral("K");
+}
+
+void TestE2eMeasure::environment_survives_a_restart()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, unit);
+    const auto celsius = [&unit](double v) {
+        return unit == QStringLiteral("℉") ? (v - 32) / 1.8 : unit == QStringLiteral("K") ? v - 273.15 : v;
+    };
+    open_settings();
+    if (radio != QStringLiteral("unit_0")) {
+        pick_unit(radio, unit);
+    }
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    click_slider(QStringLiteral("atmos_slider"), 0.75);
+    click_slider(QStringLiteral("ref_slider"), 0.3);
+    const double atmos = popup->property("atmos").toDouble();
+    const double ref = popup->property("ref").toDouble();
+    QVERIFY2(qAbs(celsius(atmos) - 25) > 5 && qAbs(celsius(ref) - 25) > 5,
+             qPrintable(QStringLiteral("%1 %2").arg(atmos).arg(ref)));
+    close_settings();
+
+    program_.reset(); // the window's settings are written as it closes
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QCOMPARE(program_->object(QStringLiteral("painter"))->property("temp_unit").toString(), unit);
+    popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY2(qAbs(popup->property("atmos").toDouble() - atmos) < 0.01, qPrintable(popup->property("atmos").toString()));
+    QVERIFY2(qAbs(popup->property("ref").toDouble() - ref) < 0.01, qPrintable(popup->property("ref").toString()));
+    temperature_namespace::env_param_t env {};
+    program_->hub().temperature().get_env_params(&env);
+    QVERIFY2(qAbs(env.ta - celsius(std::round(atmos * 10) / 10)) < 0.06, qPrintable(QString::number(env.ta)));
+    QVERIFY2(qAbs(env.tu - celsius(std::round(ref * 10) / 10)) < 0.06, qPrintable(QString::number(env.tu)));
+}
+
+// The humidity the dialog shows at a first start is the one the core, a new
+// shape's record and the report's conditions carry.
+void TestE2eMeasure::humidity_shown_is_used_from_the_start()
+{
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    const double shown = popup->property("hum").toDouble() / 100;
+    QCOMPARE(shown, 0.45);
+    temperature_namespace::env_param_t env {};
+    program_->hub().temperature().get_env_params(&env);
+    QCOMPARE(double(env.hum), double(float(shown)));
+    QCOMPARE(painter()->property("items_env_params").toMap().value(QStringLiteral("global0")).toList().value(2).toDouble(),
+             shown);
+
+    QSignalSpy from_ui(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    click_pixel(230, 170);
+    const auto record = [&from_ui] {
+        for (const QList<QVariant>& args : from_ui) {
+            const QVariantMap m = args.at(1).toMap();
+            if (args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS) && m.contains(QStringLiteral("env"))) {
+                return m.value(QStringLiteral("env")).toList();
+            }
+        }
+        return QVariantList();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(record().size() >= 5, 15000);
+    QCOMPARE(record().at(4).toDouble(), shown); // [kind, index, distance, emissivity, humidity, ...]
 }
 
 QTEST_MAIN(TestE2eMeasure)

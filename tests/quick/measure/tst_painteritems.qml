@@ -180,6 +180,24 @@ Item {
             painter.default_env_params = [0.25, 0.95, 0.5, 25, 25]
         }
 
+        // A unit change takes every alarm limit along (they are compared
+        // with values in the shown unit); environment temperatures stay ℃.
+        function test_unit_change_converts_the_alarm_limits() {
+            painter.global_temp_limit = [true, 30, 20]
+            painter.addItem("point", [100, 100])
+            painter.currentShape = [0, 0]
+            painter.confirmSettings([0.25, 0.95, 0.45, 25, 26, true, 40, -10])
+            painter.tempUnitChange("℃", "℉")
+            compare(painter.global_temp_limit, [true, 86, 68])
+            compare(painter.items_env_params["point0"], [0.25, 0.95, 0.45, 25, 26, true, 104, 14])
+            compare(painter.items_env_params["global0"].slice(5), [true, 86, 68])
+            painter.tempUnitChange("℉", "K")
+            compare(painter.global_temp_limit, [true, 303.15, 293.15])
+            painter.tempUnitChange("K", "℃")
+            compare(painter.global_temp_limit, [true, 30, 20])
+            compare(painter.items_env_params["point0"], [0.25, 0.95, 0.45, 25, 26, true, 40, -10])
+        }
+
         function test_undo_and_redo() {
             painter.addItem("point", [10, 20])
             painter.addItem("line", [10, 10, 60, 30])

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/ui"
+import "qrc:/ui/measure.js" as Measure
 
 // The alarm and burst panel, driven through its inputs and the results the
 // main window hands it.
@@ -116,7 +117,26 @@ Item {
             compare(shots, [2005, 2010, 2015])
             compare(findChild(panel, "snap_max_input").text, "0")
             verify(!findChild(panel, "snap_max_input").acceptableInput)
+            // The used-up count is no setting: Confirm is off and does nothing.
+            compare(panel.snap_done, false)
+            compare(confirm.enabled, false)
+            mouseClick(confirm)
+            compare(panel.snap_done, false)
+            // Nor does finishing an edit of the low limit apply it.
+            mouseClick(findChild(panel, "snap_low_switch"))
+            ignoreWarning(new RegExp("snap_max_input \"0\" is out of range"))
+            setText("snap_low_input", "20")
+            compare(confirm.enabled, false, "editing another input keeps it off")
+            keyClick(Qt.Key_Return)
+            compare(panel.snap_done, false)
+            compare(panel.auto_snap_params, [5, 0])
+            compare(panel.auto_snap_temp, [30, 25])
+            setText("snap_low_input", "25")
+            mouseClick(findChild(panel, "snap_low_switch"))
             mouseClick(findChild(panel, "snap_high_switch"))
+            setText("snap_max_input", "80")
+            mouseClick(confirm)
+            compare(panel.auto_snap_params, [5, 80])
         }
 
         function test_invalid_burst_inputs_keep_confirm_disabled_data() {
@@ -134,11 +154,16 @@ Item {
         }
 
         function test_unit_change_converts_the_limits() {
+            var applied = panel.auto_snap_temp
             panel.tempUnitChange("℃", "℉")
             compare(findChild(panel, "alarm_upper_input").text, "86.00")
             compare(findChild(panel, "snap_low_input").text, "77.00")
+            // The burst compares with results in the shown unit.
+            compare(panel.auto_snap_temp, [Number(Measure.changeUnit("℃", "℉", applied[0])),
+                                           Number(Measure.changeUnit("℃", "℉", applied[1]))])
             panel.tempUnitChange("℉", "℃")
             compare(findChild(panel, "alarm_upper_input").text, "30.00")
+            compare(panel.auto_snap_temp, applied)
         }
 
         // Cancel after two picks gives back the colour before the second.
