@@ -76,8 +76,13 @@ Rectangle {
         })
     }
 
+    // The request carries the popup's fields as shown at this moment.
     function send_report() {
-        report_params = Offline.reportRequest(report_params, checkedTempResult, logoPath, reportPath, image2_source)
+        var params = report_params
+        var fields = report_popup.fields()
+        for (var key in fields)
+            params[key] = fields[key]
+        report_params = Offline.reportRequest(params, checkedTempResult, logoPath, reportPath, image2_source)
         ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_GENERATE_REPORT, report_params)
     }
 

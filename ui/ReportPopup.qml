@@ -17,6 +17,29 @@ BasicPopup {
     property string logo_picture: "qrc:/image/korvane_logo.png"
     property bool logo_enabled: true
     property var kinds: [qsTr("Point") + "(P)", qsTr("Line") + "(L)", qsTr("Rectangle") + "(R)", qsTr("Circle") + "(C)"]
+    // The details and the comments as the popup shows them, kept across
+    // reports of a session; comments by shape key ("R0").
+    property string report_name: ""
+    property string report_author: ""
+    property string report_addr: ""
+    property var comments: ({})
+
+    // The fields of the request as shown now: name, author, location and the
+    // comment of every listed shape.
+    function fields() {
+        var out = { "name": report_name, "author": report_author, "addr": report_addr }
+        for (var i = 0; i < entries.length; ++i) {
+            var key = entries[i].key
+            out[key + "comments"] = comments[key] !== undefined ? comments[key] : ""
+        }
+        return out
+    }
+
+    function set_comment(key, text) {
+        var all = comments
+        all[key] = text
+        comments = all
+    }
 
     function global_value(i) {
         var g = menu && menu.report_params ? menu.report_params["global0"] : undefined
@@ -185,7 +208,8 @@ BasicPopup {
                         width: 260
                         maximumLength: 100
                         validator: RegularExpressionValidator { regularExpression: /^.{0,100}$/ }
-                        onEditingFinished: popup.menu.report_params["name"] = text
+                        text: popup.report_name
+                        onTextChanged: popup.report_name = text
                     }
                     Text { text: qsTr("Author of Report"); color: "white"; width: 180 }
                     TextLineInput {
@@ -194,7 +218,8 @@ BasicPopup {
                         width: 260
                         maximumLength: 100
                         validator: RegularExpressionValidator { regularExpression: /^.{0,100}$/ }
-                        onEditingFinished: popup.menu.report_params["author"] = text
+                        text: popup.report_author
+                        onTextChanged: popup.report_author = text
                     }
                     Text { text: qsTr("Location of Report"); color: "white"; width: 180 }
                     TextLineInput {
@@ -203,7 +228,8 @@ BasicPopup {
                         width: 260
                         maximumLength: 100
                         validator: RegularExpressionValidator { regularExpression: /^.{0,100}$/ }
-                        onEditingFinished: popup.menu.report_params["addr"] = text
+                        text: popup.report_addr
+                        onTextChanged: popup.report_addr = text
                     }
                 }
 
@@ -318,7 +344,8 @@ BasicPopup {
                                         objectName: "report_comment_" + modelData.key
                                         width: 160
                                         maximumLength: 100
-                                        onEditingFinished: popup.menu.report_params[modelData.key + "comments"] = text
+                                        Component.onCompleted: text = popup.comments[modelData.key] || ""
+                                        onTextChanged: popup.set_comment(modelData.key, text)
                                     }
                                 }
                             }

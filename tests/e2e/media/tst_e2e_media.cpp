@@ -68,6 +68,7 @@ private slots:
     void cleanup();
     void snapshot_to_report();
     void recording_to_player();
+    void second_report_keeps_its_fields();
 
 private:
     void select_camera();
@@ -79,6 +80,12 @@ private:
     bool double_click(QQuickItem* item);
     // Moves the scrolling view `area` until `item` lies inside it.
     bool scroll_into_view(QQuickItem* area, QQuickItem* item);
+    // Opens the album's tile of a snapshot and waits for the offline bar.
+    void open_from_album(const QString& snapshot);
+    // Opens the report popup of the offline bar.
+    void open_report_popup();
+    // Clicks an input of the report popup and types a text into it.
+    void type_into(const QString& name, const QString& text);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -307,6 +314,107 @@ void TestE2eMedia::recording_to_player()
     const qint64 first = player->property("position").toLongLong();
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
+}
+
+void TestE2eMedia::open_from_album(const QString& snapshot)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
+    QTRY_VERIFY(tile->isVisible());
+    QVERIFY(double_click(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
+}
+
+void TestE2eMedia::open_report_popup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_report"))->isEnabled(), 10000);
+    QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
+    QTRY_VERIFY(program_->object(QStringLiteral("report_popup"))->property("opened").toBool());
+    QTest::qWait(100); // the popup is laid out when first drawn
+}
+
+void TestE2eMedia::type_into(const QString& name, const QString& text)
+{
+    QQuickItem* input = nullptr;
+    QTRY_VERIFY((input = program_->item(name)) != nullptr);
+    QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), input));
+    QVERIFY(program_->click(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const QChar c : text) {
+        QTest::keyClick(program_->window(), c.toLatin1());
+    }
+    QTRY_COMPARE(input->property("text").toString(), text);
+}
+
+// Two reports of one picture: the details and the comment typed for the
+// first, still shown in the popup, go into the second request and PDF too.
+void TestE2eMedia::second_report_keeps_its_fields()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    draw_rect(150, 20, 250, 100);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
+
+    const QMap<QString, QString> typed{{QStringLiteral("name"), QStringLiteral("Kiln four")},
+                                       {QStringLiteral("author"), QStringLiteral("M Weber")},
+                                       {QStringLiteral("addr"), QStringLiteral("Hall B")},
+                                       {QStringLiteral("R0comments"), QStringLiteral("door seal")}};
+    QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    const QString folder = offline->property("reportPath").toString();
+    for (int report = 0; report < 2; ++report) {
+        open_report_popup();
+        if (report == 0) {
+            type_into(QStringLiteral("report_name_input"), typed.value(QStringLiteral("name")));
+            type_into(QStringLiteral("report_author_input"), typed.value(QStringLiteral("author")));
+            type_into(QStringLiteral("report_addr_input"), typed.value(QStringLiteral("addr")));
+            type_into(QStringLiteral("report_comment_R0"), typed.value(QStringLiteral("R0comments")));
+        }
+        // What the popup shows.
+        for (const QString& field : {QStringLiteral("name"), QStringLiteral("author"), QStringLiteral("addr")}) {
+            QCOMPARE(program_->item(QStringLiteral("report_") + field + QStringLiteral("_input"))->property("text")
+                         .toString(),
+                     typed.value(field));
+        }
+        QCOMPARE(program_->item(QStringLiteral("report_comment_R0"))->property("text").toString(),
+                 typed.value(QStringLiteral("R0comments")));
+        QQuickItem* box = program_->item(QStringLiteral("check_report_R0"));
+        QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
+        QVERIFY(program_->click(box));
+        QTRY_VERIFY(box->property("checked").toBool());
+        from_ui.clear();
+        to_ui.clear();
+        QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
+        QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
+
+        // What is sent.
+        const QVariantMap request = first_value(from_ui, UiInteration::UI_OFFLINE_GENERATE_REPORT).toMap();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            QVERIFY2(request.value(it.key()).toString() == it.value(),
+                     qPrintable(QStringLiteral("report %1: %2 = \"%3\"")
+                                    .arg(report + 1)
+                                    .arg(it.key(), request.value(it.key()).toString())));
+        }
+        // The conditions carry the humidity the settings dialog shows.
+        QCOMPARE(request.value(QStringLiteral("global0")).toList().value(2).toDouble(),
+                 program_->object(QStringLiteral("env_settings_popup"))->property("hum").toDouble() / 100);
+        const QStringList reports = QDir(folder).entryList({QStringLiteral("Report_*.pdf")}, QDir::Files, QDir::Time);
+        QVERIFY(!reports.isEmpty());
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& field : typed) {
+            QVERIFY2(text.contains(field), qPrintable(text));
+        }
+        QTRY_VERIFY(!program_->object(QStringLiteral("report_popup"))->property("visible").toBool());
+    }
 }
 
 int main(int argc, char** argv)
