@@ -11,7 +11,9 @@ import "mediatime.js" as MediaTime
 Rectangle {
     id: root
 
-    property bool playStatus: false
+    // Follows the player itself, so that a pause (which raises neither the
+    // stopped nor the playing event) is seen too.
+    readonly property bool playStatus: video_mPlayer.playbackState === MediaPlayer.PlayingState
     property alias video_mPlayer: video_mPlayer
     property real speed: 1
     // The file that failed, kept while the player checks whether it exists.
@@ -22,13 +24,10 @@ Rectangle {
     }
 
     function toggle_play() {
-        if (playStatus) {
+        if (playStatus)
             video_mPlayer.pause()
-            btn_play.img_source = "qrc:/image/video_play_btn.png"
-        } else {
+        else
             video_mPlayer.play()
-            btn_play.img_source = "qrc:/image/video_pause_btn.png"
-        }
     }
 
     // A missing file gets its own message: no codec would help.
@@ -62,14 +61,6 @@ Rectangle {
         autoPlay: true
         // The time text and the progress follow the playback closely.
         notifyInterval: 200
-        onStopped: {
-            root.playStatus = false
-            btn_play.img_source = "qrc:/image/video_play_btn.png"
-        }
-        onPlaying: {
-            root.playStatus = true
-            btn_play.img_source = "qrc:/image/video_pause_btn.png"
-        }
         onError: {
             console.log("video error:", errorString)
             var failed = source
@@ -145,7 +136,7 @@ Rectangle {
             BasicIconButton {
                 id: btn_play
                 objectName: "btn_play"
-                img_source: "qrc:/image/video_pause_btn.png"
+                img_source: root.playStatus ? "qrc:/image/video_pause_btn.png" : "qrc:/image/video_play_btn.png"
                 tip_text: qsTr("Play")
                 onClicked: root.toggle_play()
             }

@@ -311,8 +311,20 @@ void TestE2eMedia::recording_to_player()
     QVERIFY2(player->property("duration").toLongLong() >= 2000,
              qPrintable(player->property("duration").toString()));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
-    const qint64 first = player->property("position").toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > first, 10000);
+
+    // Pause holds the video; the same button plays it on from there.
+    enum { PlayingState = 1, PausedState = 2 }; // the player's playbackState
+    QQuickItem* play = program_->item(QStringLiteral("btn_play"));
+    QVERIFY(program_->click(play));
+    QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PausedState), 10000);
+    QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_play_btn.png"));
+    const qint64 paused_at = player->property("position").toLongLong();
+    QTest::qWait(500);
+    QCOMPARE(player->property("position").toLongLong(), paused_at);
+    QVERIFY(program_->click(play));
+    QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
+    QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_pause_btn.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > paused_at, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
 }
 
