@@ -315,5 +315,11 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         file.remove(); // a cut-off report is not a report
         return false;
     }
-    return platform::launcher().open_url(QUrl::fromLocalFile(path));
+    // The report is written; a machine without a PDF viewer only misses
+    // the look at it, which the log tells.
+    if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
+        qDebug() << "generate_report_pdf" << path << "written, no PDF viewer could open it";
+        LOG("warn", "generate_report_pdf %s written, no PDF viewer could open it", qUtf8Printable(path));
+    }
+    return true;
 }

@@ -31,8 +31,8 @@ public:
     bool make_path(const QString& folder);
 
     // Writes "Report_<time>.pdf" into the report folder and opens it with the
-    // desktop's PDF viewer. True only when the file was written completely
-    // and the viewer was started.
+    // desktop's PDF viewer. True when the file was written completely, with
+    // or without a viewer to show it.
     bool generate_report_pdf(const QVariantMap& request);
 
     // One table row of equal cells (the last 100 pixels wider) across the

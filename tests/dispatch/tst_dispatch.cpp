@@ -40,8 +40,9 @@ public:
     bool open_url(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return open_result;
     }
+    bool open_result = true; // false: a desktop without a program for the file
 };
 
 QStringList g_debug_lines;
@@ -437,6 +438,14 @@ void TestDispatch::report_messages()
     pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(folder).filePath(reports.at(0))});
     QVERIFY(pdfinfo.waitForFinished(30000));
     QCOMPARE(pdfinfo.exitCode(), 0);
+
+    // Without a PDF viewer the report is still written, and said to be.
+    launcher_.open_result = false;
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT, QVariantMap{{"reportPath", folder}});
+    QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save success"));
+    QCOMPARE(QDir(folder).entryList({"Report_*.pdf"}, QDir::Files).size(), 2);
+    QCOMPARE(launcher_.opened.size(), 2);
+    launcher_.open_result = true;
 
     // A folder that cannot be made: the toast says so.
     QFile blocker(QStringLiteral("blocked"));

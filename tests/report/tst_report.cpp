@@ -177,7 +177,7 @@ private slots:
     void report_folder_rules();
     void folder_cannot_be_made();
     void file_cannot_be_opened();
-    void viewer_not_started_is_a_failure();
+    void viewer_not_started_still_reports_written();
 
 private:
     QString only_report(const QString& folder);
@@ -475,16 +475,20 @@ void TestReport::file_cannot_be_opened()
                 .hasMatch());
 }
 
-void TestReport::viewer_not_started_is_a_failure()
+void TestReport::viewer_not_started_still_reports_written()
 {
     launcher_.result = false;
     Report report;
     report.set_report_path(QStringLiteral("noviewer"));
-    QVERIFY(!report.generate_report_pdf(field_map()));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/noviewer/Report_\\S+\\.pdf\" written, no PDF viewer"));
+    QVERIFY(report.generate_report_pdf(field_map()));
     // The report itself is still there and complete.
     const QString pdf = only_report(QStringLiteral("noviewer"));
     QCOMPARE(launcher_.opened, QList<QUrl> { QUrl::fromLocalFile(pdf) });
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("written, no PDF viewer could open it"));
 }
 
 QTEST_MAIN(TestReport)
