@@ -233,6 +233,10 @@ Window {
             } else if (value === "Vorn5 Module") {
                 device_info_page.project = "fw_vorn5"
                 device_info_page.channel = "vorn5_module"
+            } else {
+                // Any other module checks with the defaults, whatever came before.
+                device_info_page.project = "fw_vorn5"
+                device_info_page.channel = "vorn5"
             }
             break
         case UiInteration.UI_DEV_SIG_START:

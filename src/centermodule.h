@@ -96,7 +96,7 @@ signals:
 public slots:
     void get_frame(uint8_t* image_frame, uint8_t* temp_frame);
 
-    // Forwards the downloader's progress to the front end.
+    // Forwards the application download's progress to its window.
     void upgrade_progress(QVariant progress);
     // The end of an application download: starts the verified installer.
     void upgrage(QString file_name);
@@ -164,6 +164,10 @@ private:
     PicturePool picture_pool_;
     Capture capture_;
     HttpManager http_manager_;
+    // Whose download the downloader runs: its progress and its Cancel belong
+    // to that upgrade window only.
+    enum class Download { None, Application, Firmware };
+    Download download_ = Download::None;
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;

@@ -57,7 +57,11 @@ void CenterModule::qml_init(QQmlApplicationEngine* engine)
 
 void CenterModule::upgrade_progress(QVariant progress)
 {
-    send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, progress);
+    // Message 2 is the application window's; the firmware window shows its
+    // own progress and must not move the other one.
+    if (download_ == Download::Application) {
+        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, progress);
+    }
 }
 
 void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value)

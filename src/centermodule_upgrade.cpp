@@ -27,10 +27,13 @@ bool usable_download(const HttpManager& manager, const QString& file_name)
     return manager.last_download_ok() && info.isFile() && info.size() > 0;
 }
 
-QVariantMap download_result(bool ok)
+QVariantMap download_result(bool ok, bool cancelled = false)
 {
     QVariantMap result;
     result.insert(QStringLiteral("result"), ok);
+    if (cancelled) {
+        result.insert(QStringLiteral("cancelled"), true);
+    }
     return result;
 }
 
@@ -57,16 +60,22 @@ void CenterModule::start_app_upgrade(const QVariant& value)
     const QString url = value.toString();
     qDebug() << "UI_SYS_SIG_UPGRADE:" << url;
     LOG("debug", "UI_SYS_SIG_UPGRADE: %s", url.toUtf8().constData());
-    // An empty address is the page's Cancel: the download under way stops
-    // and is never used.
+    // An empty address is the page's Cancel: the application download under
+    // way stops and is never used. A firmware download is not its to stop.
     if (url.isEmpty()) {
-        http_manager_.cancel_download();
+        if (download_ == Download::Application) {
+            http_manager_.cancel_download();
+        } else {
+            LOG("info", "UI_SYS_SIG_UPGRADE cancel: no application download is under way");
+        }
         return;
     }
     if (http_manager_.is_downloading()) {
         LOG("error", "UI_SYS_SIG_UPGRADE refused: a download is under way");
+        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
         return;
     }
+    download_ = Download::Application;
     connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage, Qt::UniqueConnection);
     http_manager_.download_file(url, QString::fromLatin1(kInstallerFile));
 }
@@ -77,7 +86,11 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
     // The page's Cancel: stops a download under way; a flash that already
     // runs cannot be stopped and still answers when it ends.
     if (url.isEmpty()) {
-        http_manager_.cancel_download();
+        if (download_ == Download::Firmware) {
+            http_manager_.cancel_download();
+        } else {
+            LOG("info", "UI_CMD_SIG_FW_UPGRADE cancel: no firmware download is under way");
+        }
         return;
     }
     if (http_manager_.is_downloading() || cmd_thread_.is_busy()) {
@@ -89,6 +102,7 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
     transfer_.stream_stop();
     qDebug() << "UI_CMD_SIG_FW_UPGRADE:" << url;
     LOG("debug", "UI_CMD_SIG_FW_UPGRADE: %s", url.toUtf8().constData());
+    download_ = Download::Firmware;
     connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware,
             Qt::UniqueConnection);
     http_manager_.download_file(url, QString::fromLatin1(kFirmwareFile));
@@ -99,6 +113,13 @@ void CenterModule::upgrage(QString file_name)
     qDebug() << "CenterModule::upgrage software";
     LOG("debug", "CenterModule::upgrage software");
     disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage);
+    download_ = Download::None;
+    // The user's Cancel is no failure: the window learns that it ended so.
+    if (http_manager_.last_download_cancelled()) {
+        LOG("info", "CenterModule::upgrage the download of %s was cancelled", file_name.toUtf8().constData());
+        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false, true));
+        return;
+    }
     if (!usable_download(http_manager_, file_name)) {
         LOG("error", "CenterModule::upgrage the download of %s cannot be used", file_name.toUtf8().constData());
         send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
@@ -118,6 +139,15 @@ void CenterModule::upgrage_firmware(QString file_name)
     qDebug() << "CenterModule::upgrage_firmware";
     LOG("debug", "CenterModule::upgrage_firmware");
     disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware);
+    download_ = Download::None;
+    // A cancelled download gets no answer: the window that cancelled it has
+    // already gone back to its offer, and a "false" would read as a failed
+    // flash.
+    if (http_manager_.last_download_cancelled()) {
+        LOG("info", "CenterModule::upgrage_firmware the download of %s was cancelled",
+            file_name.toUtf8().constData());
+        return;
+    }
     bool flashed = false;
     if (usable_download(http_manager_, file_name)) {
         flashed = cmd_thread_.do_cmd(CMD_FW_UPGRADE, file_name);

@@ -21,6 +21,8 @@ Window {
     property string new_ver_desc: ""
     property string new_ver_url: ""
     property string last_check_url: ""
+    // The last firmware check got no readable answer from the service.
+    property bool check_failed: false
 
     // The user confirmed a firmware update.
     signal sig_fw_upgrade(string ver_num, string ver_desc, string ver_url)
@@ -28,16 +30,19 @@ Window {
     function get_if_has_upgrade(version) {
         var url = Upgrade.joinUrl(version_server, Upgrade.fwCheckPath(project, version, channel))
         last_check_url = url
+        check_failed = false
         var request = new XMLHttpRequest()
         request.onreadystatechange = function() {
             if (request.readyState !== XMLHttpRequest.DONE)
                 return
             console.log("Response: " + request.responseText)
-            var offer = Upgrade.parseOffer(request.responseText)
-            if (offer === null) {
+            var reply = Upgrade.readReply(request.responseText)
+            if (reply.state !== "offer") {
                 console.log("check upgrade failed!")
+                check_failed = reply.state === "failed"
                 return
             }
+            var offer = reply.offer
             new_ver_num = offer.version
             new_ver_desc = offer.description
             new_ver_url = offer.url
@@ -127,6 +132,15 @@ Window {
                     }
                 }
             }
+        }
+        Text {
+            objectName: "device_info_check_status"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: device_info_page.check_failed && !device_info_page.is_have_new_version
+            text: qsTr("check upgrade failed")
+            color: "#FFB0B0"
+            font.pointSize: 10
+            font.family: "Microsoft YaHei"
         }
         Rectangle { width: parent.width; height: 2; color: "#6D6D6D" }
         Item {

@@ -18,6 +18,8 @@ Window {
     property bool is_have_new_version: false
     property bool is_upgrading: false
     property bool upgrade_failed: false
+    // The last version check got no readable answer from the service.
+    property bool check_failed: false
     property real processing_num: 0
     property string size_text: ""
     // The address of the last version check, for the log and the tests.
@@ -26,16 +28,20 @@ Window {
     function get_if_has_upgrade(version) {
         var url = Upgrade.joinUrl(version_server, Upgrade.appCheckPath(version))
         last_check_url = url
+        check_failed = false
         var request = new XMLHttpRequest()
         request.onreadystatechange = function() {
             if (request.readyState !== XMLHttpRequest.DONE)
                 return
             console.log("Response: " + request.responseText)
-            var offer = Upgrade.parseOffer(request.responseText)
-            if (offer === null) {
+            var reply = Upgrade.readReply(request.responseText)
+            if (reply.state !== "offer") {
                 console.log("check upgrade failed!")
+                // An unreachable service or an unreadable reply is not "up to date".
+                check_failed = reply.state === "failed"
                 return
             }
+            var offer = reply.offer
             new_ver_num = offer.version
             new_ver_desc = offer.description
             new_ver_url = offer.url
@@ -49,11 +55,21 @@ Window {
     }
 
     // Download progress {"rate", "read_bytes", "total_bytes"}; the last
-    // message of a download carries {"result"}: whether the installer started.
+    // message of a download carries {"result"}: whether the installer started,
+    // with "cancelled" for a download the user stopped.
     function process(progress) {
         if (progress === undefined || progress === null)
             return
         if (progress.result !== undefined) {
+            // After Cancel the window is idle already; an end that comes
+            // while no upgrade of this window runs is not its own.
+            if (!is_upgrading)
+                return
+            if (progress.cancelled) {
+                is_upgrading = false
+                processing_num = 0
+                return
+            }
             if (!progress.result) {
                 is_upgrading = false
                 upgrade_failed = true
@@ -80,6 +96,7 @@ Window {
             ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_UPGRADE, "")
             is_upgrading = false
             processing_num = 0
+            size_text = ""
             return
         }
         console.log("software upgrade started!")
@@ -128,7 +145,7 @@ Window {
                 if (upgrade_app_page.upgrade_failed)
                     return qsTr("Upgrade failed")
                 if (!upgrade_app_page.is_have_new_version)
-                    return qsTr("You are up to date")
+                    return upgrade_app_page.check_failed ? qsTr("check upgrade failed") : qsTr("You are up to date")
                 var p = upgrade_app_page.processing_num
                 if (p >= 100)
                     return qsTr("Upgrade finished")

@@ -48,8 +48,12 @@ Window {
         }
     }
 
-    // The core's one reply to an upgrade: whether the module took the firmware.
+    // The core's one reply to an upgrade that ran to its end: whether the
+    // module took the firmware (a cancelled download gets none).
     function upgrade_finished(ok) {
+        // A failure that comes after Cancel belongs to no upgrade of this window.
+        if (!ok && !is_upgrading)
+            return
         if (ok) {
             upgrade_failed = false
             set_processing_num(100, 0)
@@ -71,14 +75,16 @@ Window {
             // its own and still answers.
             ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_FW_UPGRADE, "")
             set_processing_status(false)
+            close_icon.visible = true
             return
         }
         upgrade_failed = false
-        set_processing_num(0, 165000)
-        set_processing_status(true)
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_FW_UPGRADE, new_ver_url)
         close_icon.visible = false
         news_popup.close()
+        set_processing_num(0, 165000)
+        set_processing_status(true)
+        // Sent last: a refusal may be answered at once.
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_FW_UPGRADE, new_ver_url)
     }
 
     objectName: "upgrade_fw_page"

@@ -20,35 +20,51 @@ function joinUrl(server, path) {
     return base + path
 }
 
-// The offer in a version reply: {version, description, url} when it offers
-// a newer version, null for "none" and for anything that is not such a
-// reply (not JSON, fields missing or of the wrong type).
-function parseOffer(text) {
+// What a version reply says: {state: "offer", offer: {version, description,
+// url}} for a newer version, {state: "none"} for a reply with any other code,
+// and {state: "failed"} for a service that gave no readable reply (nothing,
+// not JSON, no numeric code, an offer without its fields).
+function readReply(text) {
+    var failed = { state: "failed", offer: null }
     var reply
     try {
         reply = JSON.parse(text)
     } catch (e) {
-        return null
+        return failed
     }
-    if (reply === null || typeof reply !== "object" || reply.code !== 200)
-        return null
+    if (reply === null || typeof reply !== "object" || typeof reply.code !== "number")
+        return failed
+    if (reply.code !== 200)
+        return { state: "none", offer: null }
     var data = reply.data
     if (data === null || typeof data !== "object")
-        return null
+        return failed
     if (typeof data.version !== "string" || data.version === "" || typeof data.downloadUrl !== "string"
             || data.downloadUrl === "")
-        return null
+        return failed
     return {
-        version: data.version,
-        description: typeof data.description === "string" ? data.description : "",
-        url: data.downloadUrl
+        state: "offer",
+        offer: {
+            version: data.version,
+            description: typeof data.description === "string" ? data.description : "",
+            url: data.downloadUrl
+        }
     }
 }
 
-// "12.34MB/56.78MB", kilobytes above 1,024 bytes, bytes below.
+// The offer in a version reply, or null for "none" and for a reply that
+// cannot be read.
+function parseOffer(text) {
+    return readReply(text).offer
+}
+
+// "12.34MB/56.78MB", kilobytes above 1,024 bytes, bytes below; only the
+// bytes read ("245760B") while the total is not known.
 function sizeText(read, total) {
     var r = Number(read)
     var t = Number(total)
+    if (!(t > 0))
+        return r + "B"
     if (t > 1048576)
         return (r / 1048576).toFixed(2) + "MB/" + (t / 1048576).toFixed(2) + "MB"
     if (t > 1024)

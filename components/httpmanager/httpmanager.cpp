@@ -43,11 +43,12 @@ HttpManager::~HttpManager()
 
 void HttpManager::download_file(QString url, QString file_name)
 {
-    if (reply_) {
+    if (is_downloading()) {
         LOG("error", "HttpManager::download_file a download is under way");
         return;
     }
     last_ok_ = false;
+    cancelled_ = false;
     file_name_ = file_name;
     if (url.isEmpty() || file_name.isEmpty()) {
         qDebug() << "HttpManager::download_file download file url/file_name is empty!";
@@ -207,7 +208,11 @@ void HttpManager::finish(bool ok)
     // Queued, so that an early failure inside download_file reaches a
     // receiver the same way a finished transfer does.
     const QString name = file_name_;
-    QTimer::singleShot(0, this, [this, name]() { emit sig_finished(name); });
+    finish_pending_ = true;
+    QTimer::singleShot(0, this, [this, name]() {
+        finish_pending_ = false;
+        emit sig_finished(name);
+    });
 }
 
 void HttpManager::drop_partial()

@@ -33,7 +33,10 @@ public:
     // The last download ended complete, signed and not cancelled, and its
     // file carries its final name.
     bool last_download_ok() const { return last_ok_; }
-    bool is_downloading() const { return reply_ != nullptr; }
+    // The last download ended because cancel_download stopped it.
+    bool last_download_cancelled() const { return cancelled_; }
+    // From download_file until its sig_finished has gone out.
+    bool is_downloading() const { return reply_ != nullptr || finish_pending_; }
 
 signals:
     void sig_download_process(QVariant data);
@@ -71,4 +74,5 @@ private:
     QByteArray signature_;
     QByteArray public_key_;
     bool last_ok_ = false;
+    bool finish_pending_ = false;
 };

@@ -36,13 +36,7 @@ void TestHttpServer::serve(QTcpSocket* socket)
     requested_ << path;
 
     const auto found = routes_.constFind(path);
-    Route route;
-    if (found == routes_.constEnd()) {
-        route.status = 404;
-        route.body = "not here";
-    } else {
-        route = *found;
-    }
+    const Route route = found == routes_.constEnd() ? fallback_ : *found;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + (route.status < 400 ? " OK" : " Error") + "\r\n";
     if (!route.location.isEmpty()) {
         head += "Location: " + url(route.location).toLatin1() + "\r\n";

@@ -22,6 +22,8 @@ public:
 
     TestHttpServer();
     void add(const QByteArray& path, const Route& route) { routes_[path] = route; }
+    // The answer to every path without a route of its own (404 by default).
+    void set_fallback(const Route& route) { fallback_ = route; }
     // "http://127.0.0.1:<port>" + path
     QString url(const QByteArray& path) const;
     QList<QByteArray> requested() const { return requested_; }
@@ -30,5 +32,6 @@ private:
     void serve(QTcpSocket* socket);
 
     QMap<QByteArray, Route> routes_;
+    Route fallback_ { 404, "not here", {}, false, 0 };
     QList<QByteArray> requested_;
 };

@@ -108,10 +108,16 @@ private slots:
     void firmware_flashed_byte_for_byte();
     void firmware_refused_when_tampered();
     void installer_tool_output_verifies_and_installs();
+    void cancelled_app_download_is_no_failure();
+    void cancelled_firmware_download_is_not_answered();
+    void each_download_keeps_to_its_window();
 
 private:
     void serve_signed(const QByteArray& path, const QByteArray& body, int drip_ms = 0);
     std::unique_ptr<CenterModule> make_hub();
+    // A hub streaming from the simulated module, which holds an earlier
+    // firmware; no firmware file is left from an earlier case.
+    std::unique_ptr<CenterModule> make_hub_with_camera();
     void send(CenterModule& hub, UiInteration::UiSigType_e type, const QVariant& value)
     {
         hub.get_ui_interation()->slot_from_ui(type, value);
@@ -181,6 +187,7 @@ void TestUpgrade::initTestCase()
     server_.add("/unsigned/fw.bin", unsigned_route);
 
     serve_signed("/slow/fw.bin", firmware_, 20);
+    serve_signed("/slow/setup.run", firmware_, 20);
 
     TestHttpServer::Route unknown;
     unknown.body = firmware_.left(5000);
@@ -317,6 +324,16 @@ std::unique_ptr<CenterModule> TestUpgrade::make_hub()
     return std::make_unique<CenterModule>();
 }
 
+std::unique_ptr<CenterModule> TestUpgrade::make_hub_with_camera()
+{
+    QFile::remove(QStringLiteral("fw.bin"));
+    auto hub = make_hub();
+    send(*hub, UiInteration::UI_DEV_SIG_SCAN, 0);
+    send(*hub, UiInteration::UI_DEV_SIG_SEL, 0);
+    CmdSim::instance().set_bytes("firmware", "earlier firmware");
+    return hub;
+}
+
 void TestUpgrade::installer_starts_only_when_verified()
 {
     RecordingLauncher launcher;
@@ -372,11 +389,9 @@ void TestUpgrade::installer_runs_for_real()
 
 void TestUpgrade::firmware_flashed_byte_for_byte()
 {
-    auto hub = make_hub();
+    auto hub = make_hub_with_camera();
     QVERIFY(CmdSim::instance().ok());
     QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
-    send(*hub, UiInteration::UI_DEV_SIG_SCAN, 0);
-    send(*hub, UiInteration::UI_DEV_SIG_SEL, 0);
     QVERIFY(hub->transfer().is_streaming());
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
@@ -385,18 +400,15 @@ void TestUpgrade::firmware_flashed_byte_for_byte()
     // One reply, after the flash, carrying its result.
     QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
-    QVERIFY(!values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).isEmpty()); // progress went out
+    // Message 2 is the application window's: the firmware's progress stays off it.
+    QVERIFY(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).isEmpty());
 }
 
 void TestUpgrade::firmware_refused_when_tampered()
 {
-    QFile::remove(QStringLiteral("fw.bin"));
-    auto hub = make_hub();
+    auto hub = make_hub_with_camera();
     QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
-    send(*hub, UiInteration::UI_DEV_SIG_SCAN, 0);
-    send(*hub, UiInteration::UI_DEV_SIG_SEL, 0);
-    const QByteArray before("earlier firmware");
-    CmdSim::instance().set_bytes("firmware", before);
+    const QByteArray before = CmdSim::instance().bytes("firmware");
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/tampered/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
@@ -447,6 +459,69 @@ void TestUpgrade::installer_tool_output_verifies_and_installs()
     install_env.insert(QStringLiteral("THERMIQA_PREFIX"), QDir().absoluteFilePath(QStringLiteral("tool/installed")));
     QVERIFY(!run(QStringLiteral("tool/setup.run"), {}, install_env).isEmpty());
     QCOMPARE(file_bytes(QStringLiteral("tool/installed/qm310_basic/data.txt")), QByteArray("module data\n"));
+}
+
+void TestUpgrade::cancelled_app_download_is_no_failure()
+{
+    RecordingLauncher launcher;
+    platform::set_launcher(&launcher);
+    auto hub = make_hub();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/slow/setup.run"));
+    QTRY_VERIFY_WITH_TIMEOUT(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size() >= 2, 10000);
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 10000);
+    QVariantMap end;
+    for (const QVariant& value : values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE)) {
+        if (value.toMap().contains(QStringLiteral("result"))) {
+            end = value.toMap();
+        }
+    }
+    const QVariantMap cancelled{ { "result", false }, { "cancelled", true } };
+    QCOMPARE(end, cancelled);
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+    QVERIFY(launcher.started.isEmpty());
+    hub.reset();
+    platform::set_launcher(nullptr);
+}
+
+void TestUpgrade::cancelled_firmware_download_is_not_answered()
+{
+    auto hub = make_hub_with_camera();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    const QByteArray before = CmdSim::instance().bytes("firmware");
+    to_ui.clear();
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/slow/fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, QString());
+    QTRY_VERIFY(!QFile::exists(QStringLiteral("fw.bin.part")));
+    // No "false" that would read as a failed flash; the next download runs.
+    QTest::qWait(300);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{});
+    QCOMPARE(CmdSim::instance().bytes("firmware"), before);
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
+}
+
+// While the firmware downloads, the application window's Cancel does not
+// stop it and its Start is refused with an answer of its own.
+void TestUpgrade::each_download_keeps_to_its_window()
+{
+    auto hub = make_hub_with_camera();
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    to_ui.clear();
+    send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/slow/fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, QString());
+    send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/setup.run"));
+    const QVariantMap refused{ { "result", false } };
+    QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE), QList<QVariant>{ refused });
+    QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 60000);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size(), 1); // no firmware progress
 }
 
 QTEST_MAIN(TestUpgrade)

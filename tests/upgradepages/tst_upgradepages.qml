@@ -35,7 +35,9 @@ TestCase {
         return [
             { tag: "megabytes", read: 1000000, total: 5000000, text: "0.95MB/4.77MB" },
             { tag: "kilobytes", read: 300000, total: 600000, text: "292.97KB/585.94KB" },
-            { tag: "bytes", read: 450, total: 900, text: "450B/900B" }
+            { tag: "bytes", read: 450, total: 900, text: "450B/900B" },
+            { tag: "unknown total", read: 245760, total: -1, text: "245760B" },
+            { tag: "no total yet", read: 0, total: 0, text: "0B" }
         ]
     }
 
@@ -45,18 +47,21 @@ TestCase {
 
     function test_replies_data() {
         return [
-            { tag: "offer", text: '{"code":200,"data":{"version":"1.2.4","description":"fixes","downloadUrl":"http://h/fw.bin"}}', offered: true },
-            { tag: "none", text: '{"code":404,"data":{}}', offered: false },
-            { tag: "not json", text: '<html>error</html>', offered: false },
-            { tag: "no data", text: '{"code":200}', offered: false },
-            { tag: "no version", text: '{"code":200,"data":{"downloadUrl":"http://h/fw.bin"}}', offered: false },
-            { tag: "url not text", text: '{"code":200,"data":{"version":"2","downloadUrl":7}}', offered: false },
-            { tag: "code as text", text: '{"code":"200","data":{"version":"2","downloadUrl":"u"}}', offered: false }
+            { tag: "offer", text: '{"code":200,"data":{"version":"1.2.4","description":"fixes","downloadUrl":"http://h/fw.bin"}}', offered: true, state: "offer" },
+            { tag: "none", text: '{"code":404,"data":{}}', offered: false, state: "none" },
+            { tag: "nothing", text: '', offered: false, state: "failed" },
+            { tag: "not json", text: '<html>error</html>', offered: false, state: "failed" },
+            { tag: "not an object", text: '[200]', offered: false, state: "failed" },
+            { tag: "no data", text: '{"code":200}', offered: false, state: "failed" },
+            { tag: "no version", text: '{"code":200,"data":{"downloadUrl":"http://h/fw.bin"}}', offered: false, state: "failed" },
+            { tag: "url not text", text: '{"code":200,"data":{"version":"2","downloadUrl":7}}', offered: false, state: "failed" },
+            { tag: "code as text", text: '{"code":"200","data":{"version":"2","downloadUrl":"u"}}', offered: false, state: "failed" }
         ]
     }
 
     function test_replies(data) {
         compare(Upgrade.parseOffer(data.text) !== null, data.offered)
+        compare(Upgrade.readReply(data.text).state, data.state)
     }
 
     function test_app_page_progress() {
@@ -114,14 +119,17 @@ TestCase {
         verify(start.enabled)
     }
 
-    function test_app_page_keeps_state_on_a_bad_reply() {
+    function test_app_page_says_a_failed_check() {
         var page = createTemporaryObject(app_page, test_case)
         page.version_server = serve(Upgrade.appCheckPath("0.6.9.1"), "not json at all")
         page.get_if_has_upgrade("0.6.9.1")
-        wait(200)
+        tryCompare(findChild(page, "upgrade_app_status"), "text", "check upgrade failed")
         verify(!page.is_have_new_version)
         compare(page.new_ver_num, "")
-        compare(findChild(page, "upgrade_app_status").text, "You are up to date")
+        // A later check that answers "none" is up to date again.
+        page.version_server = serve(Upgrade.appCheckPath("0.6.9.2"), '{"code":404}')
+        page.get_if_has_upgrade("0.6.9.2")
+        tryCompare(findChild(page, "upgrade_app_status"), "text", "You are up to date")
     }
 
     function test_fw_page_outcomes() {

@@ -34,6 +34,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Firmware wirklich aktualisieren?</translation>
     </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -92,6 +96,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
         <translation>Version:</translation>
+    </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
     </message>
 </context>
 <context>

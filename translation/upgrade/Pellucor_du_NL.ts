@@ -34,6 +34,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Weet u zeker dat u de firmware wilt bijwerken?</translation>
     </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Controleren op updates mislukt</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -92,6 +96,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
         <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Controleren op updates mislukt</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Czy na pewno zaktualizować oprogramowanie układowe?</translation>
     </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Nie udało się sprawdzić aktualizacji</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -92,6 +96,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
         <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Nie udało się sprawdzić aktualizacji</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Tem a certeza de que deseja atualizar o firmware?</translation>
     </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Falha ao verificar atualizações</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -92,6 +96,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
         <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>check upgrade failed</source>
+        <translation>Falha ao verificar atualizações</translation>
     </message>
 </context>
 <context>

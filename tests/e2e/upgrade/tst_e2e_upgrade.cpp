@@ -1,0 +1,333 @@
+// The upgrade windows over the real hub: version checks and downloads
+// against a local HTTP service, the windows worked by mouse.
+#include "centermodule.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testhttpserver.h"
+#include "testworkdir.h"
+#include "uiinteration.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const char* const kAppCheck = "/v/vorn5viewer-0.6.9.1-offical-android";
+
+QByteArray offer(const QString& url)
+{
+    return R"({"code":200,"data":{"version":"9.9.9","description":"fixes","downloadUrl":")" + url.toUtf8()
+        + R"("}})";
+}
+
+// Every end of an application download the hub told the window about.
+QList<QVariantMap> app_results(const QSignalSpy& spy)
+{
+    QList<QVariantMap> results;
+    for (const QList<QVariant>& args : spy) {
+        const QVariantMap map = args.at(1).toMap();
+        if (args.at(0).toInt() == UiInteration::UI_SYS_SIG_UPGRADE && map.contains(QStringLiteral("result"))) {
+            results << map;
+        }
+    }
+    return results;
+}
+
+int count_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    int count = 0;
+    for (const QList<QVariant>& args : spy) {
+        count += args.at(0).toInt() == int(type) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestE2eUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void failed_check_says_so_data();
+    void failed_check_says_so();
+    void app_cancel_returns_to_the_offer();
+    void firmware_cancel_returns_to_the_offer();
+    void each_window_takes_its_own_download();
+    void module_channel_follows_each_module();
+
+private:
+    void use_server(const QString& address);
+    // Starts the program, selects the camera and opens the firmware window
+    // from the device window's offer.
+    void open_firmware_offer();
+    QString text_of(const QString& name) const;
+    // A real click on an item of any of the program's windows.
+    bool click(const QString& name);
+    bool select_module(int index);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+    std::unique_ptr<TestHttpServer> server_;
+    QByteArray body_;
+};
+
+void TestE2eUpgrade::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    body_.resize(300 * 1024);
+    for (int i = 0; i < body_.size(); ++i) {
+        body_[i] = char(i * 13);
+    }
+}
+
+void TestE2eUpgrade::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    SimControl::reset_both();
+    server_ = std::make_unique<TestHttpServer>();
+    QVERIFY(server_->isListening());
+    use_server(server_->url(""));
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+}
+
+void TestE2eUpgrade::cleanup()
+{
+    program_.reset();
+    server_.reset();
+    qunsetenv("THERMIQA_SIM_CONFIG");
+}
+
+void TestE2eUpgrade::use_server(const QString& address)
+{
+    QSettings common(QStringLiteral("./Common.ini"), QSettings::IniFormat);
+    common.setValue(QStringLiteral("Upgrade/server"), address);
+}
+
+QString TestE2eUpgrade::text_of(const QString& name) const
+{
+    QObject* object = program_->object(name);
+    return object ? object->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+bool TestE2eUpgrade::click(const QString& name)
+{
+    QQuickItem* item = program_->item(name);
+    if (!item || !item->isVisible() || !item->window()) {
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(item->window())) {
+        return false;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+bool TestE2eUpgrade::select_module(int index)
+{
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    const QString entry = QStringLiteral("device_item_%1").arg(index);
+    if (!program_->click(QStringLiteral("btn_connect_device"))) {
+        return false;
+    }
+    if (!QTest::qWaitFor([&] { return program_->item(entry) && program_->item(entry)->isVisible(); }, 15000)) {
+        return false;
+    }
+    QTest::qWait(100); // the menu is laid out when first drawn
+    return program_->click(entry)
+        && QTest::qWaitFor([&] { return count_of(to_ui, UiInteration::UI_DEV_SIG_START) > 0; }, 20000);
+}
+
+void TestE2eUpgrade::failed_check_says_so_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no service") << false << 200 << QByteArray() << "check upgrade failed";
+    QTest::newRow("error page") << true << 500 << QByteArray("<html>busy</html>") << "check upgrade failed";
+    QTest::newRow("offer without address") << true << 200 << QByteArray(R"({"code":200,"data":{"version":"2"}})")
+                                           << "check upgrade failed";
+    QTest::newRow("no newer version") << true << 200 << QByteArray(R"({"code":404,"data":{}})")
+                                      << "You are up to date";
+}
+
+void TestE2eUpgrade::failed_check_says_so()
+{
+    QFETCH(bool, reachable);
+    QFETCH(int, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, shown);
+    if (reachable) {
+        server_->set_fallback({ status, reply, {}, false, 0 });
+    } else {
+        server_.reset(); // a port nobody listens on any more
+    }
+    QVERIFY(program_->start());
+    QVERIFY(program_->select_camera());
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    if (server_) {
+        QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), shown, 10000);
+    QTest::qWait(200); // no later answer changes it
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), shown);
+    QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
+    QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
+    QVERIFY(check_status);
+    const bool failed = shown != QLatin1String("You are up to date");
+    QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 10000);
+    QTest::qWait(200);
+    QCOMPARE(check_status->isVisible(), failed);
+    QCOMPARE(check_status->property("text").toString(), QStringLiteral("check upgrade failed"));
+    QVERIFY(!info->property("is_have_new_version").toBool());
+}
+
+// Cancel during a download of unknown size: the window is back at its offer
+// and stays there when the hub reports the download's end.
+void TestE2eUpgrade::app_cancel_returns_to_the_offer()
+{
+    TestHttpServer::Route slow { 200, body_, {}, true, 20 };
+    server_->add("/slow/setup.run", slow);
+    server_->add(kAppCheck, { 200, offer(server_->url("/slow/setup.run")), {}, false, 0 });
+    QVERIFY(program_->start());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+
+    // Bytes of an unknown total are shown on their own.
+    const QRegularExpression unknown_size(QStringLiteral("^Now upgrading, [1-9]\\d*B$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(unknown_size.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
+                              qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Cancel"));
+    QVERIFY(click(QStringLiteral("upgrade_app_start")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(app_results(to_ui).size(), 1, 20000);
+    QCOMPARE(app_results(to_ui).first().value(QStringLiteral("cancelled")).toBool(), true);
+    QTest::qWait(200);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+}
+
+void TestE2eUpgrade::open_firmware_offer()
+{
+    QVERIFY(program_->start());
+    QVERIFY(program_->select_camera());
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    QTRY_VERIFY_WITH_TIMEOUT(info->property("is_have_new_version").toBool(), 10000);
+    QVERIFY(click(QStringLiteral("device_info_fw_version_area")));
+    QObject* confirm = program_->object(QStringLiteral("device_info_confirm"));
+    QTRY_VERIFY(confirm->property("opened").toBool());
+    QTest::qWait(100);
+    QVERIFY(click(QStringLiteral("device_info_confirm_confirm")));
+    QObject* fw_news = program_->object(QStringLiteral("upgrade_fw_news"));
+    QTRY_VERIFY(program_->object(QStringLiteral("upgrade_fw_page"))->property("visible").toBool());
+    QTRY_VERIFY(fw_news->property("opened").toBool());
+    QTest::qWait(100);
+    QVERIFY(click(QStringLiteral("upgrade_fw_news_upgrade")));
+    QTRY_VERIFY(!fw_news->property("opened").toBool());
+}
+
+void TestE2eUpgrade::firmware_cancel_returns_to_the_offer()
+{
+    server_->add("/slow/fw.bin", { 200, body_, {}, false, 20 });
+    server_->set_fallback({ 200, offer(server_->url("/slow/fw.bin")), {}, false, 0 });
+    open_firmware_offer();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+    QTRY_COMPARE(text_of(QStringLiteral("upgrade_fw_start")), QStringLiteral("Cancel"));
+    QVERIFY(click(QStringLiteral("upgrade_fw_start")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("fw.bin.part")), 10000);
+    QTest::qWait(300); // the hub has told whatever it tells about the end
+    QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("New version available"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_fw_start")), QStringLiteral("Start"));
+    QVERIFY(!program_->object(QStringLiteral("upgrade_fw_news"))->property("opened").toBool());
+    QVERIFY(program_->item(QStringLiteral("upgrade_fw_close"))->isVisible());
+    QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
+}
+
+// A firmware download runs while the application window is used: its
+// progress does not move that window, and the window's own start, refused
+// while the downloader is busy, is not taken for the firmware's.
+void TestE2eUpgrade::each_window_takes_its_own_download()
+{
+    server_->add("/slow/fw.bin", { 200, body_, {}, false, 15 });
+    server_->set_fallback({ 200, offer(server_->url("/slow/fw.bin")), {}, false, 0 });
+    open_firmware_offer();
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QTest::qWait(100);
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+    QTRY_COMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
+
+    // The firmware download goes on to its end (it is unsigned, so the
+    // module is not flashed) and the application window stays as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(count_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE) > 0, 60000);
+    QVERIFY(server_->requested().contains("/slow/fw.bin.sig"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
+    QCOMPARE(program_->object(QStringLiteral("upgrade_app_page"))->property("processing_num").toDouble(), 0.0);
+    QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"));
+}
+
+// The firmware check asks with the channel of the module at hand: the
+// "Vorn5 Module" channel, then the defaults again for a "Vela256".
+void TestE2eUpgrade::module_channel_follows_each_module()
+{
+    QFile scenario(QStringLiteral("two_modules.ini"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write("[module0]\nname=Module\nchip_sub=0x20\nstreams=YUYV 256x192@25; YUYV 256x384@25 temp\n"
+                   "[module1]\npid=0x5840\nname=Camera\nchip_sub=0x21\n"
+                   "streams=YUYV 256x192@25; YUYV 256x384@25 temp\n");
+    scenario.close();
+    qputenv("THERMIQA_SIM_CONFIG", QFile::encodeName(QFileInfo(scenario).absoluteFilePath()));
+    SimControl::reset_both();
+    QVERIFY(program_->start());
+
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    const QStringList wanted = { QStringLiteral("-vorn5_module-android"), QStringLiteral("-vorn5-android") };
+    for (int module = 0; module < 2; ++module) {
+        QVERIFY(select_module(module));
+        info->setProperty("last_check_url", QString());
+        QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+        QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
+        const QString asked = info->property("last_check_url").toString();
+        QVERIFY2(asked.startsWith(server_->url("/v/fw_vorn5-0.0.")) && asked.endsWith(wanted.at(module)),
+                 qPrintable(asked));
+        QVERIFY(QMetaObject::invokeMethod(info, "hide"));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestE2eUpgrade test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_upgrade.moc"
