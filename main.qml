@@ -284,9 +284,15 @@ Window {
             display_area.painter.real_img_height = value[1]
             break
         case UiInteration.UI_CAP_START:
-            start_thumbnail_animation()
+            // Answered once the file is written: true only for a whole
+            // radiometric snapshot.
             right_menu.snap_done = true
-            show_toast(qsTr("Screenshot saved"))
+            if (value) {
+                start_thumbnail_animation()
+                show_toast(qsTr("Screenshot saved"))
+            } else {
+                show_toast(qsTr("Screenshot failed"))
+            }
             break
         case UiInteration.UI_REC_START:
             recording_indicator.visible = true
@@ -299,12 +305,16 @@ Window {
             })
             break
         case UiInteration.UI_REC_STOP:
+            // The recording's end, whether stopped or failed by itself: only
+            // a saved video is announced (the core tells a failure itself).
             recording_indicator.item_record_timer.stop()
-            start_thumbnail_animation()
             left_menu.rotate_enabled = true
-            show_toast(qsTr("Video saved"))
             recording_indicator.visible = false
             connect_device_menu.rec_status = false
+            if (value) {
+                start_thumbnail_animation()
+                show_toast(qsTr("Video saved"))
+            }
             break
         case UiInteration.UI_OFFLINE_VL_EN:
             offline_menu.dual_light_visible = value

@@ -23,6 +23,11 @@ CenterModule::CenterModule()
     // The user hears of a recording that broke off; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,
             [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });
+    // Every recording's end is answered as its stop, once the file is
+    // closed: saved only when the whole video is in it. A recording that
+    // failed by itself ends the window's indicator this way too.
+    connect(&recording_, &Recording::sig_recording_ended, this,
+            [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
     app_ = nullptr;
     send_image_state_ = true;

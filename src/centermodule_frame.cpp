@@ -302,9 +302,11 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
                                     static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
         packer_first_setup();
-        if (capture_.capture(tjpeg_packer_)) {
+        const bool saved = capture_.capture(tjpeg_packer_);
+        if (saved) {
             thumbnail_image_->send_image(image);
         }
+        send_to_ui(UiInteration::UI_CAP_START, saved);
     }
     if (recording_.is_recording()) {
         // The front end answers with a grab of the display for the video.

@@ -417,9 +417,10 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
     switch (type) {
     case UiInteration::UI_CAP_START:
         if (transfer_.is_streaming()) {
+            // Answered by the frame step once the snapshot is written, with
+            // whether it was.
             capture_.set_image(apply_mirror_rotate(value.value<QImage>()));
             capture_.set_capture(true);
-            send_to_ui(UiInteration::UI_CAP_START, true);
         }
         break;
     case UiInteration::UI_CAP_REMOVE:
@@ -470,8 +471,13 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         break;
     }
     case UiInteration::UI_REC_STOP:
-        recording_.set_record(false);
-        send_to_ui(UiInteration::UI_REC_STOP, true);
+        // A running recording answers when its file is closed (its end
+        // signal); with none running nothing is saved.
+        if (recording_.is_busy()) {
+            recording_.set_record(false);
+        } else {
+            send_to_ui(UiInteration::UI_REC_STOP, false);
+        }
         break;
     case UiInteration::UI_REC_TIME:
         recording_.set_duration(value.toTime());

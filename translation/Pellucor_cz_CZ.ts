@@ -466,6 +466,11 @@
         <translation>Snímek uložen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Snímek se nepodařilo uložit</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Video uloženo</translation>

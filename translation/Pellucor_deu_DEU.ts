@@ -466,6 +466,11 @@
         <translation>Aufnahme gespeichert</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Schnappschuss fehlgeschlagen</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Video gespeichert</translation>

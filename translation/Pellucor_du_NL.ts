@@ -466,6 +466,11 @@
         <translation>Opname opgeslagen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Momentopname mislukt</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Video opgeslagen</translation>

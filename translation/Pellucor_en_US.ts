@@ -466,6 +466,11 @@
         <translation>Screenshot saved</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Screenshot failed</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Video saved</translation>

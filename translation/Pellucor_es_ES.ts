@@ -466,6 +466,11 @@
         <translation>Captura guardada</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Error al guardar la captura</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Vídeo guardado</translation>

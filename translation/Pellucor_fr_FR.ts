@@ -466,6 +466,11 @@
         <translation>Capture enregistrée</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Échec de la capture</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Vidéo enregistrée</translation>

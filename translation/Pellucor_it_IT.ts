@@ -466,6 +466,11 @@
         <translation>Istantanea salvata</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Istantanea non riuscita</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Video salvato</translation>

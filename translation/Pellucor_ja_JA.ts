@@ -466,6 +466,11 @@
         <translation>スナップショットを保存しました</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>スナップショットに失敗しました</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>動画を保存しました</translation>

@@ -466,6 +466,11 @@
         <translation>Zapisano zdjęcie</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Nie udało się zapisać zdjęcia</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Zapisano wideo</translation>

@@ -466,6 +466,11 @@
         <translation>Снимок сохранён</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Не удалось сохранить снимок</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Видео сохранено</translation>

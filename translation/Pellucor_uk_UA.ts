@@ -466,6 +466,11 @@
         <translation>Знімок збережено</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>Не вдалося зберегти знімок</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>Відео збережено</translation>

@@ -466,6 +466,11 @@
         <translation>截圖已儲存</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Screenshot failed</source>
+        <translation>截圖失敗</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Video saved</source>
         <translation>影片已儲存</translation>

@@ -93,20 +93,18 @@ bool Capture::capture(TjpegPacker& packer)
     // The record is packed into the picture in memory and the file written
     // once, as a new file that takes its album name only when whole: a full
     // or read-only disk leaves nothing in the album, and an earlier picture
-    // is never touched. A refused pack (the packer has logged why) or a
-    // disk with room for the picture only leaves the plain JPEG, which
-    // still counts.
+    // is never touched. A snapshot without its record would be a picture
+    // the program cannot measure or open again: a refused pack (the packer
+    // has logged why) fails the snapshot instead of leaving a plain JPEG.
     QByteArray packed;
     const bool pack_ok = packer.pack_jpeg(jpeg, &packed) == 0;
     packer.release_data();
-    bool written = false;
-    if (pack_ok) {
-        written = write_new_file(path, packed, &error);
-        if (!written) {
-            LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
-        }
+    if (!pack_ok) {
+        LOG("error", "Capture::capture %s: the radiometric record was refused", path.toUtf8().constData());
+        fail_capture("cap_photo save fail!");
+        return false;
     }
-    if (!written && !write_new_file(path, jpeg, &error)) {
+    if (!write_new_file(path, packed, &error)) {
         LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;

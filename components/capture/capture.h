@@ -21,8 +21,8 @@ public:
     void set_image(const QImage& image);
     void set_capture(bool on);
     bool is_capture_pending() const;
-    // Saves the kept grab and packs the filled packer into it; true when the
-    // picture was saved (a refused pack still leaves a plain JPEG snapshot).
+    // Saves the kept grab with the filled packer's record in it; true when
+    // the whole radiometric file was written, false (and no file) otherwise.
     bool capture(TjpegPacker& packer);
     int captured_count() const;
     // The last snapshot written, empty before the first.

@@ -12,10 +12,16 @@
 #include <QPainter>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <chrono>
 
 Recording::Recording(QObject* parent)
     : QThread(parent)
+    , now_ns_([] {
+        return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+    })
     , encoder_(std::make_unique<VideoEncoder>())
 {
     // Emitted on the recorder thread; the clean-up runs queued on ours.
@@ -67,6 +73,11 @@ bool Recording::set_path(QString folder)
 {
     folder_ = folder;
     return true;
+}
+
+void Recording::set_clock(std::function<int64_t()> now_ns)
+{
+    now_ns_ = std::move(now_ns);
 }
 
 bool Recording::take_user_stop()
@@ -128,6 +139,7 @@ bool Recording::set_record(bool on)
         }
     }
     thumbnail_path_ = thumbnail_folder + QStringLiteral("/thumbnail_") + name + QStringLiteral(".jpg");
+    video_path_ = video_path;
 
     if (!encoder_->open(QFile::encodeName(video_path).constData(), static_cast<float>(duration_s_), width_,
             height_, fps_)) {
@@ -142,7 +154,7 @@ bool Recording::set_record(bool on)
 
     video_size_ = QSize(width_, height_);
     video_fps_ = fps_;
-    since_first_frame_.invalidate();
+    first_frame_ns_ = -1;
     limit_reached_ = false;
     writes_failed_ = false;
     dropped_frames_ = 0;
@@ -199,15 +211,25 @@ void Recording::push_frame(QImage image)
 
 void Recording::queue_frame(const QImage& image)
 {
-    if (!since_first_frame_.isValid()) {
-        since_first_frame_.start();
-    }
     queued_frame_t frame;
-    frame.slot = since_first_frame_.nsecsElapsed() * video_fps_ / 1000000000;
     frame.image = fit_to_video(image);
+    if (!frame.image.isNull()) {
+        // The video starts with its first picture.
+        const int64_t now_ns = now_ns_();
+        if (first_frame_ns_ < 0) {
+            first_frame_ns_ = now_ns;
+        }
+        frame.slot = std::max<int64_t>(0, now_ns - first_frame_ns_) * video_fps_ / 1000000000;
+    }
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queue_mutex_);
+        // A missing picture stays in the queue, counted as a failed write.
+        if (!frame.image.isNull() && !frame_queue_.isEmpty() && !frame_queue_.last().image.isNull()
+            && frame.slot <= frame_queue_.last().slot) {
+            frame_queue_.last().image = std::move(frame.image);
+            return;
+        }
         if (frame_queue_.size() < kMaxQueuedFrames) {
             frame_queue_.append(std::move(frame));
             queued = true;
@@ -289,11 +311,24 @@ void Recording::slot_stop_cleanup()
         qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
         LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
     }
+    const bool empty = encoder_->frames_written() == 0;
+    if (empty) {
+        // A video without a frame does not play: neither it nor its
+        // thumbnail goes into the album.
+        qDebug("Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
+        LOG("error", "Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
+        QFile::remove(video_path_);
+        QFile::remove(thumbnail_path_);
+    }
+    const bool saved = !writes_failed_ && closed && !empty;
     if (writes_failed_ || !closed) {
         qDebug("Recording ended early, the video keeps what was written before");
         LOG("error", "Recording ended early, the video keeps what was written before");
+    }
+    if (!saved) {
         emit sig_recording_lost();
     }
+    emit sig_recording_ended(saved);
 }
 
 void Recording::wake()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -9,6 +8,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +42,12 @@ public:
     bool is_recording() const { return recording_.load(); }
     // Whether the user stopped a recording since the last call.
     bool take_user_stop();
+    // A recording runs or has not finished its clean-up yet: its end is
+    // still to be told by sig_recording_ended.
+    bool is_busy() const { return recording_.load() || cleanup_pending_; }
+    // The clock pictures are timed by, in nanoseconds (the steady clock by
+    // default); a test steps a clock of its own to place each picture.
+    void set_clock(std::function<int64_t()> now_ns);
 
 signals:
     void sig_recording_finished();
@@ -48,8 +55,12 @@ signals:
     void sig_recording_timeout();
     // On our thread, after the clean-up of a recording that did not end
     // whole: writes failed, or the end of the file could not be written.
-    // What was written before stays a playable video.
+    // What was written before stays a playable video; a recording that
+    // wrote no frame leaves no file.
     void sig_recording_lost();
+    // On our thread, once per recording after its clean-up (after
+    // sig_recording_lost when that came): whether a whole video was saved.
+    void sig_recording_ended(bool saved);
 
 protected:
     void run() override;
@@ -81,17 +92,19 @@ private:
     int fps_ = 25;
     int video_fps_ = 25; // the running recording's rate
     // A picture waiting for the encoder, with the frame interval in which it
-    // arrived, counted from the recording's first picture.
+    // arrived, counted from the recording's first picture. A picture for the
+    // interval of the last one queued takes its place.
     struct queued_frame_t
     {
         QImage image;
         int64_t slot = 0;
     };
     QList<queued_frame_t> frame_queue_;
-    // Since the recording's first picture: frames are timed by when they
-    // come, so that a video fed slower than its rate still lasts as long as
-    // the recording did.
-    QElapsedTimer since_first_frame_;
+    // When the recording's first picture came (-1: none yet): frames are
+    // timed by when they come, so that a video fed slower or faster than its
+    // rate still lasts as long as the recording did.
+    int64_t first_frame_ns_ = -1;
+    std::function<int64_t()> now_ns_;
     std::mutex queue_mutex_; // the queue and the encoder's closing
     // Wakes the thread for a queued picture, a stop or a reached limit.
     std::condition_variable queue_changed_;
@@ -103,6 +116,7 @@ private:
     bool stopped_by_user_ = false;
     bool thumbnail_written_ = false;
     QString thumbnail_path_;
+    QString video_path_;
     std::unique_ptr<VideoEncoder> encoder_;
     // A recording has started and its clean-up has not run yet.
     bool cleanup_pending_ = false;

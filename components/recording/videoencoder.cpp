@@ -237,6 +237,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     height_ = height;
     pending_slot_ = 0;
     next_slot_ = 0;
+    frames_written_ = 0;
     return true;
 }
 
@@ -263,8 +264,11 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     const AVRational rate = codec_->framerate;
     const int64_t interval_90k = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den));
     const int64_t bound_90k = static_cast<int64_t>(limit_s_) * kTicksPerSecond + kTicksPerSecond / rate.num;
-    const int64_t at = std::max(slot, next_slot_);
-    if ((at + 1) * interval_90k > bound_90k) {
+    // A picture for the interval of the one still waiting replaces it; its
+    // interval has already passed the length limit's check.
+    const bool replaces = slot >= 0 && pending_ >= 0 && slot <= pending_slot_;
+    const int64_t at = replaces ? pending_slot_ : std::max(slot, next_slot_);
+    if (!replaces && (at + 1) * interval_90k > bound_90k) {
         qDebug("record video meet the video duration:%f", static_cast<double>(limit_s_));
         limit_passed = true;
         // The picture before stood until this one came, as far as the limit.
@@ -273,8 +277,9 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     }
 
     // This picture is staged and converted on the worker while the previous
-    // one is encoded here; both are done before the call returns.
-    const int target = pending_ == 0 ? 1 : 0;
+    // one is encoded here; both are done before the call returns. A
+    // replacing picture is converted over the waiting one.
+    const int target = replaces ? pending_ : (pending_ == 0 ? 1 : 0);
     AVFrame* const converted = frames_[target].get();
     worker_->start([this, rgb, stride, row_bytes, converted] {
         // The encoder has let go of this picture by now; should it still
@@ -293,10 +298,13 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         converted_rows_
             = sws_scale(scaler_.get(), source, source_stride, 0, height_, converted->data, converted->linesize);
     });
-    const bool previous_sent = pending_ < 0 || send_pending(at);
+    const bool previous_sent = replaces || pending_ < 0 || send_pending(at);
     worker_->wait();
     if (converted_rows_ <= 0) {
         report_status("sws_scale", converted_rows_);
+        if (replaces) {
+            pending_ = -1; // what waited may be half overwritten
+        }
         return false;
     }
     pending_ = target;
@@ -350,6 +358,7 @@ bool VideoEncoder::write_ready_packets()
             report_status("av_interleaved_write_frame", status);
             return false;
         }
+        ++frames_written_;
     }
 }
 

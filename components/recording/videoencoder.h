@@ -36,10 +36,12 @@ public:
     // `rgb` holds height rows of width RGB24 pixels, `stride_bytes` apart
     // (0: rows packed at width × 3); it is read before the call returns.
     // `slot` is the frame interval, counted from 0 at the video's start, in
-    // which the picture was shown; negative, or not after the previous
-    // picture's, means the next interval. A picture stands until the next
-    // one's interval: over a gap it is repeated, so the video keeps its
-    // constant rate and lasts as long as the pictures were shown.
+    // which the picture was shown; negative means the next interval. A
+    // picture for the interval of the one still waiting to be encoded (or an
+    // earlier one) replaces it: pictures coming faster than the rate do not
+    // stretch the video. A picture stands until the next one's interval:
+    // over a gap it is repeated, so the video keeps its constant rate and
+    // lasts as long as the pictures were shown.
     // Sets `limit_passed` and encodes nothing once the frame would end after
     // the length limit (the previous picture then stands up to the limit).
     // The picture is converted to YUV on a thread of its own while the
@@ -55,6 +57,9 @@ public:
     bool close();
 
     bool is_open() const { return output_ != nullptr; }
+    // Frames that went into the file since the last open (kept after close):
+    // a video without any does not play.
+    int64_t frames_written() const { return frames_written_; }
 
 private:
     struct SwsDeleter
@@ -98,6 +103,7 @@ private:
     int pending_ = -1; // the converted picture not yet encoded, or -1
     int64_t pending_slot_ = 0; // its frame interval
     int64_t next_slot_ = 0; // the first interval after the pictures handed in
+    int64_t frames_written_ = 0;
     // The picture is copied here first: the scaler's vector code reads a
     // little past the end of its source rows, which must stay inside memory
     // that is ours.

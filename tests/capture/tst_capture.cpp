@@ -41,6 +41,18 @@ void touch(const QString& path)
     file.write("x");
 }
 
+// Fills the packer as a streamed frame of 16 x 12 does; the packer lets go
+// of it after every snapshot.
+void fill_frame(TjpegPacker& packer)
+{
+    static const std::vector<uint16_t> temperature(16 * 12, 4800);
+    static const std::vector<uint8_t> grey(16 * 12 * 2, 90);
+    packer.set_image_org_type(4);
+    packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.data()), 16, 12, temperature.size() * 2,
+        8, 16);
+    packer.set_data_info(0, grey.data(), 16, 12, grey.size(), 5, 8);
+}
+
 } // namespace
 
 class TestCapture : public QObject
@@ -220,11 +232,12 @@ void TestCapture::two_requests_give_one_picture()
     capture.set_capture(true);
     QTest::qWait(20); // the re-arming timer runs meanwhile
     TjpegPacker packer;
-    QVERIFY(capture.capture(packer)); // nothing to pack: a plain JPEG remains
+    fill_frame(packer);
+    QVERIFY(capture.capture(packer));
     QVERIFY(!capture.is_capture_pending());
     QTest::qWait(20);
     QVERIFY(!capture.is_capture_pending());
-    QVERIFY(capture.capture(packer));
+    QVERIFY(capture.capture(packer)); // not armed: nothing to do
     QCOMPARE(QDir(QStringLiteral("album2")).entryList({"*.jpg"}, QDir::Files).size(), 1);
     QCOMPARE(finished.count(), 1);
 }
@@ -302,10 +315,12 @@ void TestCapture::counts_and_intervals()
     capture.set_image(QImage(8, 8, QImage::Format_RGB888));
     capture.set_capture(true);
     TjpegPacker packer;
+    fill_frame(packer);
     QVERIFY(capture.capture(packer));
     QCOMPARE(capture.captured_count(), 1);
     QTRY_VERIFY(capture.is_capture_pending());
     QTest::qWait(2); // a new millisecond for the second file name
+    fill_frame(packer);
     QVERIFY(capture.capture(packer));
     QCOMPARE(capture.captured_count(), 2);
     QTest::qWait(10);

@@ -238,9 +238,11 @@ void TestDiskFailures::save_over_keeps_the_permissions()
 void TestDiskFailures::snapshot_on_a_full_disk_data()
 {
     QTest::addColumn<qint64>("room");
-    QTest::addColumn<bool>("taken"); // a plain JPEG counts as the snapshot
+    QTest::addColumn<bool>("taken"); // only a whole radiometric file counts
     QTest::newRow("no room for the picture") << qint64(8192) << false;
-    QTest::newRow("room for the picture, not for the record") << jpeg_size(test_grab()) + 64 * 1024 << true;
+    QTest::newRow("room for the picture, not for the record") << jpeg_size(test_grab()) + 64 * 1024 << false;
+    QTest::newRow("about 60 KB free") << qint64(60 * 1024) << false;
+    QTest::newRow("room for all") << qint64(1536 * 1024) << true;
 }
 
 void TestDiskFailures::snapshot_on_a_full_disk()
@@ -267,14 +269,22 @@ void TestDiskFailures::snapshot_on_a_full_disk()
     const QStringList files = everything_in(album);
     QCOMPARE(files.size(), taken ? 2 : 1);
     if (taken) {
-        // Whole: an independent decoder reads the plain JPEG to the end.
+        // Whole: an independent decoder reads it to the end, and the program
+        // opens it again with its record.
         QProcess djpeg;
         djpeg.start(QStringLiteral("djpeg"), { QStringLiteral("-pnm"), capture.last_file() });
         QVERIFY(djpeg.waitForFinished(30000));
         QCOMPARE(djpeg.exitCode(), 0);
         QVERIFY(djpeg.readAllStandardError().isEmpty());
+        Tjpeg_AllData_t record;
+        std::memset(&record, 0, sizeof(record));
+        TjpegUnpacker unpacker;
+        QCOMPARE(unpacker.unpack_file(capture.last_file(), &record), 0);
+        QVERIFY(record.temp_data);
+        unpacker.unpack_release(&record);
+    } else {
+        QVERIFY(log_content().mid(log_before.size()).contains("No space left on device"));
     }
-    QVERIFY(log_content().mid(log_before.size()).contains("No space left on device"));
 }
 
 void TestDiskFailures::save_over_on_a_full_disk_data()

@@ -252,9 +252,11 @@ void TestHandlers::capture_only_while_streaming()
     hub_->preview_start();
     to_ui.clear();
     send(UiInteration::UI_CAP_START, grab);
-    QCOMPARE(types_of(to_ui), (QList<int>{46}));
-    QCOMPARE(to_ui.at(0).at(1).toBool(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1, 10000);
+    // Answered by the next frame, once the snapshot is written.
+    QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_CAP_START).isValid(), 10000);
+    QCOMPARE(types_of(to_ui).count(46), 1);
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), true);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1);
     hub_->preview_stop();
     hub_->transfer().stream_stop();
     hub_->transfer().close();
@@ -352,13 +354,17 @@ void TestHandlers::recording_through_the_relay_data()
     QTest::addColumn<int>("rotation_before"); // degrees, sent with 19 before 51
     QTest::addColumn<int>("rotation_during"); // degrees, then 51 again while recording; -1: none
     QTest::addColumn<bool>("null_grabs");      // the front end's grabs are no pictures
+    QTest::addColumn<int>("grabs");            // pictures sent for each grab request
     QTest::addColumn<QByteArray>("video");     // what ffprobe reads
-    QTest::newRow("upright") << 0 << -1 << false << QByteArray("h264,768,576");
-    QTest::newRow("turned by 90") << 90 << -1 << false << QByteArray("h264,576,768");
-    QTest::newRow("turned by 270") << 270 << -1 << false << QByteArray("h264,576,768");
+    QTest::newRow("upright") << 0 << -1 << false << 1 << QByteArray("h264,768,576");
+    QTest::newRow("turned by 90") << 90 << -1 << false << 1 << QByteArray("h264,576,768");
+    QTest::newRow("turned by 270") << 270 << -1 << false << 1 << QByteArray("h264,576,768");
     // A second 51 brings another size; the running video keeps its own.
-    QTest::newRow("51 again after turning") << 0 << 90 << false << QByteArray("h264,768,576");
-    QTest::newRow("grabs that are no pictures") << 0 << -1 << true << QByteArray();
+    QTest::newRow("51 again after turning") << 0 << 90 << false << 1 << QByteArray("h264,768,576");
+    QTest::newRow("grabs that are no pictures") << 0 << -1 << true << 1 << QByteArray();
+    // Pictures at four times the frame rate: the video still lasts as long
+    // as the recording did.
+    QTest::newRow("four pictures a frame") << 0 << -1 << false << 4 << QByteArray("h264,768,576");
 }
 
 void TestHandlers::recording_through_the_relay()
@@ -366,6 +372,7 @@ void TestHandlers::recording_through_the_relay()
     QFETCH(int, rotation_before);
     QFETCH(int, rotation_during);
     QFETCH(bool, null_grabs);
+    QFETCH(int, grabs);
     QFETCH(QByteArray, video);
     QDir(QStringLiteral("videos")).removeRecursively();
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
@@ -380,16 +387,22 @@ void TestHandlers::recording_through_the_relay()
     send(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, rotation_before);
     // The front end answers every grab request with a picture of the display.
     int answered = 0;
+    QElapsedTimer since_first_grab;
     connect(hub_->get_ui_interation(), &UiInteration::sig_to_ui, this,
-            [this, &answered, null_grabs](UiInteration::UiSigType_e type, QVariant) {
+            [this, &answered, &since_first_grab, null_grabs, grabs](UiInteration::UiSigType_e type, QVariant) {
                 if (type == UiInteration::UI_REC_ONE_FRAME) {
-                    QImage grab;
-                    if (!null_grabs) {
-                        grab = QImage(512, 384, QImage::Format_RGB32);
-                        grab.fill(QColor::fromHsv((answered * 7) % 360, 200, 200));
+                    if (!since_first_grab.isValid()) {
+                        since_first_grab.start();
+                    }
+                    for (int i = 0; i < grabs; ++i) {
+                        QImage grab;
+                        if (!null_grabs) {
+                            grab = QImage(512, 384, QImage::Format_RGB32);
+                            grab.fill(QColor::fromHsv((answered * 7 + i) % 360, 200, 200));
+                        }
+                        send(UiInteration::UI_REC_ONE_FRAME, grab);
                     }
                     ++answered;
-                    send(UiInteration::UI_REC_ONE_FRAME, grab);
                 }
             });
     QSignalSpy thumbnail(hub_->thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
@@ -409,6 +422,17 @@ void TestHandlers::recording_through_the_relay()
         QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().is_recording(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{QStringLiteral("Recording failed")}, 15000);
         QVERIFY(answered >= 11);
+        // The recording ends as not saved, without waiting for a stop, and
+        // leaves no video that cannot play.
+        QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
+        QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+        QCOMPARE(QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(QStringLiteral("videos/thumbnail")).entryList(QDir::Files), QStringList());
+        // A stop after the end saves nothing either.
+        to_ui.clear();
+        send(UiInteration::UI_REC_STOP, 0);
+        QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+        QVERIFY(reply(to_ui, UiInteration::UI_REC_STOP).isValid());
         hub_->preview_stop();
         hub_->transfer().stream_stop();
         hub_->transfer().close();
@@ -420,8 +444,13 @@ void TestHandlers::recording_through_the_relay()
         send(UiInteration::UI_REC_START, true);
         QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(answered >= 25, 15000);
+    // Past 25 grabs with room for a stream's jitter: the video's frames
+    // follow time, one an interval.
+    QTRY_VERIFY_WITH_TIMEOUT(answered >= 30, 15000);
+    const qint64 recorded_ms = since_first_grab.elapsed();
     send(UiInteration::UI_REC_STOP, 0);
+    // Answered once the video is closed.
+    QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
     QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() >= 1, 15000); // the first frame after the stop
     hub_->preview_stop();
@@ -442,6 +471,10 @@ void TestHandlers::recording_through_the_relay()
     QCOMPARE(fields.mid(0, 3).join(','), video);
     // Every grab answered while recording is in the video, none failed.
     QVERIFY2(fields.at(3).toInt() >= 25, fields.at(3).constData());
+    // No more frames than the recording's time holds at 25 a second (the
+    // stream's rate), however many pictures came.
+    QVERIFY2(fields.at(3).toInt() <= recorded_ms * 25 / 1000 + 2,
+             qPrintable(QStringLiteral("%1 frames in %2 ms").arg(fields.at(3).constData()).arg(recorded_ms)));
     QVERIFY(QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
     hub_->transfer().stream_stop();
     hub_->transfer().close();

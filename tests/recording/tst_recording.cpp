@@ -9,17 +9,28 @@
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 
 using namespace recording_test;
 
 namespace {
 
 const QSize kVideo(256, 192);
-// Frames are timed by when they come. At this rate pictures pushed in a row
-// come well within one frame interval of each other, even on a slow machine
-// and after the first one's thumbnail, so each is one frame of the video.
+// Frames are timed by when they come; most cases give the recorder a clock
+// that moves on by one frame interval with each picture, so that each is one
+// frame of the video however slowly the machine pushes them. The cases on
+// timing use the real clock.
 constexpr int kSteadyFps = 2;
+
+std::function<int64_t()> stepped_clock(int fps)
+{
+    const int64_t step_ns = (1000000000 + fps - 1) / fps;
+    auto now_ns = std::make_shared<int64_t>(0);
+    return [now_ns, step_ns] { return std::exchange(*now_ns, *now_ns + step_ns); };
+}
 
 // Counts the recorder's signals on this thread, after its own clean-up
 // (connected first) has run.
@@ -32,7 +43,9 @@ public:
         connect(&recording, &Recording::sig_recording_failed, this, [this] { ++failed; });
         connect(&recording, &Recording::sig_recording_timeout, this, [this] { ++timeouts; });
         connect(&recording, &Recording::sig_recording_lost, this, [this] { ++lost; });
+        connect(&recording, &Recording::sig_recording_ended, this, [this](bool saved) { ended_saved << saved; });
     }
+    QList<bool> ended_saved; // sig_recording_ended, in order
     int lost = 0;
     int finished = 0;
     int failed = 0;
@@ -50,8 +63,11 @@ QString thumbnail_of(const QString& folder, const QString& video)
     return folder + QStringLiteral("/thumbnail/thumbnail_") + video + QStringLiteral(".jpg");
 }
 
-void prepare(Recording& recording, const QString& folder, int fps = 25)
+void prepare(Recording& recording, const QString& folder, int fps = 25, bool real_time = false)
 {
+    if (!real_time) {
+        recording.set_clock(stepped_clock(fps));
+    }
     QVERIFY(recording.set_path(folder));
     QVERIFY(recording.set_size(kVideo.width(), kVideo.height()));
     QVERIFY(recording.set_fps(fps));
@@ -63,6 +79,39 @@ void push(Recording& recording, int count, QSize size = kVideo)
     for (int i = 0; i < count; ++i) {
         recording.push_frame(test_picture(size, i));
     }
+}
+
+// Pictures pushed by a timer every `interval_ms`, on the real clock, until
+// `done` says so; returns how many went and when the last one went (from
+// the first).
+struct Paced
+{
+    int pushed = 0;
+    qint64 last_ms = 0;
+};
+
+Paced push_paced(Recording& recording, int interval_ms, const std::function<bool(const Paced&)>& done)
+{
+    Paced run;
+    QElapsedTimer since_first;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(interval_ms);
+    QObject::connect(&timer, &QTimer::timeout, &recording, [&] {
+        if (run.pushed == 0) {
+            since_first.start();
+        }
+        run.last_ms = since_first.elapsed();
+        recording.push_frame(test_picture(kVideo, run.pushed++));
+        if (done(run)) {
+            timer.stop();
+        }
+    });
+    timer.start();
+    if (!QTest::qWaitFor([&timer] { return !timer.isActive(); }, 120000)) {
+        timer.stop(); // the caller finds too few pictures
+    }
+    return run;
 }
 
 // While it lives and the suite runs as the superuser, file access is
@@ -100,6 +149,10 @@ private slots:
     void stop_drains_queued_frames();
     void length_limit_ends_recording();
     void slow_pictures_keep_real_time();
+    void fast_pictures_keep_real_time_data();
+    void fast_pictures_keep_real_time();
+    void nothing_written_leaves_no_file_data();
+    void nothing_written_leaves_no_file();
     void start_failures_data();
     void start_failures();
     void encoder_refusal_leaves_no_file();
@@ -150,6 +203,7 @@ void TestRecording::records_video_and_thumbnail()
     QCOMPARE(outcome.finished, 1);
     QCOMPARE(outcome.failed, 0);
     QCOMPARE(outcome.timeouts, 0);
+    QCOMPARE(outcome.ended_saved, QList<bool> { true });
 
     const QString video = videos(folder).value(0);
     QVERIFY(QRegularExpression(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$")).match(video).hasMatch());
@@ -217,26 +271,11 @@ void TestRecording::slow_pictures_keep_real_time()
     const QString folder = QStringLiteral("album_slow");
     Recording recording;
     Outcome outcome(recording);
-    prepare(recording, folder);
+    prepare(recording, folder, 25, true);
     QVERIFY(recording.set_record(true));
-    QElapsedTimer since_first;
-    qint64 last_ms = 0;
-    int pushed = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(100);
-    connect(&timer, &QTimer::timeout, &recording, [&] {
-        if (pushed == 0) {
-            since_first.start();
-        }
-        last_ms = since_first.elapsed();
-        recording.push_frame(test_picture(kVideo, pushed));
-        if (++pushed == 11) {
-            timer.stop();
-        }
-    });
-    timer.start();
-    QTRY_VERIFY_WITH_TIMEOUT(pushed == 11, 30000);
+    const Paced run = push_paced(recording, 100, [](const Paced& so_far) { return so_far.pushed == 11; });
+    const qint64 last_ms = run.last_ms;
+    QCOMPARE(run.pushed, 11);
     QVERIFY(recording.set_record(false));
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
     QCOMPARE(outcome.failed, 0);
@@ -249,6 +288,83 @@ void TestRecording::slow_pictures_keep_real_time()
              qPrintable(QStringLiteral("%1 frames, want %2").arg(probe.frames).arg(expected_frames)));
     QVERIFY2(qAbs(probe.duration_s - expected_frames / 25.0) <= 0.06,
              qPrintable(QStringLiteral("%1 s, want %2 s").arg(probe.duration_s).arg(expected_frames / 25.0)));
+}
+
+void TestRecording::fast_pictures_keep_real_time_data()
+{
+    QTest::addColumn<int>("interval_ms");
+    QTest::addColumn<int>("length_ms");
+    QTest::newRow("twice the rate") << 20 << 2000;
+    // As after a camera is pulled, when the frame thread repeats its last
+    // frame every 10 ms.
+    QTest::newRow("four times the rate") << 10 << 4000;
+}
+
+// Pictures that come faster than the 25 a second of the video: one picture
+// an interval goes in, so the video lasts as long as the recording did.
+void TestRecording::fast_pictures_keep_real_time()
+{
+    QFETCH(int, interval_ms);
+    QFETCH(int, length_ms);
+    const QString folder = QStringLiteral("album_fast_") + QString::number(interval_ms);
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder, 25, true);
+    QVERIFY(recording.set_record(true));
+    const Paced run
+        = push_paced(recording, interval_ms, [length_ms](const Paced& so_far) { return so_far.last_ms >= length_ms; });
+    const qint64 last_ms = run.last_ms;
+    const int pushed = run.pushed;
+    QVERIFY(last_ms >= length_ms);
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.ended_saved, QList<bool> { true });
+    const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
+    QVERIFY(probe.ok);
+    // The last picture's interval ends the video; a loaded machine may have
+    // pushed fewer pictures than asked, never more than their time allows.
+    const double expected_s = (last_ms * 25 / 1000 + 1) / 25.0;
+    QVERIFY2(qAbs(probe.duration_s - expected_s) <= 0.1,
+             qPrintable(QStringLiteral("%1 s for %2 pictures in %3 ms, want %4 s")
+                            .arg(probe.duration_s).arg(pushed).arg(last_ms).arg(expected_s)));
+    QVERIFY(probe.frames <= last_ms * 25 / 1000 + 2);
+}
+
+void TestRecording::nothing_written_leaves_no_file_data()
+{
+    QTest::addColumn<int>("missing"); // pictures that are no picture
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("only missing pictures") << 15 << true;
+    QTest::newRow("stopped before any picture") << 0 << false;
+}
+
+// A recording that wrote no frame leaves neither an unplayable video nor a
+// thumbnail in the album, and does not end as saved.
+void TestRecording::nothing_written_leaves_no_file()
+{
+    QFETCH(int, missing);
+    QFETCH(bool, fails);
+    const QString folder = QStringLiteral("album_empty_") + QString::number(missing);
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    QCOMPARE(videos(folder).size(), 1);
+    for (int i = 0; i < missing; ++i) {
+        recording.push_frame(QImage());
+    }
+    if (!fails) {
+        QVERIFY(recording.set_record(false));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.failed, fails ? 1 : 0);
+    QCOMPARE(outcome.ended_saved, QList<bool> { false });
+    QCOMPARE(outcome.lost, 1);
+    QVERIFY(!recording.is_busy());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(folder + QStringLiteral("/thumbnail")).entryList(QDir::Files), QStringList());
+    QVERIFY(log.contains("Recording wrote no frame"));
 }
 
 void TestRecording::start_failures_data()
@@ -349,6 +465,7 @@ void TestRecording::failed_writes()
     QCOMPARE(outcome.finished, fails ? 0 : 1);
     QCOMPARE(log.contains("[error] recording error!"), fails);
     QCOMPARE(outcome.lost, fails ? 1 : 0);
+    QCOMPARE(outcome.ended_saved, QList<bool> { !fails });
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(!recording.is_recording());
     // Whatever was written before is a closed, readable video.
@@ -406,6 +523,7 @@ void TestRecording::cut_by_a_full_disk_stays_playable()
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
     QCOMPARE(outcome.failed, 1);
     QCOMPARE(outcome.lost, 1);
+    QCOMPARE(outcome.ended_saved, QList<bool> { false });
     // What was written before the disk filled plays: whole seconds of it.
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
     QVERIFY(probe.ok);
@@ -495,11 +613,9 @@ void TestRecording::pictures_of_other_sizes_fit_the_video()
     Recording recording;
     Outcome outcome(recording);
     prepare(recording, folder);
-    // Twice as wide as high: shown whole, black above and below. At one
-    // frame a second the pictures come within one interval of each other
-    // (the first writes the thumbnail, the others are scaled), so each is
-    // one frame of the video.
+    // Twice as wide as high: shown whole, black above and below.
     QVERIFY(recording.set_fps(1));
+    recording.set_clock(stepped_clock(1));
     const QImage pictures[] = { test_picture(QSize(400, 200), 0, QImage::Format_ARGB32),
                                 test_picture(QSize(255, 191), 1),
                                 test_picture(QSize(1024, 768), 2, QImage::Format_RGB32),

@@ -57,6 +57,8 @@ private slots:
     void picture_ending_at_a_page_edge_data();
     void picture_ending_at_a_page_edge();
     void missing_picture_and_closed_encoder();
+    void pictures_for_a_taken_interval_replace_data();
+    void pictures_for_a_taken_interval_replace();
     void close_twice_and_reopen();
 
 private:
@@ -324,6 +326,48 @@ void TestVideoEncoder::missing_picture_and_closed_encoder()
     QCOMPARE(feed(encoder, QSize(64, 48), 3), 3);
     encoder.close();
     QCOMPARE(probe_video(QStringLiteral("missing.mp4")).frames, 3);
+}
+
+void TestVideoEncoder::pictures_for_a_taken_interval_replace_data()
+{
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("three for the first interval") << QList<int> { 0, 0, 0 } << 1;
+    QTest::newRow("four an interval") << QList<int> { 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2 } << 3;
+    // A late picture takes the place of the one waiting; over a gap the
+    // waiting one is repeated.
+    QTest::newRow("late and after a gap") << QList<int> { 0, 1, 1, 0, 3 } << 4;
+}
+
+// Pictures that come faster than the rate do not make the video longer: a
+// picture for an interval already taken replaces the one waiting for it.
+void TestVideoEncoder::pictures_for_a_taken_interval_replace()
+{
+    QFETCH(QList<int>, intervals);
+    QFETCH(int, frames);
+    const QSize size(64, 48);
+    const QString path = QStringLiteral("replaced_%1.mp4").arg(intervals.size());
+    VideoEncoder encoder;
+    QVERIFY(encoder.open(QFile::encodeName(path).constData(), 10.0f, size.width(), size.height(), 25));
+    for (int i = 0; i < intervals.size(); ++i) {
+        // The last picture of each interval is blue, the ones it replaced red.
+        const bool last_of_slot = i + 1 == intervals.size() || intervals.at(i + 1) != intervals.at(i);
+        QImage picture(size, QImage::Format_RGB888);
+        picture.fill(last_of_slot ? Qt::blue : Qt::red);
+        bool limit_passed = true;
+        QVERIFY(encoder.encode_frame(picture.constBits(), limit_passed, picture.bytesPerLine(), intervals.at(i)));
+        QVERIFY(!limit_passed);
+    }
+    QVERIFY(encoder.close());
+    QCOMPARE(encoder.frames_written(), int64_t(frames));
+    const VideoProbe probe = probe_video(path);
+    QVERIFY(probe.ok);
+    QCOMPARE(probe.frames, frames);
+    QVERIFY2(qAbs(probe.duration_s - frames / 25.0) <= 0.03, qPrintable(QString::number(probe.duration_s)));
+    const QImage first = decode_first_frame(path, size);
+    QVERIFY(!first.isNull());
+    const QColor shown = first.pixelColor(32, 24);
+    QVERIFY2(shown.blue() > 150 && shown.red() < 90, qPrintable(shown.name()));
 }
 
 void TestVideoEncoder::close_twice_and_reopen()

@@ -3,6 +3,7 @@
 // window over the hub and the simulated camera.
 #include "centermodule.h"
 #include "launcher.h"
+#include "mediaprobe.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -69,6 +70,7 @@ private slots:
     void snapshot_to_report();
     void recording_to_player();
     void second_report_keeps_its_fields();
+    void failures_on_a_full_album_disk();
 
 private:
     void select_camera();
@@ -427,6 +429,66 @@ void TestE2eMedia::second_report_keeps_its_fields()
         }
         QTRY_VERIFY(!program_->object(QStringLiteral("report_popup"))->property("visible").toBool());
     }
+}
+
+// The album on a small disk: a snapshot with about 60 KB free, then a
+// recording the disk fills under. Each ends as failed in the window, with a
+// toast that says so, and leaves nothing that looks saved.
+void TestE2eMedia::failures_on_a_full_album_disk()
+{
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("small_album"));
+    const recording_test::SmallDisk disk(folder, 6 * 1024 * 1024);
+    if (!disk.mounted()) {
+        QSKIP("no permission to mount a small tmpfs");
+    }
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    // What the album page sends for a chosen folder.
+    relay->slot_from_ui(UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(folder).toString());
+    QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
+    QVERIFY(toast);
+
+    disk.fill(60 * 1024);
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CAP_START), 10000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), false);
+    QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Screenshot failed"));
+    QCOMPARE(QDir(folder).entryList({ QStringLiteral("Cap_*") }, QDir::Files | QDir::Hidden), QStringList());
+
+    // Room to start a recording, then a disk that fills a moment later.
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+    disk.fill(3 * 1024 * 1024);
+    to_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 10000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
+    QTRY_VERIFY(indicator->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_ONE_FRAME), 10000);
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+    disk.fill(16 * 1024);
+    // The core tells the failure and ends the recording as not saved; the
+    // indicator stops without waiting for the user.
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 60000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Recording failed"));
+    QTRY_VERIFY(!indicator->isVisible());
+    QVERIFY(!program_->object(QStringLiteral("item_record_timer"))->property("running").toBool());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("Recording failed"));
+    // A stop pressed now saves nothing either.
+    to_ui.clear();
+    relay->slot_from_ui(UiInteration::UI_REC_STOP, 0);
+    QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_STOP));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+    QTest::qWait(200);
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("Recording failed"));
+    // Whatever stayed of the video plays.
+    for (const QString& video : QDir(folder).entryList({ QStringLiteral("Rec_*.mp4") }, QDir::Files)) {
+        const recording_test::VideoProbe probe = recording_test::probe_video(QDir(folder).filePath(video));
+        QVERIFY2(probe.ok && probe.frames > 0, qPrintable(video));
+    }
+    program_.reset(); // the program lets go of the disk before it goes
 }
 
 int main(int argc, char** argv)

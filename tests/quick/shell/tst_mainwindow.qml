@@ -194,6 +194,36 @@ TestCase {
         compare(item("toast").text, "Video saved")
     }
 
+    // The core's end of a recording that failed: its toast, then the stop
+    // answered false. The indicator stops; nothing says the video was saved.
+    function test_recording_that_failed_ends_unsaved() {
+        ui_interation.emit_to_ui(UiInteration.UI_REC_START, true)
+        item("connect_device_menu").rec_status = true // as its button does
+        var indicator = item("recording_indicator")
+        verify(indicator.item_record_timer.running)
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_COMMON_TOAST, "Recording failed")
+        ui_interation.emit_to_ui(UiInteration.UI_REC_STOP, false)
+        verify(!indicator.visible)
+        verify(!indicator.item_record_timer.running)
+        compare(item("toast").text, "Recording failed")
+        compare(item("connect_device_menu").rec_status, false)
+    }
+
+    // 46 is answered once the snapshot is written, with whether it was.
+    function test_snapshot_reply_data() {
+        return [
+            { tag: "saved", saved: true, text: "Screenshot saved" },
+            { tag: "failed", saved: false, text: "Screenshot failed" }
+        ]
+    }
+
+    function test_snapshot_reply(data) {
+        item("right_menu").snap_done = false
+        ui_interation.emit_to_ui(UiInteration.UI_CAP_START, data.saved)
+        compare(item("toast").text, data.text)
+        verify(item("right_menu").snap_done)
+    }
+
     function test_language_reply_marks_the_entry() {
         ui_interation.emit_to_ui(UiInteration.UI_SYS_SIG_SWITCH_LANG, "Русский")
         compare(item("top_menu").current_language, "Русский")
