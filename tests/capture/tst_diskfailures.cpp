@@ -251,6 +251,7 @@ void TestDiskFailures::snapshot_on_a_full_disk()
     QFETCH(bool, taken);
     require_small_disk();
     const QString album = QDir(small_).filePath(QStringLiteral("album"));
+    QDir(album).removeRecursively();
     QDir().mkpath(album);
     const QString earlier = QDir(album).filePath(QStringLiteral("Cap_20260101_000000_000.jpg"));
     QVERIFY(make_snapshot_file(earlier));
