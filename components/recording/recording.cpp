@@ -311,7 +311,11 @@ void Recording::slot_stop_cleanup()
         qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
         LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
     }
-    const bool empty = encoder_->frames_written() == 0;
+    // A video cut short may hold no frame even after frames went to the
+    // muxer: the disk can fill before the first fragment is whole.
+    const bool empty = encoder_->frames_written() == 0
+        || ((writes_failed_ || !closed)
+            && !VideoEncoder::has_readable_frame(QFile::encodeName(video_path_).constData()));
     if (empty) {
         // A video without a frame does not play: neither it nor its
         // thumbnail goes into the album.

@@ -83,6 +83,7 @@ VideoEncoder::~VideoEncoder()
 bool VideoEncoder::open(const char* path, float limit_s, int width, int height, int fps)
 {
     close();
+    frames_written_ = 0;
     if (path == nullptr || fps <= 0) {
         qDebug("VideoEncoder::open no path or invalid fps:%d", fps);
         LOG("error", "VideoEncoder::open no path or invalid fps:%d", fps);
@@ -237,7 +238,6 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     height_ = height;
     pending_slot_ = 0;
     next_slot_ = 0;
-    frames_written_ = 0;
     return true;
 }
 
@@ -411,4 +411,20 @@ bool VideoEncoder::close()
     width_ = 0;
     height_ = 0;
     return whole;
+}
+
+bool VideoEncoder::has_readable_frame(const char* path)
+{
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path, nullptr, nullptr) < 0) {
+        return false;
+    }
+    AVPacket* packet = av_packet_alloc();
+    bool found = false;
+    if (packet) {
+        found = av_read_frame(input, packet) >= 0 && packet->size > 0;
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&input);
+    return found;
 }

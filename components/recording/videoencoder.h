@@ -60,6 +60,9 @@ public:
     // Frames that went into the file since the last open (kept after close):
     // a video without any does not play.
     int64_t frames_written() const { return frames_written_; }
+    // Whether a video file holds a frame a reader can take out of it: a file
+    // cut short by a full disk may end before its first whole fragment.
+    static bool has_readable_frame(const char* path);
 
 private:
     struct SwsDeleter
