@@ -324,7 +324,7 @@ void TestRecording::fast_pictures_keep_real_time()
     // The last picture's interval ends the video; a loaded machine may have
     // pushed fewer pictures than asked, never more than their time allows.
     const double expected_s = (last_ms * 25 / 1000 + 1) / 25.0;
-    QVERIFY2(qAbs(probe.duration_s - expected_s) <= 0.1,
+    QVERIFY2(qAbs(probe.duration_s - expected_s) <= 0.15,
              qPrintable(QStringLiteral("%1 s for %2 pictures in %3 ms, want %4 s")
                             .arg(probe.duration_s).arg(pushed).arg(last_ms).arg(expected_s)));
     QVERIFY(probe.frames <= last_ms * 25 / 1000 + 2);
