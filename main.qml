@@ -295,6 +295,14 @@ Window {
             }
             break
         case UiInteration.UI_REC_START:
+            if (!value) {
+                // Refused (the previous video still closing, no room): the
+                // indicator that the record button showed goes again.
+                recording_indicator.visible = false
+                left_menu.rotate_enabled = true
+                connect_device_menu.rec_status = false
+                break
+            }
             recording_indicator.visible = true
             recording_indicator.initTime = 0
             recording_indicator.item_record_timer.start()

@@ -90,6 +90,11 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
+    // A snapshot asked for is answered: no frame will come to take it.
+    if (capture_.is_capture_pending()) {
+        capture_.cancel();
+        send_to_ui(UiInteration::UI_CAP_START, false);
+    }
 }
 
 const uint8_t* CenterModule::current_temp_plane(size_t* bytes) const

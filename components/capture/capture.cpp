@@ -50,6 +50,13 @@ bool Capture::is_capture_pending() const
     return armed_ && left_ > 0;
 }
 
+void Capture::cancel()
+{
+    timer_.stop();
+    armed_ = false;
+    left_ = 0;
+}
+
 void Capture::time_out()
 {
     if (left_ > 0 && timer_.isActive()) {

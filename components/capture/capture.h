@@ -21,6 +21,8 @@ public:
     void set_image(const QImage& image);
     void set_capture(bool on);
     bool is_capture_pending() const;
+    // Drops a request no frame will come for (the source stopped).
+    void cancel();
     // Saves the kept grab with the filled packer's record in it; true when
     // the whole radiometric file was written, false (and no file) otherwise.
     bool capture(TjpegPacker& packer);

@@ -257,7 +257,17 @@ void TestHandlers::capture_only_while_streaming()
     QCOMPARE(types_of(to_ui).count(46), 1);
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), true);
     QCOMPARE(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1);
+
+    // A request the stream stops before: answered as not taken. Frames come
+    // queued, so none can be taken between the two calls.
+    to_ui.clear();
+    send(UiInteration::UI_CAP_START, grab);
     hub_->preview_stop();
+    QCOMPARE(types_of(to_ui).count(46), 1);
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
+    QVERIFY(!hub_->capture().is_capture_pending());
+    QTest::qWait(200);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1);
     hub_->transfer().stream_stop();
     hub_->transfer().close();
 }

@@ -209,6 +209,16 @@ TestCase {
         compare(item("connect_device_menu").rec_status, false)
     }
 
+    function test_refused_recording_start_shows_no_indicator() {
+        var indicator = item("recording_indicator")
+        item("connect_device_menu").rec_status = true // as its button does
+        indicator.visible = true
+        ui_interation.emit_to_ui(UiInteration.UI_REC_START, false)
+        verify(!indicator.visible)
+        verify(!indicator.item_record_timer.running)
+        compare(item("connect_device_menu").rec_status, false)
+    }
+
     // 46 is answered once the snapshot is written, with whether it was.
     function test_snapshot_reply_data() {
         return [
