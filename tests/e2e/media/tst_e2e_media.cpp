@@ -356,10 +356,17 @@ void TestE2eMedia::type_into(const QString& name, const QString& text)
     QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), input));
     QVERIFY(program_->click(input));
     QTRY_VERIFY(input->hasActiveFocus());
-    for (const QChar c : text) {
-        QTest::keyClick(program_->window(), c.toLatin1());
+    // One key at a time, each seen in the input before the next.
+    for (int i = 0; i < text.size(); ++i) {
+        QVERIFY2(input->hasActiveFocus(),
+                 qPrintable(QStringLiteral("focus moved to %1 after \"%2\"")
+                                .arg(program_->window()->activeFocusItem()
+                                         ? program_->window()->activeFocusItem()->objectName()
+                                         : QStringLiteral("nothing"),
+                                     text.left(i))));
+        QTest::keyClick(program_->window(), text.at(i).toLatin1());
+        QTRY_COMPARE(input->property("text").toString(), text.left(i + 1));
     }
-    QTRY_COMPARE(input->property("text").toString(), text);
 }
 
 // Two reports of one picture: the details and the comment typed for the
