@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disparitystate.h"
 #include "fusion.h"
 #include "fusionadjuster.h"
 #include "rectifiedmap.h"
@@ -83,9 +84,10 @@ struct FusionContext
     // The VL map's window is not yet cut at the current disparity: a
     // disparity chosen before a picture is fused costs one cut, not two.
     bool window_stale = false;
-    // What the maps were made from, and the table they gave.
+    // What the maps were made from, and the table and disparity state they gave.
     RectifyKey key;
     std::vector<float> table;
+    DisparityState state;
 };
 
 } // namespace fusion

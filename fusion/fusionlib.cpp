@@ -74,7 +74,7 @@ void retire(std::unique_ptr<FusionContext> context)
         kept->key = context->key;
         kept->vl_map = std::move(context->vl_map);
         kept->ir_map = std::move(context->ir_map);
-        kept->state = fusion_disparity_state;
+        kept->state = context->state;
         kept->table = std::move(context->table);
         kept->pictures = std::move(context->pictures);
         retired_maps = std::move(kept);
@@ -139,6 +139,9 @@ int fusion_init(int vl_rows, int vl_cols, int ir_rows, int ir_cols, int out_rows
             max_distance, context->table.data(), capacity, *context->vl_map, *context->ir_map);
         context->table.resize(static_cast<std::size_t>(n));
     }
+    // The state this context's maps were made with, kept with them when the
+    // context retires: by then a newer context may have set its own.
+    context->state = fusion_disparity_state;
     context->table_length = static_cast<int>(context->table.size());
     if (distance_table) {
         std::copy(context->table.begin(), context->table.end(), distance_table);
@@ -304,10 +307,11 @@ void fusion_version(char* buffer)
 }
 
 fusion_calibration_e fusion_check_calibration(const cali_result_t* calibration, int vl_rows, int vl_cols,
-    int ir_rows, int ir_cols, int out_rows, int out_cols, float min_distance, float max_distance)
+    int ir_rows, int ir_cols, int out_rows, int out_cols, float min_distance, float max_distance,
+    int table_capacity)
 {
     if (!calibration || vl_rows <= 0 || vl_cols <= 0 || ir_rows <= 0 || ir_cols <= 0 || out_rows <= 0
-        || out_cols <= 0 || !(min_distance > 0.0f) || !(max_distance >= min_distance)) {
+        || out_cols <= 0 || !(min_distance > 0.0f) || !(max_distance >= min_distance) || table_capacity < 1) {
         return fusion_calibration_e::BadPictureSize;
     }
     const cali_result_t& k = *calibration;
@@ -347,7 +351,11 @@ fusion_calibration_e fusion_check_calibration(const cali_result_t* calibration, 
     if (!(a.x_max > a.x_min) || !(a.y_max > a.y_min) || !std::isfinite(g.out.f) || !(g.out.f > 0.0)) {
         return fusion_calibration_e::NoCommonArea;
     }
-    if (!std::isfinite(g.fB) || g.max_disparity > kFusionMaxDisparity || g.min_disparity < 0) {
+    // Disparities past the table's last entry are never asked for, so the
+    // map is built only up to that one.
+    const long long reachable
+        = std::min<long long>(g.max_disparity, static_cast<long long>(g.min_disparity) + table_capacity - 1);
+    if (!std::isfinite(g.fB) || reachable > kFusionMaxDisparity || g.min_disparity < 0) {
         return fusion_calibration_e::DisparityTooLarge;
     }
     return fusion_calibration_e::Usable;

@@ -31,7 +31,8 @@ void fusion_set_mode(int mode);
 void fusion_set_weight(int weight);
 void fusion_set_gain(int gain);
 void fusion_set_palette(const char* name);
-// Clamps to the disparity range, shifts the VL map; the distance it stands for.
+// Clamps to the disparity range the distance table reaches, shifts the VL
+// map; the distance it stands for.
 double fusion_set_disparity(int disparity);
 void fusion_enable_temperature_window(bool enable);
 void fusion_set_temperature_window(uint16_t low, uint16_t high);
@@ -57,12 +58,15 @@ enum class fusion_calibration_e : int {
     NoBaseline, // a translation of length 0
     NotARotation, // R is not a rotation
     NoCommonArea, // the two pictures share no area
-    DisparityTooLarge, // the disparity range exceeds kFusionMaxDisparity
+    DisparityTooLarge, // a disparity the table reaches exceeds kFusionMaxDisparity
 };
-// The largest disparity (pixels) a calibration may need at the minimum
-// distance: it bounds the extended VL map the rectification keeps.
+// The largest disparity (pixels) the extended VL map is built for: it bounds
+// the memory a rectification keeps. A table of table_capacity entries reaches
+// the disparities from the minimum to the minimum + table_capacity - 1 (or
+// the maximum, when that is smaller); only those must fit.
 constexpr int kFusionMaxDisparity = 512;
 fusion_calibration_e fusion_check_calibration(const cali_result_t* calibration, int vl_rows, int vl_cols,
-    int ir_rows, int ir_cols, int out_rows, int out_cols, float min_distance, float max_distance);
+    int ir_rows, int ir_cols, int out_rows, int out_cols, float min_distance, float max_distance,
+    int table_capacity);
 // A short text for a check's result, for log lines.
 const char* fusion_calibration_text(fusion_calibration_e result);

@@ -383,7 +383,6 @@ int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cal
     state.fB = g.fB;
     state.minimum = g.min_disparity;
     state.maximum = g.max_disparity;
-    state.margin = g.max_disparity + 10;
     state.baseline_along_x = g.baseline_along_x;
 
     int n = 0;
@@ -395,6 +394,10 @@ int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cal
             table[i] = static_cast<float>(state.fB / (state.minimum + i));
         }
     }
+    // A disparity is chosen through the table: the map needs to hold only
+    // those the table reaches, which keeps a long baseline's map small.
+    state.reachable = n >= 1 ? state.minimum + n - 1 : state.maximum;
+    state.margin = state.top() + 10;
 
     const double* T = calibration->T;
     const bool offset_at_margin = g.baseline_along_x ? T[0] > 0 : T[1] > 0;

@@ -76,12 +76,14 @@ void rectify_geometry(int vl_rows, int vl_cols, int ir_rows, int ir_cols, int ou
 // Fills the IR map and the extended VL map for the maps' output grid,
 // overwrites the disparity state, writes the distance table (entry 0 the
 // maximum distance, entry i the distance of disparity minimum + i) and
-// leaves the VL map at the minimum disparity. Returns the table length.
+// leaves the VL map at the minimum disparity. The VL map holds the
+// disparities the table reaches (up to minimum + length - 1). Returns the
+// table length.
 int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cali_result_t* calibration,
     const fusion_affine_t* affine, float min_distance, float max_distance, float* table, int capacity,
     RectifiedMap& vl_map, RectifiedMap& ir_map);
 
-// Shifts the VL map to disparity d clamped to the rectified range; returns
+// Shifts the VL map to disparity d clamped to the range the map holds; returns
 // the distance of the applied disparity.
 double apply_disparity(int d, RectifiedMap& vl_map);
 // The first half of apply_disparity: makes d, clamped, the current disparity

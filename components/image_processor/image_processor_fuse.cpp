@@ -256,7 +256,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
         return -1;
     }
     const fusion_calibration_e check = fusion_check_calibration(
-        &calibration, vl_rows, vl_cols, ir_rows, ir_cols, rows, cols, kMinDistance, kMaxDistance);
+        &calibration, vl_rows, vl_cols, ir_rows, ir_cols, rows, cols, kMinDistance, kMaxDistance, kTableCapacity);
     if (check != fusion_calibration_e::Usable) {
         LOG("error", "fuse_file calibration refused (%s): the infrared picture is shown",
             fusion_calibration_text(check));

@@ -117,12 +117,14 @@ private slots:
     void distanceTable_data();
     void distanceTable();
     void disparityIsClamped();
+    void longBaselineMapHoldsWhatTheTableReaches();
     void rescaleKeepsTheCentredPicture_data();
     void rescaleKeepsTheCentredPicture();
     void contextLife();
     void modeNumbersOutsideTheFourKeepTheMode_data();
     void modeNumbersOutsideTheFourKeepTheMode();
     void reusedMapsGiveTheSamePicture();
+    void initOverALiveContextKeepsEachStateWithItsMaps();
     void keptRastersFollowTheirSources();
     void adjuster();
     void calibrationChecks_data();
@@ -455,6 +457,45 @@ void TestFusionRectify::disparityIsClamped()
     QCOMPARE(fusion_max_disparity(), hi);
 }
 
+// A 66 mm baseline needs more disparities than a table of 200 entries
+// reaches: the map is built for those the table reaches, a larger request
+// stops at the table's last one, and the picture there is the one a map of
+// the whole range gives.
+void TestFusionRectify::longBaselineMapHoldsWhatTheTableReaches()
+{
+    const cali_result_t k = calibration(0.02, -0.066);
+    std::vector<uint8_t> vl = ramp(480 * 640, 3);
+    std::vector<uint8_t> ir = ramp(192 * 256, 1);
+    std::vector<float> table(1000);
+    const auto render = [&](int capacity, int disparity) {
+        std::vector<fusion_pixel_t> out(540 * 720);
+        fusion_init(480, 640, 192, 256, 540, 720, &k, &kIdentity, 0.2f, 4.0f, table.data(), capacity);
+        fusion_set_mode(0);
+        const double distance = fusion_set_disparity(disparity);
+        fusion_process(vl.data(), ir.data(), nullptr, out.data());
+        return std::make_pair(distance, out);
+    };
+    const auto whole = render(1000, 0);
+    const int lo = fusion_min_disparity();
+    const int hi = fusion_max_disparity();
+    const double fB = fusion_disparity_state.fB;
+    QVERIFY2(hi - lo + 1 > 200, qPrintable(QStringLiteral("%1..%2").arg(lo).arg(hi)));
+    QCOMPARE(fusion_disparity_state.margin, hi + 10);
+    const int last = lo + 199;
+    const auto at_last = render(1000, last);
+
+    const auto beyond = render(200, hi);
+    QCOMPARE(fusion_min_disparity(), lo);
+    QCOMPARE(fusion_max_disparity(), hi); // the range itself is the calibration's
+    QCOMPARE(fusion_disparity_state.margin, last + 10);
+    QCOMPARE(fusion_disparity_state.current, last);
+    QCOMPARE(beyond.first, fB / last);
+    QCOMPARE(table[199], float(fB / last));
+    QVERIFY(std::memcmp(beyond.second.data(), at_last.second.data(), at_last.second.size() * 4) == 0);
+    QVERIFY(std::memcmp(beyond.second.data(), whole.second.data(), whole.second.size() * 4) != 0);
+    fusion_release();
+}
+
 void TestFusionRectify::rescaleKeepsTheCentredPicture_data()
 {
     QTest::addColumn<double>("width");
@@ -578,6 +619,32 @@ void TestFusionRectify::reusedMapsGiveTheSamePicture()
     QVERIFY(std::memcmp(first.data(), shifted.data(), first.size() * 4) != 0);
 }
 
+// fusion_init over a live context retires it with its own disparity state:
+// made again from the same inputs, it reports its own range, not that of
+// the context that replaced it.
+void TestFusionRectify::initOverALiveContextKeepsEachStateWithItsMaps()
+{
+    const cali_result_t a = calibration();
+    const cali_result_t c = calibration(0.02, -0.015);
+    float table[200];
+    const int n_a = fusion_init(480, 640, 192, 256, 540, 720, &a, &kIdentity, 0.2f, 4.0f, table, 200);
+    const int lo_a = fusion_min_disparity();
+    const int hi_a = fusion_max_disparity();
+    const std::vector<float> table_a(table, table + n_a);
+    fusion_init(48, 64, 24, 32, 30, 40, &c, &kIdentity, 0.2f, 4.0f, table, 200); // no release between
+    const int lo_c = fusion_min_disparity();
+    const int hi_c = fusion_max_disparity();
+    QVERIFY(lo_c != lo_a && hi_c != hi_a);
+    const int n_again = fusion_init(480, 640, 192, 256, 540, 720, &a, &kIdentity, 0.2f, 4.0f, table, 200);
+    QCOMPARE(fusion_min_disparity(), lo_a);
+    QCOMPARE(fusion_max_disparity(), hi_a);
+    QCOMPARE(fusion_disparity_state.current, lo_a);
+    QCOMPARE(n_again, n_a);
+    QCOMPARE(std::vector<float>(table, table + n_again), table_a);
+    QCOMPARE(fusion_set_disparity(hi_a + 1), fusion_disparity_state.fB / hi_a);
+    fusion_release();
+}
+
 // A context that takes over the retired maps keeps their remapped pictures
 // too; each render from changed inputs must still equal one made afresh
 // (a table capacity of its own makes the maps again).
@@ -660,6 +727,11 @@ void TestFusionRectify::calibrationChecks_data()
     };
     row("usable", -1, 0, fusion_calibration_e::Usable);
     row("translation in millimetres", 9, -30.0, fusion_calibration_e::DisparityTooLarge);
+    // 27 to 530 pixels at this output, beyond the cap, but the table reaches
+    // only 27 to 226.
+    row("75 mm baseline", 9, -0.075, fusion_calibration_e::Usable);
+    // Its minimum alone (520 pixels) is past what the map holds.
+    row("1.5 m baseline", 9, -1.5, fusion_calibration_e::DisparityTooLarge);
     row("VL focal length 0", 12, 0.0, fusion_calibration_e::BadFocalLength);
     row("IR focal length negative", 13, -245.0, fusion_calibration_e::BadFocalLength);
     row("not a number", 4, std::nan(""), fusion_calibration_e::NotFinite);
@@ -678,10 +750,10 @@ void TestFusionRectify::calibrationChecks()
     if (field >= 0) {
         (&k.R[0])[field] = value;
     }
-    QCOMPARE(int(fusion_check_calibration(&k, 480, 640, 192, 256, 1080, 1440, 0.2f, 4.0f)), expected);
+    QCOMPARE(int(fusion_check_calibration(&k, 480, 640, 192, 256, 1080, 1440, 0.2f, 4.0f, 200)), expected);
     cali_result_t none = calibration();
     none.T[0] = none.T[1] = none.T[2] = 0;
-    QCOMPARE(fusion_check_calibration(&none, 480, 640, 192, 256, 1080, 1440, 0.2f, 4.0f),
+    QCOMPARE(fusion_check_calibration(&none, 480, 640, 192, 256, 1080, 1440, 0.2f, 4.0f, 200),
         fusion_calibration_e::NoBaseline);
 }
 
