@@ -326,22 +326,6 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
 }
 
-namespace {
-
-// The fusion strength stored in a file (0 to 256) as the percent the front
-// end shows, rounded half up. A file comes from outside: a value that is not
-// a number counts as 0, and one outside the range is held to it.
-int stored_strength_percent(float ratio)
-{
-    if (std::isnan(ratio)) {
-        return 0;
-    }
-    const float held = std::min(std::max(ratio, 0.0f), 256.0f);
-    return static_cast<int>(std::floor(held / 2.56f + 0.5f));
-}
-
-} // namespace
-
 void CenterModule::open_picture(const QString& path)
 {
     preview_stop();
@@ -366,8 +350,12 @@ void CenterModule::open_picture(const QString& path)
     transfer_.iso_color_enable(1);
     if (record.ir.data_size > 0 && record.vl.data_size > 0) {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
-        send_to_ui(UiInteration::UI_SIG_SET_DUAL_DISP, static_cast<float>(record.offset_adjustment));
-        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH, stored_strength_percent(record.fusion_intensity_ratio));
+        // The sliders show what the fused picture was rendered with; a press
+        // that sends the same values again renders nothing new.
+        fusion_distance_ = transfer_.fusion_distance();
+        fusion_strength_ = transfer_.fusion_strength_percent();
+        send_to_ui(UiInteration::UI_SIG_SET_DUAL_DISP, fusion_distance_);
+        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH, fusion_strength_);
     } else {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
     }

@@ -21,9 +21,11 @@ function distanceText(position) {
     return (position * (4 - 0.2) + 0.2).toFixed(1)
 }
 
-// Fusion strength of a slider position 0..1: 0 to 100, truncated.
+// Fusion strength of a slider position 0..1: 0 to 100, truncated. A whole
+// percent the core set (position 0.29) is that percent, not the one below
+// it that the binary fraction would truncate to.
 function strengthValue(position) {
-    return Math.floor(position * 100)
+    return Math.floor(position * 100 + 1e-6)
 }
 
 // Item keys ("P0", "L1", ...) of the four shape kinds in a result list.

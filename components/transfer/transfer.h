@@ -125,6 +125,8 @@ public:
     void clear_temp_measure_shape_info();
     const ImageProcessor& image_processor() const { return processor_; }
     int fusion_strength() const { return fusion_strength_; }
+    // The strength as the offline bar's percent, 0 to 100.
+    int fusion_strength_percent() const { return fusion_strength_percent_; }
     float fusion_distance() const { return fusion_distance_; }
     int mix_mode() const { return mix_mode_; }
 
@@ -183,6 +185,7 @@ private:
     ImageProcessor processor_;
     float fusion_distance_ = 0.0f;
     int32_t fusion_strength_ = 0; // 0 to 256
+    int fusion_strength_percent_ = 0;
     int32_t mix_mode_ = 1;
     std::unique_ptr<uint8_t[]> raw_buffer_;
     bool streaming_ = false;

@@ -29,6 +29,32 @@ constexpr int kMixShowInfraredB = 5;
 constexpr unsigned long kFusedFramePauseMs = 50;
 constexpr unsigned long kInfraredFramePauseMs = 20;
 constexpr int kStrengthMax = 256;
+// The offline bar's fusion distance slider: 0.2 to 4 m in steps of 0.1.
+constexpr float kDistanceMin = 0.2f;
+constexpr float kDistanceMax = 4.0f;
+
+// The fusion distance stored in a file as the slider shows it: held to the
+// slider's range and rounded to its one decimal. A file comes from outside:
+// a value that is not a number counts as the slider's start.
+float shown_distance(float stored)
+{
+    if (std::isnan(stored)) {
+        return kDistanceMin;
+    }
+    const float held = std::min(std::max(stored, kDistanceMin), kDistanceMax);
+    return static_cast<float>(std::round(static_cast<double>(held) * 10.0) / 10.0);
+}
+
+// The fusion strength stored in a file (0 to 256) as the percent the slider
+// shows, rounded half up; not a number counts as 0.
+int shown_strength_percent(float ratio)
+{
+    if (std::isnan(ratio)) {
+        return 0;
+    }
+    const float held = std::min(std::max(ratio, 0.0f), float(kStrengthMax));
+    return static_cast<int>(std::floor(held / 2.56f + 0.5f));
+}
 
 bool has_block(uint64_t size, const void* data)
 {
@@ -215,6 +241,11 @@ bool Transfer::openfile(const QString& path)
 
     if (check.vl) {
         processor_.set_dual_palette(record_.image_cur_color);
+        // The file's own distance and strength, as the offline bar will show
+        // them, from the first fused picture on.
+        fusion_distance_ = shown_distance(record_.offset_adjustment);
+        fusion_strength_percent_ = shown_strength_percent(record_.fusion_intensity_ratio);
+        fusion_strength_ = fusion_strength_percent_ * kStrengthMax / 100;
         render_fused();
     }
     return true;
@@ -373,6 +404,7 @@ bool Transfer::fusion_strength_set(int percent)
         DEV_LOG("warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
     }
     // Whole steps of 2.56 per percent, exactly: 100 % is 256.
+    fusion_strength_percent_ = held;
     fusion_strength_ = held * kStrengthMax / 100;
     record_.fusion_intensity_ratio = static_cast<float>(fusion_strength_);
     return render_fused();

@@ -164,6 +164,8 @@ private slots:
     void damagedCalibration();
     void transferBufferFollowsTheRule();
     void hubSwitchesModeDistanceAndStrength();
+    void firstFusedPictureUsesTheStoredDistanceAndStrength_data();
+    void firstFusedPictureUsesTheStoredDistanceAndStrength();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -455,6 +457,70 @@ void TestFusionFile::hubSwitchesModeDistanceAndStrength()
     check_shown(fused, "strength 30 %");
     QCOMPARE(hub.transfer().fusion_strength(), 76);
     hub.preview_stop();
+}
+
+void TestFusionFile::firstFusedPictureUsesTheStoredDistanceAndStrength_data()
+{
+    QTest::addColumn<int>("ui_mode");
+    QTest::addColumn<int>("library_mode");
+    QTest::newRow("MIX") << 2 << 3;
+    QTest::newRow("SPO") << 3 << 2;
+}
+
+// The file stores 1.5 m and strength 128 (50 %): the sliders are set to
+// them, and the first picture of a fused mode is rendered with exactly
+// these, not with the plain infrared picture of strength 0 and the
+// registration of another distance.
+void TestFusionFile::firstFusedPictureUsesTheStoredDistanceAndStrength()
+{
+    QFETCH(int, ui_mode);
+    QFETCH(int, library_mode);
+    const QString file = sample(QStringLiteral("dual_0210_150cm.jpg"));
+    CenterModule hub;
+    UiInteration* ui = hub.get_ui_interation();
+    QSignalSpy to_ui(ui, &UiInteration::sig_to_ui);
+    ui->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QUrl::fromLocalFile(file).toString());
+    QVERIFY(hub.transfer().is_file_opened());
+    const auto sent = [&](UiInteration::UiSigType_e type) {
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() == int(type)) {
+                return args.at(1);
+            }
+        }
+        return QVariant();
+    };
+    QCOMPARE(sent(UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
+    QCOMPARE(sent(UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
+
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_MODE, ui_mode);
+    const int before = refresh.count();
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= before + 2, 20000);
+    const QImage picture = shown(hub.display_image()).convertToFormat(QImage::Format_RGB888);
+    hub.preview_stop();
+
+    // The same file rendered on its own, with the hub's palette and window.
+    Record record(file);
+    QVERIFY(record.ok);
+    const auto render_at = [&](int mode, float distance, int strength) {
+        ImageProcessor processor;
+        processor.set_dual_palette(record.r.image_cur_color);
+        processor.enable_temperature_window(1);
+        Picture p;
+        ImageProcessor::fused_size(record.r, p.rows, p.cols);
+        p.rgb.assign(ImageProcessor::fused_bytes(record.r), 0);
+        Tjpeg_AllData_t copy;
+        std::memcpy(&copy, &record.r, sizeof(copy));
+        p.result = processor.fuse_file(copy, mode, distance, strength, p.rgb.data());
+        fusion_release();
+        return QImage(p.rgb.data(), p.cols, p.rows, p.cols * 3, QImage::Format_RGB888).copy();
+    };
+    const QImage stored = render_at(library_mode, 1.5f, 128);
+    const QImage infrared = render_at(1, 1.5f, 128);
+    QCOMPARE(picture.size(), stored.size());
+    QVERIFY(stored != infrared);
+    QVERIFY(picture != infrared);
+    QVERIFY(picture == stored);
 }
 
 QTEST_MAIN(TestFusionFile)

@@ -97,7 +97,8 @@ Item {
                 { tag: "distance start", position: 0, distance: "0.2", strength: 0 },
                 { tag: "distance end", position: 1, distance: "4.0", strength: 100 },
                 { tag: "1.5 m", position: 1.3 / 3.8, distance: "1.5", strength: 34 },
-                { tag: "strength truncated", position: 0.559, distance: "2.3", strength: 55 }
+                { tag: "strength truncated", position: 0.559, distance: "2.3", strength: 55 },
+                { tag: "whole percent from the core", position: 29 / 100, distance: "1.3", strength: 29 }
             ]
         }
         function test_slider_texts(data) {
