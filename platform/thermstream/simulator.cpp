@@ -714,10 +714,15 @@ void Simulator::render(uint32_t frame, uint8_t* raw) const
             }
         }
     }
-    const uint8_t counter[4] = { static_cast<uint8_t>(frame), static_cast<uint8_t>(frame >> 8),
-        static_cast<uint8_t>(frame >> 16), static_cast<uint8_t>(frame >> 24) };
-    std::memcpy(raw, counter, 4);
-    std::memcpy(raw + pixels * 2 - 4, counter, 4);
+    // The frame counter rides in the second byte of the first and the last
+    // four pixels (chroma, or the high byte of a 16-bit pixel), which no
+    // grey plane reads: the picture itself stays the scene's.
+    const size_t tail = pixels * 2 - 8;
+    for (int k = 0; k < 4 && pixels >= 4; ++k) {
+        const uint8_t byte = static_cast<uint8_t>(frame >> (8 * k));
+        raw[2 * k + 1] = byte;
+        raw[tail + 2 * k + 1] = byte;
+    }
 }
 
 int Simulator::fault_status(Clock::time_point now, Clock::time_point* wake) const

@@ -103,5 +103,6 @@ typedef int (*thermsim_cmd_write_log_fn)(thermsim_cmd_write_t* out, int max);
 } // extern "C"
 
 // Every frame's picture half starts and ends with the frame counter (32 bits,
-// little-endian, in the first and the last four bytes), so a torn frame shows
-// two different counters.
+// little-endian, one byte in the odd byte of each of the first and of the
+// last four pixels: chroma, never the grey), so a torn frame shows two
+// different counters.

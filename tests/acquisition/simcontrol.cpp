@@ -122,16 +122,26 @@ void SimControl::reset_both()
     basic().reset();
 }
 
-uint32_t frame_counter_head(const uint8_t* image)
+namespace {
+
+// The counter's four bytes sit in the odd bytes of four 2-byte pixels.
+uint32_t counter_at(const uint8_t* pixels)
 {
     uint32_t counter = 0;
-    std::memcpy(&counter, image, sizeof(counter));
+    for (int k = 0; k < 4; ++k) {
+        counter |= uint32_t(pixels[2 * k + 1]) << (8 * k);
+    }
     return counter;
+}
+
+} // namespace
+
+uint32_t frame_counter_head(const uint8_t* image)
+{
+    return counter_at(image);
 }
 
 uint32_t frame_counter_tail(const uint8_t* image, size_t image_size)
 {
-    uint32_t counter = 0;
-    std::memcpy(&counter, image + image_size - sizeof(counter), sizeof(counter));
-    return counter;
+    return counter_at(image + image_size - 8);
 }

@@ -53,6 +53,7 @@ private:
     thermsim_register_log_fn register_log_ = nullptr;
 };
 
-// Frame counter carried in the first and the last four bytes of a picture.
+// Frame counter carried in the first and the last four pixels of a picture
+// (their odd bytes).
 uint32_t frame_counter_head(const uint8_t* image);
 uint32_t frame_counter_tail(const uint8_t* image, size_t image_size);

@@ -1,7 +1,8 @@
 // The hub's live frame path against the simulated camera: preview start and
 // stop, false colour on the display object, the statistics cadence, a
 // restart that keeps counting, a stop with frames still queued, and a
-// snapshot taken from the stream.
+// snapshot taken from the stream, the picture's corners, and the colour
+// bar's stretch over the simulated scene.
 #include "centermodule.h"
 #include "imageprovider.h"
 #include "showimage.h"
@@ -9,8 +10,11 @@
 #include "testworkdir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -45,6 +49,8 @@ private slots:
     void snapshot_from_the_stream();
     void start_without_a_source();
     void hub_destroyed_while_streaming();
+    void corners_show_the_scene();
+    void stretch_keeps_the_body_in_colour();
 
 private:
     void open_camera(CenterModule& hub);
@@ -238,6 +244,79 @@ void TestFramePath::hub_destroyed_while_streaming()
     QCoreApplication::processEvents();
     QTest::qWait(100);
     QCOMPARE(CenterModule::frame_count(), after);
+}
+
+// The corners of a live picture show the room there, as the pixels one row
+// inward do: nothing of the frame's own bookkeeping reaches the picture.
+void TestFramePath::corners_show_the_scene()
+{
+    CenterModule hub;
+    open_camera(hub);
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    hub.preview_start();
+    for (int i = 0; i < 5; ++i) {
+        const int seen = refresh.count();
+        QTRY_VERIFY_WITH_TIMEOUT(refresh.count() > seen, 10000);
+        const QImage picture = shown(hub.display_image());
+        const int w = picture.width();
+        const int h = picture.height();
+        QVERIFY(w >= 4 && h >= 4);
+        // The room changes along x only; the two pixels of each corner
+        // against the two beside them one row inward.
+        for (const int y : { 0, h - 1 }) {
+            const int inward = y == 0 ? 1 : h - 2;
+            for (const int x : { 0, 1, w - 2, w - 1 }) {
+                QVERIFY2(picture.pixel(x, y) == picture.pixel(x, inward),
+                    qPrintable(QStringLiteral("(%1, %2): %3 beside %4")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(picture.pixel(x, y), 6, 16)
+                                   .arg(picture.pixel(x, inward), 6, 16)));
+            }
+        }
+    }
+    hub.preview_stop();
+}
+
+// Stretch mode over 23.2..49.3 °C: the 36 °C body is the hottest in the
+// span, so it takes the top of the palette in every picture, whatever the
+// frame; only the hot spot (80 °C) is as bright besides. At 100 frames a
+// second the frames of 300 cover every value a frame's byte can take.
+void TestFramePath::stretch_keeps_the_body_in_colour()
+{
+    QVERIFY(SimControl::load_both("[module0]\nvid=0x0BDA\npid=0x5830\nname=Thermiqa Simulated Camera\n"
+                                  "chip_sub=0x2A\nchip_main=0x01\n"
+                                  "streams=YUYV 256x192@100; YUYV 256x384@100 temp\n"));
+    CenterModule hub;
+    open_camera(hub);
+    UiInteration* ui = hub.get_ui_interation();
+    QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    hub.preview_start();
+    ui->slot_from_ui(UiInteration::UI_CMD_SIG_ENABLE_COLOR_BAR, true);
+    ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN, QVariantList { 23.2, 49.3 });
+    const uint32_t start = SimControl::handles().delivered();
+    int pictures = 0;
+    int fewest = INT_MAX;
+    QElapsedTimer waited;
+    waited.start();
+    while (SimControl::handles().delivered() < start + 300 && waited.elapsed() < 120000) {
+        const int seen = refresh.count();
+        QTRY_VERIFY_WITH_TIMEOUT(refresh.count() > seen, 10000);
+        const QImage picture = shown(hub.display_image());
+        int bright = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                bright += qRed(p) > 200 && qGreen(p) > 200 ? 1 : 0;
+            }
+        }
+        fewest = std::min(fewest, bright);
+        ++pictures;
+    }
+    hub.preview_stop();
+    QVERIFY2(pictures >= 10, qPrintable(QString::number(pictures)));
+    // The disc of radius 32 has some 3,200 pixels, the hot spot 256.
+    QVERIFY2(fewest > 2500, qPrintable(QStringLiteral("%1 bright pixels").arg(fewest)));
 }
 
 QTEST_MAIN(TestFramePath)
