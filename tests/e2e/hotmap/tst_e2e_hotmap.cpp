@@ -146,9 +146,12 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     // A drag turns it and checks "Drag".
     QQuickItem* area = in_modal(QStringLiteral("hotmap_mouse_area"));
     const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    // The press right after the button's click would be taken as its double click.
+    pause_for_double_click();
     QTest::mousePress(modal(), Qt::LeftButton, Qt::NoModifier, start);
-    QTest::mouseMove(modal(), start + QPoint(20, 10));
-    QTest::mouseMove(modal(), start + QPoint(60, 30));
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(modal(), start + QPoint(10 * step, 5 * step));
+    }
     QTest::mouseRelease(modal(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 30));
     // The page may take its moves a frame later on a busy machine.
     QTRY_VERIFY_WITH_TIMEOUT(in_modal(QStringLiteral("hotmap_button_7"))->property("checked").toBool(), 5000);
