@@ -1,5 +1,7 @@
 #include "conversionworker.h"
 
+#include "crashdump.h"
+
 #include <utility>
 
 ConversionWorker::ConversionWorker()
@@ -35,6 +37,8 @@ void ConversionWorker::wait()
 
 void ConversionWorker::run()
 {
+    // A stack overflow in a conversion still leaves a crash dump.
+    const platform::ThreadCrashStack crash_stack;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return quit_ || (busy_ && job_); });

@@ -2,6 +2,7 @@
 // metrics, crash dumps from crashing child processes, and a main QML file
 // that gives no root object.
 #include "application.h"
+#include "conversionworker.h"
 #include "crashdump.h"
 #include "screenmetrics.h"
 #include "testworkdir.h"
@@ -124,6 +125,8 @@ void TestStartup::crash_leaves_a_dump_data()
     QTest::newRow("fault on a worker thread") << "thread" << QString::number(SIGSEGV);
     // The handler needs a stack of its own there: the thread's is used up.
     QTest::newRow("stack overflow on a worker thread") << "overflow" << QString::number(SIGSEGV);
+    QTest::newRow("stack overflow in the recorder's conversion worker") << "conversion"
+                                                                         << QString::number(SIGSEGV);
     // One dump, written whole, when two threads fault at the same moment.
     QTest::newRow("two threads at once") << "two" << QString::number(SIGSEGV);
 }
@@ -211,6 +214,12 @@ __attribute__((noinline)) long use_up_the_stack(volatile char* caller)
             use_up_the_stack(nullptr);
         });
         worker.join();
+    }
+    if (qstrcmp(how, "conversion") == 0) {
+        // The recorder's own worker, running a job that uses up its stack.
+        ConversionWorker worker;
+        worker.start([] { use_up_the_stack(nullptr); });
+        worker.wait();
     }
     if (qstrcmp(how, "two") == 0) {
         std::atomic<int> ready { 0 };
