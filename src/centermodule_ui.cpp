@@ -328,9 +328,15 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
 
 void CenterModule::open_picture(const QString& path)
 {
+    // The file is read and checked first: one that cannot be opened leaves
+    // the source that runs (camera or picture) as it is.
+    if (!transfer_.prepare_file(path)) {
+        send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
+        return;
+    }
     preview_stop();
     transfer_.iso_color_enable(0);
-    if (!transfer_.openfile(path)) {
+    if (!transfer_.open_prepared_file()) {
         send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
         return;
     }

@@ -38,6 +38,7 @@ Transfer::Transfer()
 Transfer::~Transfer()
 {
     // The opened file's blocks, tables and shapes were taken by the unpacker.
+    drop_prepared_file();
     release_record();
 }
 

@@ -100,6 +100,13 @@ public:
     // Opened radiometric file as the frame source. While a file is open it
     // wins over a camera in every getter and in stream_get.
     bool openfile(const QString& path);
+    // The two steps of openfile. prepare_file reads and checks the file
+    // beside the current source, which stays as it is: false (logged) for a
+    // file that cannot be opened. open_prepared_file then makes it the
+    // source; false when nothing is prepared. A new prepare replaces an
+    // earlier prepared file.
+    bool prepare_file(const QString& path);
+    bool open_prepared_file();
     bool close_file();
     void file_info_dump() const;
     // The record of the last file read, for the hub to read (and copy when it
@@ -157,6 +164,10 @@ private:
     int file_temp_plane_size() const;
     // Releases the record with the buffers of the blocks its check dropped.
     void release_record();
+    // Releases a prepared file that was not opened; forget_prepared_file
+    // only clears the staging after its record has been handed on.
+    void drop_prepared_file();
+    void forget_prepared_file();
     // Renders the fused picture again, under the lock that frame reads take.
     bool render_fused();
 
@@ -166,6 +177,12 @@ private:
     uint32_t file_width_ = 0;
     uint32_t file_height_ = 0;
     DroppedBlocks dropped_;
+    // A file read and checked by prepare_file, not yet the source.
+    Tjpeg_AllData_t prepared_ = {};
+    RecordCheck prepared_check_;
+    DroppedBlocks prepared_dropped_;
+    std::vector<uint8_t> prepared_fused_;
+    bool has_prepared_ = false;
     // The fused RGB888 picture of a file with visible data and the mix mode
     // that chooses between it and the stored infrared picture; both guarded by
     // fused_mutex_ against the frame read.

@@ -186,20 +186,25 @@ constexpr ShapeKind kShapeKinds[] = {
 
 bool Transfer::openfile(const QString& path)
 {
+    return prepare_file(path) && open_prepared_file();
+}
+
+bool Transfer::prepare_file(const QString& path)
+{
     DEV_LOG("debug", "Transfer::openfile %s", path.toUtf8().constData());
+    drop_prepared_file();
     if (path.isEmpty()) {
         DEV_LOG("error", "Transfer::openfile failed because tjpeg_path is empty");
         return false;
     }
-    if (file_opened_) {
-        DEV_LOG("debug", "Transfer::open_file close opened file first");
-        file_opened_ = false;
-    }
-    // The file is read and checked beside the record: a refused file leaves
-    // the record, its shape list and the fused picture as they were.
+    // The file is read and checked beside the current source: a refused
+    // file leaves the source, the record, its shape list and the fused
+    // picture as they were.
     Tjpeg_AllData_t pending;
     std::memset(&pending, 0, sizeof(pending));
     if (unpacker_.unpack_file(path, &pending) != 0) {
+        DEV_LOG("error", "Transfer::openfile %s refused: no radiometric record could be read",
+            path.toUtf8().constData());
         unpacker_.unpack_release(&pending);
         return false;
     }
@@ -224,18 +229,37 @@ bool Transfer::openfile(const QString& path)
         unpacker_.unpack_release(&pending);
         return false;
     }
+    std::memcpy(&prepared_, &pending, sizeof(prepared_));
+    prepared_dropped_ = dropped;
+    prepared_check_ = check;
+    prepared_fused_.swap(fused);
+    has_prepared_ = true;
+    return true;
+}
 
+bool Transfer::open_prepared_file()
+{
+    if (!has_prepared_) {
+        DEV_LOG("error", "Transfer::openfile no file prepared");
+        return false;
+    }
+    if (file_opened_) {
+        DEV_LOG("debug", "Transfer::open_file close opened file first");
+        file_opened_ = false;
+    }
+    const RecordCheck check = prepared_check_;
     {
         std::lock_guard<std::mutex> lock(fused_mutex_);
         release_record();
-        std::memcpy(&record_, &pending, sizeof(record_));
-        dropped_ = dropped;
+        std::memcpy(&record_, &prepared_, sizeof(record_));
+        dropped_ = prepared_dropped_;
         file_width_ = check.width;
         file_height_ = check.height;
         if (check.vl) {
-            fused_.swap(fused);
+            fused_.swap(prepared_fused_);
         }
     }
+    forget_prepared_file();
     file_info_dump();
     file_opened_ = true;
 
@@ -249,6 +273,25 @@ bool Transfer::openfile(const QString& path)
         render_fused();
     }
     return true;
+}
+
+void Transfer::drop_prepared_file()
+{
+    if (!has_prepared_) {
+        return;
+    }
+    restore_dropped_blocks(&prepared_, &prepared_dropped_);
+    unpacker_.unpack_release(&prepared_);
+    forget_prepared_file();
+}
+
+void Transfer::forget_prepared_file()
+{
+    std::memset(&prepared_, 0, sizeof(prepared_));
+    prepared_dropped_ = DroppedBlocks {};
+    prepared_check_ = RecordCheck {};
+    std::vector<uint8_t>().swap(prepared_fused_);
+    has_prepared_ = false;
 }
 
 bool Transfer::close_file()

@@ -102,6 +102,8 @@ private slots:
     void open_a_picture_without_visible_light();
     void open_a_picture_with_visible_light();
     void open_a_foreign_file();
+    void refused_file_keeps_the_previous_source_data();
+    void refused_file_keeps_the_previous_source();
     void save_a_copy_with_the_record();
     void refused_pack_keeps_the_file_there();
     void capture_only_while_streaming();
@@ -146,6 +148,9 @@ void TestHandlers::initTestCase()
         QVERIFY(radiometric_test::write_file(QStringLiteral("no_ir.jpg"), packed));
     }
     QImage(16, 16, QImage::Format_RGB888).save(QStringLiteral("foreign.jpg"), "JPG");
+    QVERIFY(radiometric_test::write_file(QStringLiteral("empty.jpg"), QByteArray()));
+    const QByteArray whole = file_bytes(QStringLiteral("plain.jpg"));
+    QVERIFY(radiometric_test::write_file(QStringLiteral("damaged.jpg"), whole.left(whole.size() / 2)));
 }
 
 void TestHandlers::init()
@@ -191,6 +196,54 @@ void TestHandlers::open_a_foreign_file()
     QCOMPARE(types_of(to_ui), (QList<int>{12}));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
     QVERIFY(!hub_->transfer().is_file_opened());
+}
+
+void TestHandlers::refused_file_keeps_the_previous_source_data()
+{
+    QTest::addColumn<bool>("camera"); // the source before: the camera, or an opened picture
+    QTest::addColumn<QString>("refused");
+    for (const bool camera : { false, true }) {
+        const char* source = camera ? "camera" : "picture";
+        QTest::addRow("0-byte file over the %s", source) << camera << "empty.jpg";
+        QTest::addRow("plain JPEG over the %s", source) << camera << "foreign.jpg";
+        QTest::addRow("damaged file over the %s", source) << camera << "damaged.jpg";
+    }
+}
+
+void TestHandlers::refused_file_keeps_the_previous_source()
+{
+    QFETCH(bool, camera);
+    QFETCH(QString, refused);
+    if (camera) {
+        QVERIFY(hub_->transfer().scan() >= 1);
+        send(UiInteration::UI_DEV_SIG_SEL, 0);
+        QVERIFY(hub_->transfer().is_streaming());
+    } else {
+        send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+        QVERIFY(hub_->transfer().is_file_opened());
+    }
+    const uint8_t* const ir_before = hub_->transfer().record().ir_data;
+    const uint16_t shapes_before = hub_->transfer().record().temp_measure_num;
+    QSignalSpy refresh(hub_->display_image(), &ShowImage::callQmlRefreshImg);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
+
+    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(refused));
+    QCOMPARE(types_of(to_ui), (QList<int>{12}));
+    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
+    // The source is the one before, whole, and its frames go on.
+    QCOMPARE(hub_->transfer().is_file_opened(), !camera);
+    QCOMPARE(hub_->transfer().is_streaming(), camera);
+    QVERIFY(hub_->transfer().record().ir_data == ir_before);
+    QCOMPARE(hub_->transfer().record().temp_measure_num, shapes_before);
+    QCOMPARE(int(hub_->transfer().width()), camera ? 256 : kWidth);
+    QVERIFY(hub_->frame_thread().isRunning());
+    refresh.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
+    QVERIFY(log_content().contains(QFileInfo(refused).absoluteFilePath().toUtf8() + " refused"));
+    if (camera) {
+        send(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+    }
 }
 
 void TestHandlers::save_a_copy_with_the_record()

@@ -170,10 +170,11 @@ void TestCraftedFiles::crafted_records()
     hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("crafted.jpg")));
 
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), opens);
-    QCOMPARE(hub.transfer().is_file_opened(), opens);
+    // The crafted file, or the earlier one still.
+    QVERIFY(hub.transfer().is_file_opened());
     if (!opens) {
         QVERIFY(log_content().contains("crafted.jpg refused"));
-        // The record of the earlier file is the source's still.
+        // The earlier file is the source still, its record whole.
         QCOMPARE(hub.transfer().record().ir_data, good_ir);
         QCOMPARE(int(hub.transfer().record().ir.width), kW);
         return;

@@ -683,14 +683,14 @@ void TstOpenedFile::open_refused_file()
         QVERIFY(t.openfile(QStringLiteral("good.jpg")));
         const uint8_t* ir_before = t.record().ir_data;
         QVERIFY(!t.openfile(QString::fromLatin1(refused)));
-        // No file is open, and the record is still the good file's, whole.
-        QVERIFY(!t.is_file_opened());
+        // The good file is still the source, its record whole.
+        QVERIFY(t.is_file_opened());
         QVERIFY(t.record().ir_data == ir_before);
         QCOMPARE(uint64_t(t.record().ir.data_size), uint64_t(768));
         QCOMPARE(t.record().ir_data[767], ir_byte(767, 1));
         QCOMPARE(int(t.record().temp_measure_num), 1);
         QVERIFY(t.record().temp_measure_list != nullptr);
-        QCOMPARE(t.width(), 0u); // the camera side answers
+        QCOMPARE(t.width(), 32u);
     }
 }
 
