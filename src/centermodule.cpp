@@ -20,6 +20,14 @@ CenterModule::CenterModule()
             &CenterModule::slot_recieve_from_ui_interation);
     connect(this, &CenterModule::sig_to_ui_interation, &ui_interation_,
             &UiInteration::slot_to_ui_interation);
+    // A camera chosen while the previous one was still busy with a command.
+    connect(&transfer_, &Transfer::sig_device_released, this, [this] {
+        const int index = pending_selection_;
+        pending_selection_ = -1;
+        if (index >= 0) {
+            select_camera(index);
+        }
+    });
     // The user hears of a recording that broke off; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,
             [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });

@@ -188,6 +188,9 @@ private:
     // Counts camera selections and stops: a selection that finds it changed
     // after its wait knows another one took over.
     uint64_t selection_serial_ = 0;
+    // A camera chosen while the previous one waits for its running command
+    // to return; opened once its release is done. -1 for none.
+    int pending_selection_ = -1;
     ImageProcessor image_processor_;
     // Belongs to its QML page; guarded, since the page may go at any time.
     QPointer<OpenGlRender> hotmap_item_;

@@ -523,6 +523,21 @@ void CenterModule::select_camera(int index)
 
     preview_stop();
     transfer_.close_file();
+    pending_selection_ = -1;
+    if (transfer_.is_connected()) {
+        // The camera before goes first. While a command still runs on it,
+        // its release waits off this thread and the new camera follows then.
+        cmd_thread_.set_handle(nullptr, nullptr);
+        transfer_.stream_stop();
+        transfer_.close();
+    }
+    if (transfer_.release_pending()) {
+        qDebug() << "CenterModule::dev_interation camera busy with a command, the selection follows";
+        LOG("warn", "CenterModule::dev_interation camera %d is opened once the running command has returned",
+            index);
+        pending_selection_ = index;
+        return;
+    }
     if (!transfer_.open(index)) {
         qDebug() << "CenterModule::dev_interation trans.open failed";
         LOG("error", "CenterModule::dev_interation trans.open failed");
@@ -550,8 +565,16 @@ void CenterModule::select_camera(int index)
         LOG("warn", "CenterModule::dev_interation camera selection superseded");
         return;
     }
+    // A command sent during the wait holds the device: the reads would wait
+    // for it on this thread. Then they are left out (an empty table) and
+    // answer as failed reads.
     DeviceCmdTable table = {};
-    transfer_.cmd_table_get(cmd_handle_.get(), &table);
+    if (cmd_thread_.is_busy()) {
+        qDebug() << "CenterModule::dev_interation a command runs, device reads skipped";
+        LOG("warn", "CenterModule::dev_interation a command runs, device reads skipped");
+    } else {
+        transfer_.cmd_table_get(cmd_handle_.get(), &table);
+    }
     QString part_number;
     if (table.dev_cmd_pn_get) {
         table.dev_cmd_pn_get(cmd_handle_.get(), &part_number);
@@ -576,6 +599,8 @@ void CenterModule::select_camera(int index)
 
 void CenterModule::stop_camera(const QString& page)
 {
+    // A camera chosen while the previous one was busy is not opened after all.
+    pending_selection_ = -1;
     if (!transfer_.is_connected() && page == QLatin1String("photo")) {
         return; // an opened picture stays open on the photo page
     }

@@ -1,6 +1,7 @@
 #include "transfer.h"
 
 #include "cameralist.h"
+#include "crashdump.h"
 #include "dataformat.h"
 #include "devlog.h"
 #include "thermparse.h"
@@ -37,6 +38,9 @@ Transfer::Transfer()
 
 Transfer::~Transfer()
 {
+    if (release_thread_.joinable()) {
+        release_thread_.join();
+    }
     // The opened file's blocks, tables and shapes were taken by the unpacker.
     drop_prepared_file();
     release_record();
@@ -78,14 +82,88 @@ void Transfer::stream_buffers_free()
     raw_buffer_.reset();
 }
 
+bool Transfer::release_pending() const
+{
+    std::lock_guard<std::mutex> lock(release_mutex_);
+    return release_running_;
+}
+
+bool Transfer::release_step(ReleaseStep step)
+{
+    return step == ReleaseStep::StreamStop ? qm310_uvc_trans_asic_384_640_.stream_stop(1)
+                                           : qm310_uvc_trans_asic_384_640_.close();
+}
+
+bool Transfer::release_now_or_later(ReleaseStep step)
+{
+    {
+        // No other thread starts a release: once none is pending, none can
+        // begin before this step has run.
+        std::unique_lock<std::mutex> device(mutex_, std::defer_lock);
+        if (!release_pending() && device.try_lock()) {
+            return release_step(step);
+        }
+    }
+    DEV_LOG("warn", "Transfer: a device command runs; the camera's %s follows once it has returned",
+        step == ReleaseStep::StreamStop ? "stream stop" : "close");
+    std::lock_guard<std::mutex> lock(release_mutex_);
+    release_steps_.push_back(step);
+    if (!release_running_) {
+        // A thread that ended its release may still be on its way out.
+        if (release_thread_.joinable()) {
+            release_thread_.join();
+        }
+        release_running_ = true;
+        release_thread_ = std::thread([this] { release_run(); });
+    }
+    return true;
+}
+
+void Transfer::release_run()
+{
+    // A stack overflow here still leaves a crash dump.
+    const platform::ThreadCrashStack crash_stack;
+    for (;;) {
+        // Waits for the command that holds the device.
+        std::lock_guard<std::mutex> device(mutex_);
+        std::vector<ReleaseStep> steps;
+        {
+            std::lock_guard<std::mutex> lock(release_mutex_);
+            steps.swap(release_steps_);
+            if (steps.empty()) {
+                release_running_ = false;
+                break;
+            }
+        }
+        for (const ReleaseStep step : steps) {
+            if (!release_step(step)) {
+                DEV_LOG("error", "Transfer: the camera's deferred %s failed",
+                    step == ReleaseStep::StreamStop ? "stream stop" : "close");
+            }
+        }
+    }
+    // By name, as the command wait is ended: a functor made here and run on
+    // the other thread passes through Qt's queue, a hand-over that
+    // ThreadSanitizer cannot see.
+    QMetaObject::invokeMethod(this, "release_finished", Qt::QueuedConnection);
+}
+
+void Transfer::release_finished()
+{
+    if (release_pending()) {
+        return; // a later release runs and tells its own end
+    }
+    if (release_thread_.joinable()) {
+        release_thread_.join();
+    }
+    DEV_LOG("debug", "Transfer: the camera's deferred release is done");
+    emit sig_device_released();
+}
+
 bool Transfer::stop_locked_stream()
 {
     streaming_ = false;
-    bool stopped = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopped = qm310_uvc_trans_asic_384_640_.stream_stop(1);
-    }
+    const bool stopped = release_now_or_later(ReleaseStep::StreamStop);
     stream_buffers_free();
     // Forget the stream: a second stop, or an open after this one, finds
     // nothing to stop or free.
@@ -111,6 +189,10 @@ bool Transfer::open(int dev_idx)
             stop_locked_stream();
         }
         close();
+    }
+    if (release_pending()) {
+        DEV_LOG("error", "Transfer::open failed because the previous camera waits for its command to return");
+        return false;
     }
 
     transfer_device_t& device = devices_[dev_idx];
@@ -173,8 +255,7 @@ bool Transfer::close()
         || devices_[cur_dev_idx_].driver_kind != kDriverKindAsic) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    const bool closed = qm310_uvc_trans_asic_384_640_.close();
+    const bool closed = release_now_or_later(ReleaseStep::Close);
     streaming_ = false;
     connected_ = false;
     return closed;
@@ -194,6 +275,10 @@ bool Transfer::stream_start()
     if (streaming_) {
         DEV_LOG("debug", "Transfer::stream_start already streamed");
         return true;
+    }
+    if (release_pending()) {
+        DEV_LOG("error", "Transfer::stream_start failed because the stream stop waits for a command to return");
+        return false;
     }
     const transfer_device_t& device = devices_[cur_dev_idx_];
     const asic_device_t& asic_device = asic_devices_[device.list_idx];

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct DeviceCmdHandle;
@@ -51,12 +52,21 @@ constexpr int kDeviceTableMax = 32;
 // its stream and reads one frame at a time into two caller-owned buffers, the
 // picture (YUYV) and the temperature plane (Y14). It also owns the device lock
 // that serialises device commands against stream stop and camera close.
+//
+// A stream stop or camera close that finds the lock held by a running device
+// command (a module can take seconds, or never answer) does not wait for it:
+// the frame source counts the stream as stopped and the camera as closed at
+// once, and a thread of its own does the release as soon as the command has
+// returned, so nothing of the camera goes while a command still uses it.
+// Until that release is done no camera is opened or started
+// (release_pending()); sig_device_released tells when it is.
 class Transfer : public QObject
 {
     Q_OBJECT
 
 public:
     Transfer();
+    // Waits for a release still waiting for its command.
     ~Transfer() override;
 
     int scan();
@@ -83,6 +93,8 @@ public:
     bool is_connected() const { return connected_; }
     bool is_streaming() const { return streaming_; }
     bool is_file_opened() const { return file_opened_; }
+    // A stream stop or close waits for a running command to return.
+    bool release_pending() const;
     QString product_type();
     static product_type_e product_type_map(int driver_kind, int product_code);
     bool stream_index_set(int index);
@@ -143,7 +155,24 @@ public:
     static void frame_split(const uint8_t* raw, uint32_t image_size, uint32_t temp_size, uint32_t pixels,
         uint8_t* image, uint16_t* temp);
 
+signals:
+    // A release that had to wait for a running command is done; emitted on
+    // the thread the frame source belongs to.
+    void sig_device_released();
+
+private slots:
+    // The release thread's end, queued to this object's thread.
+    void release_finished();
+
 private:
+    enum class ReleaseStep { StreamStop, Close };
+    // Runs `step` on the driver under the device lock when the lock is free
+    // and no earlier release waits, else leaves it to the release thread; a
+    // step left there counts as done (true).
+    bool release_now_or_later(ReleaseStep step);
+    bool release_step(ReleaseStep step);
+    void release_run();
+
     bool stream_valid(int index) const;
     // The running stream, or null (logging `what` with the state) when there is none.
     const transfer_stream_t* current_stream(const char* what);
@@ -189,6 +218,12 @@ private:
     std::vector<uint8_t> fused_;
     std::mutex fused_mutex_;
     std::mutex mutex_; // the device lock
+    // Release steps waiting for the device lock, in order, and whether the
+    // release thread runs; guarded by release_mutex_.
+    mutable std::mutex release_mutex_;
+    std::vector<ReleaseStep> release_steps_;
+    bool release_running_ = false;
+    std::thread release_thread_;
     Qm310UvcTransferAsic_384_640 qm310_uvc_trans_asic_384_640_;
     asic_device_t asic_devices_[kDeviceTableMax] = {};
     transfer_device_t devices_[kDeviceTableMax] = {};

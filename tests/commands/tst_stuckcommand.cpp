@@ -1,0 +1,169 @@
+// Stopping or switching the camera while a module command is stuck: the
+// handler returns at once, the command keeps its own time-out, and the camera
+// is released (and the new one opened) only once the command has returned.
+#include "centermodule.h"
+#include "showimage.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+#include "uiinteration.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The manual flat-field correction waits 2 s for the module; the module
+// takes far longer.
+constexpr int kCommandDelayMs = 8000;
+// When the stop or the switch arrives: inside the command's wait.
+constexpr int kMessageAtMs = 300;
+
+struct Message
+{
+    UiInteration::UiSigType_e type;
+    QVariant value;
+};
+
+QList<int> replies_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    QList<int> values;
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).toInt() == int(type)) {
+            values << args.at(1).toInt();
+        }
+    }
+    return values;
+}
+
+bool released(const QStringList& calls)
+{
+    return calls.contains(QStringLiteral("thermstream_camera_stream_close"))
+        || calls.contains(QStringLiteral("thermstream_camera_close"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Message>)
+
+class TestStuckCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void camera_change_during_a_stuck_command_data();
+    void camera_change_during_a_stuck_command();
+
+private:
+    std::unique_ptr<QTemporaryDir> workdir_;
+};
+
+void TestStuckCommand::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+    QVERIFY(SimControl::handles().ok());
+}
+
+void TestStuckCommand::init()
+{
+    SimControl::reset_both();
+}
+
+void TestStuckCommand::camera_change_during_a_stuck_command_data()
+{
+    QTest::addColumn<QList<Message>>("messages"); // sent one after the other, inside the wait
+    QTest::addColumn<bool>("streams_after"); // a camera streams once the command has returned
+    const Message stop { UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album") };
+    const Message select { UiInteration::UI_DEV_SIG_SEL, 0 };
+    QTest::newRow("camera stopped") << QList<Message> { stop } << false;
+    QTest::newRow("camera chosen again") << QList<Message> { select } << true;
+    QTest::newRow("camera chosen, then stopped") << QList<Message> { select, stop } << false;
+}
+
+void TestStuckCommand::camera_change_during_a_stuck_command()
+{
+    QFETCH(QList<Message>, messages);
+    QFETCH(bool, streams_after);
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QVERIFY(hub.transfer().scan() >= 1);
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    QVERIFY(hub.transfer().is_streaming());
+
+    SimControl::handles().force_delay("basic_shutter_update", kCommandDelayMs);
+    SimControl::handles().clear_calls();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    // What held while the command still ran, at the reply to it and right
+    // after the stop or switch returned.
+    bool in_flight_at_reply = false;
+    bool released_at_reply = true;
+    bool in_flight_after_messages = false;
+    bool released_after_messages = true;
+    qint64 messages_ms = -1;
+    connect(relay, &UiInteration::sig_to_ui, this, [&](UiInteration::UiSigType_e type, const QVariant&) {
+        if (type == UiInteration::UI_CMD_SIG_FFC_MANUAL) {
+            in_flight_at_reply = hub.command_in_flight();
+            released_at_reply = released(SimControl::handles().calls());
+        }
+    });
+    QTimer::singleShot(0, &hub, [relay] { relay->slot_from_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, 0); });
+    QTimer::singleShot(kMessageAtMs, &hub, [&] {
+        QVERIFY(hub.command_in_flight());
+        QElapsedTimer clock;
+        clock.start();
+        for (const Message& message : messages) {
+            relay->slot_from_ui(message.type, message.value);
+        }
+        messages_ms = clock.elapsed();
+        in_flight_after_messages = hub.command_in_flight();
+        released_after_messages = released(SimControl::handles().calls());
+    });
+
+    // The stop or switch returns while the command still runs, and the
+    // camera is not released under it.
+    QTRY_VERIFY_WITH_TIMEOUT(messages_ms >= 0, 30000);
+    QVERIFY2(in_flight_after_messages, qPrintable(QString::number(messages_ms)));
+    QVERIFY(!released_after_messages);
+    QVERIFY(!hub.transfer().is_connected());
+    QVERIFY(!hub.transfer().is_streaming());
+    // The command answers false after its own 2 s, not after the module.
+    QTRY_VERIFY_WITH_TIMEOUT(!replies_of(to_ui, UiInteration::UI_CMD_SIG_FFC_MANUAL).isEmpty(), 30000);
+    QCOMPARE(replies_of(to_ui, UiInteration::UI_CMD_SIG_FFC_MANUAL), QList<int> { 0 });
+    QVERIFY(in_flight_at_reply);
+    QVERIFY(!released_at_reply);
+    QVERIFY(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL).isEmpty());
+
+    // Once the command has returned the camera is released, and a camera
+    // chosen meanwhile opens and streams.
+    QSignalSpy released_spy(&hub.transfer(), &Transfer::sig_device_released);
+    QTRY_VERIFY_WITH_TIMEOUT(released_spy.count() >= 1, 30000);
+    QTRY_VERIFY(!hub.command_in_flight());
+    QVERIFY(!hub.transfer().release_pending());
+    const QStringList calls = SimControl::handles().calls();
+    const int closed_at = calls.indexOf(QStringLiteral("thermstream_camera_close"));
+    QVERIFY(calls.indexOf(QStringLiteral("thermstream_camera_stream_close")) >= 0);
+    QVERIFY(closed_at > calls.indexOf(QStringLiteral("thermstream_camera_stream_close")));
+    if (streams_after) {
+        QTRY_COMPARE_WITH_TIMEOUT(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL), QList<int> { 1 }, 10000);
+        QVERIFY(SimControl::handles().calls().lastIndexOf(QStringLiteral("thermstream_camera_open_same"))
+            > closed_at);
+        QVERIFY(hub.transfer().is_streaming());
+        QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+        QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
+        // Commands reach the new camera again.
+        SimControl::handles().force_delay("basic_shutter_update", 0);
+        to_ui.clear();
+        relay->slot_from_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, 0);
+        QCOMPARE(replies_of(to_ui, UiInteration::UI_CMD_SIG_FFC_MANUAL), QList<int> { 1 });
+        relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+    } else {
+        QTest::qWait(200);
+        QVERIFY(!hub.transfer().is_connected());
+        QVERIFY(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL).isEmpty());
+    }
+}
+
+QTEST_MAIN(TestStuckCommand)
+#include "tst_stuckcommand.moc"
