@@ -55,6 +55,7 @@ private slots:
     void init();
     void camera_change_during_a_stuck_command_data();
     void camera_change_during_a_stuck_command();
+    void command_during_the_selection_wait();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -163,6 +164,30 @@ void TestStuckCommand::camera_change_during_a_stuck_command()
         QVERIFY(!hub.transfer().is_connected());
         QVERIFY(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL).isEmpty());
     }
+}
+
+void TestStuckCommand::command_during_the_selection_wait()
+{
+    // A command sent while the selection waits for the module to settle
+    // holds the device past that wait: the selection's own reads do not
+    // wait for it, and answer as failed reads.
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QVERIFY(hub.transfer().scan() >= 1);
+    SimControl::handles().force_delay("basic_shutter_update", kCommandDelayMs);
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QTimer::singleShot(100, &hub, [relay] { relay->slot_from_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, 0); });
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    QVERIFY(hub.command_in_flight());
+    QCOMPARE(replies_of(to_ui, UiInteration::UI_CMD_SIG_FFC_MANUAL), QList<int> { 0 });
+    QCOMPARE(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL), QList<int> { 1 });
+    QCOMPARE(replies_of(to_ui, UiInteration::UI_CMD_SIG_GET_GAIN).size(), 1);
+    QVERIFY(hub.transfer().is_streaming());
+    // The camera is stopped once the command has returned.
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+    QVERIFY(hub.command_in_flight());
+    QSignalSpy released_spy(&hub.transfer(), &Transfer::sig_device_released);
+    QTRY_VERIFY_WITH_TIMEOUT(released_spy.count() >= 1, 30000);
 }
 
 QTEST_MAIN(TestStuckCommand)
