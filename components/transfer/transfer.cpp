@@ -277,7 +277,8 @@ bool Transfer::stream_start()
         return true;
     }
     if (release_pending()) {
-        DEV_LOG("error", "Transfer::stream_start failed because the stream stop waits for a command to return");
+        DEV_LOG(
+            "error", "Transfer::stream_start failed because the stream stop waits for a command to return");
         return false;
     }
     const transfer_device_t& device = devices_[cur_dev_idx_];

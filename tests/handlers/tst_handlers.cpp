@@ -229,7 +229,7 @@ void TestHandlers::refused_file_keeps_the_previous_source()
 
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(refused));
-    QCOMPARE(types_of(to_ui), (QList<int>{12}));
+    QCOMPARE(types_of(to_ui), (QList<int> { 12 }));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
     // The source is the one before, whole, and its frames go on.
     QCOMPARE(hub_->transfer().is_file_opened(), !camera);

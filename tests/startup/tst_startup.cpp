@@ -125,8 +125,8 @@ void TestStartup::crash_leaves_a_dump_data()
     QTest::newRow("fault on a worker thread") << "thread" << QString::number(SIGSEGV);
     // The handler needs a stack of its own there: the thread's is used up.
     QTest::newRow("stack overflow on a worker thread") << "overflow" << QString::number(SIGSEGV);
-    QTest::newRow("stack overflow in the recorder's conversion worker") << "conversion"
-                                                                         << QString::number(SIGSEGV);
+    QTest::newRow("stack overflow in the recorder's conversion worker")
+        << "conversion" << QString::number(SIGSEGV);
     // One dump, written whole, when two threads fault at the same moment.
     QTest::newRow("two threads at once") << "two" << QString::number(SIGSEGV);
 }
