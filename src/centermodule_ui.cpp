@@ -334,6 +334,9 @@ void CenterModule::open_picture(const QString& path)
         send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
         return;
     }
+    // The picture comes after a camera chosen while the one before was busy:
+    // that camera is not opened later over it.
+    pending_selection_ = -1;
     preview_stop();
     transfer_.iso_color_enable(0);
     if (!transfer_.open_prepared_file()) {

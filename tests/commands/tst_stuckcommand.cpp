@@ -2,6 +2,7 @@
 // handler returns at once, the command keeps its own time-out, and the camera
 // is released (and the new one opened) only once the command has returned.
 #include "centermodule.h"
+#include "radiometrichelpers.h"
 #include "showimage.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -65,6 +66,17 @@ void TestStuckCommand::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
     QVERIFY(SimControl::handles().ok());
+    // A picture of a temperature plane alone.
+    radiometric_test::OwnedRecord owned;
+    radiometric_test::fill_record(&owned.r, 0, size_t(32) * 24 * 2, 0, 0, 0, 0);
+    owned.r.temp.width = 32;
+    owned.r.temp.height = 24;
+    owned.r.temp.data_format = 8; // Y14
+    owned.r.fusion_width = 0;
+    owned.r.fusion_height = 0;
+    QVERIFY(radiometric_test::write_plain_jpeg(QStringLiteral("base.jpg"), 32, 24));
+    const QByteArray packed = radiometric_test::pack_bytes(owned.r, radiometric_test::read_file("base.jpg"));
+    QVERIFY(radiometric_test::write_file(QStringLiteral("picture.jpg"), packed));
 }
 
 void TestStuckCommand::init()
@@ -76,17 +88,23 @@ void TestStuckCommand::camera_change_during_a_stuck_command_data()
 {
     QTest::addColumn<QList<Message>>("messages"); // sent one after the other, inside the wait
     QTest::addColumn<bool>("streams_after"); // a camera streams once the command has returned
+    QTest::addColumn<bool>("file_after"); // a picture is the source then
     const Message stop { UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album") };
     const Message select { UiInteration::UI_DEV_SIG_SEL, 0 };
-    QTest::newRow("camera stopped") << QList<Message> { stop } << false;
-    QTest::newRow("camera chosen again") << QList<Message> { select } << true;
-    QTest::newRow("camera chosen, then stopped") << QList<Message> { select, stop } << false;
+    const Message picture { UiInteration::UI_SIG_OPEN_FILE,
+        QUrl::fromLocalFile(QFileInfo(QStringLiteral("picture.jpg")).absoluteFilePath()).toString() };
+    QTest::newRow("camera stopped") << QList<Message> { stop } << false << false;
+    QTest::newRow("camera chosen again") << QList<Message> { select } << true << false;
+    QTest::newRow("camera chosen, then stopped") << QList<Message> { select, stop } << false << false;
+    QTest::newRow("camera chosen, then a picture opened")
+        << QList<Message> { select, picture } << false << true;
 }
 
 void TestStuckCommand::camera_change_during_a_stuck_command()
 {
     QFETCH(QList<Message>, messages);
     QFETCH(bool, streams_after);
+    QFETCH(bool, file_after);
     CenterModule hub;
     UiInteration* relay = hub.get_ui_interation();
     QVERIFY(hub.transfer().scan() >= 1);
@@ -163,6 +181,7 @@ void TestStuckCommand::camera_change_during_a_stuck_command()
         QTest::qWait(200);
         QVERIFY(!hub.transfer().is_connected());
         QVERIFY(replies_of(to_ui, UiInteration::UI_DEV_SIG_SEL).isEmpty());
+        QCOMPARE(hub.transfer().is_file_opened(), file_after);
     }
 }
 
