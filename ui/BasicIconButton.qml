@@ -9,11 +9,16 @@ Button {
     property real img_margin: 0
     property string tip_text: ""
     property color background_color: "transparent"
+    // Set by a press until the pointer leaves: the tip is not wanted once the
+    // button was used, and it would lie over the menu or popup just opened.
+    property bool tip_dismissed: false
 
     implicitWidth: 50
     implicitHeight: 50
     padding: 0
     hoverEnabled: true
+    onPressed: tip_dismissed = true
+    onHoveredChanged: if (!hovered) tip_dismissed = false
 
     contentItem: Item {
         Image {
@@ -45,7 +50,7 @@ Button {
     ToolTip {
         id: tip
         objectName: "tool_tip"
-        visible: control.hovered && control.tip_text !== ""
+        visible: control.hovered && control.tip_text !== "" && !control.tip_dismissed
         delay: 1000
         timeout: 5000
         x: (control.width - width) / 2

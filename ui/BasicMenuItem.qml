@@ -12,9 +12,11 @@ T.MenuItem {
     property var gradient_color: null
 
     // The text has 75 % of the entry: a long text widens the entry (and its
-    // menu) beyond the 250 of the background instead of being cut.
+    // menu) beyond the 250 of the background instead of being cut. The text's
+    // width is fractional while its laid-out line is whole pixels (and at
+    // fractional scale factors rounds up), so a few pixels are kept to spare.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            (icon.source != "" ? 22 : 0) + entry_text.implicitWidth / 0.75
+                            (icon.source != "" ? 22 : 0) + (Math.ceil(entry_text.implicitWidth) + 4) / 0.75
                             + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)

@@ -140,16 +140,24 @@ Rectangle {
         HotmapPage {}
     }
 
-    // Scrolls where the window is too short for every tool.
+    // Scrolls where the window is too short for every tool; a scroll bar and
+    // an arrow at the cut edge show that more tools lie beyond it.
     Flickable {
         id: tools_view
         objectName: "tools_view"
+        readonly property bool more_above: contentY > 0.5
+        readonly property bool more_below: contentY + height < contentHeight - 0.5
         anchors.fill: parent
         contentWidth: width
         contentHeight: tools.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollBar.vertical: ScrollBar {
+            objectName: "tools_scroll_bar"
+            policy: tools_view.contentHeight > tools_view.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            width: 5
+            padding: 0
+        }
 
         Column {
             id: tools
@@ -261,6 +269,29 @@ Rectangle {
                 img_margin: 12
                 tip_text: qsTr("Settings")
                 onClicked: settings_popup.open()
+            }
+        }
+    }
+
+    // Arrows over the cut edges of the tool bar; a click scrolls that way.
+    Repeater {
+        model: [{ "name": "tools_more_above", "down": false }, { "name": "tools_more_below", "down": true }]
+        Rectangle {
+            objectName: modelData.name
+            width: left_menu.width
+            height: 18
+            y: modelData.down ? left_menu.height - height : 0
+            visible: modelData.down ? tools_view.more_below : tools_view.more_above
+            color: "#CC535353"
+            Image {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                source: modelData.down ? "qrc:/image/arrow_down_white.png" : "qrc:/image/arrow_up_white.png"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tools_view.contentY = modelData.down ? tools_view.contentHeight - tools_view.height : 0
             }
         }
     }

@@ -1,0 +1,308 @@
+// Texts and controls of the real main window that must not be cut or
+// covered: menu entries show their whole text, a tool tip keeps off the menu
+// its button just opened, and the smallest window shows that its tool bar
+// scrolls and lets the user reach the last tool.
+//
+// The application is set up with the program's own scaling attributes, so
+// that a screen of 100 dpi gives the fractional scale factor the program
+// runs at (CTest also runs the suite at 96 dpi).
+#include "centermodule.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// Every item under `root` (itself included) that elides its text and does.
+QStringList truncated_texts(QQuickItem* root)
+{
+    QStringList cut;
+    if (!root) {
+        return cut;
+    }
+    const QVariant truncated = root->property("truncated");
+    if (truncated.isValid() && truncated.toBool()) {
+        cut << root->property("text").toString();
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        cut << truncated_texts(child);
+    }
+    return cut;
+}
+
+QRectF scene_rect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+class TestE2eLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menu_entries_show_their_whole_text_data();
+    void menu_entries_show_their_whole_text();
+    void tool_tip_keeps_off_the_menu_just_opened_data();
+    void tool_tip_keeps_off_the_menu_just_opened();
+    void smallest_window_shows_the_tool_bar_scrolls();
+
+private:
+    void start(const QString& language);
+    // The menu's entries (items of its content model).
+    static QList<QQuickItem*> entries(QObject* menu);
+    // Checks that every entry of the opened menu shows its whole text.
+    void check_entries(const QString& menu_name);
+    void wheel_over(QQuickItem* item, int notches);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eLayout::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eLayout::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+}
+
+void TestE2eLayout::cleanup()
+{
+    program_.reset();
+}
+
+void TestE2eLayout::start(const QString& language)
+{
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setValue(QStringLiteral("Lang/CurLanguage"), language);
+    }
+    QVERIFY(program_->start());
+}
+
+QList<QQuickItem*> TestE2eLayout::entries(QObject* menu)
+{
+    QList<QQuickItem*> found;
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        if (entry) {
+            found << entry;
+        }
+    }
+    return found;
+}
+
+void TestE2eLayout::check_entries(const QString& menu_name)
+{
+    QObject* menu = program_->object(menu_name);
+    QVERIFY2(menu, qPrintable(menu_name));
+    QTRY_VERIFY2(menu->property("opened").toBool(), qPrintable(menu_name));
+    const QList<QQuickItem*> items = entries(menu);
+    QVERIFY(!items.isEmpty());
+    for (QQuickItem* entry : items) {
+        const QString text = entry->property("text").toString();
+        // The entry is as wide as it asks to be, and its text fits in it.
+        QVERIFY2(entry->width() >= entry->implicitWidth() - 0.5, qPrintable(text));
+        QVERIFY2(scene_rect(entry).right() <= program_->window()->width() + 0.5, qPrintable(text));
+        const QStringList cut = truncated_texts(entry);
+        QVERIFY2(cut.isEmpty(), qPrintable(menu_name + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "))));
+    }
+}
+
+void TestE2eLayout::menu_entries_show_their_whole_text_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+}
+
+void TestE2eLayout::menu_entries_show_their_whole_text()
+{
+    QFETCH(QString, language);
+    start(language);
+    // The File menu, opened with a click on its title in the menu bar.
+    QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
+    QQuickItem* file_title = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(file_title);
+    QVERIFY(truncated_texts(file_title).isEmpty());
+    QVERIFY(program_->click(file_title));
+    check_entries(QStringLiteral("file_menu"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Its submenus open when the pointer rests on their entries.
+    for (const QString& submenu : {QStringLiteral("language_menu"), QStringLiteral("help_menu")}) {
+        QObject* menu = program_->object(submenu);
+        QVERIFY(menu);
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* candidate : entries(program_->object(QStringLiteral("file_menu")))) {
+            if (candidate->property("subMenu").value<QObject*>() == menu) {
+                entry = candidate;
+            }
+        }
+        QVERIFY2(entry, qPrintable(submenu));
+        QVERIFY(program_->click(entry));
+        check_entries(submenu);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QVERIFY(QMetaObject::invokeMethod(program_->object(QStringLiteral("file_menu")), "dismiss"));
+    QTRY_VERIFY(!program_->object(QStringLiteral("file_menu"))->property("visible").toBool());
+
+    // The tool bar's menus.
+    const struct
+    {
+        const char* button;
+        const char* menu;
+    } tool_menus[] = {{"tool_zoom", "zoom_menu"}, {"tool_temp_bar", "temp_bar_menu"}, {"tool_mirror", "mirror_menu"}};
+    for (const auto& tool : tool_menus) {
+        QVERIFY(program_->click(QString::fromLatin1(tool.button)));
+        check_entries(QString::fromLatin1(tool.menu));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(QMetaObject::invokeMethod(program_->object(QString::fromLatin1(tool.menu)), "dismiss"));
+        QTRY_VERIFY(!program_->object(QString::fromLatin1(tool.menu))->property("visible").toBool());
+    }
+}
+
+void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened_data()
+{
+    QTest::addColumn<bool>("tip_first");
+    // The pointer rests on the button until its tip shows, then clicks; or
+    // it clicks at once and rests on the button while the menu is open.
+    QTest::newRow("tip shown before the click") << true;
+    QTest::newRow("click before the tip") << false;
+}
+
+void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
+{
+    QFETCH(bool, tip_first);
+    start(QStringLiteral("English"));
+    QQuickWindow* window = program_->window();
+    const struct
+    {
+        const char* button;
+        const char* menu;
+    } tool_menus[] = {{"tool_zoom", "zoom_menu"}, {"tool_mirror", "mirror_menu"}};
+    for (const auto& tool : tool_menus) {
+        QQuickItem* button = program_->item(QString::fromLatin1(tool.button));
+        QVERIFY(button);
+        QObject* tip = thermiqa_test::find_item(button, QStringLiteral("tool_tip"));
+        if (!tip) {
+            tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
+        }
+        QVERIFY2(tip, tool.button);
+        QTest::mouseMove(window, program_->centre_of(button));
+        if (tip_first) {
+            QTRY_VERIFY_WITH_TIMEOUT(tip->property("opened").toBool(), 10000);
+        }
+        QVERIFY(program_->click(button));
+        QObject* menu = program_->object(QString::fromLatin1(tool.menu));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        // Longer than the tip's delay: a tip due after the click would show.
+        QTest::qWait(1500);
+        QQuickItem* tip_box = tip->property("background").value<QQuickItem*>();
+        QVERIFY(tip_box);
+        // Neither the first entry nor any other lies under the tip.
+        QQuickItem* menu_box = menu->property("background").value<QQuickItem*>();
+        QVERIFY(menu_box);
+        const QRectF tip_rect = scene_rect(tip_box);
+        QVERIFY(scene_rect(menu_box).contains(scene_rect(entries(menu).value(0))));
+        const bool covers = tip->property("visible").toBool() && tip_rect.intersects(scene_rect(menu_box));
+        QVERIFY2(!covers, tool.button);
+        QVERIFY(QMetaObject::invokeMethod(menu, "dismiss"));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
+}
+
+void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
+{
+    const QPointF at = program_->centre_of(item);
+    QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(program_->window(), &event);
+}
+
+void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
+{
+    start(QStringLiteral("English"));
+    QQuickWindow* window = program_->window();
+    QQuickItem* view = program_->item(QStringLiteral("tools_view"));
+    QQuickItem* below = program_->item(QStringLiteral("tools_more_below"));
+    QQuickItem* above = program_->item(QStringLiteral("tools_more_above"));
+    QVERIFY(view && below && above);
+    // At the default size every tool fits: no cue.
+    QTRY_VERIFY(view->property("contentHeight").toReal() <= view->height());
+    QVERIFY(!below->isVisible() && !above->isVisible());
+
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), QSize(546, 572));
+    QTRY_VERIFY(view->property("contentHeight").toReal() > view->height());
+    QQuickItem* last = program_->item(QStringLiteral("tool_settings"));
+    QVERIFY(scene_rect(last).bottom() > window->height());
+    // The cut edge shows that more tools follow, and the scroll bar stays.
+    QTRY_VERIFY(below->isVisible());
+    QVERIFY(!above->isVisible());
+    QVERIFY(scene_rect(below).bottom() <= window->height() + 0.5);
+    QQuickItem* bar = program_->item(QStringLiteral("tools_scroll_bar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible() && bar->property("active").toBool() == false && bar->opacity() > 0.5);
+
+    // The wheel over the tool bar brings the last tools into the window.
+    QQuickItem* first = program_->item(QStringLiteral("tool_point"));
+    wheel_over(first, -3);
+    QTRY_VERIFY(scene_rect(last).bottom() <= window->height() + 0.5);
+    for (const char* name : {"tool_temp_bar", "tool_mirror", "tool_settings"}) {
+        const QRectF rect = scene_rect(program_->item(QString::fromLatin1(name)));
+        QVERIFY2(rect.top() >= scene_rect(view).top() - 0.5 && rect.bottom() <= window->height() + 0.5, name);
+    }
+    QTRY_VERIFY(!below->isVisible());
+    QVERIFY(above->isVisible());
+    // A click on the cue at the top scrolls back; the one at the bottom
+    // scrolls down again.
+    QVERIFY(program_->click(above));
+    QTRY_VERIFY(below->isVisible());
+    QVERIFY(program_->click(below));
+    QTRY_VERIFY(!below->isVisible());
+    // The last tool works.
+    QVERIFY(program_->click(last));
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+}
+
+int main(int argc, char** argv)
+{
+    // As the program starts: high-DPI scaling with the screen's own,
+    // unrounded factor.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    TestE2eLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_layout.moc"
