@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "measure.js" as Measure
+import "overlaytext.js" as OverlayText
 
 // Measuring overlay over the shown picture: the user draws points, lines,
 // rectangles and circles; the overlay keeps them in picture pixels, tells
@@ -43,6 +44,10 @@ Item {
     // save_all_curves().
     property var curve_page: null
     property var rubber_band: null
+    // The texts of the last drawing with their boxes on the canvas
+    // ({text, x, y, w, h} in the overlay's pixels): no two overlap where there
+    // is room.
+    property var text_boxes: []
     property var pending_delete: null
 
     signal sig_toast(string text, int msleep)
@@ -261,8 +266,15 @@ Item {
             yScale: 1 / painter.canvas_scale
         }
 
+        // Boxes of the texts drawn so far in this painting.
+        property var placed: []
+
         // A label kept upright and unmirrored whatever the picture's state.
         function label(ctx, text, x, y, align) {
+            var box = OverlayText.textRect(x, y, ctx.measureText(text).width, align ? align : "left",
+                                           painter.xScale, painter.yScale, painter.canvasRotation)
+            box.text = text
+            placed.push(box)
             ctx.save()
             ctx.translate(x, y)
             ctx.scale(painter.xScale, painter.yScale)
@@ -335,13 +347,16 @@ Item {
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
             var text = Number(value).toFixed(1) + painter.temp_unit
-            // Right of the marker unless the text would run off the picture.
-            var nearRight = px > painter.real_img_width - 14 || x + 2 + ctx.measureText(text).width > painter.width
+            // Right of the marker unless the text would run off the picture;
+            // moved aside where that place covers a text drawn before.
+            var width = ctx.measureText(text).width
+            var nearRight = px > painter.real_img_width - 14 || x + 2 + width > painter.width
             var ty = py < 5 ? y + 3 + 12 : (py > painter.real_img_height - 4 ? y : y + 2 + 6)
-            if (nearRight)
-                label(ctx, text, x - 4, ty, "right")
-            else
-                label(ctx, text, x + 2, ty, "left")
+            var spot = OverlayText.place(OverlayText.valueCandidates(x, y, nearRight ? x - 4 : x + 2, ty,
+                                                                     nearRight ? "right" : "left"),
+                                         width, placed, [painter.width, painter.height],
+                                         painter.xScale, painter.yScale, painter.canvasRotation)
+            label(ctx, text, spot.x, spot.y, spot.align)
         }
 
         onPaint: {
@@ -350,6 +365,7 @@ Item {
             ctx.scale(painter.canvas_scale, painter.canvas_scale)
             ctx.lineWidth = 1
             ctx.font = "14px sans-serif"
+            placed = []
             var color = String(painter.item_color)
             ctx.strokeStyle = color
             ctx.fillStyle = color
@@ -362,6 +378,7 @@ Item {
             if (painter.rubber_band)
                 drawShape(ctx, painter.rubber_band[0], painter.rubber_band[1], -1)
 
+            painter.text_boxes = placed.slice()
             var res = painter.tempResult
             if (!res || res.length < 6)
                 return
@@ -382,6 +399,7 @@ Item {
                     drawValue(ctx, r[0], r[3], r[4], String(colors[1]))
                 }
             }
+            painter.text_boxes = placed.slice()
         }
     }
 

@@ -1,0 +1,117 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/ui"
+
+// The overlay's texts over small shapes: the shape's name and its two values
+// as the core reports them ([lowest, highest, average, lowest x, lowest y,
+// highest x, highest y] in picture pixels) never cover one another; with
+// room, the values keep their usual place beside their markers.
+Item {
+    id: root
+    width: 800
+    height: 640
+
+    PainterItems {
+        id: painter
+        width: 768
+        height: 576
+    }
+
+    TestCase {
+        name: "OverlayText"
+        when: windowShown
+
+        function init() {
+            painter.deleteAllItem()
+            painter.real_img_width = 256
+            painter.real_img_height = 192
+            painter.xScale = 1
+            painter.yScale = 1
+            painter.canvasRotation = 0
+            painter.enable_global_point = false
+            painter.prepareData([])
+            tryVerify(function () { return painter.text_boxes.length === 0 }, 5000)
+        }
+
+        function intersects(a, b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h
+        }
+
+        // Draws the shape with its result and waits for its three texts.
+        function draw(kind, coords, result) {
+            painter.addItem(kind, coords)
+            var results = [[], [], [], [], [], [], 1000]
+            results[painter.type.indexOf(kind)] = [result]
+            painter.prepareData(results)
+            var want = [result[1].toFixed(1) + "℃", result[0].toFixed(1) + "℃"]
+            tryVerify(function () {
+                var texts = painter.text_boxes.map(function (b) { return b.text })
+                return texts.length === 3 && texts.indexOf(want[0]) >= 0 && texts.indexOf(want[1]) >= 0
+            }, 5000)
+            return painter.text_boxes
+        }
+
+        function test_texts_of_a_small_shape_stay_apart_data() {
+            return [
+                // A 6 x 4 rectangle: its highest value's usual place lies
+                // under its name, its lowest's under the highest.
+                { tag: "small rectangle", kind: "rect", coords: [100, 100, 106, 104],
+                  result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0" },
+                // Two values on one row, 6 pixels apart: "24.3℃24.7℃".
+                { tag: "values side by side", kind: "rect", coords: [100, 100, 120, 110],
+                  result: [24.3, 24.7, 24.5, 102, 108, 108, 108], name: "R0" },
+                { tag: "small circle", kind: "arc", coords: [60, 60, 2],
+                  result: [24.3, 24.7, 24.5, 61, 59, 60, 58], name: "C0" },
+                { tag: "short line", kind: "line", coords: [40, 150, 44, 151],
+                  result: [24.3, 24.7, 24.5, 43, 150, 42, 149], name: "L0" },
+                { tag: "point", kind: "point", coords: [180, 90],
+                  result: [24.3, 24.3, 24.3, 180, 90, 180, 90], name: "P0" },
+                { tag: "at the right edge", kind: "rect", coords: [249, 100, 255, 104],
+                  result: [24.3, 24.7, 24.5, 253, 101, 252, 100], name: "R0" },
+                { tag: "at the top", kind: "rect", coords: [100, 0, 106, 3],
+                  result: [24.3, 24.7, 24.5, 104, 2, 103, 1], name: "R0" },
+                { tag: "mirrored and flipped", kind: "rect", coords: [100, 100, 106, 104],
+                  result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0", mirror: true },
+                { tag: "turned a quarter", kind: "rect", coords: [100, 100, 106, 104],
+                  result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0", turns: 1 }
+            ]
+        }
+        function test_texts_of_a_small_shape_stay_apart(d) {
+            if (d.mirror) {
+                painter.xScale = -1
+                painter.yScale = -1
+            }
+            if (d.turns)
+                painter.canvasRotation = d.turns
+            var boxes = draw(d.kind, d.coords, d.result)
+            var texts = boxes.map(function (b) { return b.text })
+            compare(texts.sort(), [d.name, d.result[1].toFixed(1) + "℃", d.result[0].toFixed(1) + "℃"].sort())
+            for (var i = 0; i < boxes.length; ++i) {
+                var a = boxes[i]
+                verify(a.w > 5 && a.h > 5, a.text + " has a size")
+                verify(a.x >= 0 && a.y >= 0 && a.x + a.w <= painter.width && a.y + a.h <= painter.height,
+                       a.text + " on the picture")
+                for (var j = i + 1; j < boxes.length; ++j) {
+                    var b = boxes[j]
+                    verify(!intersects(a, b), a.text + " [" + [a.x, a.y, a.w, a.h] + "] covers " + b.text
+                           + " [" + [b.x, b.y, b.w, b.h] + "]")
+                }
+            }
+        }
+
+        // With room around, each value stays 2 pixels right of its marker,
+        // its baseline 8 below it (here scale 3: marker at 3 x the pixel).
+        function test_values_with_room_keep_their_place() {
+            var boxes = draw("rect", [40, 40, 200, 160], [24.3, 35.1, 30.0, 60, 150, 180, 50])
+            var high = boxes.filter(function (b) { return b.text === "35.1℃" })[0]
+            var low = boxes.filter(function (b) { return b.text === "24.3℃" })[0]
+            verify(high && low)
+            // (The box takes in the text's dark edge.)
+            fuzzyCompare(high.x, 180 * 3 + 2, 1.5)
+            fuzzyCompare(low.x, 60 * 3 + 2, 1.5)
+            // The box reaches from the ascent above the baseline to below it.
+            verify(high.y < 50 * 3 + 8 && high.y + high.h > 50 * 3 + 8)
+            verify(low.y < 150 * 3 + 8 && low.y + low.h > 150 * 3 + 8)
+        }
+    }
+}
