@@ -30,6 +30,10 @@ BasicPopup {
     readonly property var atmos_range: ({ "℃": [-10, 55], "℉": [14, 131], "K": [263, 328] })[temp_unit]
     readonly property var ref_range: ({ "℃": [-20, 550], "℉": [-6, 1022], "K": [253, 823] })[temp_unit]
 
+    // Room for the labels beside the sliders and values in the window: in a
+    // narrow window long labels wrap instead of pushing the popup off it.
+    readonly property real label_room: Math.max(120, (Overlay.overlay ? Overlay.overlay.width : 1020) - 340)
+
     signal sig_sharpness(real value)
     signal sig_contrast(real value)
     // entry: index of the environment list (0 distance ... 4 reflected).
@@ -81,6 +85,14 @@ BasicPopup {
         }
     }
 
+    component RowLabel: Text {
+        width: Math.min(implicitWidth, popup.label_room)
+        color: "white"
+        font.bold: true
+        font.pointSize: 12
+        wrapMode: Text.WordWrap
+    }
+
     title: qsTr("Setting")
     btn_confirm.visible: false
 
@@ -92,7 +104,7 @@ BasicPopup {
             padding: 16
             verticalItemAlignment: Grid.AlignVCenter
 
-            Text { text: qsTr("Sharpness:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Sharpness:") }
             BasicSlider {
                 objectName: "sharpness_slider"
                 from: 0; to: 255; stepSize: 1
@@ -101,7 +113,7 @@ BasicPopup {
             }
             Text { text: Math.round(popup.sharpness); color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Contrast:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Contrast:") }
             BasicSlider {
                 objectName: "contrast_slider"
                 from: 0; to: 255; stepSize: 1
@@ -110,7 +122,7 @@ BasicPopup {
             }
             Text { text: Math.round(popup.contrast); color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Distance(m):"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Distance(m):") }
             BasicSlider {
                 objectName: "dist_slider"
                 from: 0.25; to: 5; stepSize: 0.01
@@ -119,7 +131,7 @@ BasicPopup {
             }
             Text { text: popup.dist.toFixed(2); color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Emissivity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Emissivity:") }
             BasicSlider {
                 objectName: "ems_slider"
                 from: 1; to: 100; stepSize: 1
@@ -128,7 +140,7 @@ BasicPopup {
             }
             Text { text: Math.round(popup.ems) + "%"; color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Humidity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Humidity:") }
             BasicSlider {
                 objectName: "hum_slider"
                 from: 0; to: 100; stepSize: 1
@@ -137,7 +149,7 @@ BasicPopup {
             }
             Text { text: Math.round(popup.hum) + "%"; color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Atmospheric temperature:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Atmospheric temperature:") }
             BasicSlider {
                 objectName: "atmos_slider"
                 from: popup.atmos_range[0]; to: popup.atmos_range[1]; stepSize: 0.1
@@ -146,7 +158,7 @@ BasicPopup {
             }
             Text { text: popup.atmos.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Reflection temperature:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Reflection temperature:") }
             BasicSlider {
                 objectName: "ref_slider"
                 from: popup.ref_range[0]; to: popup.ref_range[1]; stepSize: 0.1
@@ -155,7 +167,7 @@ BasicPopup {
             }
             Text { text: popup.ref.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
 
-            Text { text: qsTr("Temperature unit:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            RowLabel { text: qsTr("Temperature unit:") }
             Row {
                 spacing: 16
                 Repeater {

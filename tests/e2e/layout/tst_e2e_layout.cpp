@@ -54,6 +54,7 @@ private slots:
     void menu_entries_show_their_whole_text();
     void tool_tip_keeps_off_the_menu_just_opened_data();
     void tool_tip_keeps_off_the_menu_just_opened();
+    void smallest_window_shows_the_tool_bar_scrolls_data();
     void smallest_window_shows_the_tool_bar_scrolls();
 
 private:
@@ -246,9 +247,15 @@ void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
     QCoreApplication::sendEvent(program_->window(), &event);
 }
 
+void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls_data()
+{
+    menu_entries_show_their_whole_text_data();
+}
+
 void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
 {
-    start(QStringLiteral("English"));
+    QFETCH(QString, language);
+    start(language);
     QQuickWindow* window = program_->window();
     QQuickItem* view = program_->item(QStringLiteral("tools_view"));
     QQuickItem* below = program_->item(QStringLiteral("tools_more_below"));
@@ -287,11 +294,22 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
     QTRY_VERIFY(below->isVisible());
     QVERIFY(program_->click(below));
     QTRY_VERIFY(!below->isVisible());
-    // The last tool works.
+    // The last tool works, and its dialog fits the window.
     QVERIFY(program_->click(last));
     QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
     QVERIFY(popup);
     QTRY_VERIFY(popup->property("opened").toBool());
+    // (The popup itself is kept inside the window; what it shows must be too.)
+    QObject* loader = popup->property("loader").value<QObject*>();
+    QQuickItem* content = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    QVERIFY(content);
+    // The content settles on the next polish.
+    QTRY_VERIFY2(scene_rect(content).left() >= 0 && scene_rect(content).right() <= window->width(),
+                 qPrintable(QStringLiteral("settings from %1 to %2")
+                                .arg(scene_rect(content).left())
+                                .arg(scene_rect(content).right())));
+    const QRectF rect = scene_rect(content);
+    QVERIFY(rect.top() >= 0 && rect.bottom() <= window->height());
 }
 
 int main(int argc, char** argv)
