@@ -31,6 +31,16 @@ Rectangle {
     property alias btn_delete: btn_delete
     property alias btn_edit: btn_edit
 
+    // Width of a top-bar button whose text (at 75 % of the button) wraps
+    // between words but never inside one; at least 60.
+    function wordRoom(text) {
+        var words = String(text).split(/\s+/)
+        var widest = 0
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, button_metrics.advanceWidth(words[i]))
+        return Math.max(60, Math.ceil((widest + 2) / 0.75))
+    }
+
     function show_toast(text) {
         if (toast)
             toast.show(text, 2000)
@@ -147,6 +157,13 @@ Rectangle {
     }
 
     // The model changes row by row; one regrouping after the burst.
+    // The buttons' font: a narrow button still keeps its longest word whole.
+    FontMetrics {
+        id: button_metrics
+        font.family: "Microsoft YaHei"
+        font.pointSize: 13
+    }
+
     Timer {
         id: regroup_later
         interval: 0
@@ -172,7 +189,9 @@ Rectangle {
             Text {
                 objectName: "album_path_text"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 40
+                Layout.minimumWidth: 0
+                // Hidden rather than shown as a few letters and dots.
+                opacity: width >= 60 ? 1 : 0
                 text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
                 color: "white"
                 font.family: "Microsoft YaHei"
@@ -182,8 +201,11 @@ Rectangle {
             BasicButton {
                 objectName: "btn_select_path"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 60
+                Layout.minimumWidth: root.wordRoom(text)
                 Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Select path")
                 onClicked: {
@@ -196,8 +218,11 @@ Rectangle {
             BasicButton {
                 objectName: "btn_open_folder"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 60
+                Layout.minimumWidth: root.wordRoom(text)
                 Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Open picture")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
@@ -207,8 +232,11 @@ Rectangle {
                 id: btn_delete
                 objectName: "btn_delete"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 60
+                Layout.minimumWidth: root.wordRoom(text)
                 Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Delete")
                 enabled: false
@@ -218,8 +246,11 @@ Rectangle {
                 id: btn_edit
                 objectName: "btn_edit"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 60
+                Layout.minimumWidth: root.wordRoom(text)
                 Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Edit")
                 enabled: false

@@ -54,6 +54,8 @@ private slots:
     void menu_entries_show_their_whole_text();
     void tool_tip_keeps_off_the_menu_just_opened_data();
     void tool_tip_keeps_off_the_menu_just_opened();
+    void smallest_album_keeps_its_buttons_words_whole_data();
+    void smallest_album_keeps_its_buttons_words_whole();
     void smallest_window_shows_the_tool_bar_scrolls_data();
     void smallest_window_shows_the_tool_bar_scrolls();
 
@@ -310,6 +312,37 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
                                 .arg(scene_rect(content).right())));
     const QRectF rect = scene_rect(content);
     QVERIFY(rect.top() >= 0 && rect.bottom() <= window->height());
+}
+
+void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole_data()
+{
+    menu_entries_show_their_whole_text_data();
+}
+
+void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole()
+{
+    QFETCH(QString, language);
+    start(language);
+    QQuickWindow* window = program_->window();
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), QSize(546, 572));
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    for (const char* name : {"btn_select_path", "btn_open_folder", "btn_delete", "btn_edit"}) {
+        QQuickItem* button = program_->item(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+        QVERIFY2(label, name);
+        const QString text = label->property("text").toString();
+        const int words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+        // The layout settles on the next polish: inside the window, its
+        // text wrapped between words only (no more lines than words), and
+        // nothing elided.
+        QTRY_VERIFY2(scene_rect(button).right() <= window->width() + 0.5, name);
+        QTRY_VERIFY2(label->property("lineCount").toInt() <= words,
+                     qPrintable(QStringLiteral("%1 in %2 lines").arg(text).arg(label->property("lineCount").toInt())));
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+    }
 }
 
 int main(int argc, char** argv)
