@@ -25,6 +25,11 @@ Item {
     readonly property int time_ticks: 21
     // Recent values that set the value axis at the next repaint.
     property var recent_values: []
+    // Ticks from one time label to the next in the last drawing: every
+    // second tick, or fewer labels where the chart is too narrow for them.
+    property int time_label_every: 2
+    // Boxes [x, width] of the time labels of the last drawing.
+    property var time_label_boxes: []
 
     // A new result of the shape shown: low is undefined for points.
     function append(time, high, low) {
@@ -105,15 +110,28 @@ Item {
                 }
                 ctx.fillText(Number(chart.axisY_label[k]).toFixed(1), 2, y + 5)
             }
-            // Time axis: 21 ticks, every second one labelled.
+            // Time axis: 21 ticks, every second one labelled where the
+            // labels fit side by side, else every fourth, fifth or tenth;
+            // the last label is kept inside the chart.
+            var labelW = ctx.measureText("00:00:00").width
+            var tickW = plotW / (chart.time_ticks - 1)
+            var every = [2, 4, 5, 10, 20].find(function (n) { return n * tickW >= labelW + 6 })
+            every = every === undefined ? 20 : every
+            var boxes = []
             for (var t = 0; t < chart.time_ticks; ++t) {
-                var x = chart.margin_left + plotW * t / (chart.time_ticks - 1)
+                var x = chart.margin_left + tickW * t
                 ctx.moveTo(x, bottom)
                 ctx.lineTo(x, bottom + (t % 2 === 0 ? 6 : 3))
-                if (t % 2 === 0)
-                    ctx.fillText(CurveLogic.clockText(chart.min_X + chart.span_s * t / (chart.time_ticks - 1)),
-                                 x - 28, bottom + 22)
+                if (t % every === 0) {
+                    var text = CurveLogic.clockText(chart.min_X + chart.span_s * t / (chart.time_ticks - 1))
+                    var w = ctx.measureText(text).width
+                    var lx = Math.max(0, Math.min(x - w / 2, width - w))
+                    ctx.fillText(text, lx, bottom + 22)
+                    boxes.push([lx, w])
+                }
             }
+            chart.time_label_every = every
+            chart.time_label_boxes = boxes
             ctx.stroke()
             if (chart.series_h.length > 0) {
                 drawSeries(ctx, chart.series_h, "red", plotW, plotH)
