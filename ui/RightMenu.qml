@@ -142,6 +142,7 @@ Rectangle {
 
     ScrollView {
         id: scroll
+        objectName: "right_menu_scroll"
         anchors.left: toggle.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -149,6 +150,8 @@ Rectangle {
         visible: right_menu.width > 20
         clip: true
         contentWidth: 220
+        // In a short window the bar stays shown: more settings lie below.
+        ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Column {
             width: 220

@@ -56,6 +56,7 @@ private slots:
     void tool_tip_keeps_off_the_menu_just_opened();
     void smallest_album_keeps_its_buttons_words_whole_data();
     void smallest_album_keeps_its_buttons_words_whole();
+    void smallest_window_shows_the_alarm_panel_scrolls();
     void smallest_window_shows_the_tool_bar_scrolls_data();
     void smallest_window_shows_the_tool_bar_scrolls();
 
@@ -278,7 +279,10 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
     QVERIFY(scene_rect(below).bottom() <= window->height() + 0.5);
     QQuickItem* bar = program_->item(QStringLiteral("tools_scroll_bar"));
     QVERIFY(bar);
-    QTRY_VERIFY(bar->isVisible() && bar->property("active").toBool() == false && bar->opacity() > 0.5);
+    QQuickItem* bar_handle = bar->property("contentItem").value<QQuickItem*>();
+    QVERIFY(bar_handle);
+    QTest::qWait(2000); // longer than a bar takes to fade once nothing moves
+    QVERIFY(bar->isVisible() && bar->opacity() > 0.5 && bar_handle->opacity() > 0.5);
 
     // The wheel over the tool bar brings the last tools into the window.
     QQuickItem* first = program_->item(QStringLiteral("tool_point"));
@@ -343,6 +347,45 @@ void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole()
                      qPrintable(QStringLiteral("%1 in %2 lines").arg(text).arg(label->property("lineCount").toInt())));
         QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
     }
+}
+
+void TestE2eLayout::smallest_window_shows_the_alarm_panel_scrolls()
+{
+    start(QStringLiteral("Русский"));
+    QQuickWindow* window = program_->window();
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), QSize(546, 572));
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QQuickItem* scroll = program_->item(QStringLiteral("right_menu_scroll"));
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->isVisible() && scroll->width() > 200);
+    QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height());
+    // Its scroll bar stays shown while nothing moves.
+    QQuickItem* vertical = nullptr;
+    for (QQuickItem* child : scroll->childItems()) {
+        if (QByteArray(child->metaObject()->className()).contains("ScrollBar")
+            && child->property("orientation").toInt() == Qt::Vertical) {
+            vertical = child;
+        }
+    }
+    QVERIFY(vertical);
+    // (Longer than a bar takes to fade once nothing moves.)
+    QTest::qWait(2000);
+    QQuickItem* handle = vertical->property("contentItem").value<QQuickItem*>();
+    QVERIFY(handle);
+    QVERIFY(vertical->isVisible() && vertical->opacity() > 0.5 && handle->opacity() > 0.5);
+    // Dragging the bar's handle down brings the last setting into the window.
+    QQuickItem* last = program_->item(QStringLiteral("burst_confirm"));
+    QVERIFY(last);
+    QVERIFY(scene_rect(last).bottom() > window->height());
+    const QPoint from = program_->centre_of(handle);
+    const QPoint to(from.x(), window->height() - 2);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / 4, 20);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 20);
+    QTRY_VERIFY(scene_rect(last).bottom() <= window->height() + 0.5);
 }
 
 int main(int argc, char** argv)
