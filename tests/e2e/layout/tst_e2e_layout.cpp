@@ -217,9 +217,21 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
             tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
         }
         QVERIFY2(tip, tool.button);
-        QTest::mouseMove(window, program_->centre_of(button));
+        // From outside onto the button, so that it sees the pointer enter.
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
+        QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
+        QTest::mouseMove(window, program_->centre_of(button), 20);
+        QTRY_VERIFY(button->property("hovered").toBool());
         if (tip_first) {
-            QTRY_VERIFY_WITH_TIMEOUT(tip->property("opened").toBool(), 10000);
+            // The pointer is moved back onto the button should the window
+            // lose it meanwhile (another program's window on the display).
+            QVERIFY(QTest::qWaitFor([&] {
+                if (!button->property("hovered").toBool()) {
+                    QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4));
+                    QTest::mouseMove(window, program_->centre_of(button));
+                }
+                return tip->property("opened").toBool();
+            }, 20000));
         }
         QVERIFY(program_->click(button));
         QObject* menu = program_->object(QString::fromLatin1(tool.menu));
