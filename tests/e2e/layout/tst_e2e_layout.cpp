@@ -1,7 +1,8 @@
 // Texts and controls of the real main window that must not be cut or
 // covered: menu entries show their whole text, a tool tip keeps off the menu
-// its button just opened, and the smallest window shows that its tool bar
-// scrolls and lets the user reach the last tool.
+// its button just opened; in the smallest window the tool bar and the alarm
+// panel show that they scroll and let the user reach their last entries,
+// the settings dialog stays inside, the album's buttons keep their words.
 //
 // The application is set up with the program's own scaling attributes, so
 // that a screen of 100 dpi gives the fractional scale factor the program
@@ -153,7 +154,7 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Its submenus open when the pointer rests on their entries.
+    // Its submenus, opened with a click on their entries.
     for (const QString& submenu : {QStringLiteral("language_menu"), QStringLiteral("help_menu")}) {
         QObject* menu = program_->object(submenu);
         QVERIFY(menu);
@@ -212,10 +213,7 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
     for (const auto& tool : tool_menus) {
         QQuickItem* button = program_->item(QString::fromLatin1(tool.button));
         QVERIFY(button);
-        QObject* tip = thermiqa_test::find_item(button, QStringLiteral("tool_tip"));
-        if (!tip) {
-            tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
-        }
+        auto* tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
         QVERIFY2(tip, tool.button);
         // From outside onto the button, so that it sees the pointer enter.
         QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
