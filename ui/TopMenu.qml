@@ -315,7 +315,12 @@ Rectangle {
         title: qsTr("Save file")
         selectExisting: false
         nameFilters: ["image files(*.jpg *.png)", "all files(*.*)"]
-        onAccepted: top_menu.save_filename = save_dialog.fileUrl.toString()
+        onAccepted: {
+            // Empty first, so that saving under the same name again still
+            // counts as a change and saves.
+            top_menu.save_filename = ""
+            top_menu.save_filename = save_dialog.fileUrl.toString()
+        }
     }
 
     BasicPopup {

@@ -155,6 +155,33 @@ bool ProgramUnderTest::click(const QString& name)
     return click(item(name));
 }
 
+bool ProgramUnderTest::open_file_submenu(const QString& submenu_name)
+{
+    QObject* file_menu = object(QStringLiteral("file_menu"));
+    QObject* submenu = object(submenu_name);
+    QQuickItem* file_entry = nullptr;
+    if (!file_menu || !submenu
+        || !QMetaObject::invokeMethod(item(QStringLiteral("menu_bar")), "itemAt",
+                                      Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0))
+        || !click(file_entry)
+        || !QTest::qWaitFor([file_menu] { return file_menu->property("opened").toBool(); }, 10000)) {
+        return false;
+    }
+    QQuickItem* entry = nullptr;
+    for (int i = 0; i < file_menu->property("count").toInt(); ++i) {
+        QQuickItem* candidate = nullptr;
+        QMetaObject::invokeMethod(file_menu, "itemAt", Q_RETURN_ARG(QQuickItem*, candidate), Q_ARG(int, i));
+        if (candidate && candidate->property("subMenu").value<QObject*>() == submenu) {
+            entry = candidate;
+        }
+    }
+    if (!click(entry) || !QTest::qWaitFor([submenu] { return submenu->property("opened").toBool(); }, 10000)) {
+        return false;
+    }
+    QTest::qWait(100); // the submenu's entries are placed when it is first drawn
+    return true;
+}
+
 void ProgramUnderTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window_, key, modifiers);

@@ -54,6 +54,10 @@ public:
     bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool click(const QString& name);
+    // Opens the File menu by mouse, then its submenu with this objectName,
+    // and waits until the submenu's entries are placed. False when any step
+    // failed.
+    bool open_file_submenu(const QString& submenu_name);
     // A key press and release on the window.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // What the window shows now.
