@@ -8,11 +8,13 @@ Rectangle {
     property int default_time: 2500
     property alias text: toast_text.text
     property int hold_time: default_time - 1 - 500
+    // The widest a line gets before the text wraps: never wider than the
+    // window it is centred in leaves room for.
+    readonly property real max_text_width: parent ? Math.max(100, Math.min(900, parent.width - 100)) : 900
 
     function show(text, msleep) {
         var total = (msleep === undefined || msleep === null) ? default_time : msleep
         toast_text.text = text
-        toast.width = Math.max(150, toast_text.implicitWidth + 50)
         animation.complete()
         hold_time = Math.max(0, total - 1 - 500)
         animation.start()
@@ -22,19 +24,21 @@ Rectangle {
         animation.complete()
     }
 
-    height: 50
+    // The box follows the text as it is laid out, wrapped lines included.
+    width: Math.max(150, Math.ceil(toast_text.contentWidth) + 50)
+    height: Math.max(50, Math.ceil(toast_text.contentHeight) + 20)
     radius: 15
     antialiasing: true
     color: "grey"
-    opacity: 0.2
+    // Nothing shows until the first text.
+    opacity: 0
     visible: opacity > 0
-    width: 150
 
     Text {
         id: toast_text
         objectName: "toast_text"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, 900)
+        width: Math.min(Math.ceil(implicitWidth), toast.max_text_width)
         color: "white"
         font.family: "Microsoft YaHei"
         font.pointSize: 13
