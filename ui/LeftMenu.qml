@@ -35,11 +35,14 @@ Rectangle {
     // The user picked a unit: the main window stores last and new unit.
     signal sig_unit_changed(string last_unit, string new_unit)
 
+    // No shape tool is checked any more, so the overlay draws nothing on
+    // the next click either.
     function resetItemTypeChecked() {
         point_button.checked = false
         line_button.checked = false
         rect_button.checked = false
         arc_button.checked = false
+        itemType("none")
     }
 
     function resetImageStatus() {
