@@ -253,8 +253,13 @@ Window {
             offline_menu.report_enabled = value
             offline_menu.save_enabled = value
             file_open_flag = value
-            if (!value)
+            if (!value) {
+                // A refused picture has no visible light, whatever the one
+                // before it had.
+                offline_menu.dual_light_visible = false
+                offline_menu.dual_light_enabled = false
                 show_toast(qsTr("current image is not supported"))
+            }
             break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
             // The stream's state (1 mirror, 2 flip, 3 both): the display
