@@ -23,6 +23,9 @@ Item {
     readonly property int base_width: SizeLevel.base_width
     readonly property int base_height: SizeLevel.base_height
     property bool zoom_allowed: false
+    // Wheel angle (in eighths of a degree) not yet worth a whole notch: fine
+    // wheels and touchpads send a notch in several small events.
+    property int wheel_rest: 0
     // Set by the main window: the toast for the display's own messages and
     // the recording indicator's timer (a reset keeps the rotation while it
     // runs).
@@ -105,20 +108,36 @@ Item {
         show_toast(qsTr("Zoom reset completed"))
     }
 
-    // One wheel notch (120 units) of zoom: up adds 0.2 below 8, down takes
-    // 0.2 off above 1 and never goes below 1.
+    // Whole wheel notches (120 units each) in an angle, keeping the rest
+    // for the next event; a turn the other way starts afresh.
+    function wheel_notches(angle) {
+        if (angle === 0)
+            return 0
+        if ((wheel_rest > 0 && angle < 0) || (wheel_rest < 0 && angle > 0))
+            wheel_rest = 0
+        wheel_rest += angle
+        var notches = wheel_rest > 0 ? Math.floor(wheel_rest / 120) : Math.ceil(wheel_rest / 120)
+        wheel_rest -= notches * 120
+        return notches
+    }
+
+    // Wheel notches of zoom: each one up adds 0.2 below 8, each one down
+    // takes 0.2 off above 1 and never goes below 1.
     function zoom_step(notches) {
+        if (notches === 0)
+            return
         var s = img_holder.scale
-        if (notches > 0) {
-            if (s < 8)
-                s = s + 0.2
-        } else if (notches < 0) {
-            if (s > 1)
+        for (var i = 0; i < Math.abs(notches); ++i) {
+            if (notches > 0) {
+                if (s < 8)
+                    s = s + 0.2
+            } else if (s > 1) {
                 s = s - 0.2
-            else
+            } else {
                 s = 1
+            }
+            s = Math.max(1, Math.round(s * 10) / 10)
         }
-        s = Math.max(1, Math.round(s * 10) / 10)
         img_holder.scale = s
         show_toast(qsTr("current zoom:") + s.toFixed(1))
         center_picture()
@@ -127,6 +146,8 @@ Item {
     // Ctrl + wheel turns the picture by 5 degrees a notch, for the eye only:
     // the core is not told.
     function turn_step(notches) {
+        if (notches === 0)
+            return
         display.rotation = (((display.rotation + 5 * notches) % 360) + 360) % 360
         show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
     }
@@ -166,7 +187,7 @@ Item {
                     wheel.accepted = true
                     return
                 }
-                var notches = wheel.angleDelta.y / 120
+                var notches = display_area.wheel_notches(wheel.angleDelta.y)
                 if (wheel.modifiers & Qt.ControlModifier)
                     display_area.turn_step(notches)
                 else if (display_area.zoom_allowed)
