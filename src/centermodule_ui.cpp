@@ -99,7 +99,11 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
             // Resource files copy read-only; the user may want to replace it.
             QFile::setPermissions(manual, QFile::permissions(manual) | QFileDevice::WriteOwner);
         }
-        platform::launcher().open_url(QUrl::fromLocalFile(QFileInfo(manual).absoluteFilePath()));
+        const QString path = QFileInfo(manual).absoluteFilePath();
+        if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
+            LOG("warn", "UI_SYS_SIG_USER_MANUAL no program opens %s", path.toUtf8().constData());
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("No program can open %1").arg(path));
+        }
         break;
     }
     case UiInteration::UI_SYS_SIG_INSTALL_CODEC:
@@ -162,8 +166,10 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         break;
     case UiInteration::UI_SIG_SAVE_FILE: {
         const QVariantMap map = value.toMap();
-        save_picture(map.value(QStringLiteral("image_data")).value<QImage>(),
-                     local_path(map.value(QStringLiteral("image_path")).toString()));
+        const QString path = local_path(map.value(QStringLiteral("image_path")).toString());
+        const bool saved = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path);
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                   saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath()) : tr("Picture save failed"));
         break;
     }
     case UiInteration::UI_SIG_PACK_TJPEG_FILE:
@@ -431,7 +437,10 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
     }
     case UiInteration::UI_CAP_OPEN_FOLDER: {
         const QString text = value.toString();
-        capture_.open_file(text == QLatin1String("record") ? temperature_.record_path() : local_path(text));
+        const QString path = text == QLatin1String("record") ? temperature_.record_path() : local_path(text);
+        if (!capture_.open_file(path)) {
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("No program can open %1").arg(path));
+        }
         break;
     }
     case UiInteration::UI_CAP_PATH: {

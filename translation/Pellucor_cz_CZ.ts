@@ -51,6 +51,18 @@
         <translation>Nahrávání selhalo</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Obrázek uložen do %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Obrázek se nepodařilo uložit</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Žádný program nemůže otevřít %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Zpráva uložena</translation>

@@ -51,6 +51,18 @@
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Bild gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Kein Programm kann %1 öffnen</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Bericht gespeichert</translation>

@@ -51,6 +51,18 @@
         <translation>Opname mislukt</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Afbeelding opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Afbeelding opslaan mislukt</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Geen programma kan %1 openen</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Rapport opgeslagen</translation>

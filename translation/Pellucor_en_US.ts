@@ -51,6 +51,18 @@
         <translation>Recording failed</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Picture saved to %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Picture save failed</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>No program can open %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Report save success</translation>

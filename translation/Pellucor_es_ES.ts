@@ -51,6 +51,18 @@
         <translation>Error en la grabación</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Imagen guardada en %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Ningún programa puede abrir %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Informe guardado</translation>

@@ -51,6 +51,18 @@
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Image enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Échec de l&apos;enregistrement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Aucun programme ne peut ouvrir %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Rapport enregistré</translation>

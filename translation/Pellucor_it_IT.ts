@@ -51,6 +51,18 @@
         <translation>Registrazione non riuscita</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Immagine salvata in %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Impossibile salvare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Nessun programma può aprire %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Rapporto salvato</translation>

@@ -51,6 +51,18 @@
         <translation>録画に失敗しました</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>画像を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>%1 を開けるプログラムがありません</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>レポートを保存しました</translation>

@@ -51,6 +51,18 @@
         <translation>Nagrywanie nie powiodło się</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Obraz zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Nie udało się zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Żaden program nie może otworzyć %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Raport zapisany</translation>

@@ -51,6 +51,18 @@
         <translation>Falha na gravação</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Imagem guardada em %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Não foi possível guardar a imagem</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Nenhum programa consegue abrir %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Relatório guardado</translation>

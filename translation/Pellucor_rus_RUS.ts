@@ -51,6 +51,18 @@
         <translation>Ошибка записи</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Изображение сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Нет программы, которая может открыть %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Отчёт сохранён</translation>

@@ -51,6 +51,18 @@
         <translation>Помилка запису</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>Зображення збережено в %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>Не вдалося зберегти зображення</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>Немає програми, яка може відкрити %1</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>Звіт збережено</translation>

@@ -51,6 +51,18 @@
         <translation>录制失败</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>图片已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>没有可以打开 %1 的程序</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>报告保存成功</translation>

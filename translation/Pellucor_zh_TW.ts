@@ -51,6 +51,18 @@
         <translation>錄製失敗</translation>
     </message>
     <message>
+        <source>Picture saved to %1</source>
+        <translation>圖片已儲存到 %1</translation>
+    </message>
+    <message>
+        <source>Picture save failed</source>
+        <translation>圖片儲存失敗</translation>
+    </message>
+    <message>
+        <source>No program can open %1</source>
+        <translation>沒有可以開啟 %1 的程式</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
         <source>Report save success</source>
         <translation>報告儲存成功</translation>

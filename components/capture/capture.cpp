@@ -294,9 +294,13 @@ bool Capture::rename_file(const QString& old_name, const QString& new_name)
     return QFile::rename(album.filePath(old_name), album.filePath(new_name));
 }
 
-void Capture::open_file(const QString& path)
+bool Capture::open_file(const QString& path)
 {
-    platform::launcher().open_url(QUrl::fromLocalFile(path));
+    if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
+        LOG("warn", "Capture::open_file no program opens %s", path.toUtf8().constData());
+        return false;
+    }
+    return true;
 }
 
 bool Capture::set_interval(float seconds)

@@ -49,7 +49,9 @@ public:
     // Names are plain file names inside the album folder.
     bool remove_files(const QStringList& names);
     bool rename_file(const QString& old_name, const QString& new_name);
-    void open_file(const QString& path);
+    // Opens the file or folder with the desktop's program for it; false when
+    // there is none.
+    bool open_file(const QString& path);
 
     bool set_interval(float seconds);
     bool set_count(int count);
