@@ -66,7 +66,11 @@ void CenterModule::preview_start()
     }
 
     image_processor_.set_size(width, height);
-    image_processor_.set_fps(transfer_.fps());
+    // Only a stream has a frame rate (its guards count by it); an opened
+    // file has none.
+    if (transfer_.is_streaming()) {
+        image_processor_.set_fps(transfer_.fps());
+    }
 
     color_bar_.init(width, height);
     isotherm_color_.init(width, height);
@@ -417,8 +421,9 @@ void CenterModule::send_file_shapes()
 {
     const Tjpeg_AllData_t& record = transfer_.record();
     if (record.temp_measure_num == 0) {
+        // Most files keep no shapes: nothing to send, and nothing wrong.
         qDebug() << "temp measure number is 0";
-        LOG("error", "temp measure number is 0");
+        LOG("debug", "temp measure number is 0");
         return;
     }
     int remaining = record.temp_measure_num;
