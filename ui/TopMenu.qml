@@ -111,9 +111,14 @@ Rectangle {
     color: "#535353"
 
     onSave_filenameChanged: {
-        if (save_filename !== "" && save_allowed && FileKind.isPicture(filename)
-                && FileKind.isPicture(save_filename))
-            save_to(save_filename)
+        if (save_filename === "")
+            return
+        var target = save_filename
+        // Emptied after use, so that the same name chosen again is a change
+        // again and saves again.
+        save_filename = ""
+        if (save_allowed && FileKind.isPicture(filename) && FileKind.isPicture(target))
+            save_to(target)
     }
 
     Rectangle {
@@ -315,12 +320,7 @@ Rectangle {
         title: qsTr("Save file")
         selectExisting: false
         nameFilters: ["image files(*.jpg *.png)", "all files(*.*)"]
-        onAccepted: {
-            // Empty first, so that saving under the same name again still
-            // counts as a change and saves.
-            top_menu.save_filename = ""
-            top_menu.save_filename = save_dialog.fileUrl.toString()
-        }
+        onAccepted: top_menu.save_filename = save_dialog.fileUrl.toString()
     }
 
     BasicPopup {

@@ -87,6 +87,20 @@ Item {
             }
         }
 
+        // The same name twice saves twice: the name is emptied after use.
+        function test_save_as_twice_to_one_name() {
+            var menu = make()
+            menu.filename = "file:///a/IMG.jpg"
+            menu.save_allowed = true
+            menu.save_filename = "file:///b/copy.jpg"
+            tryCompare(ui_interation, "count", 1)
+            compare(menu.save_filename, "")
+            menu.save_filename = "file:///b/copy.jpg"
+            tryCompare(ui_interation, "count", 2)
+            compare(ui_interation.values(UiInteration.UI_SIG_SAVE_FILE).map(function (v) { return v.image_path }),
+                    ["file:///b/copy.jpg", "file:///b/copy.jpg"])
+        }
+
         function entry(menu, name) {
             for (var i = 0; i < menu.language_menu.count; ++i) {
                 var item = menu.language_menu.itemAt(i)
