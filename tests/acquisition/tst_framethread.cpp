@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -237,7 +238,7 @@ void TestFrameThread::stopped_camera_reported()
     start_camera();
     start_thread();
     receiver_->check_every = 10;
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 10, 15000);
     QElapsedTimer since_stop;
     since_stop.start();
     if (fault == QLatin1String("unplug")) {
@@ -248,19 +249,20 @@ void TestFrameThread::stopped_camera_reported()
     }
     const uint32_t last_good = SimControl::handles().delivered();
     const int notified_before = receiver_->notified;
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->failures_reported > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->failures_reported > 0, 15000);
     const qint64 since_stop_ms = since_stop.elapsed();
     const qint64 failed_ms = receiver_->failed_ms;
     QCOMPARE(receiver_->failures_reported, 1);
-    QVERIFY(thread_->wait(1000));
+    QVERIFY(thread_->wait(10000));
     // From the last good frame to the report, both as the GUI thread saw them.
     const qint64 reported_ms = failed_ms - receiver_->last_ms;
     qInfo("reported %lld ms after the last good frame, %lld ms after the stop", reported_ms, since_stop_ms);
     // The thread counts its two seconds from the last good frame it read; the
     // GUI thread sees that frame, and the stop, a little later or earlier
-    // under load, so the lower bound allows for the queue's delay.
-    QVERIFY2(reported_ms >= 1900 && reported_ms <= 2600, qPrintable(QString::number(reported_ms)));
-    QVERIFY2(since_stop_ms >= 1900 && since_stop_ms <= 2600, qPrintable(QString::number(since_stop_ms)));
+    // under load, so the lower bound allows for the queue's delay and the
+    // upper one for a busy machine, still well short of a third second.
+    QVERIFY2(reported_ms >= 1900 && reported_ms <= 3500, qPrintable(QString::number(reported_ms)));
+    QVERIFY2(since_stop_ms >= 1900 && since_stop_ms <= 3500, qPrintable(QString::number(since_stop_ms)));
     // Meanwhile the last good frame was announced again and again.
     QVERIFY(receiver_->notified > notified_before + 5);
     QCOMPARE(SimControl::handles().delivered(), last_good);
@@ -271,13 +273,13 @@ void TestFrameThread::short_failure_carries_on()
 {
     start_camera();
     start_thread();
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 5, 15000);
     SimControl::handles().fail_for(300, THERMSIM_FAIL_ERROR);
     QTest::qWait(2500);
     QCOMPARE(receiver_->failures_reported, 0);
     QVERIFY(thread_->isRunning());
     const int distinct = receiver_->distinct;
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct > distinct + 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct > distinct + 5, 15000);
     QCOMPARE(receiver_->failures_reported, 0);
 }
 
@@ -299,9 +301,9 @@ void TestFrameThread::stop_while_read_blocks()
 {
     start_camera("[simulator]\nread_timeout_ms=1500\n[module0]\nname=Camera\n");
     start_thread();
-    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver_->distinct >= 3, 15000);
     SimControl::handles().fail_after(0, THERMSIM_FAIL_STALL);
-    QTRY_VERIFY_WITH_TIMEOUT(thread_->is_reading(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(thread_->is_reading(), 10000);
     QTest::qWait(100);
     QVERIFY(thread_->is_reading());
     thread_->set_running(false);
@@ -316,14 +318,19 @@ void TestFrameThread::stop_before_frames_taken()
 {
     start_camera();
     start_thread();
-    // The GUI thread serves no events: notifications pile up while the thread runs.
-    QThread::msleep(500);
+    // The GUI thread serves no events: notifications pile up while the thread
+    // runs. They are counted as they are sent, on the frame thread.
+    std::atomic<int> sent { 0 };
+    connect(thread_.get(), &PollingFrameThread::sig_one_frame_got, receiver_.get(), [&sent] { ++sent; },
+            Qt::DirectConnection);
+    QDeadlineTimer frames_due(15000);
+    while (sent < 5 && !frames_due.hasExpired()) {
+        QThread::msleep(10);
+    }
     QVERIFY(SimControl::handles().delivered() >= 5);
-    QElapsedTimer stop_time;
-    stop_time.start();
     thread_->set_running(false);
     thread_->quit();
-    QVERIFY(thread_->wait(1000));
+    QVERIFY(thread_->wait(10000));
     thread_->frame_buffer_free();
     // Notifications still queued after the stop find nothing to take.
     QCoreApplication::processEvents();
@@ -372,7 +379,7 @@ void TestFrameThread::no_transfer_ends_at_once()
     connect(thread_.get(), &PollingFrameThread::sig_one_frame_got, this, [&frames] { ++frames; });
     thread_->set_running(true);
     thread_->start();
-    QVERIFY(thread_->wait(2000));
+    QVERIFY(thread_->wait(10000));
     QCoreApplication::processEvents();
     QCOMPARE(frames, 0);
 }

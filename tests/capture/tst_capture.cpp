@@ -318,7 +318,7 @@ void TestCapture::counts_and_intervals()
     fill_frame(packer);
     QVERIFY(capture.capture(packer));
     QCOMPARE(capture.captured_count(), 1);
-    QTRY_VERIFY(capture.is_capture_pending());
+    QTRY_VERIFY_WITH_TIMEOUT(capture.is_capture_pending(), 15000);
     QTest::qWait(2); // a new millisecond for the second file name
     fill_frame(packer);
     QVERIFY(capture.capture(packer));

@@ -176,7 +176,7 @@ OpenGlRender* TestHotmap::item() const
 void TestHotmap::open_page()
 {
     window_->setProperty("page_open", true);
-    QTRY_VERIFY(item());
+    QTRY_VERIFY_WITH_TIMEOUT(item(), 15000);
     QCOMPARE(hub_->hotmap_item(), item());
     QTRY_VERIFY_WITH_TIMEOUT(item()->renderer_ready(), 20000);
 }
@@ -184,7 +184,7 @@ void TestHotmap::open_page()
 void TestHotmap::close_page()
 {
     window_->setProperty("page_open", false);
-    QTRY_VERIFY(!item());
+    QTRY_VERIFY_WITH_TIMEOUT(!item(), 15000);
     QVERIFY(!hub_->hotmap_item());
 }
 
@@ -343,7 +343,7 @@ void TestHotmap::open_and_close_while_streaming()
         }
         // A few fed frames each time, some rendered, some still pending at close.
         const uint32_t frames = CenterModule::frame_count();
-        QTRY_VERIFY(CenterModule::frame_count() >= frames + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() >= frames + 3, 15000);
         if (round % 2 == 0) {
             click(QStringLiteral("hotmap_button_%1").arg(round % 7));
         }
@@ -353,7 +353,7 @@ void TestHotmap::open_and_close_while_streaming()
     QCOMPARE(count_type(*from_ui_, UiInteration::UI_HOTMAP_SIG_STOP), 10);
     // The window keeps running without the page and its renderer.
     const uint32_t frames = CenterModule::frame_count();
-    QTRY_VERIFY(CenterModule::frame_count() >= frames + 3);
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() >= frames + 3, 15000);
     grab();
 }
 

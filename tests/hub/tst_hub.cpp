@@ -179,18 +179,18 @@ void TestHub::main_window_shows_the_display_picture()
         picture.fill(qRgb(10, 200, 30));
         hub.display_image()->send_image(picture);
         QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("image://DisplayAreaProvider")));
-        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, 15000); // Image.Ready
         QCOMPARE(image->property("sourceSize").toSize(), QSize(256, 192));
 
         // A second picture is fetched again, not taken from a cache.
         QImage second(128, 96, QImage::Format_RGB32);
         second.fill(Qt::blue);
         hub.display_image()->send_image(second);
-        QTRY_COMPARE(image->property("sourceSize").toSize(), QSize(128, 96));
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("sourceSize").toSize(), QSize(128, 96), 15000);
 
         // The confirmed close sends the end to the core.
         QVERIFY(QMetaObject::invokeMethod(window, "close_all"));
-        QTRY_VERIFY(!from_ui.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!from_ui.isEmpty(), 15000);
         QCOMPARE(from_ui.last().at(0).toInt(), int(UiInteration::UI_SYS_SIG_CLOSE_ALL));
     }
     SimControl::reset_both();

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(guard.is_shutter_closed());
         QVERIFY(guard.on_frame(bright.data())); // ignored while closed
         QCOMPARE(ffc.count(), 0);
-        QTRY_COMPARE(ffc.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ffc.count(), 1, 15000);
         QVERIFY(!guard.is_shutter_closed());
         QCOMPARE(closed.count(), 1);
     }

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "fakeuiinteration.h"
 #include "imageprovider.h"
+#include "framewait.h"
 #include "showimage.h"
 #include "testworkdir.h"
 
@@ -79,6 +80,11 @@ bool QuickTestHelper::write_text(const QString& path, const QString& text) const
         return false;
     }
     return file.write(text.toUtf8()) >= 0;
+}
+
+bool QuickTestHelper::wait_for_frames(QQuickItem* item, int frames, int timeout_ms) const
+{
+    return thermiqa_test::wait_for_frames(item ? item->window() : nullptr, frames, timeout_ms);
 }
 
 QString QuickTestHelper::working_dir() const

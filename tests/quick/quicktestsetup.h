@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSize>
 #include <QObject>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -37,6 +38,10 @@ public:
     Q_INVOKABLE QString read_text(const QString& path) const;
     Q_INVOKABLE bool write_text(const QString& path, const QString& text) const;
     Q_INVOKABLE QString working_dir() const;
+    // Waits until the item's window has drawn `frames` more frames, so that
+    // what became visible before has been placed by its layouts (which run
+    // before a frame is drawn). False when no such frames came in time.
+    Q_INVOKABLE bool wait_for_frames(QQuickItem* item, int frames = 2, int timeout_ms = 15000) const;
 
     void add_picture(const QString& which, ShowImage* picture);
 

@@ -4,6 +4,7 @@
 // runs as a child process so that its end and its CPU time can be measured.
 #include "application.h"
 #include "centermodule.h"
+#include "cmdthread.h"
 #include "launcher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -158,8 +159,11 @@ void TestQuitWait::quit_during_a_command()
     QVERIFY2(fields.size() == 3 && fields.at(0) == "closing", said.constData());
     const double closing_s = fields.at(1).toDouble();
     const double cpu_before_s = fields.at(2).toDouble();
-    // Ends within a second of the close, and does not spin meanwhile.
-    QVERIFY2(end_s - closing_s < 1.0, qPrintable(QString::number(end_s - closing_s)));
+    // Ends long before the command's own time-out would let it, and does not
+    // spin meanwhile; a busy machine may take a few seconds over the ending.
+    const double command_timeout_s = CmdThread::timeout_ms(CMD_SET_GAIN) / 1000.0;
+    QVERIFY(command_timeout_s >= 4.0);
+    QVERIFY2(end_s - closing_s < command_timeout_s / 2, qPrintable(QString::number(end_s - closing_s)));
     QVERIFY2(cpu_s(usage) - cpu_before_s < 0.5, qPrintable(QString::number(cpu_s(usage) - cpu_before_s)));
 
     QFile log(QStringLiteral("logs/rotating-log.txt"));

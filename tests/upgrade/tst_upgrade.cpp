@@ -260,7 +260,7 @@ void TestUpgrade::early_failures_end_once()
     QSignalSpy finished(&manager, &HttpManager::sig_finished);
     QSignalSpy progress(&manager, &HttpManager::sig_download_process);
     manager.download_file(url, file_name);
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
     QTest::qWait(50);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(progress.count(), 0);
@@ -310,7 +310,7 @@ void TestUpgrade::cancel_stops_the_download()
     manager.download_file(server_.url("/slow/fw.bin"), QStringLiteral("slow.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 2, 10000);
     manager.cancel_download();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
     QTest::qWait(100);
     QCOMPARE(finished.count(), 1);
     QVERIFY(!manager.last_download_ok());

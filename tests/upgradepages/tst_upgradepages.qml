@@ -75,7 +75,7 @@ TestCase {
         page.version_server = serve(Upgrade.appCheckPath("0.6.9.1"),
             '{"code":200,"data":{"version":"0.7.0.0","description":"new","downloadUrl":"http://h/setup.run"}}')
         page.get_if_has_upgrade("0.6.9.1")
-        tryCompare(page, "is_have_new_version", true)
+        tryCompare(page, "is_have_new_version", true, 15000)
         compare(page.last_check_url, page.version_server + "/v/vorn5viewer-0.6.9.1-offical-android")
         compare(status.text, "New version available")
         verify(start.enabled)
@@ -146,7 +146,7 @@ TestCase {
         compare(ui_interation.last_value(UiInteration.UI_CMD_SIG_FW_UPGRADE), "http://h/fw.bin")
         verify(page.is_upgrading)
         verify(!close.visible)
-        tryVerify(function() { return page.processing_num > 0 })
+        tryVerify(function() { return page.processing_num > 0 }, 15000)
         compare(status.text, "Upgrading firmware.Don't exit the app or power off")
 
         // A failed flash: back to the offered state, saying so.
@@ -157,7 +157,7 @@ TestCase {
         verify(!page.is_upgrading)
 
         findChild(page, "upgrade_fw_news_upgrade").clicked()
-        tryCompare(status, "text", "Upgrading firmware.Don't exit the app or power off")
+        tryCompare(status, "text", "Upgrading firmware.Don't exit the app or power off", 15000)
         page.upgrade_finished(true)
         compare(status.text, "Upgrade finished")
         compare(page.processing_num, 100)
@@ -172,7 +172,7 @@ TestCase {
         page.set_new_upgrade_info("1.2.4", "fixes", "http://h/fw.bin")
         findChild(page, "upgrade_fw_news_upgrade").clicked()
         var start = findChild(page, "upgrade_fw_start")
-        tryVerify(function() { return start.enabled })
+        tryVerify(function() { return start.enabled }, 15000)
         start.clicked()
         compare(ui_interation.values(UiInteration.UI_CMD_SIG_FW_UPGRADE), ["http://h/fw.bin", ""])
         compare(page.processing_num, 0)
@@ -186,7 +186,7 @@ TestCase {
             '{"code":200,"data":{"version":"1.2.4","description":"fixes","downloadUrl":"http://h/fw.bin"}}')
         page.fw_version = "1.2.3"
         page.get_if_has_upgrade("1.2.3")
-        tryCompare(page, "is_have_new_version", true)
+        tryCompare(page, "is_have_new_version", true, 15000)
         compare(page.last_check_url, page.version_server + "/v/fw_vorn5-0.0.1.2.3-vorn5-android")
 
         var offered = signalSpy.createObject(test_case, { target: page, signalName: "sig_fw_upgrade" })
@@ -194,7 +194,7 @@ TestCase {
         waitForRendering(page.contentItem)
         page.click_fw_version()
         var confirm = findChild(page, "device_info_confirm")
-        tryCompare(confirm, "opened", true)
+        tryCompare(confirm, "opened", true, 15000)
         confirm.btn_confirm.clicked()
         compare(offered.count, 1)
         compare(offered.signalArguments[0][0], "1.2.4")

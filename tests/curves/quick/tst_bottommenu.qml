@@ -72,7 +72,7 @@ TestCase {
         compare(chart.series_l.length, data.lows)
         compare(chart.min_X, 102 - 48)
         // The value axis covers the values plotted once the chart has painted.
-        tryVerify(function() { return chart.axisY_label[0] >= 33 && chart.axisY_label[4] <= (data.lows ? 21 : 31) })
+        tryVerify(function() { return chart.axisY_label[0] >= 33 && chart.axisY_label[4] <= (data.lows ? 21 : 31) }, 15000)
     }
 
     function test_recording_a_point_sends_forty_numbers() {
@@ -147,6 +147,13 @@ TestCase {
         verify(!menu.is_recording_item("rect0"))
     }
 
+    // A press and moves in thirds of the distance, the button held.
+    function drag(area, x, dx) {
+        mousePress(area, x, 100)
+        for (var k = 1; k <= 3; ++k)
+            mouseMove(area, x + dx * k / 3, 100, -1, Qt.LeftButton)
+    }
+
     function test_dragging_moves_the_time_axis() {
         var menu = createTemporaryObject(panel, root)
         menu.prepareData(result(500, [1], 20))
@@ -156,14 +163,19 @@ TestCase {
         // The chart's width comes from the layout's first polish, which a busy
         // machine may not have run yet.
         waitForRendering(menu)
-        tryVerify(function() { return chart.width > 200 && area.width === chart.width })
+        tryVerify(function() { return chart.width > 200 && area.width === chart.width }, 15000)
         var step = chart.width / 20
         var start = chart.min_X
-        mouseDrag(area, 100, 100, step * 3 + 2, 0)
-        compare(chart.min_X, start - 3)
+        // Three steps and a bit to the right: three seconds earlier. The axis
+        // is waited for before the release, as the moves reach the area.
+        drag(area, 100, step * 3 + 2)
+        tryCompare(chart, "min_X", start - 3, 15000)
+        mouseRelease(area, 100 + step * 3 + 2, 100)
         // Past the double-click interval, so the second press is a press of its own.
         wait(600)
-        mouseDrag(area, 400, 100, -(step * 2 + 2), 0)
+        drag(area, 400, -(step * 2 + 2))
+        tryCompare(chart, "min_X", start - 1, 15000)
+        mouseRelease(area, 400 - (step * 2 + 2), 100)
         compare(chart.min_X, start - 1)
     }
 

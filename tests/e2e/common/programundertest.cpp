@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "centermodule.h"
+#include "framewait.h"
 #include "testworkdir.h"
 
 #include <QApplication>
@@ -203,6 +204,11 @@ QImage ProgramUnderTest::grab_item(QQuickItem* item) const
     const QRect pixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
                        qRound(rect.height() * ratio));
     return whole.copy(pixels.intersected(whole.rect()));
+}
+
+bool ProgramUnderTest::wait_for_frames(int frames, int timeout_ms) const
+{
+    return thermiqa_test::wait_for_frames(window_, frames, timeout_ms);
 }
 
 QQuickItem* find_item(QQuickItem* root, const QString& name)

@@ -64,6 +64,10 @@ public:
     QImage grab() const;
     // The part of a window grab that an item covers (device pixels).
     QImage grab_item(QQuickItem* item) const;
+    // Waits until the window has drawn `frames` more frames: what became
+    // visible before has then been placed by its layouts, which run before a
+    // frame is drawn. False when no such frames came in time.
+    bool wait_for_frames(int frames = 2, int timeout_ms = 15000) const;
 
 private:
     std::unique_ptr<CenterModule> hub_;

@@ -90,10 +90,18 @@ void TestE2eCurves::pause_for_double_click() const
 void TestE2eCurves::choose(int entry)
 {
     pause_for_double_click();
-    QVERIFY(program_->click(QStringLiteral("curve_combo")));
+    QQuickItem* combo = program_->item(QStringLiteral("curve_combo"));
+    QVERIFY(combo);
+    QObject* popup = combo->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    // The combo box is placed by the panel's layout once the panel has opened.
+    QTRY_VERIFY_WITH_TIMEOUT(combo->isVisible(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(combo));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
     const QString name = QStringLiteral("curve_combo_item_%1").arg(entry);
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(name) && program_->item(name)->isVisible(), 15000);
-    QTest::qWait(300); // the popup's opening transition
+    QVERIFY(program_->wait_for_frames()); // the list's entries are placed when it is first drawn
     QVERIFY(program_->click(name));
 }
 
@@ -131,6 +139,9 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QVERIFY(program_->click(QStringLiteral("curve_expand")));
     QTRY_VERIFY_WITH_TIMEOUT(chart()->isVisible(), 15000);
     choose(0);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Point0"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(series("series_h").size() >= 3, 30000);
     for (const QPointF& p : series("series_h")) {
@@ -141,6 +152,9 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     // The rectangle: a new chart whose highest curve is the hot spot's and
     // whose lowest curve is the room around it, one point a second.
     choose(1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Rectangle0"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(series("series_h").size() >= 3 && series("series_l").size() >= 3, 30000);
     const QList<QPointF> high = series("series_h");
@@ -173,21 +187,22 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("curve_record")));
-    QTRY_VERIFY(panel->property("record_checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("record_checked").toBool(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= 4, 30000);
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("tool_delete")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("delete_popup_confirm"))
                                  && program_->item(QStringLiteral("delete_popup_confirm"))->isVisible(),
                              15000);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("delete_popup"))->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames()); // its buttons are placed in the frame after it opens
     QVERIFY(program_->click(QStringLiteral("delete_popup_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("painter_recording_dialog"))->property("opened").toBool(),
                              15000);
     // The point went; the recorded rectangle waits for the answer.
     QCOMPARE(painter()->property("typeRecord").toStringList(), QStringList{"rect"});
     QVERIFY(QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty());
-    QTest::qWait(300);
+    QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("painter_recording_dialog_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(painter()->property("typeRecord").toStringList().isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty(), 15000);

@@ -138,7 +138,7 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     // The top view by its button: another picture of the relief.
     const QImage before = grab_view();
     click_in_modal(QStringLiteral("hotmap_button_2"));
-    QTRY_VERIFY(in_modal(QStringLiteral("hotmap_button_2"))->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(in_modal(QStringLiteral("hotmap_button_2"))->property("checked").toBool(), 15000);
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_DIRECTION), 1);
     QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.02, 10000);
     QVERIFY(grab_view() != before);

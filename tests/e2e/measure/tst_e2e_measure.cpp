@@ -124,9 +124,9 @@ void TestE2eMeasure::choose(const QString& button, const QString& menu, const QS
 {
     QVERIFY(program_->click(button));
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(menu)->property("opened").toBool(), 15000);
-    QTest::qWait(100); // the entries are placed when the menu is first drawn
+    QVERIFY(program_->wait_for_frames()); // the entries are placed when the menu is first drawn
     QVERIFY(program_->click(entry));
-    QTRY_VERIFY(!program_->object(menu)->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->object(menu)->property("visible").toBool(), 15000);
 }
 
 void TestE2eMeasure::wheel(int notches)
@@ -223,7 +223,7 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     // ℉ from the settings dialog: the overlay's values follow.
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool(), 15000);
-    QTest::qWait(100);
+    QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("unit_1")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("temp_unit").toString(), QStringLiteral("℉"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(result(2, 0).value(1) > 150, 20000);
@@ -238,7 +238,7 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
     // A grey palette, so that red on the picture can only be a value.
     QVERIFY(program_->click(QStringLiteral("tool_palette")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
-    QTest::qWait(100);
+    QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
     draw_rect(176, 32, 210, 64);
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 20000);
@@ -247,7 +247,7 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
     // the highest's marker.
     QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
-    QTest::qWait(300);
+    QVERIFY(program_->wait_for_frames()); // the picture is placed anew beside the panel
     const QVariantList r = painter()->property("tempResult").toList().value(2).toList().value(0).toList();
     const QPoint marker = at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
     const QRect text_box(marker.x() - 60, marker.y() - 20, 120, 40);
@@ -333,7 +333,7 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
     choose(button, menu, QStringLiteral("menu_rotate"));
     QObject* dialog = program_->object(QStringLiteral("rotate_popup"));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 15000);
-    QTest::qWait(100);
+    QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->item(QStringLiteral("rotate_0"))->property("checked").toBool());
     QVERIFY(program_->click(QStringLiteral("rotate_90")));
     got = sent();
@@ -345,7 +345,7 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
     QCOMPARE(int(stream.image_rotate), 1); // 90°
     QVERIFY(!left_menu->property("zeroIsChecked").toBool());
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 15000);
 
     choose(button, menu, QStringLiteral("menu_reset"));
     got = sent();
@@ -362,7 +362,7 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
     // The dialog opened again shows 0° chosen.
     choose(button, menu, QStringLiteral("menu_rotate"));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 15000);
-    QTest::qWait(100);
+    QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->item(QStringLiteral("rotate_0"))->property("checked").toBool());
     QVERIFY(!program_->item(QStringLiteral("rotate_90"))->property("checked").toBool());
 }

@@ -145,7 +145,9 @@ bool TestE2eMedia::scroll_into_view(QQuickItem* area, QQuickItem* item)
                                            QPointF(item->width() / 2, item->height() / 2));
     const qreal limit = flickable->property("contentHeight").toReal() - area->height();
     flickable->setProperty("contentY", qBound<qreal>(0, centre.y() - area->height() / 2, qMax<qreal>(0, limit)));
-    QTest::qWait(100);
+    if (!program_->wait_for_frames()) {
+        return false;
+    }
     const QRectF view = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
     return view.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
@@ -155,14 +157,14 @@ bool TestE2eMedia::scroll_into_view(QQuickItem* area, QQuickItem* item)
 void TestE2eMedia::select_camera()
 {
     QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0")) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("device_item_0")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
     QQuickItem* picture = program_->item(QStringLiteral("display_img"));
     QVERIFY(picture);
     QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
-    QTRY_VERIFY(program_->item(QStringLiteral("btn_cap"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("painter"))->property("real_img_width").toInt(), 256, 10000);
 }
 
@@ -196,7 +198,7 @@ void TestE2eMedia::snapshot_to_report()
     // the overlay sends it and then its record.
     QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
     draw_rect(150, 20, 250, 100);
-    QTRY_VERIFY(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS), 15000);
     const QVariantList rect = first_value(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS)
                                   .toMap().value(QStringLiteral("rect")).toList();
     QCOMPARE(rect.size(), 4);
@@ -213,7 +215,7 @@ void TestE2eMedia::snapshot_to_report()
 
     // The album lists it with its picture.
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
     QQuickItem* tile = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
     QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
@@ -223,11 +225,11 @@ void TestE2eMedia::snapshot_to_report()
 
     // Opening it: the offline bar, and the rectangle stored in the file.
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
-    QTRY_VERIFY(tile->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
     QVERIFY(double_click(tile));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_OPEN_FILE), 10000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
-    QTRY_VERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
     const QVariantList stored = first_value(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE).toList();
     QCOMPARE(stored.value(stored.size() - 1).toString(), QStringLiteral("rect"));
     // The file keeps whole picture pixels of the shape as drawn.
@@ -239,17 +241,17 @@ void TestE2eMedia::snapshot_to_report()
     // ticks the rectangle, and the PDF holds its row.
     QObject* offline = program_->object(QStringLiteral("offline_menu"));
     QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
-    QTRY_VERIFY(program_->item(QStringLiteral("btn_offline_report"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_report"))->isEnabled(), 15000);
     QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
     QObject* popup = program_->object(QStringLiteral("report_popup"));
     QVERIFY(popup);
-    QTRY_VERIFY(popup->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
     QQuickItem* box = nullptr;
-    QTRY_VERIFY((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr);
-    QTest::qWait(100); // the popup is laid out when first drawn
+    QTRY_VERIFY_WITH_TIMEOUT((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr, 15000);
+    QVERIFY(program_->wait_for_frames()); // the popup is laid out when first drawn
     QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
     QVERIFY(program_->click(box));
-    QTRY_VERIFY(box->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(box->property("checked").toBool(), 15000);
     to_ui.clear();
     QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
@@ -278,7 +280,7 @@ void TestE2eMedia::recording_to_player()
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
-    QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_START));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
     QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
     QVERIFY(indicator->isVisible());
@@ -290,8 +292,8 @@ void TestE2eMedia::recording_to_player()
     QCOMPARE(time_text->property("text").toString().left(6), QStringLiteral("0:00:0"));
     QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 10000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
-    QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_STOP));
-    QTRY_VERIFY(!indicator->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!indicator->isVisible(), 15000);
     QVERIFY(rotate_entry->property("enabled").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Rec_*.mp4")).size(), 1, 10000);
     const QString video = album_files(QStringLiteral("Rec_*.mp4")).first();
@@ -302,9 +304,9 @@ void TestE2eMedia::recording_to_player()
     QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
     QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
 
-    QTRY_VERIFY(tile->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
     QVERIFY(double_click(tile));
-    QTRY_VERIFY(program_->item(QStringLiteral("video_player"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("video_player"))->isVisible(), 15000);
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
     QVERIFY(player);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("duration").toLongLong() > 0, 10000);

@@ -104,8 +104,8 @@ void TestE2eShell::camera_view_shows_the_live_picture()
 
     // "Connecting device" scans; the device menu lists the camera.
     QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0")) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("device_item_0")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_connected(), 10000);
     const QList<int> types = sent_types(from_ui);
@@ -138,7 +138,7 @@ void TestE2eShell::open_shortcut_opens_the_file_dialog()
     QVERIFY(dialog);
     QCOMPARE(dialog->property("visible").toBool(), false);
     program_->key(Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(dialog->property("visible").toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->property("visible").toBool(), true, 15000);
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Select file"));
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
 }
@@ -152,15 +152,15 @@ void TestE2eShell::only_confirm_closes_the_window()
 
     // The close request opens the confirmation; Cancel keeps the program.
     program_->window()->close();
-    QTRY_VERIFY(popup->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
     QVERIFY(program_->window()->isVisible());
     QVERIFY(program_->click(QStringLiteral("close_popup_cancel")));
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
     QVERIFY(!sent_types(from_ui).contains(int(UiInteration::UI_SYS_SIG_CLOSE_ALL)));
 
     // Confirm sends 0 and the event loop ends with code 0.
     program_->window()->close();
-    QTRY_VERIFY(popup->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
     // Clicked from inside the event loop, and not so soon after Cancel that
     // the two clicks make a double click.
     const int pause_ms = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
@@ -186,7 +186,7 @@ void TestE2eShell::stored_language_translates_the_menu()
     QCOMPARE(program_->object(QStringLiteral("btn_connect_device"))->property("text").toString(),
              QStringLiteral("Gerät verbinden(D)"));
     // The core reported the language at start; its entry is the checked one.
-    QTRY_VERIFY(program_->object(QStringLiteral("lang_5"))->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("lang_5"))->property("checked").toBool(), 15000);
     QCOMPARE(program_->object(QStringLiteral("lang_5"))->property("text").toString(), QStringLiteral("Deutsch"));
     QVERIFY(!program_->object(QStringLiteral("lang_1"))->property("checked").toBool());
 }
@@ -242,7 +242,7 @@ void TestE2eShell::help_menu_opens_the_upgrade_window()
     QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("menu_bar")), "itemAt",
                                       Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0)));
     QVERIFY(program_->click(file_entry));
-    QTRY_VERIFY(file_menu->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(file_menu->property("opened").toBool(), 15000);
     QQuickItem* help_entry = nullptr;
     for (int i = 0; i < file_menu->property("count").toInt() && !help_entry; ++i) {
         QQuickItem* entry = nullptr;
@@ -252,12 +252,12 @@ void TestE2eShell::help_menu_opens_the_upgrade_window()
         }
     }
     QVERIFY(program_->click(help_entry));
-    QTRY_VERIFY(help_menu->property("opened").toBool());
-    QTest::qWait(100); // the submenu's entries are placed when it is first drawn
+    QTRY_VERIFY_WITH_TIMEOUT(help_menu->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames()); // the submenu's entries are placed when it is first drawn
     QVERIFY(program_->click(QStringLiteral("menu_check_updates")));
-    QTRY_VERIFY(upgrade->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(upgrade->property("visible").toBool(), 15000);
     QVERIFY(!upgrade->property("last_check_url").toString().isEmpty());
-    QTRY_VERIFY(!file_menu->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!file_menu->property("visible").toBool(), 15000);
     QVERIFY2(g_script_errors.isEmpty(), qPrintable(g_script_errors.join(QLatin1Char('\n'))));
 }
 
@@ -274,12 +274,12 @@ void TestE2eShell::stored_mirror_and_flip_reach_the_core()
     QObject* display = program_->object(QStringLiteral("display_area"));
     QCOMPARE(display->property("disp_x_scale").toInt(), -1);
     QCOMPARE(display->property("disp_y_scale").toInt(), -1);
-    QTRY_COMPARE(int(program_->hub().transfer().record().image_mir_flip), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(int(program_->hub().transfer().record().image_mir_flip), 3, 15000);
 
     // Still so once a camera streams.
     QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0")) != nullptr);
-    QTRY_VERIFY(program_->item(QStringLiteral("device_item_0"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0")) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("device_item_0")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);

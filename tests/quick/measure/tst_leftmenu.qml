@@ -76,7 +76,7 @@ Item {
         function test_palette_pick() {
             clickItem("tool_palette")
             var menu = findChild(root, "palette_menu")
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, 15000)
             var entry = findChild(menu.contentItem, "palette_Rainbow")
             verify(entry)
             mouseClick(entry)
@@ -93,7 +93,7 @@ Item {
             color_bar.lowest_temp = 20
             color_bar.highest_temp = 40
             clickItem("tool_temp_bar")
-            tryCompare(findChild(root, "temp_bar_menu"), "opened", true)
+            tryCompare(findChild(root, "temp_bar_menu"), "opened", true, 15000)
             clickItem("temp_bar_iso")
             verify(color_bar.visible)
             compare(color_bar.pseudo_mode, true)
@@ -101,7 +101,7 @@ Item {
                                  [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [20, 40]]])
             ui_interation.clear()
             clickItem("tool_temp_bar")
-            tryCompare(findChild(root, "temp_bar_menu"), "opened", true)
+            tryCompare(findChild(root, "temp_bar_menu"), "opened", true, 15000)
             clickItem("temp_bar_off")
             verify(!color_bar.visible)
             var m = messages()
@@ -149,8 +149,8 @@ Item {
             ui_interation.clear()
             findChild(root, "tool_settings").clicked()
             var popup = findChild(root, "env_settings_popup")
-            tryCompare(popup, "opened", true)
-            wait(50)
+            tryCompare(popup, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(popup.contentItem)) // laid out in the frame after it opens
             var radio = findChild(popup.contentItem, "unit_1")
             mouseClick(radio)
             compare(left_menu.temp_unit, "℉")
@@ -211,8 +211,8 @@ Item {
             color_bar.locked = false
             findChild(root, "color_bar_edit").clicked()
             var popup = findChild(root, "color_bar_edit_popup")
-            tryCompare(popup, "opened", true)
-            wait(50)
+            tryCompare(popup, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(popup.contentItem)) // laid out in the frame after it opens
             var high = findChild(popup.contentItem, "color_bar_high_input")
             var low = findChild(popup.contentItem, "color_bar_low_input")
             high.text = "40.0"
@@ -237,8 +237,8 @@ Item {
             var spy = createTemporaryObject(spy_component, root, { target: left_menu, signalName: "deleteItem" })
             clickItem("tool_delete")
             var popup = findChild(root, "delete_popup")
-            tryCompare(popup, "opened", true)
-            wait(50)
+            tryCompare(popup, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(popup.contentItem)) // laid out in the frame after it opens
             mouseClick(popup.btn_confirm)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], "all")

@@ -24,7 +24,7 @@ TestCase {
         stored.setValue("sharpness_value", 200)
         stored.setValue("contrast_value", 128)
         stored.setValue("atmos_temp_value", 30.5)
-        wait(1000) // the settings file is written shortly after a change
+        stored.sync() // on disk before the menu's own settings read the file
         ui_interation.clear()
         var menu = createTemporaryObject(menu_component, test)
         verify(menu)

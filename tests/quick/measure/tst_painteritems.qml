@@ -99,7 +99,7 @@ Item {
             painter.real_img_height = 512
             painter.enable_global_point = true
             painter.prepareData([[], [], [], [], [], [[20, 36, 28, 40, 400, 600, 100]], 1000])
-            wait(100)
+            verify(quick_test.wait_for_frames(painter)) // drawn anew
             var img = grabImage(painter)
             function white(x, y) {
                 var c = img.pixel(x, y)
@@ -118,7 +118,7 @@ Item {
             painter.real_img_height = 512
             painter.enable_global_point = true
             painter.prepareData([[], [], [], [], [], [[20, 36, 28, 40, 400, 614, 100]], 1000])
-            wait(100)
+            verify(quick_test.wait_for_frames(painter)) // drawn anew
             var img = grabImage(painter)
             function whites(x0, x1) {
                 var n = 0
@@ -225,7 +225,7 @@ Item {
             painter.addItem("rect", [100, 80, 140, 120])
             mouseClick(painter, 120 * 3, 100 * 3, Qt.RightButton)
             var popup = findChild(painter, "painter_settings_popup")
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 15000)
             compare(popup.title, "R0")
             compare(painter.currentShape, [2, 0])
             ui_interation.clear()
@@ -241,15 +241,15 @@ Item {
             ui_interation.clear()
             painter.deleteItem()
             var dialog = findChild(painter, "painter_recording_dialog")
-            tryCompare(dialog, "opened", true)
-            wait(50)
+            tryCompare(dialog, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(dialog.contentItem)) // laid out in the frame after it opens
             compare(sent().length, 0, "nothing removed before the answer")
             mouseClick(dialog.btn_cancle)
-            tryCompare(dialog, "visible", false)
+            tryCompare(dialog, "visible", false, 15000)
             compare(painter.map_items.rect.length, 1)
             painter.deleteItem()
-            tryCompare(dialog, "opened", true)
-            wait(50)
+            tryCompare(dialog, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(dialog.contentItem)) // laid out in the frame after it opens
             mouseClick(dialog.btn_confirm)
             compare(fake_curves.saved, ["rect0"])
             compare(sent(), [{ "del_rect": [] }])
@@ -263,7 +263,7 @@ Item {
             var results = [[], [], [[25.0, 35.0, 30.0, 105, 85, 120, 100]], [], [], [[20, 36, 28, 0, 0, 1, 1]], 1000]
             painter.global_temp_limit = [true, 30, 20]
             painter.prepareData(results)
-            wait(100)
+            verify(quick_test.wait_for_frames(painter)) // drawn anew
             var img = grabImage(painter)
             var reds = 0
             for (var x = 360; x < 420; ++x) {
@@ -275,7 +275,7 @@ Item {
             }
             verify(reds > 10, "red text beside the highest's marker: " + reds)
             painter.global_temp_limit = [false, 30, 20]
-            wait(100)
+            verify(quick_test.wait_for_frames(painter)) // drawn anew
             img = grabImage(painter)
             reds = 0
             var whites = 0

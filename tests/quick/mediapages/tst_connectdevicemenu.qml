@@ -101,7 +101,7 @@ Item {
             compare(bar.gain_status, data.gain)
             compare(bar.gain_range_text, data.after)
             verify(bar.btn_set_gain.enabled)
-            tryVerify(function () { return !bar.popup_set_gain.visible })
+            tryVerify(function () { return !bar.popup_set_gain.visible }, 15000)
         }
 
         function test_vorn5_data() {
@@ -148,7 +148,7 @@ Item {
             bar.device_menu.add_item("Thermal Camera1", 1)
             compare(bar.device_menu.count, 2)
             bar.device_menu.open()
-            tryVerify(function () { return bar.device_menu.opened })
+            tryVerify(function () { return bar.device_menu.opened }, 15000)
             var entry = bar.device_menu.itemAt(1)
             waitForRendering(bar)
             mouseClick(entry)

@@ -48,7 +48,7 @@ Item {
 
         // A popup is laid out when it is first drawn; clicks wait for that.
         function wait_opened(popup, timeout) {
-            tryVerify(function () { return popup.opened }, timeout === undefined ? 5000 : timeout)
+            tryVerify(function () { return popup.opened }, timeout === undefined ? 15000 : timeout)
             waitForRendering(popup.contentItem)
         }
 
@@ -86,7 +86,7 @@ Item {
             mouseClick(bar.btn_dual)
             verify(bar.dual_align)
             var button = findChild(bar, data.button)
-            tryVerify(function () { return button.visible })
+            tryVerify(function () { return button.visible }, 15000)
             for (var i = 0; i < data.modes.length; ++i)
                 mouseClick(button)
             compare(sent(UiInteration.UI_CMD_SIG_SET_ALIGN_FUSION_MODE), data.modes)
@@ -115,7 +115,7 @@ Item {
             bar.dual_light_enabled = true
             mouseClick(bar.btn_dual)
             var slider = bar.slider_distance
-            tryVerify(function () { return slider.visible && slider.width > 0 })
+            tryVerify(function () { return slider.visible && slider.width > 0 }, 15000)
             var handle = slider.handle.width
             var track = slider.availableWidth - handle
             mousePress(slider, handle / 2, slider.height / 2)
@@ -143,7 +143,7 @@ Item {
             mouseClick(bar.btn_report)
             var popup = bar.report_popup
             wait_opened(popup)
-            tryCompare(ui_interation, "count", 2) // 59 at creation, then 58 with the grab
+            tryCompare(ui_interation, "count", 2, 15000) // 59 at creation, then 58 with the grab
             compare(ui_interation.types()[1], UiInteration.UI_OFFLINE_SET_IMAGE)
             var confirm = findChild(popup.contentItem, popup.objectName + "_confirm")
             compare(confirm.text, "Generate report")
@@ -155,7 +155,7 @@ Item {
             compare(request["image2Path"], "qrc:/image/open_pic.png")
             compare(request["global0"], fake_painter.items_env_params["global0"])
             compare(request["point0"], fake_painter.items_env_params["point0"])
-            tryVerify(function () { return !popup.visible })
+            tryVerify(function () { return !popup.visible }, 15000)
 
             // Second round: one shape ticked, the logo cleared.
             mouseClick(bar.btn_report)
@@ -194,7 +194,7 @@ Item {
                 compare(ui_interation.count, 0)
                 return
             }
-            tryCompare(ui_interation, "count", 1)
+            tryCompare(ui_interation, "count", 1, 15000)
             var value = ui_interation.last_value(UiInteration.UI_SIG_SAVE_FILE)
             compare(value["image_path"], data.name)
             verify(value["image_data"] !== undefined)

@@ -46,7 +46,7 @@ Item {
 
         // A popup is laid out when it is first drawn; clicks wait for that.
         function wait_opened(popup, timeout) {
-            tryVerify(function () { return popup.opened }, timeout === undefined ? 5000 : timeout)
+            tryVerify(function () { return popup.opened }, timeout === undefined ? 15000 : timeout)
             waitForRendering(popup.contentItem)
         }
 
@@ -66,8 +66,8 @@ Item {
         function create_album() {
             var album = createTemporaryObject(album_component, top, { albumPath: FileUrl.folderUrl(folder) })
             verify(album)
-            tryVerify(function () { return album.groups.length === 1 })
-            tryVerify(function () { return findChild(album, "album_tile_Rec_1.mp4") !== null })
+            tryVerify(function () { return album.groups.length === 1 }, 15000)
+            tryVerify(function () { return findChild(album, "album_tile_Rec_1.mp4") !== null }, 15000)
             return album
         }
 
@@ -113,7 +113,7 @@ Item {
             compare(ui_interation.values(UiInteration.UI_CAP_PATH), [""])
             ui_interation.emit_to_ui(UiInteration.UI_CAP_PATH, folder)
             compare(album.albumPath, "file://" + folder)
-            tryVerify(function () { return album.groups.length === 1 })
+            tryVerify(function () { return album.groups.length === 1 }, 15000)
             compare(listed(album), files.slice(0, 3).sort(), "pictures and videos only")
         }
 

@@ -57,7 +57,12 @@ Item {
             indicator.start()
             verify(indicator.visible)
             verify(indicator.item_record_timer.running)
-            tryCompare(indicator, "initTime", 1, 500)
+            // At once: within a few turns of the event loop, not after the
+            // timer's interval (counted in turns, so a busy machine does not
+            // stretch it).
+            for (var turn = 0; turn < 10 && indicator.initTime !== 1; ++turn)
+                wait(0)
+            compare(indicator.initTime, 1)
             compare(findChild(indicator, "record_time_text").text, "0:00:00")
             indicator.stop()
             verify(!indicator.visible)

@@ -23,7 +23,7 @@ Item {
 
         // A popup is laid out when it is first drawn; clicks wait for that.
         function wait_opened(popup, timeout) {
-            tryVerify(function () { return popup.opened }, timeout === undefined ? 5000 : timeout)
+            tryVerify(function () { return popup.opened }, timeout === undefined ? 15000 : timeout)
             waitForRendering(popup.contentItem)
         }
 
@@ -53,7 +53,7 @@ Item {
             var popup = data.codec ? codec : missing
             wait_opened(popup)
             mouseClick(findChild(popup.contentItem, popup.objectName + "_close"))
-            tryVerify(function () { return !popup.visible })
+            tryVerify(function () { return !popup.visible }, 15000)
             compare(sent(), [], "closing the offer sends nothing")
         }
 

@@ -54,7 +54,7 @@ TestCase {
         ui_interation.emit_to_ui(UiInteration.UI_OFFLINE_VL_EN, true)
         waitForRendering(win.contentItem)
         mouseClick(item("btn_offline_dual"))
-        tryVerify(function () { return item("dual_panel").visible })
+        tryVerify(function () { return item("dual_panel").visible }, 15000)
         var names = ["btn_mode_ir", "btn_mode_rgb", "btn_mode_pip", "btn_mode_mix", "btn_mode_spo",
                      "slider_distance", "slider_strength"]
         var right_edge = item("right_menu").mapToItem(win.contentItem, 0, 0).x
@@ -86,7 +86,7 @@ TestCase {
         for (var i = 0; i < names.length; ++i) {
             var it = item(names[i])
             // The layouts settle on the next polish.
-            tryVerify(function () { return inside_window(it) }, 3000, names[i] + " inside the window")
+            tryVerify(function () { return inside_window(it) }, 15000, names[i] + " inside the window")
             verify(it.width >= 50, names[i] + " wide enough to use")
         }
         var view = item("tools_view")
@@ -99,6 +99,6 @@ TestCase {
         mouseClick(last)
         var popup = findChild(item("left_menu"), "env_settings_popup")
         verify(popup)
-        tryVerify(function () { return popup.opened })
+        tryVerify(function () { return popup.opened }, 15000)
     }
 }

@@ -49,7 +49,7 @@ Item {
             ui_interation.clear()
             mouseClick(findChild(album, "btn_select_path"))
             var dialog = findChild(album, "album_folder_dialog")
-            tryVerify(function () { return dialog.visible })
+            tryVerify(function () { return dialog.visible }, 15000)
             compare(FileUrl.localPath(dialog.folder), folder)
             choose(dialog)
             compare(ui_interation.values(UiInteration.UI_CAP_PATH), [FileUrl.folderUrl(folder + "/chosen")])
@@ -62,11 +62,11 @@ Item {
             bar.report_enabled = true
             mouseClick(bar.btn_report)
             var popup = bar.report_popup
-            tryVerify(function () { return popup.opened })
+            tryVerify(function () { return popup.opened }, 15000)
             waitForRendering(popup.contentItem)
             mouseClick(findChild(popup.contentItem, "btn_report_path"))
             var dialog = findChild(popup, "report_folder_dialog")
-            tryVerify(function () { return dialog.visible })
+            tryVerify(function () { return dialog.visible }, 15000)
             compare(FileUrl.localPath(dialog.folder), folder)
             choose(dialog)
             compare(bar.reportPath, folder + "/chosen")

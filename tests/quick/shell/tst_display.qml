@@ -138,10 +138,10 @@ Item {
             verify(quick_test.send_picture("display", 256, 192, "green"))
             // A display picture clears the picture in picture.
             compare(String(display.pip_img.source), "")
-            tryCompare(display.display_img, "status", Image.Ready)
+            tryCompare(display.display_img, "status", Image.Ready, 15000)
             compare(display.display_img.sourceSize, Qt.size(256, 192))
             verify(quick_test.send_picture("display", 128, 96, "green"))
-            tryCompare(display.display_img, "sourceSize", Qt.size(128, 96))
+            tryCompare(display.display_img, "sourceSize", Qt.size(128, 96), 15000)
         }
     }
 }

@@ -185,7 +185,7 @@ TestCase {
         verify(indicator.visible)
         verify(indicator.item_record_timer.running)
         ui_interation.emit_to_ui(UiInteration.UI_REC_ONE_FRAME, true)
-        tryCompare(ui_interation, "count", 1)
+        tryCompare(ui_interation, "count", 1, 15000)
         compare(ui_interation.types(), [UiInteration.UI_REC_ONE_FRAME])
         verify(quick_test.image_size(ui_interation.last_value(UiInteration.UI_REC_ONE_FRAME)).width > 0)
         ui_interation.emit_to_ui(UiInteration.UI_REC_STOP, true)
@@ -243,7 +243,7 @@ TestCase {
         var popup = findChild(win.contentItem, "close_popup")
         verify(popup)
         win.close()
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, 15000)
         verify(win.visible)
         compare(ui_interation.count_of(UiInteration.UI_SYS_SIG_CLOSE_ALL), 0)
     }

@@ -18,13 +18,25 @@ Item {
         name: "Toast"
         when: windowShown
 
+        // Shows the text and waits until the toast is up. "At once" is told by
+        // what the opacity goes through, not by the clock: no step between
+        // hidden and fully shown.
+        function show_at_once(toast, text, msleep) {
+            var seen = []
+            var record = function () { seen.push(toast.opacity) }
+            toast.opacityChanged.connect(record)
+            toast.show(text, msleep)
+            tryCompare(toast, "opacity", 1, 15000)
+            toast.opacityChanged.disconnect(record)
+            verify(seen.every(function (v) { return v === 0 || v === 1 }), "opacities " + seen)
+        }
+
         function test_shows_for_its_time() {
             var toast = createTemporaryObject(toast_component, root)
-            toast.show("Mirror", 1000)
-            tryCompare(toast, "opacity", 1, 200)
+            show_at_once(toast, "Mirror", 1000)
             compare(toast.text, "Mirror")
             verify(toast.width >= 150)
-            tryCompare(toast, "opacity", 0, 2000)
+            tryCompare(toast, "opacity", 0, 15000)
         }
 
         function test_width_follows_the_text() {
@@ -39,21 +51,21 @@ Item {
             var toast = createTemporaryObject(toast_component, root)
             toast.show("first", 800)
             wait(500)
-            toast.show("second", 1500)
+            // Long enough that a busy machine's late wake-up below still
+            // falls well inside it.
+            show_at_once(toast, "second", 5000)
             compare(toast.text, "second")
-            tryCompare(toast, "opacity", 1, 200)
             // Still up when the first one would have ended ...
             wait(700)
             compare(toast.opacity, 1)
             // ... and gone after its own time.
-            tryCompare(toast, "opacity", 0, 2000)
+            tryCompare(toast, "opacity", 0, 15000)
         }
 
         function test_default_time_and_stop() {
             var toast = createTemporaryObject(toast_component, root)
-            toast.show("default")
+            show_at_once(toast, "default")
             compare(toast.hold_time, 2500 - 1 - 500)
-            tryCompare(toast, "opacity", 1, 200)
             toast.stop()
             compare(toast.opacity, 0)
         }

@@ -53,7 +53,7 @@ Item {
             menu.save_allowed = data.allowed
             menu.save()
             if (data.sends) {
-                tryCompare(ui_interation, "count", 1)
+                tryCompare(ui_interation, "count", 1, 15000)
                 var sent = ui_interation.last_value(UiInteration.UI_SIG_SAVE_FILE)
                 compare(sent.image_path, data.file)
                 compare(quick_test.image_size(sent.image_data), Qt.size(256, 192))
@@ -79,7 +79,7 @@ Item {
             menu.save_allowed = data.allowed
             menu.save_filename = data.target
             if (data.sends) {
-                tryCompare(ui_interation, "count", 1)
+                tryCompare(ui_interation, "count", 1, 15000)
                 compare(ui_interation.last_value(UiInteration.UI_SIG_SAVE_FILE).image_path, data.target)
             } else {
                 wait(100)
@@ -133,16 +133,16 @@ Item {
             var menu = make()
             menu.set_language_status("English")
             menu.choose_language(entry(menu, "Deutsch"))
-            tryCompare(menu.lang_popup, "opened", true)
+            tryCompare(menu.lang_popup, "opened", true, 15000)
             compare(checked_names(menu), ["English", "Deutsch"])
             mouseClick(findChild(menu.lang_popup.contentItem, "lang_popup_cancel"))
-            tryCompare(menu.lang_popup, "visible", false)
+            tryCompare(menu.lang_popup, "visible", false, 15000)
             compare(checked_names(menu), ["English"])
             compare(ui_interation.count, 0)
 
             // Escape is a cancel too.
             menu.choose_language(entry(menu, "Polski"))
-            tryCompare(menu.lang_popup, "opened", true)
+            tryCompare(menu.lang_popup, "opened", true, 15000)
             // The key goes to the popup, as it does for a user looking at it.
             // Under load the window may become active a little later, and
             // only then does the popup take the key; until it is closed by
@@ -159,12 +159,12 @@ Item {
             compare(ui_interation.count, 0)
 
             menu.choose_language(entry(menu, "Deutsch"))
-            tryCompare(menu.lang_popup, "opened", true)
+            tryCompare(menu.lang_popup, "opened", true, 15000)
             // Two test clicks within the double-click interval would make a
             // double click, which is no click.
             wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             mouseClick(findChild(menu.lang_popup.contentItem, "lang_popup_confirm"))
-            tryCompare(menu.lang_popup, "visible", false)
+            tryCompare(menu.lang_popup, "visible", false, 15000)
             compare(ui_interation.values(UiInteration.UI_SYS_SIG_SWITCH_LANG), ["Deutsch"])
         }
 
@@ -173,7 +173,7 @@ Item {
             var menu = make()
             var file_menu = findChild(menu, "file_menu")
             file_menu.open()
-            tryCompare(file_menu, "opened", true)
+            tryCompare(file_menu, "opened", true, 15000)
             var names = ["menu_open", "menu_save", "menu_save_as", "menu_exit"]
             for (var i = 0; i < names.length; ++i) {
                 var entry = findChild(file_menu, names[i])
