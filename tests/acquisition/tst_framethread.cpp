@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -317,17 +316,16 @@ void TestFrameThread::stop_while_read_blocks()
 void TestFrameThread::stop_before_frames_taken()
 {
     start_camera();
+    const uint32_t before = SimControl::handles().delivered();
     start_thread();
     // The GUI thread serves no events: notifications pile up while the thread
-    // runs. They are counted as they are sent, on the frame thread.
-    std::atomic<int> sent { 0 };
-    connect(thread_.get(), &PollingFrameThread::sig_one_frame_got, receiver_.get(), [&sent] { ++sent; },
-            Qt::DirectConnection);
+    // runs. The thread announces each frame before it reads the next, so six
+    // frames read mean five notifications sent.
     QDeadlineTimer frames_due(15000);
-    while (sent < 5 && !frames_due.hasExpired()) {
+    while (SimControl::handles().delivered() < before + 6 && !frames_due.hasExpired()) {
         QThread::msleep(10);
     }
-    QVERIFY(SimControl::handles().delivered() >= 5);
+    QVERIFY(SimControl::handles().delivered() >= before + 6);
     thread_->set_running(false);
     thread_->quit();
     QVERIFY(thread_->wait(10000));
