@@ -16,6 +16,9 @@ Window {
     property font stand_font: Qt.font({ bold: true, pointSize: 14 })
     // A camera is selected or a picture is open.
     property bool centerAreaIsBusy: false
+    // What the window showed before a picture was chosen, until the core
+    // answers whether it opened it.
+    property var refused_open_restore: null
     property string global_soft_title: qsTr("Thermiqa")
     property string global_soft_version: "0.6.9.1"
     property string last_temp_unit: "℃"
@@ -89,6 +92,16 @@ Window {
     function open_file(name) {
         if (name === "")
             return
+        if (FileKind.isPicture(name)) {
+            // A refused picture leaves the open one in the core: what the
+            // window clears for the new picture comes back then.
+            refused_open_restore = {
+                "file_open": file_open_flag,
+                "shapes": display_area.painter.shapeList(),
+                "dual_visible": offline_menu.dual_light_visible,
+                "dual_enabled": offline_menu.dual_light_enabled
+            }
+        }
         open_pic_button.visible = false
         if (FileKind.isPicture(name)) {
             display_area.painter.deleteAllItem()
@@ -249,18 +262,31 @@ Window {
         case UiInteration.UI_DEV_SIG_RESTART:
             show_toast(qsTr("Device connected"))
             break
-        case UiInteration.UI_SIG_OPEN_FILE:
-            offline_menu.report_enabled = value
-            offline_menu.save_enabled = value
-            file_open_flag = value
-            if (!value) {
-                // A refused picture has no visible light, whatever the one
-                // before it had.
+        case UiInteration.UI_SIG_OPEN_FILE: {
+            var restore = refused_open_restore
+            refused_open_restore = null
+            // The core keeps the picture that was open when it refuses a file.
+            var kept = !value && restore !== null && restore.file_open
+            file_open_flag = value || kept
+            offline_menu.report_enabled = file_open_flag
+            offline_menu.save_enabled = file_open_flag
+            if (kept) {
+                display_area.painter.restoreShapes(restore.shapes)
+                offline_menu.dual_light_visible = restore.dual_visible
+                offline_menu.dual_light_enabled = restore.dual_enabled
+            } else if (!value) {
+                // Nothing is open now (a camera stops when its page is left):
+                // the empty page offers its Open button again.
                 offline_menu.dual_light_visible = false
                 offline_menu.dual_light_enabled = false
-                show_toast(qsTr("current image is not supported"))
+                centerAreaIsBusy = false
+                if (center_mode === "photo")
+                    open_pic_button.visible = true
             }
+            if (!value)
+                show_toast(qsTr("current image is not supported"))
             break
+        }
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
             // The stream's state (1 mirror, 2 flip, 3 both): the display
             // turns only where it differs, so a state it told the core

@@ -71,6 +71,33 @@ Item {
                                    { "env": [kindNumber, index].concat(rec) })
     }
 
+    // The shapes in the order drawn, each with its coordinates as addItem
+    // takes them and its own environment record.
+    function shapeList() {
+        var seen = { "point": 0, "line": 0, "rect": 0, "arc": 0 }
+        var out = []
+        for (var i = 0; i < typeRecord.length; ++i) {
+            var kind = typeRecord[i]
+            var index = seen[kind]++
+            out.push({ "kind": kind, "coords": map_items[kind][index], "env": items_env_params[kind + index] })
+        }
+        return out
+    }
+
+    // Draws again what shapeList gave, with each shape's own record.
+    function restoreShapes(list) {
+        for (var i = 0; i < list.length; ++i) {
+            var kind = list[i].kind
+            var index = map_items[kind].length
+            if (!addItem(kind, list[i].coords) || list[i].env === undefined)
+                continue
+            var env = items_env_params
+            env[kind + index] = list[i].env
+            items_env_params = env
+            sendShapeRecord(type.indexOf(kind), index)
+        }
+    }
+
     // Adds a shape of a kind ("point", "line", "rect", "arc") with its
     // coordinates in picture pixels; returns whether it was added.
     function addItem(kind, coords) {

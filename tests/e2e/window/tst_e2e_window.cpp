@@ -120,7 +120,8 @@ private slots:
     void every_save_as_saves();
     void save_says_where_the_picture_went();
     void delete_leaves_no_tool_drawing();
-    void refused_picture_hides_the_dual_light_button();
+    void refused_picture_keeps_the_open_one();
+    void refused_picture_over_nothing_shows_nothing();
     void wheel_zooms_by_whole_notches();
     void nothing_to_open_with_is_told();
     void opening_a_picture_logs_no_error();
@@ -211,8 +212,13 @@ void TestE2eWindow::open_picture(const QString& path, bool accepted)
     key_in_window(Qt::Key_D, Qt::ControlModifier); // File, Open
     choose_in_dialog(path);
     QTRY_VERIFY_WITH_TIMEOUT(count_of(to_ui, UiInteration::UI_SIG_OPEN_FILE) == 1, 10000);
-    QCOMPARE(program_->window()->property("file_open_flag").toBool(), accepted);
+    for (const QList<QVariant>& reply : to_ui) {
+        if (reply.at(0).toInt() == int(UiInteration::UI_SIG_OPEN_FILE)) {
+            QCOMPARE(reply.at(1).toBool(), accepted);
+        }
+    }
     if (accepted) {
+        QVERIFY(program_->window()->property("file_open_flag").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
     }
 }
@@ -351,19 +357,50 @@ void TestE2eWindow::delete_leaves_no_tool_drawing()
 
 // The dual-light button goes with a picture the core refuses, after one
 // that had visible light.
-void TestE2eWindow::refused_picture_hides_the_dual_light_button()
+// A refused picture leaves the one open as it was, in the core and in the
+// window: its shapes, its Save and report, its dual-light button.
+void TestE2eWindow::refused_picture_keeps_the_open_one()
 {
     QVERIFY(program_->start());
     QQuickItem* dual = program_->item(QStringLiteral("btn_offline_dual"));
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
     open_picture(absolute(QStringLiteral("dual.jpg")), true);
     QTRY_VERIFY(dual->isVisible());
     QVERIFY(dual->isEnabled());
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, on_picture(0.3, 0.4));
+    QTRY_COMPARE(painter->property("typeRecord").toList().size(), 1);
+    const QVariant shapes = painter->property("map_items").value<QJSValue>().toVariant();
 
     open_picture(absolute(QStringLiteral("plain.jpg")), false);
     QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
                  QStringLiteral("current image is not supported"));
-    QVERIFY(!dual->isVisible());
-    QVERIFY(!dual->isEnabled());
+    QVERIFY(program_->hub().transfer().is_file_opened());
+    QVERIFY(program_->window()->property("file_open_flag").toBool());
+    QVERIFY(offline->property("save_enabled").toBool());
+    QVERIFY(offline->property("report_enabled").toBool());
+    QVERIFY(dual->isVisible());
+    QVERIFY(dual->isEnabled());
+    QCOMPARE(painter->property("typeRecord").toList().size(), 1);
+    QCOMPARE(painter->property("map_items").value<QJSValue>().toVariant(), shapes);
+}
+
+// With nothing open, a refused picture leaves the empty analysis page and its
+// "Open the picture" button, and no dual-light button.
+void TestE2eWindow::refused_picture_over_nothing_shows_nothing()
+{
+    QVERIFY(program_->start());
+    QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
+    QTRY_VERIFY(program_->item(QStringLiteral("open_pic_button"))->isVisible());
+    QVERIFY(program_->click(QStringLiteral("open_pic_button")));
+    choose_in_dialog(absolute(QStringLiteral("plain.jpg")));
+    QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
+                 QStringLiteral("current image is not supported"));
+    QVERIFY(!program_->window()->property("file_open_flag").toBool());
+    QVERIFY(!program_->item(QStringLiteral("btn_offline_dual"))->isVisible());
+    QVERIFY(!program_->hub().transfer().is_file_opened());
+    QVERIFY(program_->item(QStringLiteral("open_pic_button"))->isVisible());
 }
 
 // A fine-step wheel sends a notch in eight events of 15: that is one notch of
