@@ -123,14 +123,19 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     // A rectangle around the hot spot, then a point in the room.
     QQuickWindow* window = program_->window();
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
+    pause_for_double_click();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(176, 32));
     QTest::mouseMove(window, at_pixel(193, 48));
     QTest::mouseMove(window, at_pixel(210, 64));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(210, 64));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), QStringList{"rect"}, 15000);
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     pause_for_double_click();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at_pixel(230, 170));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->property("chartLabel").toStringList(),
                               (QStringList{"Point0", "Rectangle0"}), 20000);
 
