@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
 import "measure.js" as Measure
 import "burst.js" as Burst
+import "units.js" as Units
 
 // Collapsible panel at the right edge: the temperature alarm, whose limits
 // and colours go to the measuring overlay, and burst shooting, which takes
@@ -20,6 +21,10 @@ Rectangle {
     property bool snap_done: true
     property var lastTime: null
     property string temp_unit: "℃"
+    // What the limit inputs take, -10 to 550 ℃ in the unit shown (with room
+    // for the two decimals a converted value is written with).
+    readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.005,
+                                        Units.fromCelsius(temp_unit, 550) + 0.005]
     // The toggle: enabled on the camera page, disabled for an opened picture
     // and unchecked by the main window at every switch; the panel opens and
     // closes only when it is clicked.
@@ -89,6 +94,9 @@ Rectangle {
     function updateBurstConfirm() {
         burst_confirm.enabled = badBurstInput() === null
     }
+
+    // The inputs are judged again once their validators hold the new range.
+    onLimit_rangeChanged: Qt.callLater(updateBurstConfirm)
 
     function applyBurst() {
         var bad = badBurstInput()
@@ -186,7 +194,7 @@ Rectangle {
                         width: 150
                         text: "30"
                         enabled: alarm_switch.checked
-                        validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
+                        validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                         onTextEdited: alarm_confirm.enabled = acceptableInput
                         onEditingFinished: right_menu.emitAlarm(alarm_switch.checked)
                     }
@@ -207,7 +215,7 @@ Rectangle {
                         width: 150
                         text: "20"
                         enabled: alarm_switch.checked
-                        validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
+                        validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                         onTextEdited: alarm_confirm.enabled = acceptableInput
                         onEditingFinished: right_menu.emitAlarm(alarm_switch.checked)
                     }
@@ -256,7 +264,7 @@ Rectangle {
                     width: 150
                     text: "30"
                     enabled: snap_high_switch.checked
-                    validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                     onTextEdited: right_menu.updateBurstConfirm()
                 }
                 Row {
@@ -278,7 +286,7 @@ Rectangle {
                     width: 150
                     text: "25"
                     enabled: snap_low_switch.checked
-                    validator: DoubleValidator { bottom: -10; top: 550; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                     onTextEdited: right_menu.updateBurstConfirm()
                     onEditingFinished: if (acceptableInput) right_menu.applyBurst()
                 }

@@ -153,6 +153,25 @@ Item {
             compare(findChild(panel, "burst_confirm").enabled, true)
         }
 
+        // A limit near the top of the range stays acceptable in every unit,
+        // so Confirm stays on after a unit change.
+        function test_high_limit_holds_in_every_unit() {
+            mouseClick(findChild(panel, "snap_high_switch"))
+            setText("snap_high_input", "500")
+            var confirm = findChild(panel, "burst_confirm")
+            compare(confirm.enabled, true)
+            var steps = [["℃", "℉", "932.00"], ["℉", "K", "773.15"], ["K", "℃", "500.00"]]
+            for (var i = 0; i < steps.length; ++i) {
+                panel.temp_unit = steps[i][1]
+                panel.tempUnitChange(steps[i][0], steps[i][1])
+                compare(findChild(panel, "snap_high_input").text, steps[i][2])
+                verify(findChild(panel, "snap_high_input").acceptableInput, steps[i][1])
+                tryCompare(confirm, "enabled", true, 15000)
+            }
+            setText("snap_high_input", "30")
+            mouseClick(findChild(panel, "snap_high_switch"))
+        }
+
         function test_unit_change_converts_the_limits() {
             var applied = panel.auto_snap_temp
             panel.tempUnitChange("℃", "℉")
