@@ -153,9 +153,12 @@ void Transfer::release_finished()
     if (release_pending()) {
         return; // a later release runs and tells its own end
     }
-    if (release_thread_.joinable()) {
-        release_thread_.join();
+    // Each release thread queues one of these; the one that joins it tells
+    // the end, a late one finds nothing to join and says nothing.
+    if (!release_thread_.joinable()) {
+        return;
     }
+    release_thread_.join();
     DEV_LOG("debug", "Transfer: the camera's deferred release is done");
     emit sig_device_released();
 }

@@ -66,7 +66,10 @@ class Transfer : public QObject
 
 public:
     Transfer();
-    // Waits for a release still waiting for its command.
+    // Waits for a release still waiting for its command: the device is never
+    // let go of under a running command. A command that never returns would
+    // hold this up, which is why the application ends with _Exit when one is
+    // still in flight after its event loop.
     ~Transfer() override;
 
     int scan();
