@@ -405,10 +405,11 @@ Item {
             if (painter.rubber_band)
                 drawShape(ctx, painter.rubber_band[0], painter.rubber_band[1], -1)
 
-            painter.text_boxes = placed.slice()
             var res = painter.tempResult
-            if (!res || res.length < 6)
+            if (!res || res.length < 6) {
+                painter.text_boxes = placed.slice()
                 return
+            }
             var last = painter.enable_global_point ? 5 : 4
             for (var kind = 0; kind <= last; ++kind) {
                 var results = res[kind]

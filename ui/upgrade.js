@@ -52,12 +52,6 @@ function readReply(text) {
     }
 }
 
-// The offer in a version reply, or null for "none" and for a reply that
-// cannot be read.
-function parseOffer(text) {
-    return readReply(text).offer
-}
-
 // "12.34MB/56.78MB", kilobytes above 1,024 bytes, bytes below; only the
 // bytes read ("245760B") while the total is not known.
 function sizeText(read, total) {

@@ -22,6 +22,11 @@ class ImageProcessor : public QObject
     Q_OBJECT
 
 public:
+    // The viewing distance a fused picture is rendered for, metres: the
+    // disparity table spans it and the offline bar's slider shows it.
+    static constexpr float kFusionDistanceMin = 0.2f;
+    static constexpr float kFusionDistanceMax = 4.0f;
+
     ImageProcessor();
 
     // Conversions: (source, pixel count, destination).

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kMixPictureInPictureA = 4;
 constexpr int kMixPictureInPictureB = 5;
-constexpr float kMinDistance = 0.2f;
-constexpr float kMaxDistance = 4.0f;
+constexpr float kMinDistance = ImageProcessor::kFusionDistanceMin;
+constexpr float kMaxDistance = ImageProcessor::kFusionDistanceMax;
 constexpr int kTableCapacity = 200;
 constexpr qint64 kCalibrationBytes = 192;
 // Beyond this the maps alone would take gigabytes: such a record is damaged.

@@ -29,9 +29,9 @@ constexpr int kMixShowInfraredB = 5;
 constexpr unsigned long kFusedFramePauseMs = 50;
 constexpr unsigned long kInfraredFramePauseMs = 20;
 constexpr int kStrengthMax = 256;
-// The offline bar's fusion distance slider: 0.2 to 4 m in steps of 0.1.
-constexpr float kDistanceMin = 0.2f;
-constexpr float kDistanceMax = 4.0f;
+// The offline bar's fusion distance slider, in steps of 0.1 m.
+constexpr float kDistanceMin = ImageProcessor::kFusionDistanceMin;
+constexpr float kDistanceMax = ImageProcessor::kFusionDistanceMax;
 
 // The fusion distance stored in a file as the slider shows it: held to the
 // slider's range and rounded to its one decimal. A file comes from outside:

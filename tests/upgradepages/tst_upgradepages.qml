@@ -60,7 +60,7 @@ TestCase {
     }
 
     function test_replies(data) {
-        compare(Upgrade.parseOffer(data.text) !== null, data.offered)
+        compare(Upgrade.readReply(data.text).offer !== null, data.offered)
         compare(Upgrade.readReply(data.text).state, data.state)
     }
 
