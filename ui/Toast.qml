@@ -38,12 +38,21 @@ Rectangle {
         id: toast_text
         objectName: "toast_text"
         anchors.centerIn: parent
-        width: Math.min(Math.ceil(implicitWidth), toast.max_text_width)
+        // Measured on an unwrapped copy: the wrapped text's own width would
+        // feed back into its measure.
+        width: Math.min(Math.ceil(unwrapped.implicitWidth), toast.max_text_width)
         color: "white"
         font.family: "Microsoft YaHei"
         font.pointSize: 13
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
+    }
+
+    Text {
+        id: unwrapped
+        visible: false
+        text: toast_text.text
+        font: toast_text.font
     }
 
     SequentialAnimation {

@@ -271,6 +271,9 @@ void TestE2eWindow::idle_window_shows_no_toast()
 // inside the window.
 void TestE2eWindow::long_toast_wraps_inside_its_box()
 {
+    g_warnings.clear();
+    g_previous_handler = qInstallMessageHandler(record_warnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(g_previous_handler); });
     QVERIFY(program_->start());
     QQuickWindow* window = program_->window();
     window->resize(546, 572);
@@ -288,6 +291,9 @@ void TestE2eWindow::long_toast_wraps_inside_its_box()
     QVERIFY2(toast->width() <= qMax(150.0, wrapped + 51), qPrintable(QString::number(toast->width())));
     QVERIFY2(toast->height() >= label->property("contentHeight").toDouble(),
              qPrintable(QString::number(toast->height())));
+    // The box is laid out once, not in a loop of its own measures.
+    QVERIFY2(g_warnings.filter(QStringLiteral("Binding loop")).isEmpty(),
+             qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
 }
 
 // Save as twice to one name writes the file both times.
