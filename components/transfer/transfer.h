@@ -146,7 +146,8 @@ public:
     void remove_temp_measure_shape_info(QVariantMap shape);
     void clear_temp_measure_shape_info();
     const ImageProcessor& image_processor() const { return processor_; }
-    int fusion_strength() const { return fusion_strength_; }
+    // The strength the renderer uses, 0 to 256.
+    int fusion_strength() const;
     // The strength as the offline bar's percent, 0 to 100.
     int fusion_strength_percent() const { return fusion_strength_percent_; }
     float fusion_distance() const { return fusion_distance_; }
@@ -239,7 +240,6 @@ private:
     TjpegUnpacker unpacker_;
     ImageProcessor processor_;
     float fusion_distance_ = 0.0f;
-    int32_t fusion_strength_ = 0; // 0 to 256
     int fusion_strength_percent_ = 0;
     int32_t mix_mode_ = 1;
     std::unique_ptr<uint8_t[]> raw_buffer_;

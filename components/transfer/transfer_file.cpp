@@ -269,7 +269,6 @@ bool Transfer::open_prepared_file()
         // them, from the first fused picture on.
         fusion_distance_ = shown_distance(record_.offset_adjustment);
         fusion_strength_percent_ = shown_strength_percent(record_.fusion_intensity_ratio);
-        fusion_strength_ = fusion_strength_percent_ * kStrengthMax / 100;
         render_fused();
     }
     return true;
@@ -393,7 +392,7 @@ bool Transfer::mix_image_render(uint8_t* out)
     // The renderer sizes its picture by the same rule as `out`.
     Tjpeg_AllData_t copy;
     std::memcpy(&copy, &record_, sizeof(copy));
-    const int result = processor_.fuse_file(copy, mix_mode_, fusion_distance_, fusion_strength_, out);
+    const int result = processor_.fuse_file(copy, mix_mode_, fusion_distance_, fusion_strength(), out);
     // Every render builds the library's context anew.
     fusion_release();
     return result == -1;
@@ -439,6 +438,12 @@ bool Transfer::fusion_mode_set(int mode)
     return render_fused();
 }
 
+int Transfer::fusion_strength() const
+{
+    // Whole steps of 2.56 per percent, exactly: 100 % is 256.
+    return fusion_strength_percent_ * kStrengthMax / 100;
+}
+
 bool Transfer::fusion_strength_set(int percent)
 {
     // A strength outside 0..256 would be saved with the picture.
@@ -446,10 +451,8 @@ bool Transfer::fusion_strength_set(int percent)
     if (held != percent) {
         DEV_LOG("warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
     }
-    // Whole steps of 2.56 per percent, exactly: 100 % is 256.
     fusion_strength_percent_ = held;
-    fusion_strength_ = held * kStrengthMax / 100;
-    record_.fusion_intensity_ratio = static_cast<float>(fusion_strength_);
+    record_.fusion_intensity_ratio = static_cast<float>(fusion_strength());
     return render_fused();
 }
 
