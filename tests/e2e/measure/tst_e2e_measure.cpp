@@ -108,11 +108,16 @@ QPoint TestE2eMeasure::at_pixel(double x, double y) const
 void TestE2eMeasure::draw_rect(double x1, double y1, double x2, double y2)
 {
     QQuickWindow* window = program_->window();
+    const int shapes = painter()->property("typeRecord").toList().size();
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
+    // The overlay is placed over the picture by the frames after it shows.
+    QVERIFY(program_->wait_for_frames());
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
     QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
     QTest::mouseMove(window, at_pixel(x2, y2));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toList().size(), shapes + 1, 15000);
 }
 
 void TestE2eMeasure::click_pixel(double x, double y)
@@ -211,8 +216,9 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     // A rectangle around the hot spot and a point in the room.
     draw_rect(176, 32, 210, 64);
     QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     click_pixel(230, 170);
-    QCOMPARE(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}), 15000);
 
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 20000);
     const double hot = result(2, 0).at(1);
