@@ -225,9 +225,16 @@ void TestE2eWindow::open_picture(const QString& path, bool accepted)
 
 void TestE2eWindow::key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    // A dialog counts the window as active while it has the focus itself.
-    program_->window()->requestActivate();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == program_->window(), 10000);
+    // A dialog counts the window as active while it has the focus itself; a
+    // dialog that closes late may take the focus back, so it is asked for
+    // until the window holds it.
+    QWindow* window = program_->window();
+    QVERIFY(QTest::qWaitFor([window] {
+        if (QGuiApplication::focusWindow() != window) {
+            window->requestActivate();
+        }
+        return QGuiApplication::focusWindow() == window;
+    }, 15000));
     program_->key(key, modifiers);
 }
 
