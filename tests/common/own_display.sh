@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# own_display.sh <suite> [arguments...]
+#
+# Runs one test suite on a virtual X server of its own. Suites run side by
+# side; on a shared display another suite's window could take the pointer,
+# the hover or the focus from the window a test is working, and the test
+# would fail for reasons that have nothing to do with the program.
+#
+# Xvfb picks a free display number itself (-displayfd), so parallel starts
+# never race for one. The server ends with the suite; the suite's exit
+# status is returned.
+set -u
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "own_display: Xvfb is not installed (scripts/setup installs it)" >&2
+  exit 1
+fi
+
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/thermiqa-display.XXXXXX")" || exit 1
+mkfifo "$tmp/ready" || exit 1
+
+xvfb_pid=""
+suite_pid=""
+finish() {
+  [ -n "$suite_pid" ] && kill -TERM "$suite_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+  3>"$tmp/ready" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+
+number=""
+read -r -t 60 number <"$tmp/ready"
+if [ -z "$number" ]; then
+  echo "own_display: the virtual X server did not start:" >&2
+  cat "$tmp/xvfb.log" >&2
+  exit 1
+fi
+
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY
+"$@" &
+suite_pid=$!
+wait "$suite_pid"
+status=$?
+suite_pid=""
+exit $status
