@@ -305,10 +305,10 @@ Window {
             handle_zoom("off")
             break
         case UiInteration.UI_SIG_SET_DUAL_STRENGTH:
-            offline_menu.strength_value = value
+            offline_menu.show_strength(value)
             break
         case UiInteration.UI_SIG_SET_DUAL_DISP:
-            offline_menu.distance_value = value
+            offline_menu.show_distance(value)
             break
         case UiInteration.UI_TEMP_SIG_SET_IMG_SIZE:
             display_area.painter.real_img_width = value[0]

@@ -91,6 +91,19 @@ Rectangle {
                                    Offline.distanceText(slider_distance.position))
     }
 
+    // The values the core sends for a newly opened picture: the bars show
+    // them even where one equals the last value sent and the user has
+    // moved the bar since, so the bar always shows what the fusion uses.
+    function show_strength(value) {
+        strength_value = value
+        slider_strength.value = value
+    }
+
+    function show_distance(value) {
+        distance_value = value
+        slider_distance.value = value
+    }
+
     function send_strength() {
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ALIGN_FUSION_STRENGTH,
                                    Offline.strengthValue(slider_strength.position))
@@ -103,8 +116,6 @@ Rectangle {
     color: "#424242"
 
     Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, "")
-    onStrength_valueChanged: slider_strength.value = strength_value
-    onDistance_valueChanged: slider_distance.value = distance_value
     onDual_light_enabledChanged: if (!dual_light_enabled) dual_align = false
 
     Connections {

@@ -22,6 +22,8 @@
 namespace {
 
 const QString kFile = QStringLiteral("dual_0210_150cm.jpg");
+// The same scene stored at 0.5 m and strength 128.
+const QString kNearFile = QStringLiteral("dual_0210_050cm.jpg");
 
 // The file rendered on its own at one mode, distance and strength, with the
 // palette it stores: what the window should show for those settings.
@@ -64,8 +66,16 @@ private slots:
     void cleanup();
     void firstFusedPictureFollowsTheSliders_data();
     void firstFusedPictureFollowsTheSliders();
+    void reopenedPictureShowsItsStoredValues_data();
+    void reopenedPictureShowsItsStoredValues();
 
 private:
+    // Opens `file` from the album and shows the dual-light panel.
+    void open_from_album(const QString& file);
+    // Clicks the slider's track at `share` of its width.
+    void click_slider(const QString& name, qreal share);
+    QImage shown() const;
+
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
 };
@@ -74,8 +84,10 @@ void TestE2eFusion::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
     QDir().mkpath(QStringLiteral("album"));
-    QFile::remove(QStringLiteral("album/") + kFile);
-    QVERIFY(QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + kFile, QStringLiteral("album/") + kFile));
+    for (const QString& file : {kFile, kNearFile}) {
+        QFile::remove(QStringLiteral("album/") + file);
+        QVERIFY(QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + file, QStringLiteral("album/") + file));
+    }
 }
 
 void TestE2eFusion::init()
@@ -89,6 +101,35 @@ void TestE2eFusion::init()
 void TestE2eFusion::cleanup()
 {
     program_.reset();
+}
+
+void TestE2eFusion::open_from_album(const QString& file)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + file)) != nullptr, 10000);
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_dual"))->isEnabled(), 10000);
+    if (!program_->item(QStringLiteral("dual_panel"))->isVisible()) {
+        QVERIFY(program_->click(QStringLiteral("btn_offline_dual")));
+    }
+    QTRY_VERIFY(program_->item(QStringLiteral("dual_panel"))->isVisible());
+}
+
+void TestE2eFusion::click_slider(const QString& name, qreal share)
+{
+    QQuickItem* slider = program_->item(name);
+    QVERIFY(slider);
+    const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
+
+QImage TestE2eFusion::shown() const
+{
+    ShowImage* display = program_->hub().display_image();
+    return display->provider()->requestImage(QString(), nullptr, QSize()).convertToFormat(QImage::Format_RGB888);
 }
 
 void TestE2eFusion::firstFusedPictureFollowsTheSliders_data()
@@ -106,15 +147,7 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders()
 {
     QFETCH(QString, button);
     QFETCH(int, library_mode);
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + kFile)) != nullptr, 10000);
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_dual"))->isEnabled(), 10000);
-    QVERIFY(program_->click(QStringLiteral("btn_offline_dual")));
-    QTRY_VERIFY(program_->item(QStringLiteral("dual_panel"))->isVisible());
+    open_from_album(kFile);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(),
                  QStringLiteral("1.5"));
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
@@ -128,13 +161,47 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders()
 
     // Frames taken before the click may still be on their way: the display
     // comes to the new mode's picture without a slider being touched.
-    ShowImage* display = program_->hub().display_image();
-    const auto shown = [display] {
-        return display->provider()->requestImage(QString(), nullptr, QSize()).convertToFormat(QImage::Format_RGB888);
-    };
     QVERIFY(program_->click(button));
     QTRY_VERIFY2_WITH_TIMEOUT(shown() == stored, "not the picture of the sliders' distance and strength", 20000);
     QVERIFY(shown() != infrared);
+}
+
+void TestE2eFusion::reopenedPictureShowsItsStoredValues_data()
+{
+    QTest::addColumn<QString>("next_file");
+    QTest::addColumn<QString>("distance_text");
+    QTest::addColumn<float>("distance");
+    QTest::newRow("the same file again") << kFile << QStringLiteral("1.5") << 1.5f;
+    QTest::newRow("another file") << kNearFile << QStringLiteral("0.5") << 0.5f;
+}
+
+// Bars the user moved for one picture show the next picture's stored values,
+// also where those equal what the bars showed before they were moved; MIX
+// then shows the render at exactly those.
+void TestE2eFusion::reopenedPictureShowsItsStoredValues()
+{
+    QFETCH(QString, next_file);
+    QFETCH(QString, distance_text);
+    QFETCH(float, distance);
+    open_from_album(kFile);
+    QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
+                 QStringLiteral("50"));
+    click_slider(QStringLiteral("slider_distance"), 0.9);
+    click_slider(QStringLiteral("slider_strength"), 0.9);
+    QTRY_VERIFY(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString()
+                != QStringLiteral("1.5"));
+    QTRY_VERIFY(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString()
+                != QStringLiteral("50"));
+
+    open_from_album(next_file);
+    QTRY_COMPARE(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(),
+                 distance_text);
+    QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
+                 QStringLiteral("50"));
+    const QImage stored = render_file(QStringLiteral("album/") + next_file, 3, distance, 128);
+    QVERIFY(!stored.isNull());
+    QVERIFY(program_->click(QStringLiteral("btn_mode_mix")));
+    QTRY_VERIFY2_WITH_TIMEOUT(shown() == stored, "not the picture of the sliders' distance and strength", 20000);
 }
 
 int main(int argc, char** argv)
