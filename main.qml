@@ -186,6 +186,9 @@ Window {
             show_toast(qsTr("Stop failed"))
             return
         }
+        // A page left while no camera ran and no picture was open stopped
+        // nothing: the clean-up is harmless, a toast would say the opposite.
+        var stopped = centerAreaIsBusy
         connect_device_menu.cur_sel_dev_idx = -1
         connect_device_menu.device_menu.set_connected(-1)
         left_menu.global_temp_checked = false
@@ -201,7 +204,8 @@ Window {
         bottom_menu.record_enabled = false
         centerAreaIsBusy = false
         file_open_flag = false
-        show_toast(qsTr("Stop success"))
+        if (stopped)
+            show_toast(qsTr("Stop success"))
     }
 
     function handle_message(type, value) {

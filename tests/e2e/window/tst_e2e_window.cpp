@@ -116,6 +116,8 @@ private slots:
     void init();
     void cleanup();
     void idle_window_shows_no_toast();
+    void leaving_a_page_tells_a_stop_only_after_one_data();
+    void leaving_a_page_tells_a_stop_only_after_one();
     void long_toast_wraps_inside_its_box();
     void every_save_as_saves();
     void save_says_where_the_picture_went();
@@ -272,6 +274,39 @@ void TestE2eWindow::idle_window_shows_no_toast()
     // A toast still shows when it is asked for.
     QMetaObject::invokeMethod(toast, "show", Q_ARG(QVariant, QStringLiteral("Hello")), Q_ARG(QVariant, 2000));
     QTRY_COMPARE(toast->opacity(), 1.0);
+}
+
+void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one_data()
+{
+    QTest::addColumn<bool>("camera_on");
+    QTest::newRow("nothing running") << false;
+    QTest::newRow("camera on") << true;
+}
+
+// The album stops what the centre showed; only a stop of something that ran
+// says "Stop success".
+void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one()
+{
+    QFETCH(bool, camera_on);
+    QVERIFY(program_->start());
+    QQuickItem* toast = program_->item(QStringLiteral("toast"));
+    QVERIFY(toast);
+    if (camera_on) {
+        QVERIFY(program_->select_camera());
+    }
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_COMPARE(count_of(to_ui, UiInteration::UI_DEV_SIG_STOP), 1);
+    QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QStringList{QStringLiteral("true")});
+    if (camera_on) {
+        QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Stop success"));
+        QTRY_COMPARE(toast->opacity(), 1.0);
+    } else {
+        // The reply has been handled once the drawn frames after it are out.
+        QVERIFY(program_->wait_for_frames());
+        QCOMPARE(toast->opacity(), 0.0);
+        QVERIFY(!toast->isVisible());
+    }
 }
 
 // A text too long for one line wraps, and the box holds the wrapped lines
