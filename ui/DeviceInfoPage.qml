@@ -31,26 +31,24 @@ Window {
         var url = Upgrade.joinUrl(version_server, Upgrade.fwCheckPath(project, version, channel))
         last_check_url = url
         check_failed = false
-        var request = new XMLHttpRequest()
-        request.onreadystatechange = function() {
-            if (request.readyState !== XMLHttpRequest.DONE)
-                return
-            console.log("Response: " + request.responseText)
-            var reply = Upgrade.readReply(request.responseText)
-            if (reply.state !== "offer") {
-                console.log("check upgrade failed!")
-                check_failed = reply.state === "failed"
-                return
-            }
-            var offer = reply.offer
-            new_ver_num = offer.version
-            new_ver_desc = offer.description
-            new_ver_url = offer.url
-            is_have_new_version = false
-            is_have_new_version = true
+        // An earlier check's offer (another module's, or the same module's
+        // before the service failed) is not this check's answer.
+        is_have_new_version = false
+        version_check.start(url)
+    }
+
+    function take_reply(reply) {
+        if (reply.state !== "offer") {
+            console.log(reply.state === "failed" ? "check upgrade failed!" : "no newer version")
+            check_failed = reply.state === "failed"
+            return
         }
-        request.open("GET", url)
-        request.send()
+        var offer = reply.offer
+        new_ver_num = offer.version
+        new_ver_desc = offer.description
+        new_ver_url = offer.url
+        is_have_new_version = false
+        is_have_new_version = true
     }
 
     function click_fw_version() {
@@ -70,6 +68,12 @@ Window {
         fileName: "./Common.ini"
         category: "Upgrade"
         property alias server: device_info_page.version_server
+    }
+
+    VersionCheck {
+        id: version_check
+        objectName: "device_info_check"
+        onAnswered: device_info_page.take_reply(reply)
     }
 
     BasicIconButton {

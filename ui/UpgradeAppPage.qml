@@ -29,29 +29,28 @@ Window {
         var url = Upgrade.joinUrl(version_server, Upgrade.appCheckPath(version))
         last_check_url = url
         check_failed = false
-        var request = new XMLHttpRequest()
-        request.onreadystatechange = function() {
-            if (request.readyState !== XMLHttpRequest.DONE)
-                return
-            console.log("Response: " + request.responseText)
-            var reply = Upgrade.readReply(request.responseText)
-            if (reply.state !== "offer") {
-                console.log("check upgrade failed!")
-                // An unreachable service or an unreadable reply is not "up to date".
-                check_failed = reply.state === "failed"
-                return
-            }
-            var offer = reply.offer
-            new_ver_num = offer.version
-            new_ver_desc = offer.description
-            new_ver_url = offer.url
-            news_popup.open()
-            // Set twice so that the change handler runs every time.
+        // An earlier check's offer is not this check's answer; a download
+        // under way keeps the offer it came from.
+        if (!is_upgrading)
             is_have_new_version = false
-            is_have_new_version = true
+        version_check.start(url)
+    }
+
+    function take_reply(reply) {
+        if (reply.state !== "offer") {
+            console.log(reply.state === "failed" ? "check upgrade failed!" : "no newer version")
+            // An unreachable service or an unreadable reply is not "up to date".
+            check_failed = reply.state === "failed"
+            return
         }
-        request.open("GET", url)
-        request.send()
+        var offer = reply.offer
+        new_ver_num = offer.version
+        new_ver_desc = offer.description
+        new_ver_url = offer.url
+        news_popup.open()
+        // Set twice so that the change handler runs every time.
+        is_have_new_version = false
+        is_have_new_version = true
     }
 
     // Download progress {"rate", "read_bytes", "total_bytes"}; the last
@@ -122,6 +121,12 @@ Window {
         property alias server: upgrade_app_page.version_server
     }
 
+    VersionCheck {
+        id: version_check
+        objectName: "upgrade_app_check"
+        onAnswered: upgrade_app_page.take_reply(reply)
+    }
+
     BasicIconButton {
         objectName: "upgrade_app_close"
         anchors.right: parent.right
@@ -144,8 +149,12 @@ Window {
             text: {
                 if (upgrade_app_page.upgrade_failed)
                     return qsTr("Upgrade failed")
-                if (!upgrade_app_page.is_have_new_version)
+                if (!upgrade_app_page.is_have_new_version) {
+                    // Nothing is told before the service has answered.
+                    if (version_check.running)
+                        return ""
                     return upgrade_app_page.check_failed ? qsTr("check upgrade failed") : qsTr("You are up to date")
+                }
                 var p = upgrade_app_page.processing_num
                 if (p >= 100)
                     return qsTr("Upgrade finished")

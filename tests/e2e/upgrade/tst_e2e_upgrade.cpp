@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -148,35 +150,86 @@ bool TestE2eUpgrade::select_module(int index)
 
 void TestE2eUpgrade::failed_check_says_so_data()
 {
+    QTest::addColumn<bool>("offer_first");
     QTest::addColumn<bool>("reachable");
+    // 0: a service that takes the question and never answers.
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no service") << false << 200 << QByteArray() << "check upgrade failed";
-    QTest::newRow("error page") << true << 500 << QByteArray("<html>busy</html>") << "check upgrade failed";
-    QTest::newRow("offer without address") << true << 200 << QByteArray(R"({"code":200,"data":{"version":"2"}})")
+    QTest::newRow("no service") << false << false << 200 << QByteArray() << "check upgrade failed";
+    QTest::newRow("error page") << false << true << 500 << QByteArray("<html>busy</html>") << "check upgrade failed";
+    QTest::newRow("offer without address") << false << true << 200
+                                           << QByteArray(R"({"code":200,"data":{"version":"2"}})")
                                            << "check upgrade failed";
-    QTest::newRow("no newer version") << true << 200 << QByteArray(R"({"code":404,"data":{}})")
+    QTest::newRow("no newer version") << false << true << 200 << QByteArray(R"({"code":404,"data":{}})")
                                       << "You are up to date";
+    QTest::newRow("silent service") << false << true << 0 << QByteArray() << "check upgrade failed";
+    // A second check in the same session, after one that offered a version.
+    QTest::newRow("error page after an offer") << true << true << 500 << QByteArray("<html>busy</html>")
+                                               << "check upgrade failed";
+    QTest::newRow("no service after an offer") << true << false << 200 << QByteArray() << "check upgrade failed";
+    QTest::newRow("no newer version after an offer") << true << true << 200
+                                                     << QByteArray(R"({"code":404,"data":{}})")
+                                                     << "You are up to date";
 }
 
 void TestE2eUpgrade::failed_check_says_so()
 {
+    QFETCH(bool, offer_first);
     QFETCH(bool, reachable);
     QFETCH(int, status);
     QFETCH(QByteArray, reply);
     QFETCH(QString, shown);
-    if (reachable) {
-        server_->set_fallback({ status, reply, {}, false, 0 });
-    } else {
+    // Takes every connection and never answers.
+    QTcpServer silent;
+    QList<QTcpSocket*> held;
+    if (status == 0) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        connect(&silent, &QTcpServer::newConnection, &silent, [&] { held << silent.nextPendingConnection(); });
+        use_server(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        server_.reset();
+    }
+    const TestHttpServer::Route answer { status, reply, {}, false, 0 };
+    if (status == 0) {
+        // (the silent service above)
+    } else if (offer_first) {
+        server_->set_fallback({ 200, offer(server_->url("/setup.run")), {}, false, 0 });
+    } else if (!reachable) {
         server_.reset(); // a port nobody listens on any more
+    } else {
+        server_->set_fallback(answer);
     }
     QVERIFY(program_->start());
+    for (const char* check : { "upgrade_app_check", "device_info_check" }) {
+        QVERIFY(program_->object(QString::fromLatin1(check)));
+        program_->object(QString::fromLatin1(check))->setProperty("limit_ms", 2000);
+    }
     QVERIFY(program_->select_camera());
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
+    QVERIFY(info && check_status);
+
+    if (offer_first) {
+        QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
+                                  QStringLiteral("New version available"), 10000);
+        QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+        QTRY_VERIFY_WITH_TIMEOUT(info->property("is_have_new_version").toBool(), 10000);
+        if (reachable) {
+            server_->set_fallback(answer);
+        } else {
+            server_.reset();
+        }
+    }
 
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     if (server_) {
         QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
+    }
+    if (status == 0) {
+        // Nothing is told while the question is out.
+        QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
+        QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QString());
     }
     QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), shown, 10000);
     QTest::qWait(200); // no later answer changes it
@@ -184,10 +237,7 @@ void TestE2eUpgrade::failed_check_says_so()
     QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
 
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
-    QObject* info = program_->object(QStringLiteral("device_info_page"));
     QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
-    QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
-    QVERIFY(check_status);
     const bool failed = shown != QLatin1String("You are up to date");
     QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 10000);
     QTest::qWait(200);
