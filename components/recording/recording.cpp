@@ -39,7 +39,14 @@ Recording::~Recording()
     {
         std::lock_guard<std::mutex> ended(run_mutex_);
     }
-    clear_queue_and_close();
+    // A recording the program leaves while it runs (or before its clean-up
+    // ran) is closed as a stop closes it: a video without a frame does not
+    // stay in the album.
+    if (cleanup_pending_) {
+        finish_file();
+    } else {
+        clear_queue_and_close();
+    }
 }
 
 bool Recording::set_size(int width, int height)
@@ -200,7 +207,8 @@ void Recording::push_frame(QImage image)
     }
     // After the queueing, so that the thread encodes the first picture
     // while its thumbnail is written.
-    if (!thumbnail_written_) {
+    // From the first picture that is one: a missing grab makes none.
+    if (!thumbnail_written_ && !image.isNull()) {
         qDebug("capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         LOG("debug", "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
@@ -303,6 +311,15 @@ void Recording::run()
 
 void Recording::slot_stop_cleanup()
 {
+    const bool saved = finish_file();
+    if (!saved) {
+        emit sig_recording_lost();
+    }
+    emit sig_recording_ended(saved);
+}
+
+bool Recording::finish_file()
+{
     recording_ = false;
     thumbnail_written_ = false;
     cleanup_pending_ = false;
@@ -329,10 +346,7 @@ void Recording::slot_stop_cleanup()
         qDebug("Recording ended early, the video keeps what was written before");
         LOG("error", "Recording ended early, the video keeps what was written before");
     }
-    if (!saved) {
-        emit sig_recording_lost();
-    }
-    emit sig_recording_ended(saved);
+    return saved;
 }
 
 void Recording::wake()

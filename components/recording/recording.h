@@ -78,6 +78,9 @@ private:
     // the queue is full).
     void queue_frame(const QImage& image);
     bool clear_queue_and_close();
+    // Closes the recording's file; removes a video without a frame and its
+    // thumbnail. True when a whole video was saved.
+    bool finish_file();
     // Wakes the thread after a change it waits for.
     void wake();
 

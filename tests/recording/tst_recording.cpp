@@ -441,6 +441,7 @@ void TestRecording::failed_writes_data()
     QTest::addColumn<int>("frames");
     QTest::newRow("eleven in a row") << "ooxxxxxxxxxxx" << true << 2;
     QTest::newRow("ten, a picture, ten") << "xxxxxxxxxxoxxxxxxxxxxo" << false << 2;
+    QTest::newRow("three, then pictures") << "xxxoooo" << false << 4;
 }
 
 void TestRecording::failed_writes()
@@ -468,8 +469,12 @@ void TestRecording::failed_writes()
     QCOMPARE(outcome.ended_saved, QList<bool> { !fails });
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(!recording.is_recording());
-    // Whatever was written before is a closed, readable video.
-    QCOMPARE(probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames, frames);
+    // Whatever was written before is a closed, readable video, with the
+    // thumbnail of its first picture, however many grabs went missing first.
+    const QString video = videos(folder).value(0);
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + video).frames, frames);
+    const QImage thumbnail(thumbnail_of(folder, video));
+    QCOMPARE(thumbnail.size(), kVideo);
 }
 
 void TestRecording::full_disk_fails_recording()
@@ -535,6 +540,9 @@ void TestRecording::queue_bound_drops_and_counts()
 {
     // Pictures arrive faster than the encoder takes them: the queue stays
     // bounded, and every picture is either in the video or counted as dropped.
+    // A dropped picture's interval is held by the picture before it, so the
+    // video has at least the pictures queued and at most one frame for each
+    // picture pushed (the clock moves one interval a picture).
     const QString folder = QStringLiteral("album_bound");
     const QSize size(768, 576);
     const LogWatch log;
@@ -555,7 +563,9 @@ void TestRecording::queue_bound_drops_and_counts()
         = QRegularExpression(QStringLiteral("Recording dropped (\\d+) frames"))
               .match(QString::fromUtf8(log.added()));
     const int dropped_count = dropped.hasMatch() ? dropped.captured(1).toInt() : 0;
-    QCOMPARE(encoded + dropped_count, pushed);
+    QVERIFY(dropped_count > 0);
+    QVERIFY2(encoded >= pushed - dropped_count && encoded <= pushed,
+             qPrintable(QStringLiteral("%1 frames, %2 dropped of %3").arg(encoded).arg(dropped_count).arg(pushed)));
     QVERIFY(encoded >= Recording::kMaxQueuedFrames);
 }
 
@@ -673,26 +683,43 @@ void TestRecording::size_holds_for_the_running_recording()
 void TestRecording::destruction_data()
 {
     QTest::addColumn<bool>("stop_first");
-    QTest::newRow("while running") << false;
-    QTest::newRow("while finishing after a stop") << true;
+    QTest::addColumn<bool>("missing"); // only pictures that are no picture
+    QTest::newRow("while running") << false << false;
+    QTest::newRow("while finishing after a stop") << true << false;
+    QTest::newRow("only missing pictures, while running") << false << true;
+    QTest::newRow("only missing pictures, after a stop") << true << true;
 }
 
+// The program ends with a recording running: what was recorded is a whole
+// video, and a recording without a frame leaves nothing in the album.
 void TestRecording::destruction()
 {
     QFETCH(bool, stop_first);
-    const QString folder = QStringLiteral("album_destroy_") + QString::number(stop_first);
+    QFETCH(bool, missing);
+    const QString folder = QStringLiteral("album_destroy_%1_%2").arg(int(stop_first)).arg(int(missing));
     const int frames = 50;
     {
         auto recording = std::make_unique<Recording>();
         prepare(*recording, folder, kSteadyFps);
         QVERIFY(recording->set_record(true));
-        push(*recording, frames);
+        if (missing) {
+            for (int i = 0; i < 5; ++i) {
+                recording->push_frame(QImage());
+            }
+        } else {
+            push(*recording, frames);
+        }
         if (stop_first) {
             recording->set_record(false);
         }
         // The thread ends, draining the queue, before the encoder closes
         // the file; a file closed first would miss frames or its index.
         recording.reset();
+    }
+    if (missing) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(folder + QStringLiteral("/thumbnail")).entryList(QDir::Files), QStringList());
+        return;
     }
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
     QVERIFY(probe.ok);
