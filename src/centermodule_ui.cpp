@@ -395,9 +395,11 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     if (!capture_.save_image(image, staging.fileName())) {
         return false;
     }
-    const int packed = pack_record_to_file(staging.fileName());
-    if (packed != 0 && target.exists()) {
-        LOG("error", "CenterModule::save_picture pack failed (%d), %s kept as it was", packed,
+    // A picture without its record cannot be measured or opened again: a
+    // refused pack writes nothing (the staging file goes with `staging`),
+    // whether a file of that name is there or not.
+    if (const int packed = pack_record_to_file(staging.fileName()); packed != 0) {
+        LOG("error", "CenterModule::save_picture pack failed (%d), %s not written", packed,
             path.toUtf8().constData());
         return false;
     }
@@ -412,7 +414,7 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
         return false;
     }
     staging.setAutoRemove(false);
-    return packed == 0;
+    return true;
 }
 
 void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant value)

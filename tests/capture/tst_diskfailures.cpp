@@ -291,23 +291,30 @@ void TestDiskFailures::snapshot_on_a_full_disk()
 void TestDiskFailures::save_over_on_a_full_disk_data()
 {
     QTest::addColumn<qint64>("room");
-    QTest::newRow("no room for the picture") << qint64(8192);
-    QTest::newRow("room for the picture, not for the record") << jpeg_size(test_grab()) + 64 * 1024;
+    QTest::addColumn<bool>("new_name");
+    const qint64 picture_only = jpeg_size(test_grab()) + 64 * 1024;
+    QTest::newRow("no room for the picture") << qint64(8192) << false;
+    QTest::newRow("room for the picture, not for the record") << picture_only << false;
+    QTest::newRow("no room for the picture, new name") << qint64(8192) << true;
+    QTest::newRow("room for the picture, not for the record, new name") << picture_only << true;
 }
 
+// A save the disk cannot hold leaves the file there byte for byte, and
+// puts no picture without its record under a new name.
 void TestDiskFailures::save_over_on_a_full_disk()
 {
     QFETCH(qint64, room);
+    QFETCH(bool, new_name);
     require_small_disk();
-    const QString target = QDir(small_).filePath(QStringLiteral("picture.jpg"));
-    QVERIFY(make_snapshot_file(target));
-    const QByteArray before = file_bytes(target);
+    const QString opened = QDir(small_).filePath(QStringLiteral("picture.jpg"));
+    QVERIFY(make_snapshot_file(opened));
+    const QByteArray before = file_bytes(opened);
     CenterModule hub;
-    QVERIFY(hub.transfer().openfile(target));
+    QVERIFY(hub.transfer().openfile(opened));
     QVERIFY(leave_room(small_, room));
 
-    save_through_hub(hub, target);
-    QCOMPARE(file_bytes(target), before);
+    save_through_hub(hub, new_name ? QDir(small_).filePath(QStringLiteral("new_name.jpg")) : opened);
+    QCOMPARE(file_bytes(opened), before);
     QCOMPARE(everything_in(small_), (QStringList { QStringLiteral("filler"), QStringLiteral("picture.jpg") }));
 }
 
