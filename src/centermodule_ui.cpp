@@ -570,41 +570,54 @@ void CenterModule::select_camera(int index)
     cmd_thread_.set_handle(&transfer_, cmd_handle_.get());
     delay_ms(500);
 
-    // Messages were served during the wait: another selection or a stop
-    // may have replaced or closed this camera.
+    // Messages are served during the wait and the reads below: another
+    // selection or a stop may have replaced or closed this camera.
     // A refused preview start leaves no handle: the reads below then fail
     // and answer what they hold, as any failed read does.
-    if (serial != selection_serial_ || !transfer_.is_connected()) {
+    const auto superseded = [this, serial] {
+        if (serial == selection_serial_ && transfer_.is_connected()) {
+            return false;
+        }
         qDebug() << "CenterModule::dev_interation camera selection superseded";
         LOG("warn", "CenterModule::dev_interation camera selection superseded");
+        return true;
+    };
+    if (superseded()) {
         return;
     }
-    // A command sent during the wait holds the device: the reads would wait
-    // for it on this thread. Then they are left out (an empty table) and
-    // answer as failed reads.
-    DeviceCmdTable table = {};
+    // The reads run on the command thread, each with its own time-out, so a
+    // module slow to answer holds up no message. One that a command sent
+    // during the wait still holds the device for is refused at once and
+    // answers as a failed read. What a read brings is kept only while this
+    // selection stands.
     if (cmd_thread_.is_busy()) {
         qDebug() << "CenterModule::dev_interation a command runs, device reads skipped";
         LOG("warn", "CenterModule::dev_interation a command runs, device reads skipped");
-    } else {
-        transfer_.cmd_table_get(cmd_handle_.get(), &table);
     }
     QString part_number;
-    if (table.dev_cmd_pn_get) {
-        table.dev_cmd_pn_get(cmd_handle_.get(), &part_number);
+    cmd_thread_.do_cmd(CMD_READ_PN, QVariant::fromValue(&part_number));
+    if (superseded()) {
+        return;
     }
     send_to_ui(UiInteration::UI_CMD_SIG_READ_PN, part_number);
     device_pn_ = part_number;
-    if (table.dev_cmd_sn_get) {
-        table.dev_cmd_sn_get(cmd_handle_.get(), &device_sn_);
+    QString serial_number;
+    cmd_thread_.do_cmd(CMD_READ_SN, QVariant::fromValue(&serial_number));
+    if (superseded()) {
+        return;
     }
-    if (table.dev_cmd_fw_ver_get) {
-        table.dev_cmd_fw_ver_get(cmd_handle_.get(), &device_fw_version_);
+    QString fw_version;
+    cmd_thread_.do_cmd(CMD_READ_FW_VER, QVariant::fromValue(&fw_version));
+    if (superseded()) {
+        return;
     }
+    device_sn_ = serial_number;
+    device_fw_version_ = fw_version;
     // A failed read answers the gain last known.
     gain_e gain = static_cast<gain_e>(gain_state_);
-    if (table.dev_cmd_gain_get) {
-        table.dev_cmd_gain_get(cmd_handle_.get(), &gain);
+    cmd_thread_.do_cmd(CMD_GET_GAIN, QVariant::fromValue(&gain));
+    if (superseded()) {
+        return;
     }
     send_to_ui(UiInteration::UI_CMD_SIG_GET_GAIN, static_cast<int>(gain));
     gain_state_ = static_cast<uint8_t>(static_cast<int>(gain) & 0xFF);

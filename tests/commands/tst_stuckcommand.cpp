@@ -57,6 +57,8 @@ private slots:
     void camera_change_during_a_stuck_command_data();
     void camera_change_during_a_stuck_command();
     void command_during_the_selection_wait();
+    void stop_during_the_selection_reads_data();
+    void stop_during_the_selection_reads();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -207,6 +209,67 @@ void TestStuckCommand::command_during_the_selection_wait()
     QVERIFY(hub.command_in_flight());
     QSignalSpy released_spy(&hub.transfer(), &Transfer::sig_device_released);
     QTRY_VERIFY_WITH_TIMEOUT(released_spy.count() >= 1, 30000);
+}
+
+void TestStuckCommand::stop_during_the_selection_reads_data()
+{
+    QTest::addColumn<QString>("stuck"); // the module function that does not answer
+    QTest::newRow("part number read") << QStringLiteral("basic_get_device_info");
+    QTest::newRow("gain read") << QStringLiteral("basic_prop_tpd_sel_gain");
+}
+
+// A module that does not answer the selection's own reads: a stop sent while
+// a read waits is served at once, the camera is not released under the read,
+// and the selection sends nothing of a camera that is gone.
+void TestStuckCommand::stop_during_the_selection_reads()
+{
+    QFETCH(QString, stuck);
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QVERIFY(hub.transfer().scan() >= 1);
+    SimControl::handles().force_delay(stuck.toLatin1().constData(), kCommandDelayMs);
+    SimControl::handles().clear_calls();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    bool stopped = false;
+    bool in_flight_at_stop = false;
+    bool released_at_stop = true;
+    // The stop goes out once the module has been asked.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &hub, [&] {
+        if (stopped || !SimControl::handles().calls().contains(stuck)) {
+            return;
+        }
+        stopped = true;
+        relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+        in_flight_at_stop = hub.command_in_flight();
+        released_at_stop = released(SimControl::handles().calls());
+    });
+    poll.start(5);
+    relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 30000);
+    poll.stop();
+    QVERIFY2(in_flight_at_stop, "the stop waited for the module");
+    QVERIFY(!released_at_stop);
+    QCOMPARE(replies_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QList<int> { 1 });
+    QVERIFY(!hub.transfer().is_connected());
+    // Nothing of the stopped camera follows its stop.
+    const int stop_at = [&] {
+        for (int i = 0; i < to_ui.size(); ++i) {
+            if (to_ui.at(i).at(0).toInt() == int(UiInteration::UI_DEV_SIG_STOP)) {
+                return i;
+            }
+        }
+        return -1;
+    }();
+    for (int i = stop_at + 1; i < to_ui.size(); ++i) {
+        const int type = to_ui.at(i).at(0).toInt();
+        QVERIFY2(type != int(UiInteration::UI_CMD_SIG_READ_PN) && type != int(UiInteration::UI_CMD_SIG_GET_GAIN),
+                 qPrintable(QString::number(type)));
+    }
+    // The camera is released once the module has answered.
+    QSignalSpy released_spy(&hub.transfer(), &Transfer::sig_device_released);
+    QTRY_VERIFY_WITH_TIMEOUT(released_spy.count() >= 1, 30000);
+    QVERIFY(!hub.command_in_flight());
 }
 
 QTEST_MAIN(TestStuckCommand)
