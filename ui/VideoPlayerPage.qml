@@ -54,6 +54,14 @@ Rectangle {
 
     objectName: "video_player"
     color: "black"
+    // A video left for another page stops; the next one opened, the same
+    // one included, loads afresh and plays from its start.
+    onVisibleChanged: {
+        if (!visible) {
+            video_mPlayer.stop()
+            video_mPlayer.source = ""
+        }
+    }
 
     MediaPlayer {
         id: video_mPlayer

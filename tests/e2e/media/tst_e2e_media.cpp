@@ -330,6 +330,17 @@ void TestE2eMedia::recording_to_player()
     QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_pause_btn.png"));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > paused_at, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
+
+    // Left for the album, the video stops; opened again, it plays.
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), 0, 10000);
+    QQuickItem* again = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QTRY_VERIFY(again->isVisible());
+    QVERIFY(double_click(again));
+    QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
 }
 
 void TestE2eMedia::open_from_album(const QString& snapshot)
