@@ -31,9 +31,6 @@ Rectangle {
     property bool dual_light_visible: false
     property bool undo_enabled: true
     property bool restore_enabled: false
-    // Slider values the core sends for a picture with visible light.
-    property real strength_value: 0
-    property real distance_value: 0.2
     property alias btn_save: btn_save
     property alias btn_report: btn_report
     property alias btn_undo: btn_undo
@@ -91,16 +88,14 @@ Rectangle {
                                    Offline.distanceText(slider_distance.position))
     }
 
-    // The values the core sends for a newly opened picture: the bars show
-    // them even where one equals the last value sent and the user has
-    // moved the bar since, so the bar always shows what the fusion uses.
+    // The values the core sends for a newly opened picture with visible
+    // light: the bars show them also where the user moved a bar for the
+    // picture before, so a bar always shows what the fusion uses.
     function show_strength(value) {
-        strength_value = value
         slider_strength.value = value
     }
 
     function show_distance(value) {
-        distance_value = value
         slider_distance.value = value
     }
 
