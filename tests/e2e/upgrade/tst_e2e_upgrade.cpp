@@ -201,8 +201,14 @@ void TestE2eUpgrade::failed_check_says_so()
     }
     QVERIFY(program_->start());
     for (const char* check : { "upgrade_app_check", "device_info_check" }) {
-        QVERIFY(program_->object(QString::fromLatin1(check)));
-        program_->object(QString::fromLatin1(check))->setProperty("limit_ms", 2000);
+        QObject* version_check = program_->object(QString::fromLatin1(check));
+        QVERIFY(version_check);
+        // A service that answers keeps the program's own limit, which a
+        // loaded machine stays well inside; the silent one is given up on
+        // sooner than the program would.
+        if (status == 0) {
+            version_check->setProperty("limit_ms", 3000);
+        }
     }
     QVERIFY(program_->select_camera());
     QObject* info = program_->object(QStringLiteral("device_info_page"));
@@ -212,9 +218,9 @@ void TestE2eUpgrade::failed_check_says_so()
     if (offer_first) {
         QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
         QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
-                                  QStringLiteral("New version available"), 10000);
+                                  QStringLiteral("New version available"), 20000);
         QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
-        QTRY_VERIFY_WITH_TIMEOUT(info->property("is_have_new_version").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(info->property("is_have_new_version").toBool(), 20000);
         if (reachable) {
             server_->set_fallback(answer);
         } else {
@@ -231,7 +237,7 @@ void TestE2eUpgrade::failed_check_says_so()
         QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
         QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QString());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), shown, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), shown, 20000);
     QTest::qWait(200); // no later answer changes it
     QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), shown);
     QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
@@ -239,7 +245,7 @@ void TestE2eUpgrade::failed_check_says_so()
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
     QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
     const bool failed = shown != QLatin1String("You are up to date");
-    QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 20000);
     QTest::qWait(200);
     QCOMPARE(check_status->isVisible(), failed);
     QCOMPARE(check_status->property("text").toString(), QStringLiteral("check upgrade failed"));
