@@ -69,6 +69,7 @@ Window {
             offline_menu.visible = true
             offline_menu.dual_align = false
             offline_menu.save_enabled = false
+            offline_menu.report_enabled = false
             offline_menu.dual_light_enabled = false
             offline_menu.undo_enabled = false
             offline_menu.restore_enabled = false
@@ -466,10 +467,12 @@ Window {
         display_picture: display_area.display_img
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
         album_folder: photo_album.albumPath
+        current_page: main_window.center_mode
         click_info_page: connect_device_menu.click_info_page
         menu_sources.enabled: !bottom_menu.record_checked
         onSig_menu_sel: main_window.switch_screen_disp_src(type)
         onSig_exit: main_window.confirm_close()
+        onSig_toast: main_window.show_toast(text)
         onFilenameChanged: main_window.open_file(filename)
         onClick_info_pageChanged: main_window.open_device_info()
         onClick_upgrade_pageChanged: main_window.open_app_upgrade()

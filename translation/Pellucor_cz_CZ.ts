@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Přepnout jazyk? Po přepnutí se program restartuje</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Uložit lze pouze otevřený obrázek</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Zvolte název končící na .jpg nebo .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

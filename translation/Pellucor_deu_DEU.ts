@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Sprache wechseln? Das Programm startet nach dem Wechsel neu</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Nur ein geöffnetes Bild kann gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Wählen Sie einen Namen, der auf .jpg oder .png endet</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

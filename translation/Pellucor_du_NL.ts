@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Taal wijzigen? Het programma start na het wijzigen opnieuw</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Alleen een geopende afbeelding kan worden opgeslagen</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Kies een naam die eindigt op .jpg of .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>¿Cambiar de idioma? El programa se reiniciará después del cambio</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Solo se puede guardar una imagen abierta</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Elija un nombre que termine en .jpg o .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

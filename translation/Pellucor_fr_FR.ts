@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Changer de langue ? Le logiciel redémarrera après le changement</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Seule une image ouverte peut être enregistrée</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Choisissez un nom se terminant par .jpg ou .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Cambiare lingua? Il programma si riavvierà dopo il cambio</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Solo un'immagine aperta può essere salvata</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Scegli un nome che termini con .jpg o .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

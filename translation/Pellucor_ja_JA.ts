@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>言語を切り替えますか？切り替え後、ソフトウェアは再起動します</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>保存できるのは開いた画像だけです</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>.jpg または .png で終わる名前を選んでください</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Zmienić język? Po zmianie języka program uruchomi się ponownie</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Zapisać można tylko otwarty obraz</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Wybierz nazwę kończącą się na .jpg lub .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

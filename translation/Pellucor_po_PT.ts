@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Mudar de idioma? O programa reinicia depois da mudança</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Só é possível guardar uma imagem aberta</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Escolha um nome terminado em .jpg ou .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Сменить язык? После смены языка программа перезапустится</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Сохранить можно только открытое изображение</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Выберите имя, оканчивающееся на .jpg или .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>Змінити мову? Після зміни мови програма перезапуститься</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>Зберегти можна лише відкрите зображення</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>Виберіть назву, що закінчується на .jpg або .png</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

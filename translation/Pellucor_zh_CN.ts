@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>确认切换语言吗？切换语言后软件将重新启动</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>只有已打开的图片才能保存</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>请选择以 .jpg 或 .png 结尾的文件名</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

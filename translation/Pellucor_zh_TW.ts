@@ -371,6 +371,16 @@
         <source>Are you confirm to switch language? The software will restart after switching languages</source>
         <translation>確定切換語言嗎？切換語言後軟體將重新啟動</translation>
     </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="90"/>
+        <source>Only an opened picture can be saved</source>
+        <translation>只有已開啟的圖片才能儲存</translation>
+    </message>
+    <message>
+        <location filename="../ui/TopMenu.qml" line="150"/>
+        <source>Choose a name ending in .jpg or .png</source>
+        <translation>請選擇以 .jpg 或 .png 結尾的檔名</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>

@@ -6,7 +6,7 @@ import QtQuick.Templates 2.15 as T
 T.MenuItem {
     id: control
 
-    property color text_color: control.highlighted ? "white" : "black"
+    property color text_color: !control.enabled ? "#9A9A9A" : (control.highlighted ? "white" : "black")
     property color button_color: (control.pressed || control.highlighted) ? "#2B79D7" : "#F2F2F2"
     property real left_padding: 20
     property var gradient_color: null

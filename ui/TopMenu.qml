@@ -37,13 +37,20 @@ Rectangle {
     // True only while the centre shows an opened picture the core accepted:
     // Save and Save as act only then.
     property bool save_allowed: false
+    // Save and Save as are offered only while there is a picture to save.
+    readonly property bool can_save: save_allowed && FileKind.isPicture(filename)
     property url album_folder: ""
+    // The page the centre shows ("camera", "photo", "video", "album" or
+    // "clear"): its source button is the one lit.
+    property string current_page: ""
 
     readonly property var languages: ["简体中文", "English", "繁體中文", "日本語", "Русский", "Deutsch",
         "Español", "Português", "Français", "Italiano", "Polski", "Čeština", "Українська", "Nederlands"]
 
     signal sig_menu_sel(string type)
     signal sig_exit()
+    // A text for the main window's toast.
+    signal sig_toast(string text)
 
     // Unchecks every language entry and checks the one named lang.
     function set_language_status(lang) {
@@ -64,8 +71,23 @@ Rectangle {
         return true
     }
 
+    // Opens a file dialog in the album folder. The dialog takes a folder
+    // only once it exists, which is at its first opening: the folder is
+    // given again after that.
+    function open_in_album(dialog) {
+        if (album_folder != "")
+            dialog.folder = album_folder
+        dialog.open()
+        if (album_folder != "")
+            dialog.folder = album_folder
+    }
+
     function open_file_dialog() {
-        open_dialog.open()
+        open_in_album(open_dialog)
+    }
+
+    function tell_nothing_to_save() {
+        sig_toast(qsTr("Only an opened picture can be saved"))
     }
 
     // Grabs the display picture with its overlay and asks the core to save
@@ -80,12 +102,17 @@ Rectangle {
     }
 
     function save() {
-        if (save_allowed && FileKind.isPicture(filename))
+        if (can_save)
             save_to(filename)
+        else
+            tell_nothing_to_save()
     }
 
     function save_as() {
-        save_dialog.open()
+        if (can_save)
+            open_in_album(save_dialog)
+        else
+            tell_nothing_to_save()
     }
 
     function choose_language(entry) {
@@ -117,7 +144,11 @@ Rectangle {
         // Emptied after use, so that the same name chosen again is a change
         // again and saves again.
         save_filename = ""
-        if (save_allowed && FileKind.isPicture(filename) && FileKind.isPicture(target))
+        if (!can_save)
+            tell_nothing_to_save()
+        else if (!FileKind.isPicture(target))
+            sig_toast(qsTr("Choose a name ending in .jpg or .png"))
+        else
             save_to(target)
     }
 
@@ -170,11 +201,13 @@ Rectangle {
                 BasicMenuItem {
                     objectName: "menu_save"
                     text: qsTr("Save") + "(Ctrl+S)"
+                    enabled: top_menu.can_save
                     onTriggered: top_menu.save()
                 }
                 BasicMenuItem {
                     objectName: "menu_save_as"
                     text: qsTr("Save as(Ctrl+Shift+S)")
+                    enabled: top_menu.can_save
                     onTriggered: top_menu.save_as()
                 }
                 BasicMenu {
@@ -230,8 +263,6 @@ Rectangle {
             anchors.bottomMargin: 2
             spacing: 0
 
-            ButtonGroup { id: source_group }
-
             BasicMenuButton {
                 id: btn_connect
                 objectName: "btn_connect_device"
@@ -240,8 +271,9 @@ Rectangle {
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Connecting device") + "(D)"
-                checkable: true
-                ButtonGroup.group: source_group
+                // Lit by the page shown, not by the click: a page may come
+                // without its button (a picture opened from anywhere).
+                checked: top_menu.current_page === "camera"
                 onClicked: {
                     ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SCAN, 0)
                     if (top_menu.open_pic_button)
@@ -257,8 +289,8 @@ Rectangle {
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Secondary analysis")
-                checkable: true
-                ButtonGroup.group: source_group
+                // An opened video shows under the analysis bar too.
+                checked: top_menu.current_page === "photo" || top_menu.current_page === "video"
                 onClicked: {
                     top_menu.sig_menu_sel("photo")
                     if (top_menu.open_pic_button && !top_menu.center_area_busy)
@@ -273,8 +305,7 @@ Rectangle {
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Photo Album")
-                checkable: true
-                ButtonGroup.group: source_group
+                checked: top_menu.current_page === "album"
                 onClicked: {
                     if (top_menu.open_pic_button)
                         top_menu.open_pic_button.visible = false

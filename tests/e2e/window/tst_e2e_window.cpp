@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -127,6 +128,14 @@ private slots:
     void wheel_zooms_by_whole_notches();
     void nothing_to_open_with_is_told();
     void opening_a_picture_logs_no_error();
+    void file_dialogs_start_in_the_album_data();
+    void file_dialogs_start_in_the_album();
+    void nothing_to_save_is_told_data();
+    void nothing_to_save_is_told();
+    void save_as_to_another_kind_is_told();
+    void report_only_over_a_picture();
+    void source_highlight_follows_the_page_data();
+    void source_highlight_follows_the_page();
 
 private:
     // The file dialog the window shows now, once it is up.
@@ -141,6 +150,10 @@ private:
     // A key on the window once it has the focus again (a closed dialog
     // hands it back later): the window's shortcuts need it.
     void key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // File, Open (Ctrl+D) from the page shown now, and the file in the dialog.
+    void open_with_ctrl_d(const QString& path);
+    // The source buttons of the top menu that are lit.
+    QStringList lit_sources() const;
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -155,6 +168,14 @@ void TestE2eWindow::initTestCase()
     QImage plain(64, 48, QImage::Format_RGB888);
     plain.fill(Qt::darkGreen);
     QVERIFY(plain.save(QStringLiteral("plain.jpg"), "JPG"));
+    // A one-second video for the player.
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("testsrc=size=64x48:rate=10:duration=1"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("clip.mp4") });
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
 }
 
 void TestE2eWindow::cleanupTestCase()
@@ -238,6 +259,23 @@ void TestE2eWindow::key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers)
         return QGuiApplication::focusWindow() == window;
     }, 15000));
     program_->key(key, modifiers);
+}
+
+void TestE2eWindow::open_with_ctrl_d(const QString& path)
+{
+    key_in_window(Qt::Key_D, Qt::ControlModifier);
+    choose_in_dialog(path);
+}
+
+QStringList TestE2eWindow::lit_sources() const
+{
+    QStringList lit;
+    for (const char* name : { "btn_connect_device", "btn_secondary_analysis", "btn_photo_album" }) {
+        if (program_->object(QLatin1String(name))->property("checked").toBool()) {
+            lit << QLatin1String(name);
+        }
+    }
+    return lit;
 }
 
 QPoint TestE2eWindow::on_picture(double fx, double fy) const
@@ -534,6 +572,162 @@ void TestE2eWindow::opening_a_picture_logs_no_error()
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     QVERIFY2(g_warnings.filter(QStringLiteral("Binding loop")).isEmpty(),
              qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
+}
+
+void TestE2eWindow::file_dialogs_start_in_the_album_data()
+{
+    QTest::addColumn<bool>("save_as");
+    QTest::newRow("open") << false;
+    QTest::newRow("save as") << true;
+}
+
+// Open and Save as start in the album folder, also after a picture was
+// chosen somewhere else.
+void TestE2eWindow::file_dialogs_start_in_the_album()
+{
+    QFETCH(bool, save_as);
+    QVERIFY(program_->start());
+    QObject* album = program_->object(QStringLiteral("photo_album"));
+    QTRY_VERIFY(!album->property("albumPath").toString().isEmpty());
+    const QString folder = QUrl(album->property("albumPath").toString()).toLocalFile();
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(QStringLiteral("album")).canonicalFilePath());
+    if (save_as) {
+        open_picture(absolute(QStringLiteral("infrared.jpg")), true);
+        key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
+        key_in_window(Qt::Key_D, Qt::ControlModifier);
+    }
+    QFileDialog* dialog = shown_file_dialog();
+    QVERIFY(dialog);
+    const QString shown = dialog->directory().canonicalPath();
+    static_cast<QDialog*>(dialog)->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(shown, QFileInfo(folder).canonicalFilePath());
+}
+
+void TestE2eWindow::nothing_to_save_is_told_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("save_as");
+    QTest::newRow("live view, Save") << QStringLiteral("camera") << false;
+    QTest::newRow("live view, Save as") << QStringLiteral("camera") << true;
+    QTest::newRow("video, Save") << QStringLiteral("video") << false;
+    QTest::newRow("video, Save as") << QStringLiteral("video") << true;
+}
+
+// Where nothing can be saved, Save and Save as are disabled in the File
+// menu, and their keys say why instead of asking for a name.
+void TestE2eWindow::nothing_to_save_is_told()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, save_as);
+    QVERIFY(program_->start());
+    QObject* save_entry = program_->object(QStringLiteral("menu_save"));
+    QObject* save_as_entry = program_->object(QStringLiteral("menu_save_as"));
+    // With a picture shown both are offered.
+    open_picture(absolute(QStringLiteral("infrared.jpg")), true);
+    QVERIFY(save_entry->property("enabled").toBool());
+    QVERIFY(save_as_entry->property("enabled").toBool());
+    if (page == QLatin1String("camera")) {
+        QVERIFY(program_->select_camera());
+    } else {
+        open_with_ctrl_d(absolute(QStringLiteral("clip.mp4")));
+        QTRY_VERIFY(program_->item(QStringLiteral("video_player"))->isVisible());
+    }
+    QTRY_VERIFY(!save_entry->property("enabled").toBool());
+    QVERIFY(!save_as_entry->property("enabled").toBool());
+
+    QSignalSpy to_core(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    QQuickItem* toast_text = program_->item(QStringLiteral("toast_text"));
+    QQuickItem* toast = program_->item(QStringLiteral("toast"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast->opacity(), 0.0, 15000); // the toasts of the page change are over
+    key_in_window(Qt::Key_S, save_as ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QTRY_COMPARE(
+        toast_text->property("text").toString(), QStringLiteral("Only an opened picture can be saved"));
+    QTRY_COMPARE(toast->opacity(), 1.0);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        QVERIFY(!qobject_cast<QFileDialog*>(widget) || !widget->isVisible());
+    }
+    QCOMPARE(count_of(to_core, UiInteration::UI_SIG_SAVE_FILE), 0);
+}
+
+// A Save as name that is neither .jpg nor .png writes nothing and says why.
+void TestE2eWindow::save_as_to_another_kind_is_told()
+{
+    QVERIFY(program_->start());
+    open_picture(absolute(QStringLiteral("infrared.jpg")), true);
+    QSignalSpy to_core(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    const QString target = absolute(QStringLiteral("copy.bmp"));
+    key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    choose_in_dialog(target);
+    QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
+        QStringLiteral("Choose a name ending in .jpg or .png"));
+    QCOMPARE(count_of(to_core, UiInteration::UI_SIG_SAVE_FILE), 0);
+    QVERIFY(!QFile::exists(target));
+}
+
+// The report is offered over a picture, and not over a video opened after it.
+void TestE2eWindow::report_only_over_a_picture()
+{
+    QVERIFY(program_->start());
+    QQuickItem* report = program_->item(QStringLiteral("btn_offline_report"));
+    open_picture(absolute(QStringLiteral("infrared.jpg")), true);
+    QTRY_VERIFY(report->isEnabled());
+    open_with_ctrl_d(absolute(QStringLiteral("clip.mp4")));
+    QTRY_VERIFY(program_->item(QStringLiteral("video_player"))->isVisible());
+    QVERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(!report->isEnabled());
+    // Back to a picture, it is offered again.
+    open_with_ctrl_d(absolute(QStringLiteral("infrared.jpg")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->window()->property("file_open_flag").toBool(), 15000);
+    QTRY_VERIFY(report->isEnabled());
+}
+
+void TestE2eWindow::source_highlight_follows_the_page_data()
+{
+    QTest::addColumn<QString>("first"); // the page chosen by its button
+    QTest::addColumn<QString>("opened"); // then opened with Ctrl+D, or the camera chosen again
+    QTest::addColumn<QString>("lit");
+    const QString camera = QStringLiteral("btn_connect_device");
+    const QString analysis = QStringLiteral("btn_secondary_analysis");
+    const QString album = QStringLiteral("btn_photo_album");
+    QTest::newRow("picture over the live view") << camera << QStringLiteral("infrared.jpg") << analysis;
+    QTest::newRow("picture over the album") << album << QStringLiteral("infrared.jpg") << analysis;
+    QTest::newRow("video over the album") << album << QStringLiteral("clip.mp4") << analysis;
+    QTest::newRow("camera after a picture") << analysis << QStringLiteral("camera") << camera;
+}
+
+// The top menu lights the button of the page the centre shows, however the
+// page came.
+void TestE2eWindow::source_highlight_follows_the_page()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, opened);
+    QFETCH(QString, lit);
+    QVERIFY(program_->start());
+    QCOMPARE(lit_sources(), QStringList());
+    if (first == QLatin1String("btn_connect_device")) {
+        QVERIFY(program_->select_camera());
+    } else if (first == QLatin1String("btn_secondary_analysis")) {
+        open_picture(absolute(QStringLiteral("infrared.jpg")), true);
+    } else {
+        QVERIFY(program_->click(first));
+    }
+    QTRY_COMPARE(lit_sources(), QStringList { first });
+    if (opened == QLatin1String("camera")) {
+        QVERIFY(program_->select_camera());
+    } else {
+        open_with_ctrl_d(absolute(opened));
+        QTRY_VERIFY(program_
+                        ->item(opened.endsWith(QLatin1String(".jpg")) ? QStringLiteral("display_area")
+                                                                      : QStringLiteral("video_player"))
+                        ->isVisible());
+    }
+    QTRY_COMPARE(lit_sources(), QStringList { lit });
+    QVERIFY(program_->wait_for_frames());
+    QCOMPARE(lit_sources(), QStringList { lit });
 }
 
 int main(int argc, char** argv)

@@ -3,7 +3,8 @@ import QtTest 1.15
 import ui_interation_type 1.0
 import "qrc:/ui"
 
-// The top menu: when Save and Save as act, and the language confirmation.
+// The top menu: when Save and Save as act or say why they do not, the
+// source button lit for the page shown, and the language confirmation.
 Item {
     id: root
     width: 1020
@@ -36,6 +37,18 @@ Item {
             return menu
         }
 
+        function toast_spy(menu) {
+            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'sig_toast' }", root)
+            spy.target = menu
+            return spy
+        }
+
+        function lit_sources(menu) {
+            return ["btn_connect_device", "btn_secondary_analysis", "btn_photo_album"].filter(function (name) {
+                return findChild(menu, name).checked
+            })
+        }
+
         function test_save_data() {
             return [
                 { tag: "nothing opened", file: "", allowed: false, sends: false },
@@ -66,15 +79,18 @@ Item {
 
         function test_save_as_data() {
             return [
-                { tag: "png target", target: "file:///b/copy.png", allowed: true, sends: true },
-                { tag: "jpg target", target: "file:///b/copy.JPG", allowed: true, sends: true },
-                { tag: "bmp target", target: "file:///b/copy.bmp", allowed: true, sends: false },
-                { tag: "camera shown", target: "file:///b/copy.png", allowed: false, sends: false },
+                { tag: "png target", target: "file:///b/copy.png", allowed: true, sends: true, told: [] },
+                { tag: "jpg target", target: "file:///b/copy.JPG", allowed: true, sends: true, told: [] },
+                { tag: "bmp target", target: "file:///b/copy.bmp", allowed: true, sends: false,
+                  told: ["Choose a name ending in .jpg or .png"] },
+                { tag: "camera shown", target: "file:///b/copy.png", allowed: false, sends: false,
+                  told: ["Only an opened picture can be saved"] },
             ]
         }
 
         function test_save_as(data) {
             var menu = make()
+            var told = toast_spy(menu)
             menu.filename = "file:///a/IMG.jpg"
             menu.save_allowed = data.allowed
             menu.save_filename = data.target
@@ -85,6 +101,65 @@ Item {
                 wait(100)
                 compare(ui_interation.count, 0)
             }
+            compare(told.signalArguments.map(function (a) { return a[0] }), data.told)
+        }
+
+        function test_save_entries_data() {
+            return [
+                { tag: "picture shown", file: "file:///a/IMG.jpg", allowed: true, offered: true },
+                { tag: "live view", file: "file:///a/IMG.jpg", allowed: false, offered: false },
+                { tag: "video", file: "file:///a/clip.mp4", allowed: true, offered: false },
+                { tag: "nothing opened", file: "", allowed: false, offered: false },
+            ]
+        }
+
+        // Save and Save as are offered only where they save; where they are
+        // not, their keys say why and no dialog opens.
+        function test_save_entries(data) {
+            var menu = make()
+            var told = toast_spy(menu)
+            menu.filename = data.file
+            menu.save_allowed = data.allowed
+            var file_menu = findChild(menu, "file_menu")
+            compare(findChild(file_menu, "menu_save").enabled, data.offered)
+            compare(findChild(file_menu, "menu_save_as").enabled, data.offered)
+            if (data.offered)
+                return
+            menu.save()
+            menu.save_as()
+            compare(told.signalArguments.map(function (a) { return a[0] }),
+                    ["Only an opened picture can be saved", "Only an opened picture can be saved"])
+            verify(!menu.save_dialog.visible)
+            compare(ui_interation.count, 0)
+        }
+
+        function test_source_lit_by_page_data() {
+            return [
+                { tag: "nothing shown", page: "clear", lit: [] },
+                { tag: "live view", page: "camera", lit: ["btn_connect_device"] },
+                { tag: "opened picture", page: "photo", lit: ["btn_secondary_analysis"] },
+                { tag: "video", page: "video", lit: ["btn_secondary_analysis"] },
+                { tag: "album", page: "album", lit: ["btn_photo_album"] },
+            ]
+        }
+
+        function test_source_lit_by_page(data) {
+            var menu = make()
+            menu.current_page = data.page
+            compare(lit_sources(menu), data.lit)
+        }
+
+        // A click asks for a page: the light moves when the page comes, and
+        // keeps following the page after the click.
+        function test_source_click_keeps_following_the_page() {
+            var menu = make()
+            menu.current_page = "camera"
+            mouseClick(findChild(menu, "btn_photo_album"))
+            compare(lit_sources(menu), ["btn_connect_device"])
+            menu.current_page = "album"
+            compare(lit_sources(menu), ["btn_photo_album"])
+            menu.current_page = "photo"
+            compare(lit_sources(menu), ["btn_secondary_analysis"])
         }
 
         // The same name twice saves twice: the name is emptied after use.
