@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -136,6 +137,7 @@ private slots:
     void report_only_over_a_picture();
     void source_highlight_follows_the_page_data();
     void source_highlight_follows_the_page();
+    void user_manual_tells_the_live_readings();
 
 private:
     // The file dialog the window shows now, once it is up.
@@ -728,6 +730,51 @@ void TestE2eWindow::source_highlight_follows_the_page()
     QTRY_COMPARE(lit_sources(), QStringList { lit });
     QVERIFY(program_->wait_for_frames());
     QCOMPARE(lit_sources(), QStringList { lit });
+}
+
+// The user manual gives the live view's readings as the window shows them
+// and as often as the hub sends them.
+void TestE2eWindow::user_manual_tells_the_live_readings()
+{
+    QVERIFY(program_->start());
+    QMutex mutex;
+    QList<uint32_t> frames_at_result; // the frame count at each result sent
+    UiInteration* relay = program_->hub().get_ui_interation();
+    const QMetaObject::Connection counting = connect(
+        relay, &UiInteration::sig_to_ui, relay,
+        [&](UiInteration::UiSigType_e type, const QVariant&) {
+            if (type == UiInteration::UI_CMD_SIG_SET_TEMP_POS) {
+                const QMutexLocker lock(&mutex);
+                frames_at_result << CenterModule::frame_count();
+            }
+        },
+        Qt::DirectConnection);
+    auto disconnect_counting = qScopeGuard([&] { disconnect(counting); });
+    QVERIFY(program_->select_camera());
+    const auto results = [&] {
+        const QMutexLocker lock(&mutex);
+        return frames_at_result.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(results() >= 4, 20000);
+    disconnect(counting);
+    const QMutexLocker lock(&mutex);
+    const double frames_per_result
+        = double(frames_at_result.last() - frames_at_result.first()) / double(frames_at_result.size() - 1);
+    // The simulated module streams at a real one's 25 frames a second.
+    const QString rate = QString::number(25.0 / frames_per_result);
+
+    QTemporaryDir dir;
+    const QString manual = dir.filePath(QStringLiteral("manual.pdf"));
+    QVERIFY(QFile::copy(QStringLiteral(":/user_manual.pdf"), manual));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), { manual, QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    QCOMPARE(pdftotext.exitCode(), 0);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("shows its lowest and highest temperature")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("refreshed about ") + rate + QStringLiteral(" times a second")),
+        qPrintable(rate + QLatin1Char(' ') + text));
+    QVERIFY2(!text.contains(QStringLiteral("several times a second")), qPrintable(text));
 }
 
 int main(int argc, char** argv)
