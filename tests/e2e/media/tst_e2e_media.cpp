@@ -273,7 +273,7 @@ void TestE2eMedia::snapshot_to_report()
     QVERIFY2(text.contains(QStringLiteral("R0")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Lowest")), qPrintable(text)); // the table header
     // The shapes' temperatures are headed by the unit the window shows them in.
-    QVERIFY2(text.contains(QString::fromUtf8("Temp(℃)")), qPrintable(text));
+    QVERIFY2(text.simplified().contains(QString::fromUtf8("Lowest Temp(℃)")), qPrintable(text));
 }
 
 // Path of a recording: record for three seconds, stop with the indicator,
