@@ -12,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace temperature_namespace {
@@ -41,6 +42,9 @@ using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 QString local_time_text(double seconds, const char* format)
 {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) {
+        return QString();
+    }
     const qint64 ms = static_cast<qint64>(seconds * 1000.0);
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
 }
@@ -86,14 +90,22 @@ double column_width_for(const QString& header, double minimum)
     return std::max(minimum, characters + 2.0);
 }
 
-// A local time as the spreadsheet's date-time value, milliseconds kept.
-lxw_datetime spreadsheet_time(double seconds)
+// A local time as the spreadsheet's date-time value, milliseconds kept; false
+// for a value that is no time within the spreadsheet's calendar.
+bool spreadsheet_time(double seconds, lxw_datetime* out)
 {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) {
+        return false;
+    }
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0));
     const QDate date = time.date();
     const QTime clock = time.time();
-    return lxw_datetime {date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+    if (!time.isValid() || date.year() < 1900 || date.year() > 9999) {
+        return false;
+    }
+    *out = lxw_datetime {date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
                          clock.second() + clock.msec() / 1000.0};
+    return true;
 }
 
 } // namespace
@@ -176,15 +188,31 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
 
     // Trailing values that do not make a whole sample are not written.
     const int samples = values.size() / values_per_sample;
+    int unusable = 0;
     for (int k = 0; k < samples; ++k) {
         const lxw_row_t row = static_cast<lxw_row_t>(k + 1);
         const int base = k * values_per_sample;
-        lxw_datetime time = spreadsheet_time(values.at(base + 3).toDouble());
-        worksheet_write_datetime(sheet, row, 0, &time, clock);
-        for (int c = 0; c < 3; ++c) {
-            worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), values.at(base + c).toDouble(),
-                                   two_decimals);
+        // A value that is no number leaves its cell empty: "nan" or a time
+        // before the spreadsheet's calendar would spoil the whole workbook.
+        lxw_datetime time {};
+        if (spreadsheet_time(values.at(base + 3).toDouble(), &time)) {
+            worksheet_write_datetime(sheet, row, 0, &time, clock);
+        } else {
+            ++unusable;
         }
+        for (int c = 0; c < 3; ++c) {
+            const double value = values.at(base + c).toDouble();
+            if (std::isfinite(value)) {
+                worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), value, two_decimals);
+            } else {
+                ++unusable;
+            }
+        }
+    }
+
+    if (unusable > 0) {
+        LOG("warn", "Temperature::save_temp_curve %d values are no usable numbers, their cells stay empty: %s",
+            unusable, file_name.toUtf8().constData());
     }
 
     if (!add_curve_series(chart, sheet->name, samples)) {

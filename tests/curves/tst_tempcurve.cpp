@@ -2,6 +2,7 @@
 // through the hub's messages 44 and 104, read back with an independent XLSX
 // reader (Python's zipfile and XML parser).
 #include "centermodule.h"
+#include "logger.h"
 #include "readxlsx.h"
 #include "simcontrol.h"
 #include "temperature.h"
@@ -14,6 +15,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <limits>
 
 using temperature_namespace::Temperature;
 
@@ -95,6 +98,7 @@ private slots:
     void init();
     void workbook_data();
     void workbook();
+    void values_that_are_no_numbers();
     void refused_data();
     void refused();
     void hub_messages();
@@ -106,6 +110,7 @@ private:
 void TestTempCurve::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
+    Logger::instance().use_rotating_file(5242880, 3, "logs/rotating-log.txt", "rotate");
 }
 
 void TestTempCurve::init()
@@ -212,6 +217,33 @@ void TestTempCurve::workbook()
     // cells end 12.5 columns and 15 rows further (offsets in EMU, 9525 a pixel).
     QCOMPARE(ints(chart.value("from")), (QList<int>{8, 0, 4, 0}));
     QCOMPARE(ints(chart.value("to")), (QList<int>{20, 32 * 9525, 19, 0}));
+}
+
+void TestTempCurve::values_that_are_no_numbers()
+{
+    // A workbook with "nan" or a time before 1900 in a cell does not open;
+    // such cells stay empty and the rest is written.
+    QVariantList values = samples(3);
+    values[1] = std::numeric_limits<double>::quiet_NaN();
+    values[4 + 3] = std::numeric_limits<double>::infinity();
+    values[8 + 3] = -1e10;
+    values[8 + 2] = -std::numeric_limits<double>::infinity();
+    Temperature temperature;
+    temperature.set_unit(QStringLiteral("℃"));
+    QVERIFY(temperature.save_temp_curve(QVariantMap{{"Point1", values}}));
+    const QStringList files = workbooks();
+    QCOMPARE(files.size(), 1);
+    const QJsonObject cells = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
+    for (const char* empty : {"C2", "A3", "A4", "D4"}) {
+        QVERIFY2(!cells.contains(QLatin1String(empty)), empty);
+    }
+    QCOMPARE(cells.value("B2").toDouble(), values.at(0).toDouble());
+    QCOMPARE(cells.value("C3").toDouble(), values.at(5).toDouble());
+    QVERIFY(qAbs(cells.value("A2").toDouble() - spreadsheet_time(values.at(3).toDouble())) < 1e-8);
+    QCOMPARE(cells.value("B4").toDouble(), values.at(8).toDouble());
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("4 values are no usable numbers"));
 }
 
 void TestTempCurve::refused_data()
