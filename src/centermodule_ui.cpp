@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
@@ -138,7 +139,10 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
         qDebug() << "报告路径=" << report_.report_path();
         const bool written = report_.generate_report_pdf(fields);
-        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, written ? tr("Report save success") : tr("Report save failed"));
+        // Where the report went, so that it can be found again.
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                   written ? tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report()))
+                           : tr("Report save failed"));
         break;
     }
     case UiInteration::UI_OFFLINE_SET_IMAGE:

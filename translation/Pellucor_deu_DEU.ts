@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>Bericht gespeichert</translation>
+        <source>Report saved to %1</source>
+        <translation>Bericht gespeichert unter %1</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>Rapport opgeslagen</translation>
+        <source>Report saved to %1</source>
+        <translation>Rapport opgeslagen in %1</translation>
     </message>
     <message>
         <location line="+0"/>

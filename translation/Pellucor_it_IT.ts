@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>Rapporto salvato</translation>
+        <source>Report saved to %1</source>
+        <translation>Rapporto salvato in %1</translation>
     </message>
     <message>
         <location line="+0"/>

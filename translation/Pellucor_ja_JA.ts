@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>レポートを保存しました</translation>
+        <source>Report saved to %1</source>
+        <translation>レポートを %1 に保存しました</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>Relatório guardado</translation>
+        <source>Report saved to %1</source>
+        <translation>Relatório guardado em %1</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -64,8 +64,8 @@
     </message>
     <message>
         <location filename="../src/centermodule_ui.cpp" line="+130"/>
-        <source>Report save success</source>
-        <translation>报告保存成功</translation>
+        <source>Report saved to %1</source>
+        <translation>报告已保存到 %1</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -79,7 +79,9 @@ Rectangle {
         var fields = report_popup.fields()
         for (var key in fields)
             params[key] = fields[key]
-        report_params = Offline.reportRequest(params, checkedTempResult, logoPath, reportPath, image2_source)
+        // The shapes' results are in the unit the overlay shows.
+        var unit = painter && painter.temp_unit ? painter.temp_unit : "℃"
+        report_params = Offline.reportRequest(params, checkedTempResult, logoPath, reportPath, image2_source, unit)
         ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_GENERATE_REPORT, report_params)
     }
 

@@ -61,8 +61,9 @@ function resultOf(tempResult, key) {
 }
 
 // The map sent to write the report: the overlay's records with the
-// popup's fields, and the chosen shapes under "tempResult".
-function reportRequest(params, checked, logoPath, reportPath, image2Path) {
+// popup's fields, the chosen shapes under "tempResult" and the unit their
+// temperatures are in under "unit".
+function reportRequest(params, checked, logoPath, reportPath, image2Path, unit) {
     var request = {}
     for (var key in params)
         request[key] = params[key]
@@ -70,6 +71,7 @@ function reportRequest(params, checked, logoPath, reportPath, image2Path) {
     request["logoPath"] = String(logoPath)
     request["reportPath"] = String(reportPath)
     request["image2Path"] = String(image2Path)
+    request["unit"] = String(unit)
     return request
 }
 

@@ -21,6 +21,26 @@
 namespace {
 
 const int kRowHeight_px = 100;
+// A table cell's text keeps this far from the cell's side frames (two lines
+// of the normal size just fit its height), and shrinks down to the smallest
+// size before it would run over them.
+const int kCellPadding_px = 8;
+const qreal kCellFontPoints = 10.0;
+const qreal kSmallestCellFontPoints = 5.0;
+
+// The header: the title's line, below it the author, location and date lines
+// on the left and the logo on the right; the body starts below them.
+const int kTitleTop_px = 10;
+const int kTitleHeight_px = 100;
+const int kHeaderTop_px = kTitleTop_px + kTitleHeight_px;
+const int kHeaderLine_px = 70;
+const int kLogoWidth_px = 300;
+const int kLogoLeft_px = 1800;
+const int kBodyTop_px = kHeaderTop_px + 3 * kHeaderLine_px + 20;
+const int kLogoMaxHeight_px = kBodyTop_px - 20 - kHeaderTop_px;
+// Everything below the header keeps its spacing, moved down as far as the
+// header grew when its lines were put below the title's.
+const int kBodyShift_px = kBodyTop_px - 310;
 // The page breaks once a row ends closer than this to the page's bottom.
 const int kBottomReserve_px = 200;
 
@@ -60,6 +80,19 @@ QString picture_path(const QString& text)
         return QUrl(text).toLocalFile();
     }
     return text;
+}
+
+// The unit of the shapes' temperatures, "unit" of the request: one of the
+// units the program shows; anything else is left out of the report.
+QString temperature_unit(const QVariantMap& request)
+{
+    const QString unit = request.value(QStringLiteral("unit")).toString();
+    if (unit == QString::fromUtf8("℃") || unit == QString::fromUtf8("℉") || unit == QLatin1String("K")) {
+        return unit;
+    }
+    LOG("warn", "generate_report_pdf temperature unit \"%s\" unknown, the table shows none",
+        qUtf8Printable(unit));
+    return QString();
 }
 
 // Item keys sort by kind letter, then by their index as a number, so that
@@ -143,7 +176,6 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
     }
     QFont font(QString::fromUtf8("宋体"), 10);
     font.setWeight(50);
-    painter.setFont(font);
     painter.setPen(report_pen(2));
     const int width_px = painter.viewport().width();
     const int count = cells.size();
@@ -152,8 +184,24 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
     for (int i = 0; i < count; ++i) {
         const int this_width_px = (i == count - 1) ? cell_width_px + 100 : cell_width_px;
         const QRect cell(x, y, this_width_px, kRowHeight_px);
-        // Long captions wrap inside their cell instead of running into the next.
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, cells.at(i));
+        // Long captions wrap at word ends; a word or text still too big for
+        // its cell is drawn smaller, and broken anywhere as a last resort.
+        const QRect inside = cell.adjusted(kCellPadding_px, 0, -kCellPadding_px, 0);
+        int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        auto fits = [&](int with_flags) {
+            const QRect needed = painter.boundingRect(inside, with_flags, cells.at(i));
+            return needed.width() <= inside.width() && needed.height() <= inside.height();
+        };
+        font.setPointSizeF(kCellFontPoints);
+        painter.setFont(font);
+        while (!fits(flags) && font.pointSizeF() > kSmallestCellFontPoints) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            painter.setFont(font);
+        }
+        if (!fits(flags)) {
+            flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+        }
+        painter.drawText(inside, flags, cells.at(i));
         painter.drawRect(cell);
         x += this_width_px;
     }
@@ -162,6 +210,7 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
 
 bool Report::generate_report_pdf(const QVariantMap& request)
 {
+    last_report_.clear();
     const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
     if (!make_path(folder_)) {
         qDebug() << "generate_report_pdf cannot make the folder" << folder_;
@@ -209,45 +258,53 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
 
     painter.setFont(title_font);
-    painter.drawText(QRect(0, 10, w, 100), Qt::AlignCenter, title);
+    painter.drawText(QRect(0, kTitleTop_px, w, kTitleHeight_px), Qt::AlignCenter, title);
     painter.setFont(text_font);
-    painter.drawText(
-        QRect(100, 80, half_w, 70), left, tr("Author:") + request.value(QStringLiteral("author")).toString());
+    painter.drawText(QRect(100, kHeaderTop_px, half_w, kHeaderLine_px), left,
+        tr("Author:") + request.value(QStringLiteral("author")).toString());
 
+    // The logo stands below the title's line, scaled down to the header's
+    // height when it is taller.
     const QString logo_path = picture_path(request.value(QStringLiteral("logoPath")).toString());
     const QImage logo = logo_path.isEmpty() ? QImage() : QImage(logo_path);
     if (!logo.isNull() && logo.width() > 1) {
-        painter.drawImage(QRect(1800, 50, 300, logo.height() * 300 / logo.width()), logo);
+        QSize size(kLogoWidth_px, logo.height() * kLogoWidth_px / logo.width());
+        if (size.height() > kLogoMaxHeight_px) {
+            size = QSize(logo.width() * kLogoMaxHeight_px / logo.height(), kLogoMaxHeight_px);
+        }
+        painter.drawImage(QRect(QPoint(kLogoLeft_px, kHeaderTop_px), size), logo);
     }
-    painter.drawText(QRect(100, 150, half_w, 70), left,
+    painter.drawText(QRect(100, kHeaderTop_px + kHeaderLine_px, half_w, kHeaderLine_px), left,
         tr("Location:") + request.value(QStringLiteral("addr")).toString());
-    painter.drawText(QRect(100, 220, half_w, 70), left,
+    painter.drawText(QRect(100, kHeaderTop_px + 2 * kHeaderLine_px, half_w, kHeaderLine_px), left,
         tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 
+    const int b = kBodyShift_px;
     painter.setPen(report_pen(5));
-    painter.drawText(QRect(0, 310, w, 70), left, tr("Detecting condition"));
-    painter.drawLine(0, 380, w, 380);
+    painter.drawText(QRect(0, b + 310, w, 70), left, tr("Detecting condition"));
+    painter.drawLine(0, b + 380, w, b + 380);
     const QVariantList global = request.value(QStringLiteral("global0")).toList();
     const QString distance = number_text(global, 0);
     const QString temperature = number_text(global, 3);
-    painter.drawText(QRect(100, 440, half_w, 70), left,
+    painter.drawText(QRect(100, b + 440, half_w, 70), left,
         tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
     painter.drawText(
-        QRect(half_w + 100, 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
-    painter.drawText(QRect(100, 530, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
-    painter.drawText(QRect(half_w + 100, 530, half_w - 100, 70), left,
+        QRect(half_w + 100, b + 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
+    painter.drawText(QRect(100, b + 530, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
+    painter.drawText(QRect(half_w + 100, b + 530, half_w - 100, 70), left,
         tr("Environment temperature:") + temperature
             + (temperature.isEmpty() ? QString() : QString::fromUtf8("℃")));
 
     painter.setFont(heading_font);
-    painter.drawText(QRect(0, 640, w, 80), left, tr("Infrared data"));
-    painter.drawLine(0, 720, w, 720);
-    painter.drawText(QRect(100, 730, w, 80), left, tr("1.Image"));
+    painter.drawText(QRect(0, b + 640, w, 80), left, tr("Infrared data"));
+    painter.drawLine(0, b + 720, w, b + 720);
+    painter.drawText(QRect(100, b + 730, w, 80), left, tr("1.Image"));
 
-    int y = 810;
+    const int pictures_top = b + 810;
+    int y = pictures_top;
     if (!image_.isNull() && image_.width() > 1) {
         const int h = image_.height() * 1100 / image_.width();
-        painter.drawImage(QRect(150, 810, 1100, h), image_);
+        painter.drawImage(QRect(150, pictures_top, 1100, h), image_);
         // Only a local file URL is read as a file; other addresses are tried
         // as they stand (the front end's default "qrc:" address does not load).
         QString second_path = request.value(QStringLiteral("image2Path")).toString();
@@ -255,10 +312,11 @@ bool Report::generate_report_pdf(const QVariantMap& request)
             second_path = QUrl(second_path).toLocalFile();
         }
         const QImage second = second_path.isEmpty() ? QImage() : QImage(second_path);
+        // Beside the first picture, not over it.
         if (!second.isNull()) {
-            painter.drawImage(QRect(1150, 810, 1100, h), second);
+            painter.drawImage(QRect(150 + 1100, pictures_top, 1100, h), second);
         }
-        y = 810 + h + 180;
+        y = pictures_top + h + 180;
     }
 
     // Rows that would end below the page start the next one; with a usual
@@ -275,10 +333,15 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     painter.setPen(report_pen(5));
     painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
 
+    // The shapes' temperatures are in the unit the page showed them in; the
+    // environment records are kept in degrees Celsius.
+    const QString unit = temperature_unit(request);
+    const QString shown = unit.isEmpty() ? QString() : QStringLiteral("(") + unit + QStringLiteral(")");
     y += 150;
     draw_table_row(painter, y,
-        { tr("Item"), tr("Lowest Temp"), tr("Highest Temp"), tr("Average Temp"), tr("Distance"),
-            tr("Emissivity"), tr("Humidity"), tr("Environment Temp"), tr("Annotation") });
+        { tr("Item"), tr("Lowest Temp") + shown, tr("Highest Temp") + shown, tr("Average Temp") + shown,
+            tr("Distance"), tr("Emissivity"), tr("Humidity"),
+            tr("Environment Temp") + QString::fromUtf8("(℃)"), tr("Annotation") });
 
     QStringList keys = results.keys();
     std::sort(keys.begin(), keys.end(), item_key_less);
@@ -315,6 +378,7 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         file.remove(); // a cut-off report is not a report
         return false;
     }
+    last_report_ = path;
     // The report is written; a machine without a PDF viewer only misses
     // the look at it, which the log tells.
     if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {

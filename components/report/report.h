@@ -33,7 +33,12 @@ public:
     // Writes "Report_<time>.pdf" into the report folder and opens it with the
     // desktop's PDF viewer. True when the file was written completely, with
     // or without a viewer to show it.
+    // The request's "unit" ("℃", "℉" or "K") is the unit of the shapes'
+    // temperatures, shown in the table's header.
     bool generate_report_pdf(const QVariantMap& request);
+    // The absolute path of the file the last generate_report_pdf wrote;
+    // empty when it wrote none.
+    QString last_report() const { return last_report_; }
 
     // One table row of equal cells (the last 100 pixels wider) across the
     // painter's viewport at y; y moves down by the row height.
@@ -46,4 +51,5 @@ public:
 private:
     QString folder_;
     QImage image_;
+    QString last_report_;
 };

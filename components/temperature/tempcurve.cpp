@@ -11,6 +11,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace temperature_namespace {
@@ -40,6 +42,9 @@ using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 QString local_time_text(double seconds, const char* format)
 {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) {
+        return QString();
+    }
     const qint64 ms = static_cast<qint64>(seconds * 1000.0);
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
 }
@@ -55,36 +60,52 @@ std::string sheet_range(const char* sheet, lxw_row_t first_row, lxw_col_t first_
     return std::string("=") + sheet + "!" + first + ":" + last;
 }
 
-// The data range B2:D(n+1) as chart series, split the way a range without
-// header row or column is read: one series when the range is a single row
-// or column, one series per column when it has more rows than columns, one
-// per row otherwise.
+// One series per temperature column B, C and D over rows 2 to n + 1, named
+// by its header cell and drawn over the sample times of column A, whatever
+// the number of samples.
 bool add_curve_series(lxw_chart* chart, const char* sheet, int samples)
 {
     const lxw_row_t first_row = 1;
     const lxw_row_t last_row = static_cast<lxw_row_t>(samples);
-    const lxw_col_t first_col = 1;
-    const lxw_col_t last_col = 3;
-    const int rows = samples;
-    const int cols = 3;
-    auto add = [&](lxw_row_t r0, lxw_col_t c0, lxw_row_t r1, lxw_col_t c1) {
-        const std::string values = sheet_range(sheet, r0, c0, r1, c1);
-        return chart_add_series(chart, nullptr, values.c_str()) != nullptr;
-    };
-    if (rows == 1) {
-        return add(first_row, first_col, last_row, last_col);
-    }
-    bool ok = true;
-    if (cols < rows) {
-        for (lxw_col_t c = first_col; c <= last_col; ++c) {
-            ok = add(first_row, c, last_row, c) && ok;
+    const std::string times = sheet_range(sheet, first_row, 0, last_row, 0);
+    for (lxw_col_t c = 1; c <= 3; ++c) {
+        const std::string values = sheet_range(sheet, first_row, c, last_row, c);
+        lxw_chart_series* series = chart_add_series(chart, times.c_str(), values.c_str());
+        if (!series) {
+            return false;
         }
-    } else {
-        for (lxw_row_t r = first_row; r <= last_row; ++r) {
-            ok = add(r, first_col, r, last_col) && ok;
-        }
+        chart_series_set_name_range(series, sheet, 0, c);
     }
-    return ok;
+    return true;
+}
+
+// A column wide enough for its header: spreadsheet widths count characters
+// of the default font; East Asian characters take about two.
+double column_width_for(const QString& header, double minimum)
+{
+    double characters = 0.0;
+    for (const QChar c : header) {
+        characters += c.unicode() >= 0x1100 ? 2.0 : 1.0;
+    }
+    return std::max(minimum, characters + 2.0);
+}
+
+// A local time as the spreadsheet's date-time value, milliseconds kept; false
+// for a value that is no time within the spreadsheet's calendar.
+bool spreadsheet_time(double seconds, lxw_datetime* out)
+{
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) {
+        return false;
+    }
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0));
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    if (!time.isValid() || date.year() < 1900 || date.year() > 9999) {
+        return false;
+    }
+    *out = lxw_datetime {date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+                         clock.second() + clock.msec() / 1000.0};
+    return true;
 }
 
 } // namespace
@@ -139,17 +160,25 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     };
     lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook.get(), nullptr) : nullptr;
     lxw_format* centred = workbook ? workbook_add_format(workbook.get()) : nullptr;
+    lxw_format* clock = workbook ? workbook_add_format(workbook.get()) : nullptr;
+    lxw_format* two_decimals = workbook ? workbook_add_format(workbook.get()) : nullptr;
     lxw_chart* chart = workbook ? workbook_add_chart(workbook.get(), LXW_CHART_LINE) : nullptr;
-    if (!sheet || !centred || !chart) {
+    if (!sheet || !centred || !clock || !two_decimals || !chart) {
         return fail("cannot start the workbook");
     }
     format_set_align(centred, LXW_ALIGN_VERTICAL_CENTER);
+    // The cells keep the values as recorded; only their display is rounded.
+    format_set_num_format(clock, "hh:mm:ss");
+    format_set_num_format(two_decimals, "0.00");
 
     auto text = [](const QString& s) { return s.toUtf8(); };
-    worksheet_write_string(sheet, 0, 0, text(tr("Time")).constData(), nullptr);
-    worksheet_write_string(sheet, 0, 1, text(tr("Lowest temperature")).constData(), nullptr);
-    worksheet_write_string(sheet, 0, 2, text(tr("Highest temperature")).constData(), nullptr);
-    worksheet_write_string(sheet, 0, 3, text(tr("Average temperature")).constData(), nullptr);
+    const QString headers[] = {tr("Time"), tr("Lowest temperature"), tr("Highest temperature"),
+                               tr("Average temperature")};
+    for (lxw_col_t c = 0; c < 4; ++c) {
+        worksheet_write_string(sheet, 0, c, text(headers[c]).constData(), nullptr);
+        // The time column also fits "hh:mm:ss", the others "-100.00".
+        worksheet_set_column(sheet, c, c, column_width_for(headers[c], 10.0), nullptr);
+    }
     const QString start = tr("Start time:") + local_time_text(values.at(3).toDouble(), "yyyy-MM-dd hh:mm:ss");
     const QString end = tr("End time:") + local_time_text(values.last().toDouble(), "yyyy-MM-dd hh:mm:ss");
     const QString unit = tr("Unit:") + unit_;
@@ -159,20 +188,40 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
 
     // Trailing values that do not make a whole sample are not written.
     const int samples = values.size() / values_per_sample;
+    int unusable = 0;
     for (int k = 0; k < samples; ++k) {
         const lxw_row_t row = static_cast<lxw_row_t>(k + 1);
         const int base = k * values_per_sample;
-        const QString time = local_time_text(values.at(base + 3).toDouble(), "hh:mm:ss");
-        worksheet_write_string(sheet, row, 0, text(time).constData(), nullptr);
-        for (int c = 0; c < 3; ++c) {
-            const float value = values.at(base + c).toFloat();
-            worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), static_cast<double>(value), nullptr);
+        // A value that is no number leaves its cell empty: "nan" or a time
+        // before the spreadsheet's calendar would spoil the whole workbook.
+        lxw_datetime time {};
+        if (spreadsheet_time(values.at(base + 3).toDouble(), &time)) {
+            worksheet_write_datetime(sheet, row, 0, &time, clock);
+        } else {
+            ++unusable;
         }
+        for (int c = 0; c < 3; ++c) {
+            const double value = values.at(base + c).toDouble();
+            if (std::isfinite(value)) {
+                worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), value, two_decimals);
+            } else {
+                ++unusable;
+            }
+        }
+    }
+
+    if (unusable > 0) {
+        LOG("warn", "Temperature::save_temp_curve %d values are no usable numbers, their cells stay empty: %s",
+            unusable, file_name.toUtf8().constData());
     }
 
     if (!add_curve_series(chart, sheet->name, samples)) {
         return fail("cannot add the chart's series");
     }
+    // The time axis and the temperature axis named by their cells.
+    chart_axis_set_name_range(chart->x_axis, sheet->name, 0, 0);
+    chart_axis_set_num_format(chart->x_axis, "hh:mm:ss");
+    chart_axis_set_name_range(chart->y_axis, sheet->name, 2, 7);
     lxw_chart_options options {};
     options.x_scale = chart_width_px / library_chart_width_px;
     options.y_scale = chart_height_px / library_chart_height_px;

@@ -2,6 +2,7 @@
 // through the hub's messages 44 and 104, read back with an independent XLSX
 // reader (Python's zipfile and XML parser).
 #include "centermodule.h"
+#include "logger.h"
 #include "readxlsx.h"
 #include "simcontrol.h"
 #include "temperature.h"
@@ -14,6 +15,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <limits>
 
 using temperature_namespace::Temperature;
 
@@ -29,7 +32,8 @@ QVariantList samples(int n, int extra = 0)
 {
     QVariantList values;
     for (int k = 0; k < n; ++k) {
-        values << 20.5 + k << 31.1 + k << 25.0 + 0.25 * k << sample_time(k);
+        // Values that single precision would not keep.
+        values << 20.1 + k << 31.37 + k << 24.24 + 0.25 * k << sample_time(k);
     }
     for (int e = 0; e < extra; ++e) {
         values << sample_time(n + 10 + e);
@@ -40,6 +44,13 @@ QVariantList samples(int n, int extra = 0)
 QString local(double seconds, const char* format)
 {
     return QDateTime::fromSecsSinceEpoch(qint64(seconds)).toString(QString::fromLatin1(format));
+}
+
+// The spreadsheet's date-time value of a local time: days since 1899-12-30.
+double spreadsheet_time(double seconds)
+{
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    return QDate(1899, 12, 30).daysTo(time.date()) + QTime(0, 0).msecsTo(time.time()) / 86400000.0;
 }
 
 QStringList tree()
@@ -87,6 +98,7 @@ private slots:
     void init();
     void workbook_data();
     void workbook();
+    void values_that_are_no_numbers();
     void refused_data();
     void refused();
     void hub_messages();
@@ -98,6 +110,7 @@ private:
 void TestTempCurve::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
+    Logger::instance().use_rotating_file(5242880, 3, "logs/rotating-log.txt", "rotate");
 }
 
 void TestTempCurve::init()
@@ -110,21 +123,14 @@ void TestTempCurve::workbook_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QVariantList>("values");
-    QTest::addColumn<QStringList>("series");
 
-    // A range of one row is one series; with rows <= columns each row is a
-    // series, with more rows than columns each column is.
-    QTest::newRow("one sample") << "Point0" << QStringLiteral("℃") << samples(1)
-                                << QStringList{"Sheet1!$B$2:$D$2"};
-    QTest::newRow("nine numbers: two samples and a lone time")
-        << "Line1" << QStringLiteral("K") << samples(2, 1)
-        << QStringList{"Sheet1!$B$2:$D$2", "Sheet1!$B$3:$D$3"};
-    QTest::newRow("three samples, square range") << "Rectangle0" << QStringLiteral("℉") << samples(3)
-                                                 << QStringList{"Sheet1!$B$2:$D$2", "Sheet1!$B$3:$D$3",
-                                                                "Sheet1!$B$4:$D$4"};
-    QTest::newRow("whole frame, five samples")
-        << "" << QStringLiteral("℃") << samples(5)
-        << QStringList{"Sheet1!$B$2:$B$6", "Sheet1!$C$2:$C$6", "Sheet1!$D$2:$D$6"};
+    // One series per column whatever the number of rows, also where the
+    // data range is a single row or as many rows as columns.
+    QTest::newRow("one sample") << "Point0" << QStringLiteral("℃") << samples(1);
+    QTest::newRow("nine numbers: two samples and a lone time") << "Line1" << QStringLiteral("K") << samples(2, 1);
+    QTest::newRow("three samples, square range") << "Rectangle0" << QStringLiteral("℉") << samples(3);
+    QTest::newRow("whole frame, five samples") << "" << QStringLiteral("℃") << samples(5);
+    QTest::newRow("many samples") << "Circle3" << QStringLiteral("℃") << samples(40);
 }
 
 void TestTempCurve::workbook()
@@ -132,7 +138,6 @@ void TestTempCurve::workbook()
     QFETCH(QString, label);
     QFETCH(QString, unit);
     QFETCH(QVariantList, values);
-    QFETCH(QStringList, series);
 
     Temperature temperature;
     temperature.set_unit(unit);
@@ -164,14 +169,28 @@ void TestTempCurve::workbook()
     QCOMPARE(strings(book.value("merges")), (QStringList{"H1:M1", "H2:M2", "H3:M3"}));
     QVERIFY(book.value("merges_vcentred").toBool());
 
+    // Every column is wide enough for its header, the time column also for
+    // "hh:mm:ss".
+    const QJsonObject widths = book.value("widths").toObject();
+    for (int c = 0; c < 4; ++c) {
+        const QString column(QChar('A' + c));
+        const double needed = qMax(8, cells.value(column + "1").toString().size()) + 1;
+        QVERIFY2(widths.value(column).toDouble() >= needed, qPrintable(column));
+    }
+
+    // The time is a time value shown as "hh:mm:ss"; the temperatures are
+    // kept exactly as recorded and shown with two decimals.
+    const QJsonObject formats = book.value("formats").toObject();
     const int n = values.size() / 4;
     for (int k = 0; k < n; ++k) {
         const QString row = QString::number(k + 2);
-        QCOMPARE(cells.value("A" + row).toString(), local(values.at(4 * k + 3).toDouble(), "hh:mm:ss"));
+        QVERIFY(cells.value("A" + row).isDouble());
+        QVERIFY(qAbs(cells.value("A" + row).toDouble() - spreadsheet_time(values.at(4 * k + 3).toDouble())) < 1e-8);
+        QCOMPARE(formats.value("A" + row).toString(), QStringLiteral("hh:mm:ss"));
         for (int c = 0; c < 3; ++c) {
             const QString ref = QString(QChar('B' + c)) + row;
-            // Stored in single precision.
-            QCOMPARE(float(cells.value(ref).toDouble()), values.at(4 * k + c).toFloat());
+            QCOMPARE(cells.value(ref).toDouble(), values.at(4 * k + c).toDouble());
+            QCOMPARE(formats.value(ref).toString(), QStringLiteral("0.00"));
         }
     }
     QVERIFY(!cells.contains("A" + QString::number(n + 2)));
@@ -181,11 +200,50 @@ void TestTempCurve::workbook()
     QCOMPARE(charts.size(), 1);
     const QJsonObject chart = charts.at(0).toObject();
     QCOMPARE(strings(chart.value("types")), QStringList{"lineChart"});
-    QCOMPARE(strings(chart.value("series")), series);
+    // Each column a series named by its header, over the sample times.
+    const QString last = QString::number(n + 1);
+    QJsonArray series;
+    for (const char* column : {"B", "C", "D"}) {
+        const QString c = QLatin1String(column);
+        series.append(QJsonObject{{"name", "Sheet1!$" + c + "$1"},
+                                  {"categories", "Sheet1!$A$2:$A$" + last},
+                                  {"values", "Sheet1!$" + c + "$2:$" + c + "$" + last}});
+    }
+    QCOMPARE(chart.value("series").toArray(), series);
+    QVERIFY(chart.value("legend").toBool());
+    QCOMPARE(chart.value("axes").toObject().value("catAx").toString(), QStringLiteral("Sheet1!$A$1"));
+    QCOMPARE(chart.value("axes").toObject().value("valAx").toString(), QStringLiteral("Sheet1!$H$3"));
     // Anchored at I5; 800 x 300 pixels over the sheet's default 64 x 20 pixel
     // cells end 12.5 columns and 15 rows further (offsets in EMU, 9525 a pixel).
     QCOMPARE(ints(chart.value("from")), (QList<int>{8, 0, 4, 0}));
     QCOMPARE(ints(chart.value("to")), (QList<int>{20, 32 * 9525, 19, 0}));
+}
+
+void TestTempCurve::values_that_are_no_numbers()
+{
+    // A workbook with "nan" or a time before 1900 in a cell does not open;
+    // such cells stay empty and the rest is written.
+    QVariantList values = samples(3);
+    values[1] = std::numeric_limits<double>::quiet_NaN();
+    values[4 + 3] = std::numeric_limits<double>::infinity();
+    values[8 + 3] = -1e10;
+    values[8 + 2] = -std::numeric_limits<double>::infinity();
+    Temperature temperature;
+    temperature.set_unit(QStringLiteral("℃"));
+    QVERIFY(temperature.save_temp_curve(QVariantMap{{"Point1", values}}));
+    const QStringList files = workbooks();
+    QCOMPARE(files.size(), 1);
+    const QJsonObject cells = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
+    for (const char* empty : {"C2", "A3", "A4", "D4"}) {
+        QVERIFY2(!cells.contains(QLatin1String(empty)), empty);
+    }
+    QCOMPARE(cells.value("B2").toDouble(), values.at(0).toDouble());
+    QCOMPARE(cells.value("C3").toDouble(), values.at(5).toDouble());
+    QVERIFY(qAbs(cells.value("A2").toDouble() - spreadsheet_time(values.at(3).toDouble())) < 1e-8);
+    QCOMPARE(cells.value("B4").toDouble(), values.at(8).toDouble());
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("4 values are no usable numbers"));
 }
 
 void TestTempCurve::refused_data()
@@ -227,7 +285,7 @@ void TestTempCurve::hub_messages()
     QVERIFY(files.first().startsWith("Point0_"));
     const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
     QCOMPARE(book.value("cells").toObject().value("H3").toString(), QStringLiteral("Unit:℉"));
-    QCOMPARE(book.value("cells").toObject().value("D11").toDouble(), double(float(25.0 + 0.25 * 9)));
+    QCOMPARE(book.value("cells").toObject().value("D11").toDouble(), 24.24 + 0.25 * 9);
 
     // 104 answers with the core's toast either way.
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,

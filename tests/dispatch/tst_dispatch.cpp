@@ -430,9 +430,11 @@ void TestDispatch::report_messages()
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
                         QVariantMap{{"reportPath", folder}, {"name", QStringLiteral("Roof inspection")}});
     QCOMPARE(to_ui.last().at(0).toInt(), 124);
-    QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save success"));
     const QStringList reports = QDir(folder).entryList({"Report_*.pdf"}, QDir::Files);
     QCOMPARE(reports.size(), 1);
+    // The toast says where the report went.
+    QCOMPARE(to_ui.last().at(1).toString(),
+             QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(reports.at(0))));
     QCOMPARE(launcher_.opened.size(), 1);
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(folder).filePath(reports.at(0))});
@@ -442,8 +444,10 @@ void TestDispatch::report_messages()
     // Without a PDF viewer the report is still written, and said to be.
     launcher_.open_result = false;
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT, QVariantMap{{"reportPath", folder}});
-    QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save success"));
-    QCOMPARE(QDir(folder).entryList({"Report_*.pdf"}, QDir::Files).size(), 2);
+    const QStringList both = QDir(folder).entryList({"Report_*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(to_ui.last().at(1).toString(),
+             QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(both.at(1))));
     QCOMPARE(launcher_.opened.size(), 2);
     launcher_.open_result = true;
 

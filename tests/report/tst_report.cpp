@@ -4,7 +4,10 @@
 #include "report.h"
 #include "testworkdir.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -62,8 +65,72 @@ QString pdf_plain_text(const QString& pdf, int page)
         .simplified();
 }
 
-const QString kTableHeader = QStringLiteral("Item Lowest Temp Highest Temp Average Temp Distance Emissivity "
-                                            "Humidity Environment Temp Annotation");
+// The table's header for shapes measured in degrees Fahrenheit.
+const QString kTableHeader = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance "
+                                               "Emissivity Humidity Environment Temp(℃) Annotation");
+
+struct Word {
+    QString text;
+    QRectF box; // points
+};
+
+// Every word of a page with its box, in reading order.
+QList<Word> pdf_words(const QString& pdf, int page = 1)
+{
+    const QString number = QString::number(page);
+    const QString boxes = run_tool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
+            QStringLiteral("-") });
+    QList<Word> words;
+    const QRegularExpression word(QStringLiteral(
+        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << Word { m.captured(5),
+            QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())) };
+    }
+    return words;
+}
+
+// The first word that starts with `start`, from the word `from` on.
+Word first_word(const QList<Word>& words, const QString& start, int from = 0)
+{
+    for (int i = from; i < words.size(); ++i) {
+        if (words.at(i).text.startsWith(start)) {
+            return words.at(i);
+        }
+    }
+    return Word {};
+}
+
+// Device pixels of the 300 dpi report as points on its page: the writer's
+// default margins put the painter's origin inside the page.
+QPointF page_point(double x_px, double y_px)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const QRectF margins = writer.pageLayout().paintRect(QPageLayout::Point);
+    return margins.topLeft() + QPointF(x_px, y_px) * 72.0 / 300.0;
+}
+
+// Page 1 rendered at 72 dpi, one pixel a point.
+QImage pdf_page_image(const QString& pdf)
+{
+    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
+    run_tool(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
+            prefix });
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+QRgb pixel_at(const QImage& page, double x_px, double y_px)
+{
+    const QPointF at = page_point(x_px, y_px);
+    return page.pixel(int(at.x()), int(at.y()));
+}
 
 // Width x height of every embedded picture.
 QStringList pdf_images(const QString& pdf)
@@ -144,6 +211,7 @@ QVariantMap field_map()
     map["logoPath"] = file_url(QStringLiteral("logo.png"));
     map["image2Path"] = file_url(QStringLiteral("visible.png"));
     map["reportPath"] = QString();
+    map["unit"] = QString::fromUtf8("℉");
     map["global0"] = QVariantList { 1.5, 0.97, 0.45, 23.5, 24.0, 0, 120, -20 };
     map["point0"] = QVariantList { 2.25, 0.91, 0.55, 19.75, 20, 0, 0, 0 };
     map["point2"] = QVariantList { 9.0, 0.11, 0.99, 99.0, 0, 0, 0, 0 };
@@ -167,6 +235,11 @@ private slots:
     void init();
     void cleanupTestCase();
     void report_holds_every_field();
+    void header_lines_do_not_overlap();
+    void table_texts_stay_in_their_cells_data();
+    void table_texts_stay_in_their_cells();
+    void table_header_names_the_unit_data();
+    void table_header_names_the_unit();
     void empty_name_gives_program_title();
     void pictures_data();
     void pictures();
@@ -251,6 +324,139 @@ void TestReport::report_holds_every_field()
     QVERIFY(text.indexOf("P12 ") < text.indexOf("R1 "));
 
     QCOMPARE(pdf_images(pdf), (QStringList { "200x100", "320x240", "640x480" }));
+}
+
+void TestReport::header_lines_do_not_overlap()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("header"));
+    report.set_image(QVariant(gradient(640, 480, qRgb(255, 255, 0))));
+    QVERIFY(report.generate_report_pdf(field_map()));
+    const QString pdf = only_report(QStringLiteral("header"));
+
+    // Title, author, location, date and the first heading one below the other.
+    const QList<Word> words = pdf_words(pdf);
+    const QStringList order = { "Boiler", "Author:", "Location:", "Date:", "Detecting" };
+    for (int i = 1; i < order.size(); ++i) {
+        const QRectF above = first_word(words, order.at(i - 1)).box;
+        const QRectF below = first_word(words, order.at(i)).box;
+        QVERIFY2(!above.isNull() && !below.isNull(), qPrintable(order.at(i)));
+        // The font's line is a pixel taller than the 70 pixels between lines.
+        QVERIFY2(above.bottom() <= below.top() + 0.5,
+            qPrintable(QStringLiteral("%1 ends at %2 pt, %3 starts at %4 pt")
+                           .arg(order.at(i - 1))
+                           .arg(above.bottom())
+                           .arg(order.at(i))
+                           .arg(below.top())));
+    }
+
+    const QImage page = pdf_page_image(pdf);
+    QVERIFY(!page.isNull());
+    // The logo (blue, no green) starts below the title's line.
+    auto logo_colour = [](QRgb c) { return qBlue(c) > 200 && qGreen(c) < 60; };
+    const double title_bottom_px = (first_word(words, "Boiler").box.bottom() - page_point(0, 0).y()) * 300 / 72;
+    for (double y = 0; y <= title_bottom_px; y += 4) {
+        QVERIFY2(!logo_colour(pixel_at(page, 1950, y)), qPrintable(QString::number(y)));
+    }
+    QVERIFY(logo_colour(pixel_at(page, 1950, 180)));
+    // The grab (no blue) and the second picture (full blue) side by side:
+    // the grab is whole up to its right edge.
+    const double pictures_top_px = (first_word(words, "1.Image").box.bottom() - page_point(0, 0).y()) * 300 / 72;
+    QVERIFY(qBlue(pixel_at(page, 1230, pictures_top_px + 400)) < 60);
+    QVERIFY(qBlue(pixel_at(page, 1280, pictures_top_px + 400)) > 200);
+}
+
+void TestReport::table_texts_stay_in_their_cells_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("header and short comment") << QStringLiteral("ok");
+    QTest::newRow("long words") << QStringLiteral("Wärmebrückenverlustkoeffizientenmessung");
+    QTest::newRow("long text") << QStringLiteral("seal worn on the left side, replace at the next shutdown "
+                                                "together with the valve housing gasket and both flanges");
+}
+
+void TestReport::table_texts_stay_in_their_cells()
+{
+    QFETCH(QString, comment);
+    const QString folder = QStringLiteral("cells_") + QString::number(qHash(QTest::currentDataTag()));
+    Report report;
+    report.set_report_path(folder);
+    QVariantMap map = field_map();
+    map["P0comments"] = comment;
+    QVERIFY(report.generate_report_pdf(map));
+    const QString pdf = only_report(folder);
+
+    // Cells are (w - 100) / 9 pixels wide, the last 100 more, from x = 0;
+    // every word of the header row and of row P0 lies inside its own cell.
+    const int w = 2395;
+    const double cell_pt = (w - 100) / 9 * 72.0 / 300.0;
+    const double left_pt = page_point(0, 0).x();
+    const QList<Word> words = pdf_words(pdf);
+    int header = -1;
+    for (int i = 0; i < words.size() && header < 0; ++i) {
+        header = words.at(i).text == QLatin1String("Item") ? i : -1;
+    }
+    QVERIFY(header >= 0);
+    const QRectF item = words.at(header).box;
+    const QRectF p0 = first_word(words, "P0", header).box;
+    QVERIFY(!p0.isNull());
+    int checked = 0;
+    for (const QRectF& row : { item, p0 }) {
+        const double row_top = row.center().y() - 50 * 72.0 / 300.0;
+        const double row_bottom = row.center().y() + 50 * 72.0 / 300.0;
+        for (const Word& word : words) {
+            if (word.box.center().y() < row_top || word.box.center().y() > row_bottom) {
+                continue;
+            }
+            const int cell = qMin(8, int((word.box.center().x() - left_pt) / cell_pt));
+            const double cell_left = left_pt + cell * cell_pt;
+            const double cell_right = cell_left + cell_pt + (cell == 8 ? 100 * 72.0 / 300.0 : 0.0);
+            QVERIFY2(word.box.left() >= cell_left && word.box.right() <= cell_right, qPrintable(word.text));
+            QVERIFY2(word.box.top() >= row_top && word.box.bottom() <= row_bottom, qPrintable(word.text));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 18);
+    // The comment is all there.
+    const QString text = pdf_plain_text(pdf, 1).normalized(QString::NormalizationForm_KC).remove(' ');
+    QVERIFY2(text.contains(QString(comment).remove(' ')), qPrintable(text));
+}
+
+void TestReport::table_header_names_the_unit_data()
+{
+    QTest::addColumn<QVariant>("unit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("Celsius") << QVariant(QString::fromUtf8("℃")) << QString::fromUtf8("(℃)") << false;
+    QTest::newRow("Fahrenheit") << QVariant(QString::fromUtf8("℉")) << QString::fromUtf8("(℉)") << false;
+    QTest::newRow("Kelvin") << QVariant(QStringLiteral("K")) << QStringLiteral("(K)") << false;
+    QTest::newRow("none") << QVariant() << QString() << true;
+    QTest::newRow("unknown") << QVariant(QStringLiteral("°Q")) << QString() << true;
+}
+
+void TestReport::table_header_names_the_unit()
+{
+    QFETCH(QVariant, unit);
+    QFETCH(QString, shown);
+    QFETCH(bool, logged);
+    const QString folder = QStringLiteral("unit_") + QString::number(qHash(QTest::currentDataTag()));
+    Report report;
+    report.set_report_path(folder);
+    QVariantMap map = field_map();
+    if (unit.isValid()) {
+        map["unit"] = unit;
+    } else {
+        map.remove("unit");
+    }
+    QFile log(QStringLiteral("logs/rotating-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.readAll();
+    QVERIFY(report.generate_report_pdf(map));
+    const QString header = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
+                                          "Humidity Environment Temp%2 Annotation")
+                               .arg(shown, QString::fromUtf8("(℃)"));
+    QVERIFY2(pdf_plain_text(only_report(folder), 1).contains(header), qPrintable(header));
+    QCOMPARE(log.readAll().contains("the table shows none"), logged);
 }
 
 void TestReport::empty_name_gives_program_title()
@@ -417,7 +623,7 @@ void TestReport::malformed_values_leave_cells_empty()
         QVERIFY2(text.contains(QLatin1String(field)), field);
     }
     QVERIFY(!text.contains(QStringLiteral("0.00m")));
-    QVERIFY(!text.contains(QString::fromUtf8("℃")));
+    QVERIFY(!text.contains(QString::fromUtf8("temperature:℃")));
     QCOMPARE(row_of(text, "L2"), QStringLiteral("L2 12.50 2.50"));
     QFile log(QStringLiteral("logs/rotating-log.txt"));
     QVERIFY(log.open(QIODevice::ReadOnly));

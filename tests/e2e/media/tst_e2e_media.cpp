@@ -255,12 +255,15 @@ void TestE2eMedia::snapshot_to_report()
     to_ui.clear();
     QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
-    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Report save success"));
 
     const QString folder = offline->property("reportPath").toString();
     QVERIFY(!folder.isEmpty());
     const QStringList reports = QDir(folder).entryList({QStringLiteral("Report_*.pdf")}, QDir::Files);
     QCOMPARE(reports.size(), 1);
+    // The window's toast says where the report went.
+    const QString said = QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).absoluteFilePath(reports.first()));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), said);
+    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("toast_text"))->property("text").toString(), said, 15000);
     QCOMPARE(launcher_.opened.size(), 1); // the desktop's viewer shows it
     QCOMPARE(launcher_.opened.first().toLocalFile(), QDir(folder).absoluteFilePath(reports.first()));
     QProcess pdftotext;
@@ -269,6 +272,8 @@ void TestE2eMedia::snapshot_to_report()
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("R0")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Lowest")), qPrintable(text)); // the table header
+    // The shapes' temperatures are headed by the unit the window shows them in.
+    QVERIFY2(text.simplified().contains(QString::fromUtf8("Lowest Temp(℃)")), qPrintable(text));
 }
 
 // Path of a recording: record for three seconds, stop with the indicator,

@@ -21,6 +21,8 @@ Item {
         id: fake_painter
         property var items_env_params: ({ "global0": [1.5, 0.95, 0.45, 24.5, 25, false, 30, 20],
                                           "point0": [1, 0.9, 0.5, 25, 25, false, 30, 20] })
+        // The unit the overlay shows its results in.
+        property string temp_unit: "℉"
         property int undone: 0
         function deleteItem() { ++undone }
         function reStore() { --undone }
@@ -155,6 +157,7 @@ Item {
             compare(request["image2Path"], "qrc:/image/open_pic.png")
             compare(request["global0"], fake_painter.items_env_params["global0"])
             compare(request["point0"], fake_painter.items_env_params["point0"])
+            compare(request["unit"], "℉")
             tryVerify(function () { return !popup.visible }, 15000)
 
             // Second round: one shape ticked, the logo cleared.
