@@ -29,7 +29,7 @@ T.MenuItem {
 
     contentItem: Row {
         spacing: 6
-        opacity: control.highlighted ? 0.3 : 1.0
+        opacity: control.enabled ? 1.0 : 0.4
         Image {
             visible: control.icon.source != ""
             source: control.icon.source

@@ -98,9 +98,10 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
-        // Apart from the last click, so that no two make a double click.
+        // Apart from the last click, so that no two make a double click. An
+        // item of a window of its own (the heat map) is clicked there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(target));
+        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre(target));
         return true;
     }
     bool click(const QString& name) { return click(item(name), name); }
@@ -355,9 +356,9 @@ public:
         QDir().mkpath(out_);
     }
 
-    bool shoot(const QString& name)
+    bool shoot(const QString& name, QQuickWindow* window = nullptr)
     {
-        const QImage picture = window_->grabWindow();
+        const QImage picture = (window ? window : window_)->grabWindow();
         const QString path = QDir(out_).filePath(name);
         const bool ok = !picture.isNull() && picture.save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -473,11 +474,11 @@ public:
                         && tour_.hover(QStringLiteral("tool_zoom")), "palette_menu_tip.png");
         tour_.key(Qt::Key_Escape);
         QTest::qWait(300);
-        ok = ok && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")), "env_settings.png");
-        close_popup(QStringLiteral("env_settings_popup"));
-        ok = ok && step(tour_.right_click_pixel(190, 25) && tour_.wait_visible(QStringLiteral("shape_high_input"))
+        ok = ok && step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
                         && (QTest::qWait(300), true), "shape_settings.png");
         close_popup(QStringLiteral("painter_settings_popup"));
+        ok = ok && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")), "env_settings.png");
+        close_popup(QStringLiteral("env_settings_popup"));
         ok = ok && step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")), "delete_shapes.png");
         close_popup(QStringLiteral("delete_popup"));
         ok = ok && step(tour_.click(QStringLiteral("btn_device")) && (QTest::qWait(1500), true), "device_info.png");
@@ -530,23 +531,33 @@ public:
                         }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
                         "offline_report.png");
         close_popup(QStringLiteral("report_popup"));
-        ok = ok && step(tour_.click(QStringLiteral("tool_hotmap")) && tour_.wait_visible(QStringLiteral("hotmap_page"))
-                            && (QTest::qWait(2000), true),
-                        "hotmap.png");
-        tour_.key(Qt::Key_Escape);
-        QQuickItem* close = tour_.item(QStringLiteral("basic_window_close"));
-        if (close && close->isVisible()) {
-            tour_.click(close);
-        }
+        ok = ok && heat_map("hotmap.png");
         ok = ok && step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg")) && tour_.wait_visible(QStringLiteral("offline_menu"))
                             && tour_.toast_gone() && tour_.click(QStringLiteral("btn_offline_dual"))
                             && (QTest::qWait(2000), true),
                         "dual_light.png");
+        ok = ok && heat_map("hotmap_dual.png");
         return ok;
     }
 
 private:
     bool shot(const char* file) { return tour_.shoot(QString::fromLatin1(file)); }
+
+    // The heat map opens in a window of its own: its picture, then closed
+    // with its own button.
+    bool heat_map(const char* file)
+    {
+        QQuickItem* page = nullptr;
+        const bool shown = tour_.click(QStringLiteral("tool_hotmap")) && tour_.wait_visible(QStringLiteral("hotmap_page"))
+            && (page = tour_.item(QStringLiteral("hotmap_page"))) && (QTest::qWait(2000), true);
+        const bool ok = shown ? tour_.shoot(QString::fromLatin1(file), page->window()) : step(false, file);
+        QQuickItem* close = tour_.item(QStringLiteral("basic_window_close"));
+        if (close && close->isVisible()) {
+            tour_.click(close);
+            QTest::qWait(500);
+        }
+        return ok;
+    }
 
     // A step's picture, or a line that says it could not be taken.
     bool step(bool taken, const char* file)
@@ -575,9 +586,9 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool all = argc == 3 && QByteArray(argv[2]) == "--all";
+    const bool all = argc >= 3 && QByteArray(argv[2]) == "--all";
     if (argc != 2 && !all) {
-        std::fprintf(stderr, "usage: %s <output dir> [--all]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output dir> [--all [language codes...]]\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -597,7 +608,15 @@ int main(int argc, char** argv)
         };
         const QSize sizes[] = {QSize(), QSize(640, 596)};
         bool ok = true;
+        // Codes after --all keep the walk to those languages.
+        QStringList only;
+        for (int i = 3; i < argc; ++i) {
+            only << QString::fromLatin1(argv[i]);
+        }
         for (const auto& language : languages) {
+            if (!only.isEmpty() && !only.contains(QString::fromLatin1(language.code))) {
+                continue;
+            }
             for (const QSize& size : sizes) {
                 const QString folder = QStringLiteral("%1_%2").arg(QString::fromLatin1(language.code),
                     size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : QStringLiteral("default"));
