@@ -594,7 +594,7 @@ Window {
         id: display_area
         objectName: "display_area"
         anchors.top: top_menu.bottom
-        anchors.topMargin: 50
+        anchors.topMargin: 50 + offline_menu.dual_panel_height
         anchors.left: left_menu.right
         anchors.right: right_menu.left
         anchors.bottom: bottom_menu.top
@@ -696,7 +696,8 @@ Window {
                 anchors.verticalCenterOffset: 20 + 20
                 text: qsTr("Open the picture")
                 color: "white"
-                font.family: "Times New Roman"
+                // The window's own face, not a serif one beside it.
+                font.family: "Microsoft YaHei"
                 font.pointSize: 15
             }
         }
@@ -714,19 +715,8 @@ Window {
         id: close_popup
         objectName: "close_popup"
         content: Component {
-            Item {
-                width: 250
-                height: 50
-                Text {
-                    anchors.fill: parent
-                    text: qsTr("Are you sure to close this window?")
-                    font.bold: true
-                    font.pointSize: 14
-                    color: "white"
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+            PopupText {
+                text: qsTr("Are you sure to close this window?")
             }
         }
         Connections {

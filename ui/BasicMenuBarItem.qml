@@ -11,12 +11,14 @@ T.MenuBarItem {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+    // As high as the bar above its bottom line, the text centred in it as the
+    // source buttons beside it centre theirs: a taller fallback font (Chinese,
+    // Japanese) neither lowers the text nor lets the entry overhang the bar.
+    implicitHeight: control.menuBar ? control.menuBar.height - 1 : 48
     leftPadding: 10
     rightPadding: 10
-    topPadding: 12
-    bottomPadding: 12
+    topPadding: 0
+    bottomPadding: 0
     font: control.menuBar ? control.menuBar.font : Qt.font({ family: "Microsoft YaHei", pointSize: 14 })
 
     contentItem: Text {
@@ -25,7 +27,6 @@ T.MenuBarItem {
         color: control.text_color
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        renderType: Text.NativeRendering
         elide: Text.ElideRight
     }
 

@@ -29,7 +29,6 @@ T.MenuItem {
 
     contentItem: Row {
         spacing: 6
-        opacity: control.highlighted ? 0.3 : 1.0
         Image {
             visible: control.icon.source != ""
             source: control.icon.source

@@ -5,7 +5,9 @@ import QtQuick.Controls 2.15
 // Confirm/Cancel row. Every button closes the popup after the page's own
 // handlers (connected to btn_confirm.clicked and so on) have run: the close
 // is queued behind them. The buttons are named after the popup:
-// <objectName>_confirm, _cancel and _close.
+// <objectName>_confirm, _cancel and _close. A dialog (`dialog: true`) also
+// closes with Escape or a press outside it, as Cancel does, and can be moved
+// by its title row.
 Popup {
     id: popup
 
@@ -16,12 +18,22 @@ Popup {
     property alias btn_close: close_button
     property alias btn_confirm: confirm_button
     property alias btn_cancle: cancel_button
+    property bool dialog: false
+    // Where the user dragged the dialog, relative to its centred place.
+    property point moved: Qt.point(0, 0)
+    // The title and button rows are as wide as the content, or as the
+    // buttons with a margin where they are wider.
+    readonly property real inner_width: Math.max(content_loader.width, 200,
+                                                 confirm_button.visible ? button_row.width + 40 : 0)
 
-    anchors.centerIn: Overlay.overlay
+    // Centred in the window, then where the user moved it, kept inside.
+    x: parent ? Math.max(0, Math.min((parent.width - width) / 2 + moved.x, parent.width - width)) : 0
+    y: parent ? Math.max(0, Math.min((parent.height - height) / 2 + moved.y, parent.height - height)) : 0
+    parent: Overlay.overlay
     modal: true
     focus: true
     padding: 0
-    closePolicy: Popup.NoAutoClose
+    closePolicy: dialog ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
 
     background: Rectangle {
         color: "#545454"
@@ -31,8 +43,26 @@ Popup {
         // The title keeps clear of the close button and wraps where it is
         // longer than the content is wide.
         Item {
-            width: Math.max(content_loader.width, 200)
+            width: popup.inner_width
             height: Math.max(50, title_text.implicitHeight + 16)
+            // A dialog is moved by its title row.
+            MouseArea {
+                objectName: popup.objectName + "_title_area"
+                anchors.fill: parent
+                enabled: popup.dialog
+                cursorShape: popup.dialog ? Qt.SizeAllCursor : Qt.ArrowCursor
+                property point pressed_at: Qt.point(0, 0)
+                onPressed: pressed_at = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    var area = popup.parent
+                    var next_x = Math.max(0, Math.min(popup.x + mouse.x - pressed_at.x, area.width - popup.width))
+                    var next_y = Math.max(0, Math.min(popup.y + mouse.y - pressed_at.y, area.height - popup.height))
+                    popup.moved = Qt.point(next_x - (area.width - popup.width) / 2,
+                                           next_y - (area.height - popup.height) / 2)
+                }
+            }
             Text {
                 id: title_text
                 anchors.centerIn: parent
@@ -57,13 +87,14 @@ Popup {
         }
         Loader {
             id: content_loader
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (popup.inner_width - width) / 2
             sourceComponent: popup.content
         }
         Item {
-            width: Math.max(content_loader.width, 200)
+            width: popup.inner_width
             height: confirm_button.visible ? 60 : 0
             Row {
+                id: button_row
                 anchors.centerIn: parent
                 spacing: 20
                 BasicButton {

@@ -62,6 +62,16 @@ Rectangle {
         set_labels(labels)
     }
 
+    // The width of the longest entry of the shape list in `metrics`' font.
+    function widest_label(metrics) {
+        var widest = metrics.advanceWidth(qsTr("None"))
+        for (var i = 0; i < chartLabel.length; ++i) {
+            var text = chartLabel[i] === "" ? item_label[5] : chartLabel[i]
+            widest = Math.max(widest, metrics.advanceWidth(text))
+        }
+        return widest
+    }
+
     // Sends every running recording (the program is closing).
     function save_curve_data() {
         for (var label in recordData)
@@ -188,8 +198,8 @@ Rectangle {
             onClicked: bottom_menu.toggle_expanded()
         }
 
-        // Title, legend and shape choice take what the buttons leave; the
-        // texts elide first.
+        // Title and shape choice take what the buttons leave; the title
+        // elides first.
         RowLayout {
             anchors.left: parent.left
             anchors.leftMargin: 10
@@ -209,51 +219,26 @@ Rectangle {
                 elide: Text.ElideRight
             }
 
-            RowLayout {
-                objectName: "curve_legend"
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+            ComboBox {
+                id: combo
+                objectName: "curve_combo"
                 visible: bottom_menu.collapse_checked
-                spacing: 8
-
-                Rectangle { Layout.preferredWidth: 24; Layout.minimumWidth: 24; height: 2; color: "red" }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                    text: qsTr("Highest temperature")
-                    color: "white"
-                    font.family: "Microsoft YaHei"
-                    elide: Text.ElideRight
+                // Wide enough for the longest shape name listed, so that no
+                // name loses its number.
+                Layout.preferredWidth: Math.max(140, Math.ceil(bottom_menu.widest_label(combo_metrics)) + combo.indicator.width
+                                                + combo.leftPadding + combo.rightPadding + 8)
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.preferredHeight: 30
+                model: bottom_menu.chartLabel
+                displayText: bottom_menu.shown_label === undefined ? qsTr("None")
+                             : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
+                             : bottom_menu.shown_label
+                delegate: ItemDelegate {
+                    objectName: "curve_combo_item_" + index
+                    width: combo.width
+                    text: modelData === "" ? bottom_menu.item_label[5] : modelData
                 }
-                Rectangle { Layout.preferredWidth: 24; Layout.minimumWidth: 24; height: 2; color: "#3551E8" }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                    text: qsTr("Lowest temperature")
-                    color: "white"
-                    font.family: "Microsoft YaHei"
-                    elide: Text.ElideRight
-                }
-                ComboBox {
-                    id: combo
-                    objectName: "curve_combo"
-                    Layout.preferredWidth: 140
-                    Layout.minimumWidth: 140
-                    Layout.preferredHeight: 30
-                    model: bottom_menu.chartLabel
-                    displayText: bottom_menu.shown_label === undefined ? qsTr("None")
-                                 : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
-                                 : bottom_menu.shown_label
-                    delegate: ItemDelegate {
-                        objectName: "curve_combo_item_" + index
-                        width: combo.width
-                        text: modelData === "" ? bottom_menu.item_label[5] : modelData
-                    }
-                    onActivated: bottom_menu.choose(bottom_menu.chartLabel[index])
-                }
+                onActivated: bottom_menu.choose(bottom_menu.chartLabel[index])
             }
 
             Text {
@@ -301,6 +286,11 @@ Rectangle {
         }
     }
 
+    FontMetrics {
+        id: combo_metrics
+        font: combo.font
+    }
+
     BasicCharts {
         id: chart
         objectName: "curve_chart"
@@ -309,5 +299,32 @@ Rectangle {
         anchors.right: parent.right
         height: bottom_menu.chart_height
         visible: bottom_menu.collapse_checked
+    }
+
+    // The legend stands in the chart's top margin, so that the bar keeps
+    // its room for the title and the shape list.
+    Row {
+        objectName: "curve_legend"
+        anchors.top: chart.top
+        anchors.right: chart.right
+        anchors.rightMargin: 30
+        visible: bottom_menu.collapse_checked
+        spacing: 8
+
+        Rectangle { width: 24; height: 2; color: "red"; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: qsTr("Highest temperature")
+            color: "white"
+            font.family: "Microsoft YaHei"
+            font.pointSize: 10
+        }
+        Item { width: 8; height: 1 }
+        Rectangle { width: 24; height: 2; color: "#3551E8"; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: qsTr("Lowest temperature")
+            color: "white"
+            font.family: "Microsoft YaHei"
+            font.pointSize: 10
+        }
     }
 }

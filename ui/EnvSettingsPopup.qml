@@ -8,6 +8,9 @@ import "measure.js" as Measure
 BasicPopup {
     id: popup
     objectName: "env_settings_popup"
+    dialog: true
+    // At the bottom of the window, off the middle of the picture it changes.
+    moved: Qt.point(0, 100000)
 
     property string temp_unit: "℃"
     property string shown_unit: "℃"

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A button of the heat-map page: its picture at the top, its text at the
-// bottom; black while hovered or checked. The page sets `checked`.
+// A button of the heat-map page: its picture at the top, its text below it;
+// black while hovered or checked. The page sets `checked`.
 Button {
     id: hotmap_button
 
@@ -11,28 +11,30 @@ Button {
 
     width: 120
     height: 80
+    padding: 4
     hoverEnabled: true
 
-    contentItem: Item {
+    // The picture above its text, never under it; a long text takes a second
+    // line before it is cut.
+    contentItem: Column {
+        spacing: 4
         Image {
-            anchors.top: parent.top
-            anchors.topMargin: 10
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 40
+            width: 32
+            height: 32
             fillMode: Image.PreserveAspectFit
             source: hotmap_button.img_source
         }
         Text {
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 4
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            lineHeight: 0.9
             text: hotmap_button.img_txt
             color: "white"
-            font.pointSize: 13
+            font.pointSize: 11
         }
     }
     background: Rectangle {

@@ -346,15 +346,8 @@ Rectangle {
         objectName: "delete_popup"
         title: qsTr("Delete")
         content: Component {
-            Text {
-                width: 320
-                height: 60
+            PopupText {
                 text: qsTr("Are you sure you want to delete all the items?")
-                color: "white"
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.bold: true
                 font.pointSize: 12
             }
         }
@@ -371,6 +364,7 @@ Rectangle {
     BasicPopup {
         id: rotate_popup
         objectName: "rotate_popup"
+        dialog: true
         title: qsTr("Degree of rotation")
         btn_confirm.visible: false
         content: Component {

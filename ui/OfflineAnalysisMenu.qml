@@ -16,6 +16,9 @@ Rectangle {
     property var checkedTempResult: ({})
     property var report_params: ({})
     property bool dual_align: false
+    // The height the dual-light controls take below the bar while shown, so
+    // that the picture is laid out below them.
+    readonly property real dual_panel_height: visible && dual_panel.visible ? dual_panel.height : 0
     property bool pip2_mode: true
     property font stand_font: Qt.font({ bold: true, pointSize: 14 })
     // Collaborators in the main window: the measurement overlay, the picture

@@ -487,15 +487,8 @@ Item {
         objectName: "painter_recording_dialog"
         title: qsTr("Delete")
         content: Component {
-            Text {
-                width: 320
-                height: 60
+            PopupText {
                 text: qsTr("This item is recording, are you sure to delete it?")
-                color: "white"
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.bold: true
                 font.pointSize: 12
             }
         }

@@ -327,16 +327,8 @@ Rectangle {
         id: popup_delete
         objectName: "popup_delete"
         content: Component {
-            Text {
-                width: 250
-                height: 50
+            PopupText {
                 text: qsTr("Are you sure you want to delete this image?")
-                color: "white"
-                font.bold: true
-                font.pointSize: 14
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
         Connections {
@@ -355,19 +347,21 @@ Rectangle {
         content: Component {
             Column {
                 property alias input: rename_input
-                width: 300
+                width: 340
+                padding: 20
+                topPadding: 0
                 spacing: 10
                 Text {
                     text: root.oldFileName
                     color: "white"
                     font.pointSize: 12
-                    width: parent.width
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     elide: Text.ElideMiddle
                 }
                 TextLineInput {
                     id: rename_input
                     objectName: "rename_input"
-                    width: 280
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     placeholderText: qsTr("New name(no suffix)")
                     validator: RegularExpressionValidator {
                         regularExpression: /^[^\\".><*|\/?#]{1,20}$/

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 // while every input is acceptable.
 BasicPopup {
     id: popup
+    dialog: true
 
     // [dist, ems, hum, ta, tu, alarm enabled, high alarm, low alarm]
     property var record: [0.25, 0.95, 0.5, 25, 25, false, 30, 20]

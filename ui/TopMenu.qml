@@ -250,11 +250,18 @@ Rectangle {
             }
         }
 
-        // The source buttons share what the window leaves them and elide
-        // their texts (the full text is the tool tip).
+        // The source buttons share what the window leaves them: in a narrow
+        // window their font first shrinks (down to 10 points), and only then
+        // do their texts elide (the full text is the tool tip).
         Row {
             id: menu_sources
             objectName: "menu_sources"
+            readonly property real padding: btn_connect.leftPadding + btn_connect.rightPadding
+            readonly property real text_width: source_metrics.advanceWidth(btn_connect.text)
+                                               + source_metrics.advanceWidth(btn_analysis.text)
+                                               + source_metrics.advanceWidth(btn_album.text)
+            readonly property real font_size: Math.max(10, Math.min(14, Math.floor(
+                14 * (top_menu.width - x - 3 * padding - 6) / Math.max(1, text_width) * 2) / 2))
             readonly property real natural: btn_connect.implicitWidth + btn_analysis.implicitWidth
                                             + btn_album.implicitWidth + 3
             readonly property real share: Math.min(1, (top_menu.width - x) / natural)
@@ -263,10 +270,17 @@ Rectangle {
             anchors.bottomMargin: 2
             spacing: 0
 
+            FontMetrics {
+                id: source_metrics
+                font.family: "Microsoft YaHei"
+                font.pointSize: 14
+            }
+
             BasicMenuButton {
                 id: btn_connect
                 objectName: "btn_connect_device"
                 height: parent.height
+                font.pointSize: menu_sources.font_size
                 width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
@@ -285,6 +299,7 @@ Rectangle {
                 id: btn_analysis
                 objectName: "btn_secondary_analysis"
                 height: parent.height
+                font.pointSize: menu_sources.font_size
                 width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
@@ -301,6 +316,7 @@ Rectangle {
                 id: btn_album
                 objectName: "btn_photo_album"
                 height: parent.height
+                font.pointSize: menu_sources.font_size
                 width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text

@@ -104,12 +104,18 @@ Rectangle {
         onStatusChanged: if (status === FolderListModel.Ready) answer()
     }
 
+    // Above the control bar, so that no part of the picture runs under it;
+    // at the end of a video the last picture stays.
     VideoOutput {
         id: video_output
         objectName: "video_output"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: control_bar.top
         source: video_mPlayer
         scale: 0.75
+        flushMode: VideoOutput.LastFrame
     }
 
     Rectangle {

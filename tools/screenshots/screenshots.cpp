@@ -46,6 +46,10 @@ public:
     {
     }
 
+    // The window's size for the runs that follow; an empty size keeps the
+    // window's own.
+    void set_window_size(const QSize& size) { size_ = size; }
+
     // One run of the program in a language; `steps` takes its pictures.
     bool run(const QString& language, const std::function<bool()>& steps)
     {
@@ -63,7 +67,12 @@ public:
         if (ok) {
             hub_->qml_init(engine_.get());
             window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-            ok = window_ && QTest::qWaitForWindowExposed(window_, 10000) && steps();
+            ok = window_ && QTest::qWaitForWindowExposed(window_, 10000);
+            if (ok && size_.isValid()) {
+                window_->resize(size_);
+                QTest::qWait(500);
+            }
+            ok = ok && steps();
         }
         // The camera is stopped before the next run opens it again.
         hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
@@ -89,9 +98,10 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
-        // Apart from the last click, so that no two make a double click.
+        // Apart from the last click, so that no two make a double click. An
+        // item of a window of its own (the heat map) is clicked there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(target));
+        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre(target));
         return true;
     }
     bool click(const QString& name) { return click(item(name), name); }
@@ -317,9 +327,38 @@ public:
         return double_click(item(name), name);
     }
 
-    bool shoot(const QString& name)
+    // The pointer resting over an item, long enough for its tool tip.
+    bool hover(const QString& name)
     {
-        const QImage picture = window_->grabWindow();
+        QQuickItem* target = item(name);
+        if (!target || !target->isVisible()) {
+            return fail("no visible item", name);
+        }
+        QTest::mouseMove(window_, centre(target));
+        QTest::qWait(1500);
+        return true;
+    }
+
+    bool right_click_pixel(double x, double y)
+    {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::mouseClick(window_, Qt::RightButton, Qt::NoModifier, at_pixel(x, y));
+        return true;
+    }
+
+    void key(Qt::Key key) { QTest::keyClick(window_, key); }
+
+    static QObject* child(QObject* root, const QString& name) { return find(root, name); }
+
+    void set_out(const QString& out)
+    {
+        out_ = out;
+        QDir().mkpath(out_);
+    }
+
+    bool shoot(const QString& name, QQuickWindow* window = nullptr)
+    {
+        const QImage picture = (window ? window : window_)->grabWindow();
         const QString path = QDir(out_).filePath(name);
         const bool ok = !picture.isNull() && picture.save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -362,6 +401,7 @@ private:
     }
 
     QString out_;
+    QSize size_;
     std::unique_ptr<CenterModule> hub_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
@@ -414,13 +454,141 @@ bool media_tour(Tour& tour)
         && tour.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")) && shot("offline_report.png");
 }
 
+// The whole window for a person to look at in one language and size: each
+// step's picture, and the tour goes on after a step that could not be taken.
+class FullTour
+{
+public:
+    explicit FullTour(Tour& tour)
+        : tour_(tour)
+    {
+    }
+
+    bool live()
+    {
+        bool ok = shot("start.png") && tour_.camera_view() && tour_.draw_shapes();
+        ok = ok && shot("shapes_values.png");
+        ok = ok && step(tour_.click(QStringLiteral("right_menu_toggle")) && tour_.wait_visible(QStringLiteral("alarm_switch"))
+                        && tour_.click(QStringLiteral("curve_expand")) && (QTest::qWait(800), true), "panels.png");
+        ok = ok && step(tour_.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+                        && tour_.hover(QStringLiteral("tool_zoom")), "palette_menu_tip.png");
+        tour_.key(Qt::Key_Escape);
+        QTest::qWait(300);
+        ok = ok && step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
+                        && (QTest::qWait(300), true), "shape_settings.png");
+        close_popup(QStringLiteral("painter_settings_popup"));
+        ok = ok && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")), "env_settings.png");
+        close_popup(QStringLiteral("env_settings_popup"));
+        ok = ok && step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")), "delete_shapes.png");
+        close_popup(QStringLiteral("delete_popup"));
+        ok = ok && step(tour_.click(QStringLiteral("btn_device")) && (QTest::qWait(1500), true), "device_info.png");
+        close_popup(QStringLiteral("device_info_page"));
+        tour_.window()->close();
+        ok = ok && step(tour_.wait_visible(QStringLiteral("close_popup_confirm")) && (QTest::qWait(300), true),
+                        "close_confirmation.png");
+        close_popup(QStringLiteral("close_popup"));
+        return ok;
+    }
+
+    bool media()
+    {
+        if (!tour_.camera_view() || !tour_.draw_shapes() || !tour_.capture_and_record()) {
+            return false;
+        }
+        const QString video = Tour::album_files(QStringLiteral("Rec_*.mp4")).value(0);
+        const QString snapshot = Tour::album_files(QStringLiteral("Cap_*.jpg")).value(0);
+        bool ok = step(tour_.click(QStringLiteral("btn_photo_album")) && tour_.wait_visible(QStringLiteral("photo_album"))
+                           && (QTest::qWait(1500), true),
+                       "album.png");
+        QQuickItem* tile = tour_.item(QStringLiteral("album_tile_") + snapshot);
+        QQuickItem* check = tile ? qobject_cast<QQuickItem*>(Tour::child(tile, QStringLiteral("tile_check"))) : nullptr;
+        ok = ok && step(check && tour_.click(check) && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
+                        "album_rename.png");
+        close_popup(QStringLiteral("popup_rename"));
+        ok = ok && step(tour_.open(QStringLiteral("btn_delete"), QStringLiteral("popup_delete")), "album_delete.png");
+        close_popup(QStringLiteral("popup_delete"));
+        if (check) {
+            tour_.click(check);
+        }
+        QObject* player = nullptr;
+        ok = ok && step(tour_.open_from_album(video) && tour_.wait_visible(QStringLiteral("video_player"))
+                            && (player = tour_.object(QStringLiteral("video_mPlayer")))
+                            && tour_.wait_for([player] { return player->property("position").toLongLong() > 1200; })
+                            && tour_.toast_gone(),
+                        "video_player.png");
+        ok = ok && step(player && tour_.wait_for([player] { return player->property("playbackState").toInt() != 1; }, 20000)
+                            && (QTest::qWait(500), true),
+                        "video_end.png");
+        QObject* offline = nullptr;
+        ok = ok && step(tour_.open_from_album(snapshot) && tour_.wait_visible(QStringLiteral("offline_menu"))
+                            && (offline = tour_.object(QStringLiteral("offline_menu")))
+                            && tour_.wait_for([offline] { return !offline->property("tempResult").toList().value(2).toList().isEmpty(); })
+                            && tour_.toast_gone(),
+                        "offline.png");
+        ok = ok && step(tour_.wait_for([this] {
+                            QQuickItem* button = tour_.item(QStringLiteral("btn_offline_report"));
+                            return button && button->isEnabled();
+                        }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
+                        "offline_report.png");
+        close_popup(QStringLiteral("report_popup"));
+        ok = ok && heat_map("hotmap.png");
+        ok = ok && step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg")) && tour_.wait_visible(QStringLiteral("offline_menu"))
+                            && tour_.toast_gone() && tour_.click(QStringLiteral("btn_offline_dual"))
+                            && (QTest::qWait(2000), true),
+                        "dual_light.png");
+        ok = ok && heat_map("hotmap_dual.png");
+        return ok;
+    }
+
+private:
+    bool shot(const char* file) { return tour_.shoot(QString::fromLatin1(file)); }
+
+    // The heat map opens in a window of its own: its picture, then closed
+    // with its own button.
+    bool heat_map(const char* file)
+    {
+        QQuickItem* page = nullptr;
+        const bool shown = tour_.click(QStringLiteral("tool_hotmap")) && tour_.wait_visible(QStringLiteral("hotmap_page"))
+            && (page = tour_.item(QStringLiteral("hotmap_page"))) && (QTest::qWait(2000), true);
+        const bool ok = shown ? tour_.shoot(QString::fromLatin1(file), page->window()) : step(false, file);
+        QQuickItem* close = tour_.item(QStringLiteral("basic_window_close"));
+        if (close && close->isVisible()) {
+            tour_.click(close);
+            QTest::qWait(500);
+        }
+        return ok;
+    }
+
+    // A step's picture, or a line that says it could not be taken.
+    bool step(bool taken, const char* file)
+    {
+        if (!taken) {
+            std::fprintf(stderr, "screenshots: step before %s failed\n", file);
+            return false;
+        }
+        return shot(file);
+    }
+
+    void close_popup(const QString& name)
+    {
+        QQuickItem* close = tour_.item(name + QStringLiteral("_close"));
+        if (close && close->isVisible()) {
+            tour_.click(close);
+            QTest::qWait(300);
+        }
+    }
+
+    Tour& tour_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output dir>\n", argv[0]);
+    const bool all = argc >= 3 && QByteArray(argv[2]) == "--all";
+    if (argc != 2 && !all) {
+        std::fprintf(stderr, "usage: %s <output dir> [--all [language codes...]]\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -428,6 +596,45 @@ int main(int argc, char** argv)
     thermiqa::register_qml_types();
 
     Tour tour(out);
+    if (all) {
+        // Every page in five languages at the default size and at 640 x 596,
+        // one folder each: <language>_<size>.
+        const struct
+        {
+            const char* language;
+            const char* code;
+        } languages[] = {
+            {"English", "en"}, {"Deutsch", "de"}, {"Русский", "ru"}, {"日本語", "ja"}, {"简体中文", "zh_CN"},
+        };
+        const QSize sizes[] = {QSize(), QSize(640, 596)};
+        bool ok = true;
+        // Codes after --all keep the walk to those languages.
+        QStringList only;
+        for (int i = 3; i < argc; ++i) {
+            only << QString::fromLatin1(argv[i]);
+        }
+        for (const auto& language : languages) {
+            if (!only.isEmpty() && !only.contains(QString::fromLatin1(language.code))) {
+                continue;
+            }
+            for (const QSize& size : sizes) {
+                const QString folder = QStringLiteral("%1_%2").arg(QString::fromLatin1(language.code),
+                    size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : QStringLiteral("default"));
+                tour.set_out(QDir(out).filePath(folder));
+                tour.set_window_size(size);
+                FullTour full(tour);
+                ok = tour.run(QString::fromUtf8(language.language), [&full] { return full.live(); }) && ok;
+                ok = tour.run(QString::fromUtf8(language.language), [&full] { return full.media(); }) && ok;
+                // The next run starts from the staged album again.
+                QDir album(QStringLiteral("album"));
+                for (const QString& file : album.entryList({QStringLiteral("Cap_*"), QStringLiteral("Rec_*")}, QDir::Files)) {
+                    album.remove(file);
+                }
+            }
+        }
+        QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+        return ok ? 0 : 1;
+    }
     bool ok = tour.run(QStringLiteral("English"), [&tour] { return live_tour(tour); });
     ok = tour.run(QStringLiteral("English"), [&tour] { return media_tour(tour); }) && ok;
     // The other scripts: the live picture with its shapes and the open panel.

@@ -34,7 +34,11 @@ TestCase {
             { tag: "tiny", w: 10, h: 10, limit: 1, size: [256, 192] },
             { tag: "height limits", w: 3000, h: 500, limit: 1, size: [512, 384] },
             { tag: "exact step", w: 356 + 256, h: 232 + 192, limit: 1, size: [512, 384] },
-            { tag: "just below a step", w: 356 + 255, h: 2000, limit: 1, size: [256, 192] },
+            { tag: "just below a step", w: 356 + 255, h: 2000, limit: 1, size: [384, 288] },
+            { tag: "just below a half step", w: 356 + 127, h: 2000, limit: 1, size: [256, 192] },
+            { tag: "a half step", w: 356 + 128, h: 232 + 96, limit: 1, size: [384, 288] },
+            { tag: "640 × 596 window", w: 570, h: 446, limit: 1, size: [384, 288] },
+            { tag: "just below the second step", w: 356 + 511, h: 2000, limit: 1, size: [512, 384] },
         ]
     }
 

@@ -1,0 +1,546 @@
+// What a person sees in the real main window, in several languages and
+// sizes: bars and buttons keep their whole texts, popup messages stay clear
+// of the popup's sides, dialogs leave with Escape or a click outside and can
+// be moved, the dual-light controls and the video player's bar keep off the
+// picture, and a video that ended holds its last picture.
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStyleHints>
+#include <QtTest>
+
+namespace {
+
+QRectF scene_rect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every text under `root` (itself included) that elides and does.
+QStringList truncated_texts(QQuickItem* root)
+{
+    QStringList cut;
+    if (!root || !root->isVisible()) {
+        return cut;
+    }
+    const QVariant truncated = root->property("truncated");
+    if (truncated.isValid() && truncated.toBool()) {
+        cut << root->property("text").toString();
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        cut << truncated_texts(child);
+    }
+    return cut;
+}
+
+// The first item under `root` with this text.
+QQuickItem* text_item(QQuickItem* root, const QString& text)
+{
+    if (!root) {
+        return nullptr;
+    }
+    if (root->property("text").toString() == text && root->inherits("QQuickText")) {
+        return root;
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* hit = text_item(child, text)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* first_of_type(QQuickItem* root, const char* type)
+{
+    if (!root) {
+        return nullptr;
+    }
+    if (root->inherits(type)) {
+        return root;
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* hit = first_of_type(child, type)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+QString why(const QRectF& inner, const QRectF& outer)
+{
+    QString text;
+    QDebug(&text) << inner << "outside" << outer;
+    return text;
+}
+
+} // namespace
+
+class TestE2eTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void curve_bar_keeps_its_title_and_shape_name_data();
+    void curve_bar_keeps_its_title_and_shape_name();
+    void narrow_window_keeps_the_source_names_and_a_larger_picture_data();
+    void narrow_window_keeps_the_source_names_and_a_larger_picture();
+    void menu_bar_titles_sit_with_the_source_buttons_data();
+    void menu_bar_titles_sit_with_the_source_buttons();
+    void popup_messages_keep_clear_of_the_sides_data();
+    void popup_messages_keep_clear_of_the_sides();
+    void dialogs_leave_with_escape_and_a_click_outside_data();
+    void dialogs_leave_with_escape_and_a_click_outside();
+    void settings_dialog_moves_and_stays_inside();
+    void dual_light_controls_keep_off_the_picture();
+    void video_keeps_off_its_bar_and_holds_its_last_picture();
+    void heat_map_buttons_keep_labels_below_icons_data();
+    void heat_map_buttons_keep_labels_below_icons();
+
+private:
+    void start(const QString& language);
+    QPoint at_pixel(double x, double y) const;
+    void draw_rect(double x1, double y1, double x2, double y2);
+    void pause_for_double_click() const;
+    // Opens the dialog of a row of dialogs_leave_..._data.
+    void open_dialog(const QString& dialog);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eTexts::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eTexts::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+}
+
+void TestE2eTexts::cleanup()
+{
+    program_.reset();
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+}
+
+void TestE2eTexts::start(const QString& language)
+{
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setValue(QStringLiteral("Lang/CurLanguage"), language);
+    }
+    QVERIFY(program_->start());
+}
+
+QPoint TestE2eTexts::at_pixel(double x, double y) const
+{
+    QQuickItem* overlay = program_->item(QStringLiteral("painter"));
+    const double sx = overlay->property("mask_scale_width").toDouble();
+    const double sy = overlay->property("mask_scale_height").toDouble();
+    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+}
+
+void TestE2eTexts::draw_rect(double x1, double y1, double x2, double y2)
+{
+    QObject* overlay = program_->object(QStringLiteral("painter"));
+    const int shapes = overlay->property("typeRecord").toList().size();
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("rect"), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QQuickWindow* window = program_->window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
+    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(window, at_pixel(x2, y2));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("typeRecord").toList().size(), shapes + 1, 15000);
+    // No tool again, so that later clicks on the picture draw nothing.
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("none"), 15000);
+}
+
+void TestE2eTexts::pause_for_double_click() const
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+}
+
+void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+}
+
+// With the alarm panel open at the default size, the curve bar shows its
+// whole title and the whole name of the shape plotted, number included.
+void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->select_camera());
+    draw_rect(165, 25, 215, 100);
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QQuickItem* combo = program_->item(QStringLiteral("curve_combo"));
+    QTRY_VERIFY_WITH_TIMEOUT(combo->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(combo->property("displayText").toString().endsWith(QLatin1Char('0')), 15000);
+    QVERIFY(program_->wait_for_frames());
+
+    QQuickItem* bar = program_->item(QStringLiteral("curve_bar"));
+    const QStringList cut = truncated_texts(bar);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    auto* field = combo->property("contentItem").value<QQuickItem*>();
+    QVERIFY(field);
+    QVERIFY2(field->implicitWidth() <= field->width() + 0.5,
+             qPrintable(QStringLiteral("%1 needs %2, has %3")
+                            .arg(combo->property("displayText").toString())
+                            .arg(field->implicitWidth())
+                            .arg(field->width())));
+    // The bar's buttons stay clear of the shape list.
+    QVERIFY2(scene_rect(combo).right() <= scene_rect(program_->item(QStringLiteral("curve_record"))).left(),
+             qPrintable(why(scene_rect(combo), scene_rect(program_->item(QStringLiteral("curve_record"))))));
+    // The legend is in the chart and whole.
+    QQuickItem* legend = program_->item(QStringLiteral("curve_legend"));
+    QVERIFY(legend->isVisible());
+    QVERIFY(truncated_texts(legend).isEmpty());
+    QVERIFY(scene_rect(program_->item(QStringLiteral("curve_chart"))).contains(scene_rect(legend)));
+}
+
+void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture_data()
+{
+    curve_bar_keeps_its_title_and_shape_name_data();
+}
+
+// In a 640 × 596 window the top bar's source buttons show their whole
+// names, and the live picture takes the room it has rather than the
+// smallest size.
+void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture()
+{
+    QFETCH(QString, language);
+    start(language);
+    program_->window()->resize(640, 596);
+    QTRY_COMPARE_WITH_TIMEOUT(program_->window()->width(), 640, 15000);
+    QVERIFY(program_->select_camera());
+    QVERIFY(program_->wait_for_frames());
+    for (const char* name : {"btn_connect_device", "btn_secondary_analysis", "btn_photo_album"}) {
+        QQuickItem* button = program_->item(QString::fromLatin1(name));
+        const QStringList cut = truncated_texts(button);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY2(scene_rect(button).right() <= 640.5, name);
+    }
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QQuickItem* holder = picture->parentItem();
+    QVERIFY2(holder->width() >= 384, qPrintable(QString::number(holder->width())));
+}
+
+void TestE2eTexts::menu_bar_titles_sit_with_the_source_buttons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("Japanese") << QStringLiteral("日本語");
+    QTest::newRow("Chinese") << QStringLiteral("简体中文");
+}
+
+// "File(F)" stands on the line of the source buttons beside it and inside
+// the bar, in scripts whose font is taller than the Latin one.
+void TestE2eTexts::menu_bar_titles_sit_with_the_source_buttons()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->wait_for_frames());
+    QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
+    QQuickItem* file_title = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(file_title);
+    QQuickItem* top = program_->item(QStringLiteral("top_menu"));
+    QVERIFY2(scene_rect(file_title).bottom() <= scene_rect(top).bottom() + 0.5,
+             qPrintable(why(scene_rect(file_title), scene_rect(top))));
+    auto* title_text = file_title->property("contentItem").value<QQuickItem*>();
+    auto* source_text = program_->item(QStringLiteral("btn_connect_device"))->property("contentItem").value<QQuickItem*>();
+    QVERIFY(title_text && source_text);
+    // The first lines' baselines: the text's top plus its first line's ascent.
+    const double title_base = scene_rect(title_text).top() + title_text->baselineOffset();
+    const double source_base = scene_rect(source_text).top() + source_text->baselineOffset();
+    QVERIFY2(qAbs(title_base - source_base) <= 2.5,
+             qPrintable(QStringLiteral("File(F) at %1, sources at %2").arg(title_base).arg(source_base)));
+}
+
+void TestE2eTexts::popup_messages_keep_clear_of_the_sides_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+    QTest::newRow("Japanese") << QStringLiteral("日本語");
+}
+
+// The close question and the delete-all question: the message keeps a margin
+// to the popup's sides and wraps into no more lines than it needs, and the
+// buttons stand inside the popup.
+void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
+{
+    QFETCH(QString, language);
+    start(language);
+    const struct
+    {
+        const char* popup;
+        const char* opener; // a button, or "" for the window's close
+    } popups[] = {{"close_popup", ""}, {"delete_popup", "tool_delete"}};
+    for (const auto& one : popups) {
+        const QString name = QString::fromLatin1(one.popup);
+        if (*one.opener) {
+            pause_for_double_click();
+            QVERIFY(program_->click(QString::fromLatin1(one.opener)));
+        } else {
+            program_->window()->close();
+        }
+        QObject* popup = program_->object(name);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+        QVERIFY(program_->wait_for_frames());
+        auto* background = popup->property("background").value<QQuickItem*>();
+        const QRectF outer = scene_rect(background);
+        auto* loader = popup->property("loader").value<QQuickItem*>();
+        auto* message = loader->property("item").value<QQuickItem*>();
+        QVERIFY(message);
+        // The glyphs' own box, not the item's.
+        const QRectF drawn = message->mapRectToScene(message->property("contentWidth").toDouble() > 0
+                ? QRectF((message->width() - message->property("contentWidth").toDouble()) / 2, 0,
+                         message->property("contentWidth").toDouble(), message->height())
+                : QRectF());
+        QVERIFY2(drawn.left() >= outer.left() + 10 && drawn.right() <= outer.right() - 10,
+                 qPrintable(name + QLatin1Char(' ') + why(drawn, outer)));
+        QCOMPARE(message->property("lineCount").toInt(), message->property("line_count").toInt());
+        for (const char* button : {"_confirm", "_cancel"}) {
+            QQuickItem* item = program_->item(name + QString::fromLatin1(button));
+            QVERIFY2(outer.contains(scene_rect(item)), qPrintable(name + QLatin1String(button) + QLatin1Char(' ')
+                                                                  + why(scene_rect(item), outer)));
+        }
+        QVERIFY(program_->click(name + QStringLiteral("_cancel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+    }
+}
+
+void TestE2eTexts::open_dialog(const QString& dialog)
+{
+    pause_for_double_click();
+    if (dialog == QLatin1String("env_settings_popup")) {
+        QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    } else if (dialog == QLatin1String("rotate_popup")) {
+        QVERIFY(program_->click(QStringLiteral("tool_mirror")));
+        QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("mirror_menu"))->property("opened").toBool(), 15000);
+        QVERIFY(program_->wait_for_frames());
+        QVERIFY(program_->click(QStringLiteral("menu_rotate")));
+    } else {
+        // A shape's own settings open with a right click on it.
+        QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, at_pixel(190, 60));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(dialog)->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+}
+
+void TestE2eTexts::dialogs_leave_with_escape_and_a_click_outside_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("settings") << QStringLiteral("env_settings_popup");
+    QTest::newRow("shape") << QStringLiteral("painter_settings_popup");
+    QTest::newRow("rotation") << QStringLiteral("rotate_popup");
+}
+
+void TestE2eTexts::dialogs_leave_with_escape_and_a_click_outside()
+{
+    QFETCH(QString, dialog);
+    start(QStringLiteral("English"));
+    QVERIFY(program_->select_camera());
+    if (dialog == QLatin1String("painter_settings_popup")) {
+        draw_rect(165, 25, 215, 100);
+    }
+    QObject* popup = program_->object(dialog);
+
+    open_dialog(dialog);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    program_->key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+
+    open_dialog(dialog);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // A press in the window's top left corner, outside every dialog.
+    pause_for_double_click();
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+}
+
+// The settings dialog opens off the middle of the picture, moves by its title
+// row and never leaves the window.
+void TestE2eTexts::settings_dialog_moves_and_stays_inside()
+{
+    start(QStringLiteral("English"));
+    QVERIFY(program_->select_camera());
+    open_dialog(QStringLiteral("env_settings_popup"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    auto* background = popup->property("background").value<QQuickItem*>();
+    const QRectF window(0, 0, program_->window()->width(), program_->window()->height());
+    QRectF before = scene_rect(background);
+    QVERIFY2(window.contains(before), qPrintable(why(before, window)));
+    const QPointF picture_centre = scene_rect(program_->item(QStringLiteral("display_img"))).center();
+    QVERIFY2(!before.contains(picture_centre), qPrintable(why(before, window)));
+
+    QQuickItem* title = program_->item(QStringLiteral("env_settings_popup_title_area"));
+    QVERIFY(title);
+    QQuickWindow* win = program_->window();
+    const QPoint from = program_->centre_of(title);
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(win, from + QPoint(-20 * step, -40 * step), 20);
+    }
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, from + QPoint(-100, -200), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(scene_rect(background).top() - (before.top() - 200)) <= 2, 15000);
+    QVERIFY(qAbs(scene_rect(background).left() - (before.left() - 100)) <= 2);
+
+    // Dragged far past the top left corner, it stops at the window's edge.
+    before = scene_rect(background);
+    const QPoint again = program_->centre_of(title);
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, again);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(win, again + QPoint(-400 * step, -400 * step), 20);
+    }
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, again + QPoint(-2000, -2000), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(scene_rect(background).topLeft().manhattanLength() <= 2, 15000);
+    QVERIFY(popup->property("visible").toBool());
+}
+
+// The dual-light controls hang below the offline bar: the picture is laid
+// out below them, not under them.
+void TestE2eTexts::dual_light_controls_keep_off_the_picture()
+{
+    start(QStringLiteral("English"));
+    QVERIFY2(QFile::exists(QStringLiteral("album/dual_0210_150cm.jpg")), "the staged dual-light sample");
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
+                                 && tile->isVisible(),
+                             15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QQuickItem* dual = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible()
+                                 && dual->isEnabled(),
+                             15000);
+    pause_for_double_click();
+    QVERIFY(program_->click(dual));
+    QQuickItem* panel = program_->item(QStringLiteral("dual_panel"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 15000);
+    QVERIFY(program_->wait_for_frames(4));
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"))->parentItem();
+    QVERIFY2(scene_rect(picture).top() >= scene_rect(panel).bottom() - 0.5,
+             qPrintable(why(scene_rect(picture), scene_rect(panel))));
+}
+
+// A recording played to its end: the picture stays above the control bar
+// while it plays, and its last picture stays when it ends.
+void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
+{
+    start(QStringLiteral("English"));
+    QVERIFY(program_->select_camera());
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QQuickItem* time_text = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((time_text = program_->item(QStringLiteral("record_time_text"))) && time_text->isVisible(),
+                             15000);
+    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:02"), 15000);
+    QVERIFY(program_->click(QStringLiteral("item_record_btn")));
+    QStringList videos;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(videos = QDir(QStringLiteral("album")).entryList({QStringLiteral("Rec_*.mp4")}, QDir::Files)).isEmpty(), 20000);
+
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + videos.first())) != nullptr
+                                 && tile->isVisible(),
+                             15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QObject* player = program_->object(QStringLiteral("video_mPlayer"));
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 300, 15000);
+
+    QQuickItem* output = program_->item(QStringLiteral("video_output"));
+    QQuickItem* bar = program_->item(QStringLiteral("video_control_bar"));
+    // The picture as drawn: the output's content rectangle, scaled.
+    const QRectF content = output->property("contentRect").toRectF();
+    const QRectF drawn = output->mapRectToScene(content);
+    QVERIFY2(drawn.bottom() <= scene_rect(bar).top() + 0.5, qPrintable(why(drawn, scene_rect(bar))));
+
+    enum { StoppedState = 0 };
+    QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(StoppedState), 20000);
+    QVERIFY(program_->wait_for_frames(4));
+    const QImage shown = program_->grab().copy(drawn.toRect().adjusted(4, 4, -4, -4));
+    QVERIFY2(thermiqa_test::coloured_share(shown) > 0.5, qPrintable(QString::number(thermiqa_test::coloured_share(shown))));
+}
+
+void TestE2eTexts::heat_map_buttons_keep_labels_below_icons_data()
+{
+    curve_bar_keeps_its_title_and_shape_name_data();
+}
+
+// The heat map's side buttons: each label whole, below its picture.
+void TestE2eTexts::heat_map_buttons_keep_labels_below_icons()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->select_camera());
+    QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+    QQuickItem* page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((page = program_->item(QStringLiteral("hotmap_page"))) && page->isVisible(), 15000);
+    QVERIFY(QTest::qWaitForWindowExposed(page->window(), 15000));
+    for (int index = 0;; ++index) {
+        QQuickItem* button = thermiqa_test::find_item(page, QStringLiteral("hotmap_button_%1").arg(index));
+        if (!button) {
+            QVERIFY(index > 3);
+            break;
+        }
+        const QString text = button->property("img_txt").toString();
+        QQuickItem* label = text_item(button, text);
+        QQuickItem* icon = first_of_type(button, "QQuickImage");
+        QVERIFY2(label && icon, qPrintable(text));
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+        QVERIFY2(scene_rect(label).top() >= scene_rect(icon).bottom() - 0.5,
+                 qPrintable(text + QLatin1Char(' ') + why(scene_rect(label), scene_rect(icon))));
+        QVERIFY2(scene_rect(button).contains(scene_rect(label)), qPrintable(text));
+    }
+    QQuickItem* close = program_->item(QStringLiteral("basic_window_close"));
+    if (close && close->isVisible()) {
+        QTest::mouseClick(close->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(close));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // As the program starts: high-DPI scaling with the screen's own,
+    // unrounded factor.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    TestE2eTexts suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+#include "tst_e2e_texts.moc"
