@@ -486,6 +486,8 @@ Window {
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
         Component.onCompleted: main_window.keep_geometry()
+        // A resize whose notice has not come yet is kept too.
+        Component.onDestruction: main_window.store_geometry()
     }
 
     TopMenu {
