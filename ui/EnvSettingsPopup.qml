@@ -24,8 +24,8 @@ BasicPopup {
     property real ref_celsius: 25
     readonly property real atmos: Units.fromCelsius(temp_unit, atmos_celsius)
     readonly property real ref: Units.fromCelsius(temp_unit, ref_celsius)
-    // The stored values have been read; until then a unit change only says
-    // which unit they were stored in.
+    // The stored values have been read; until then a unit change stores
+    // nothing, since the file still holds them in the unit they were left in.
     property bool restored: false
     // Defaults and what each slider takes; the temperatures in ℃.
     readonly property var defaults: ({ "sharpness": 128, "contrast": 128, "dist": 0.25, "ems": 95, "hum": 45,
@@ -129,7 +129,6 @@ BasicPopup {
     // handle that does not drag it off keeps the value, so the press does
     // not round it to the pixel under the pointer.
     component EnvSlider: BasicSlider {
-        id: env_slider
         property real shown: 0
         property bool holding: false
         signal picked(real value)
@@ -137,7 +136,7 @@ BasicPopup {
         // has when the value arrives, so the value is set again once the
         // range has followed a unit change.
         function shownInRange() {
-            var range = [from, to]
+            var range = [from, to] // read so that a change of either sets the value again
             return shown
         }
         value: shownInRange()
