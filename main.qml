@@ -6,6 +6,7 @@ import ui_interation_type 1.0
 import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
 import "qrc:/ui/filekind.js" as FileKind
+import "qrc:/ui/windowgeometry.js" as WindowGeometry
 
 // The main window: lays out every page, switches the centre between the
 // camera, an opened picture, a video and the album, and turns the core's
@@ -417,8 +418,16 @@ Window {
     }
 
     objectName: "main_window"
-    width: 1020
-    height: 820
+    // The geometry the settings file holds, brought onto a screen; the
+    // window opens with it and the bindings end once it is shown.
+    readonly property var start_geometry: WindowGeometry.fit(
+        { "x": window_settings.x, "y": window_settings.y, "width": window_settings.width, "height": window_settings.height },
+        Qt.application.screens, { "width": minimumWidth, "height": minimumHeight }, { "width": 1020, "height": 820 })
+    property bool geometry_kept: false
+    x: start_geometry.x
+    y: start_geometry.y
+    width: start_geometry.width
+    height: start_geometry.height
     minimumWidth: 546
     minimumHeight: 572
     color: "#282828"
@@ -430,6 +439,28 @@ Window {
         display_area.painter.tempUnitChange(last_temp_unit, temp_unit)
         display_area.pseudocolorbar.tempUnitChange(last_temp_unit, temp_unit)
     }
+
+    // From here on the geometry is the user's, and the file keeps it.
+    function keep_geometry() {
+        main_window.x = main_window.x
+        main_window.y = main_window.y
+        main_window.width = main_window.width
+        main_window.height = main_window.height
+        geometry_kept = true
+        store_geometry()
+    }
+    function store_geometry() {
+        if (!geometry_kept)
+            return
+        window_settings.x = main_window.x
+        window_settings.y = main_window.y
+        window_settings.width = main_window.width
+        window_settings.height = main_window.height
+    }
+    onXChanged: store_geometry()
+    onYChanged: store_geometry()
+    onWidthChanged: store_geometry()
+    onHeightChanged: store_geometry()
 
     onClosing: {
         close.accepted = false
@@ -444,15 +475,20 @@ Window {
     Settings {
         id: window_settings
         fileName: "./ui_settings.ini"
-        property alias x: main_window.x
-        property alias y: main_window.y
-        property alias width: main_window.width
-        property alias height: main_window.height
+        // The window's geometry as last kept; read once, through
+        // start_geometry, before the window shows.
+        property var x
+        property var y
+        property var width
+        property var height
         property alias display_mirror: display_area.disp_x_scale
         property alias display_flip: display_area.disp_y_scale
         property alias album_path: photo_album.albumPath
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
+        Component.onCompleted: main_window.keep_geometry()
+        // A resize whose notice has not come yet is kept too.
+        Component.onDestruction: main_window.store_geometry()
     }
 
     TopMenu {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "measure.js" as Measure
+import "units.js" as Units
 
 // Settings dialog of the left tool bar: sharpness, contrast, the global
 // environment and the temperature unit. Every change applies at once; the
@@ -13,25 +14,36 @@ BasicPopup {
     moved: Qt.point(0, 100000)
 
     property string temp_unit: "℃"
-    property string shown_unit: "℃"
     property var settings: null
     property real sharpness: 128
     property real contrast: 128
     property real dist: 0.25
     property real ems: 95
     property real hum: 45
-    property real atmos: 25
-    property real ref: 25
-    // The stored values have been read; until then a unit change only says
-    // which unit they were stored in.
+    // The two temperatures are held in ℃ at full precision; the sliders and
+    // texts show them in the display unit, so a unit change never rounds
+    // them.
+    property real atmos_celsius: 25
+    property real ref_celsius: 25
+    readonly property real atmos: Units.fromCelsius(temp_unit, atmos_celsius)
+    readonly property real ref: Units.fromCelsius(temp_unit, ref_celsius)
+    // The stored values have been read; until then a unit change stores
+    // nothing, since the file still holds them in the unit they were left in.
     property bool restored: false
+    // Defaults and what each slider takes; the temperatures in ℃.
     readonly property var defaults: ({ "sharpness": 128, "contrast": 128, "dist": 0.25, "ems": 95, "hum": 45,
                                        "atmos": 25, "ref": 25 })
+    readonly property var limits: ({ "sharpness": [0, 255], "contrast": [0, 255], "dist": [0.25, 5], "ems": [1, 100],
+                                     "hum": [0, 100], "atmos": [-10, 55], "ref": [-20, 550] })
     readonly property var setting_keys: ({ "sharpness": "sharpness_value", "contrast": "contrast_value",
                                            "dist": "dist_value", "ems": "ems_value", "hum": "hum_value",
                                            "atmos": "atmos_temp_value", "ref": "ref_temp_value" })
-    readonly property var atmos_range: ({ "℃": [-10, 55], "℉": [14, 131], "K": [263, 328] })[temp_unit]
-    readonly property var ref_range: ({ "℃": [-20, 550], "℉": [-6, 1022], "K": [253, 823] })[temp_unit]
+    // The temperature sliders' ranges in the display unit: the same
+    // temperatures in every unit.
+    readonly property var atmos_range: [Units.fromCelsius(temp_unit, limits.atmos[0]),
+                                        Units.fromCelsius(temp_unit, limits.atmos[1])]
+    readonly property var ref_range: [Units.fromCelsius(temp_unit, limits.ref[0]),
+                                      Units.fromCelsius(temp_unit, limits.ref[1])]
 
     // Room for the labels beside the sliders and values in the window: in a
     // narrow window long labels wrap instead of pushing the popup off it.
@@ -39,16 +51,29 @@ BasicPopup {
 
     signal sig_sharpness(real value)
     signal sig_contrast(real value)
-    // entry: index of the environment list (0 distance ... 4 reflected).
+    // entry: index of the environment list (0 distance ... 4 reflected);
+    // the temperatures in ℃.
     signal sig_env(int entry, real value)
     signal sig_unit(string unit)
 
-    // A slider moved by the user (or a restored value that differs from the
-    // default): store it and pass it on.
-    function change(key, value) {
-        popup[key] = value
+    function isTemperature(key) {
+        return key === "atmos" || key === "ref"
+    }
+
+    // The value of key as held: temperatures in ℃.
+    function held(key) {
+        return isTemperature(key) ? popup[key + "_celsius"] : popup[key]
+    }
+
+    // Holds value (temperatures in ℃), stores it in the shown unit and
+    // passes it on.
+    function apply(key, value) {
+        if (isTemperature(key))
+            popup[key + "_celsius"] = value
+        else
+            popup[key] = value
         if (settings)
-            settings[setting_keys[key]] = value
+            settings[setting_keys[key]] = isTemperature(key) ? Units.fromCelsius(temp_unit, value) : value
         if (key === "sharpness")
             sig_sharpness(value)
         else if (key === "contrast")
@@ -57,34 +82,77 @@ BasicPopup {
             sig_env(["dist", "ems", "hum", "atmos", "ref"].indexOf(key), value)
     }
 
+    // A slider moved by the user, value as the slider shows it: a
+    // temperature is taken to a tenth of a degree in the shown unit.
+    function change(key, value) {
+        var v = Number(value)
+        apply(key, isTemperature(key) ? Measure.toCelsius(temp_unit, Measure.round1(v)) : v)
+    }
+
     // The stored temperatures are in the unit the window was left in, which
-    // is the shown unit by now; the defaults are compared in that unit too.
+    // is the shown unit by now. A stored value that is no number its slider
+    // takes gives way to the default, in the file too; the others that
+    // differ from the defaults are passed on.
     function restore() {
         restored = true
         if (!settings)
             return
         for (var key in defaults) {
-            var stored = settings.value(setting_keys[key])
-            var v = Number(stored)
-            if (stored === undefined || isNaN(v))
+            var name = setting_keys[key]
+            var stored = settings.value(name)
+            if (stored === undefined)
                 continue
-            if (v !== popup[key])
-                change(key, v)
+            var v = String(stored).trim() === "" ? NaN : Number(stored)
+            if (isTemperature(key))
+                v = Math.round(Measure.toCelsius(temp_unit, v) * 1e9) / 1e9
+            var lim = limits[key]
+            if (!isFinite(v) || v < lim[0] - 1e-6 || v > lim[1] + 1e-6) {
+                console.warn("settings: \"" + name + "\" = \"" + stored + "\" is no value of its slider ("
+                             + (isTemperature(key) ? lim[0] + " to " + lim[1] + " ℃" : lim[0] + " to " + lim[1])
+                             + "), the default is used")
+                apply(key, defaults[key])
+                continue
+            }
+            v = Measure.clamp(v, lim[0], lim[1])
+            if (v !== held(key))
+                apply(key, v)
         }
     }
 
-    // The shown unit changed: the two temperature sliders keep the same
-    // temperature in the new unit, so nothing needs to be sent.
+    // The shown unit changed: the temperatures stay as held; the file keeps
+    // them in the new unit.
     function unitChanged(unit) {
-        var last = shown_unit
-        shown_unit = unit
-        if (last === unit)
-            return
-        atmos = Measure.round1(Measure.convert(last, unit, atmos))
-        ref = Measure.round1(Measure.convert(last, unit, ref))
         if (settings && restored) {
-            settings.atmos_temp_value = atmos
-            settings.ref_temp_value = ref
+            settings.atmos_temp_value = Units.fromCelsius(unit, atmos_celsius)
+            settings.ref_temp_value = Units.fromCelsius(unit, ref_celsius)
+        }
+    }
+
+    // A slider of this dialog. Its handle stands for `shown`; a press on the
+    // handle that does not drag it off keeps the value, so the press does
+    // not round it to the pixel under the pointer.
+    component EnvSlider: BasicSlider {
+        property real shown: 0
+        property bool holding: false
+        signal picked(real value)
+        // The range is read too: the slider clamps a value to the range it
+        // has when the value arrives, so the value is set again once the
+        // range has followed a unit change.
+        function shownInRange() {
+            var range = [from, to] // read so that a change of either sets the value again
+            return shown
+        }
+        value: shownInRange()
+        onPressedChanged: holding = pressed
+        onMoved: {
+            var travel = Math.max(1, availableWidth - handle.width)
+            var slop = Math.abs(to - from) * (handle.width / 2) / travel
+            if (holding && Math.abs(value - shown) <= slop) {
+                value = Qt.binding(shownInRange)
+                return
+            }
+            holding = false
+            picked(value)
         }
     }
 
@@ -108,65 +176,65 @@ BasicPopup {
             verticalItemAlignment: Grid.AlignVCenter
 
             RowLabel { text: qsTr("Sharpness:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "sharpness_slider"
                 from: 0; to: 255; stepSize: 1
-                value: popup.sharpness
-                onMoved: popup.change("sharpness", value)
+                shown: popup.sharpness
+                onPicked: popup.change("sharpness", value)
             }
             Text { text: Math.round(popup.sharpness); color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Contrast:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "contrast_slider"
                 from: 0; to: 255; stepSize: 1
-                value: popup.contrast
-                onMoved: popup.change("contrast", value)
+                shown: popup.contrast
+                onPicked: popup.change("contrast", value)
             }
             Text { text: Math.round(popup.contrast); color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Distance(m):") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "dist_slider"
                 from: 0.25; to: 5; stepSize: 0.01
-                value: popup.dist
-                onMoved: popup.change("dist", value)
+                shown: popup.dist
+                onPicked: popup.change("dist", value)
             }
             Text { text: popup.dist.toFixed(2); color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Emissivity:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "ems_slider"
                 from: 1; to: 100; stepSize: 1
-                value: popup.ems
-                onMoved: popup.change("ems", value)
+                shown: popup.ems
+                onPicked: popup.change("ems", value)
             }
             Text { text: Math.round(popup.ems) + "%"; color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Humidity:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "hum_slider"
                 from: 0; to: 100; stepSize: 1
-                value: popup.hum
-                onMoved: popup.change("hum", value)
+                shown: popup.hum
+                onPicked: popup.change("hum", value)
             }
             Text { text: Math.round(popup.hum) + "%"; color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Atmospheric temperature:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "atmos_slider"
                 from: popup.atmos_range[0]; to: popup.atmos_range[1]; stepSize: 0.1
-                value: popup.atmos
-                onMoved: popup.change("atmos", value)
+                shown: popup.atmos
+                onPicked: popup.change("atmos", value)
             }
             Text { text: popup.atmos.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Reflection temperature:") }
-            BasicSlider {
+            EnvSlider {
                 objectName: "ref_slider"
                 from: popup.ref_range[0]; to: popup.ref_range[1]; stepSize: 0.1
-                value: popup.ref
-                onMoved: popup.change("ref", value)
+                shown: popup.ref
+                onPicked: popup.change("ref", value)
             }
             Text { text: popup.ref.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
 

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
 import ui_interation_type 1.0
-import "measure.js" as Measure
 
 // Left tool bar: measuring tools, palette and colour-bar menus, zoom and
 // mirror/flip/rotate menus, the 3-D heat map and the settings dialog with
@@ -93,8 +92,9 @@ Rectangle {
         sig_toast(isothermal ? qsTr("Isothermal Mode") : qsTr("Stretch Mode"), 2000)
     }
 
-    // One environment slider changed: rebuild the record (temperatures in
-    // ℃), have the overlay resend its shapes' records and tell the core.
+    // One environment slider changed (a temperature comes in ℃): rebuild
+    // the record, have the overlay resend its shapes' records and tell the
+    // core.
     function envChanged(entry, sliderValue) {
         var env = global_env_params.slice()
         if (entry === 0)
@@ -102,7 +102,7 @@ Rectangle {
         else if (entry === 1 || entry === 2)
             env[entry] = Math.round(sliderValue) / 100
         else
-            env[entry] = Measure.toCelsius(temp_unit, Number(Number(sliderValue).toFixed(1)))
+            env[entry] = Number(sliderValue)
         global_env_params = env
         sendEnv()
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "measure.js" as Measure
+import "units.js" as Units
 
 // Colour-bar slider beside the picture: the palette as a vertical bar with
 // two handles that set the span of the colour-bar stretch or of the
@@ -18,6 +19,10 @@ Item {
     property bool pseudo_mode: false
     property string temp_unit: "℃"
     property bool locked: true
+    // What the manual limits take: -10 to 550 ℃ in the unit shown, with room
+    // for the tenth the inputs show.
+    readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.05,
+                                        Units.fromCelsius(temp_unit, 550) + 0.05]
 
     width: 50
     visible: false
@@ -223,7 +228,7 @@ Item {
                     id: high_input
                     objectName: "color_bar_high_input"
                     text: bar.high_temp.toFixed(1)
-                    validator: DoubleValidator { bottom: -10; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
                 Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
@@ -231,7 +236,7 @@ Item {
                     id: low_input
                     objectName: "color_bar_low_input"
                     text: bar.low_temp.toFixed(1)
-                    validator: DoubleValidator { bottom: -10; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
             }

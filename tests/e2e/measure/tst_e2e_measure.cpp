@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,6 +43,10 @@ private slots:
     void environment_survives_a_restart_data();
     void environment_survives_a_restart();
     void humidity_shown_is_used_from_the_start();
+    void temperature_sliders_follow_the_unit_data();
+    void temperature_sliders_follow_the_unit();
+    void stored_environment_is_checked_data();
+    void stored_environment_is_checked();
 
 private:
     // Opens the tool bar's menu behind `button` and clicks its `entry`.
@@ -154,6 +159,25 @@ QList<double> TestE2eMeasure::result(int kind, int index) const
 }
 
 namespace {
+
+// A temperature in ℃ in the display unit.
+double in_unit(const QString& unit, double celsius)
+{
+    return unit == QStringLiteral("℉") ? celsius * 1.8 + 32 : unit == QStringLiteral("K") ? celsius + 273.15 : celsius;
+}
+
+// Warnings given while a test looks (the previous handler still prints
+// every message).
+QStringList g_warnings;
+QtMessageHandler g_previous_handler = nullptr;
+
+void record_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        g_warnings << text;
+    }
+    g_previous_handler(type, context, text);
+}
 
 template <typename Pick>
 int count_pixels(const QImage& image, const QRect& area, Pick pick)
@@ -513,6 +537,167 @@ void TestE2eMeasure::humidity_shown_is_used_from_the_start()
     };
     QTRY_VERIFY_WITH_TIMEOUT(record().size() >= 5, 15000);
     QCOMPARE(record().at(4).toDouble(), shown); // [kind, index, distance, emissivity, humidity, ...]
+}
+
+// The dialog's temperature sliders through unit changes: in every unit each
+// handle stands where its value lies on the slider's range, a press on the
+// handle keeps the value, and round trips leave the temperatures, the file
+// and what the core gets after a restart as they were.
+void TestE2eMeasure::temperature_sliders_follow_the_unit_data()
+{
+    QTest::addColumn<double>("atmos_share"); // where the slider is clicked first; none when negative
+    QTest::addColumn<double>("ref_share");
+    QTest::addColumn<QStringList>("walk"); // the unit radios in turn
+    QTest::newRow("defaults, C F K C") << -1.0 << -1.0 << QStringList {"unit_1", "unit_2", "unit_0"};
+    QTest::newRow("defaults, C K C K C") << -1.0 << -1.0 << QStringList {"unit_2", "unit_0", "unit_2", "unit_0"};
+    QTest::newRow("moved, C K F C") << 0.8 << 0.3 << QStringList {"unit_2", "unit_1", "unit_0"};
+}
+
+void TestE2eMeasure::temperature_sliders_follow_the_unit()
+{
+    QFETCH(double, atmos_share);
+    QFETCH(double, ref_share);
+    QFETCH(QStringList, walk);
+    const QMap<QString, QString> units {{"unit_0", "℃"}, {"unit_1", "℉"}, {"unit_2", "K"}};
+    struct Slider {
+        const char* name;
+        const char* shown; // the dialog's value in the unit shown
+        double low; // range in ℃
+        double high;
+        float temperature_namespace::env_param_t::*core;
+    };
+    const Slider sliders[] = {{"atmos_slider", "atmos", -10, 55, &temperature_namespace::env_param_t::ta},
+                              {"ref_slider", "ref", -20, 550, &temperature_namespace::env_param_t::tu}};
+    const auto core = [this] {
+        temperature_namespace::env_param_t env {};
+        program_->hub().temperature().get_env_params(&env);
+        return env;
+    };
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    open_settings();
+    if (atmos_share >= 0) {
+        click_slider(QStringLiteral("atmos_slider"), atmos_share);
+        click_slider(QStringLiteral("ref_slider"), ref_share);
+    }
+    // What the core got, in ℃ as the dialog shows it now.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(core().ta - popup->property("atmos").toDouble()) < 1e-4
+                                 && qAbs(core().tu - popup->property("ref").toDouble()) < 1e-4,
+                             15000);
+    const float held[] = {core().ta, core().tu};
+    if (atmos_share >= 0) {
+        QVERIFY2(qAbs(held[0] - 25) > 5 && qAbs(held[1] - 25) > 5,
+                 qPrintable(QStringLiteral("%1 %2").arg(held[0]).arg(held[1])));
+    }
+
+    for (const QString& radio : walk) {
+        const QString unit = units.value(radio);
+        pick_unit(radio, unit);
+        QTest::qWait(100); // the dialog is drawn in the new unit
+        for (int i = 0; i < 2; ++i) {
+            const Slider& s = sliders[i];
+            const QString step = unit + QLatin1Char(' ') + QLatin1String(s.name);
+            const double value = in_unit(unit, held[i]);
+            QVERIFY2(qAbs(popup->property(s.shown).toDouble() - value) < 1e-4,
+                     qPrintable(step + QStringLiteral(" shows %1").arg(popup->property(s.shown).toDouble())));
+            QQuickItem* slider = program_->item(QString::fromLatin1(s.name));
+            QVERIFY(slider);
+            const double from = slider->property("from").toDouble();
+            const double to = slider->property("to").toDouble();
+            QVERIFY2(qAbs(from - in_unit(unit, s.low)) < 1e-9 && qAbs(to - in_unit(unit, s.high)) < 1e-9,
+                     qPrintable(step + QStringLiteral(" range %1 to %2").arg(from).arg(to)));
+            // The handle stands where the value lies on the range.
+            const double share = (value - from) / (to - from);
+            QVERIFY2(qAbs(slider->property("position").toDouble() - share) < 1e-5,
+                     qPrintable(step + QStringLiteral(" at %1, value at %2")
+                                           .arg(slider->property("position").toDouble()).arg(share)));
+            QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
+            QVERIFY(handle);
+            const double travel = slider->property("availableWidth").toDouble() - handle->width();
+            QVERIFY2(qAbs(handle->x() - slider->property("leftPadding").toDouble() - share * travel) < 0.5,
+                     qPrintable(step + QStringLiteral(" handle at %1").arg(handle->x())));
+            // A press where the handle is drawn keeps the value.
+            const QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+            QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWait(50);
+            QCOMPARE(core().*s.core, held[i]);
+            QVERIFY2(qAbs(popup->property(s.shown).toDouble() - value) < 1e-4,
+                     qPrintable(step + QStringLiteral(" pressed, shows %1").arg(popup->property(s.shown).toDouble())));
+        }
+    }
+    close_settings();
+
+    program_.reset(); // the window's settings are written as it closes
+    {
+        QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        QVERIFY2(qAbs(file.value(QStringLiteral("atmos_temp_value")).toDouble() - held[0]) < 1e-4,
+                 qPrintable(file.value(QStringLiteral("atmos_temp_value")).toString()));
+        QVERIFY2(qAbs(file.value(QStringLiteral("ref_temp_value")).toDouble() - held[1]) < 1e-4,
+                 qPrintable(file.value(QStringLiteral("ref_temp_value")).toString()));
+    }
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QCOMPARE(core().ta, held[0]);
+    QCOMPARE(core().tu, held[1]);
+}
+
+// Stored environment values that no slider takes give way to the defaults,
+// each with a warning: the core, the dialog and the file get the defaults,
+// and the dialog opens without errors.
+void TestE2eMeasure::stored_environment_is_checked_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("stored"); // distance, emissivity, humidity, atmospheric, reflected
+    QTest::newRow("out of range and huge") << QStringLiteral("℃")
+                                           << QStringList {"-1", "100000", "-45", "1e308", "inf"};
+    QTest::newRow("no numbers") << QStringLiteral("℃") << QStringList {"nan", "abc", "", "-inf", "25,5"};
+    QTest::newRow("kelvin values in the range of degrees")
+        << QStringLiteral("K") << QStringList {"5.01", "0", "101", "25", "1000"};
+}
+
+void TestE2eMeasure::stored_environment_is_checked()
+{
+    QFETCH(QString, unit);
+    QFETCH(QStringList, stored);
+    const QStringList keys {"dist_value", "ems_value", "hum_value", "atmos_temp_value", "ref_temp_value"};
+    program_.reset();
+    {
+        QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("temp_unit_value"), unit);
+        for (int i = 0; i < keys.size(); ++i) {
+            file.setValue(keys.at(i), stored.at(i));
+        }
+    }
+    g_warnings.clear();
+    g_previous_handler = qInstallMessageHandler(record_warnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(g_previous_handler); });
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    temperature_namespace::env_param_t env {};
+    program_->hub().temperature().get_env_params(&env);
+    QCOMPARE(env.dist, 0.25f);
+    QCOMPARE(env.ems, 0.95f);
+    QCOMPARE(env.hum, 0.45f);
+    QCOMPARE(env.ta, 25.0f);
+    QCOMPARE(env.tu, 25.0f);
+    for (const QString& key : keys) {
+        QVERIFY2(!g_warnings.filter(QLatin1Char('"') + key + QLatin1Char('"')).isEmpty(), qPrintable(key));
+    }
+    g_warnings.clear();
+    open_settings();
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QCOMPARE(popup->property("atmos").toDouble(), in_unit(unit, 25));
+    QVERIFY2(g_warnings.filter(QStringLiteral("Error")).isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    close_settings();
+    program_.reset();
+
+    QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+    const QList<double> defaults {0.25, 95, 45, in_unit(unit, 25), in_unit(unit, 25)};
+    for (int i = 0; i < keys.size(); ++i) {
+        bool ok = false;
+        const double kept = file.value(keys.at(i)).toString().toDouble(&ok);
+        QVERIFY2(ok && qAbs(kept - defaults.at(i)) < 1e-9, qPrintable(keys.at(i) + QLatin1Char(' ')
+                                                                     + file.value(keys.at(i)).toString()));
+    }
 }
 
 QTEST_MAIN(TestE2eMeasure)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QProcess>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -138,6 +140,8 @@ private slots:
     void source_highlight_follows_the_page_data();
     void source_highlight_follows_the_page();
     void user_manual_tells_the_live_readings();
+    void stored_geometry_opens_on_a_screen_data();
+    void stored_geometry_opens_on_a_screen();
 
 private:
     // The file dialog the window shows now, once it is up.
@@ -775,6 +779,78 @@ void TestE2eWindow::user_manual_tells_the_live_readings()
     QVERIFY2(text.contains(QStringLiteral("refreshed about ") + rate + QStringLiteral(" times a second")),
         qPrintable(rate + QLatin1Char(' ') + text));
     QVERIFY2(!text.contains(QStringLiteral("several times a second")), qPrintable(text));
+}
+
+namespace {
+
+bool on_a_screen(const QRect& rect)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->geometry().contains(rect)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString text_of(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+// Whatever geometry the settings file holds, the window opens on a screen,
+// at least at its smallest size, and keeps no other geometry in the file. A
+// geometry that fits stays as it was.
+void TestE2eWindow::stored_geometry_opens_on_a_screen_data()
+{
+    QTest::addColumn<QVariantList>("stored"); // x, y, width, height as the file holds them
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("far off, negative and huge")
+        << QVariantList {qint64(-2147483648LL), 2147483647, -5, 99999999} << false;
+    QTest::newRow("beyond the right and bottom edges") << QVariantList {5000, 3000, 100000, 10} << false;
+    QTest::newRow("not numbers") << QVariantList {"inf", "nan", "abc", ""} << false;
+    QTest::newRow("a geometry that fits") << QVariantList {100, 80, 800, 600} << true;
+}
+
+void TestE2eWindow::stored_geometry_opens_on_a_screen()
+{
+    QFETCH(QVariantList, stored);
+    QFETCH(bool, kept);
+    const QStringList keys {"x", "y", "width", "height"};
+    {
+        QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        for (int i = 0; i < keys.size(); ++i) {
+            file.setValue(keys.at(i), stored.at(i));
+        }
+    }
+    QVERIFY(program_->start());
+    QQuickWindow* window = program_->window();
+    const QRect opened = window->geometry();
+    QVERIFY2(on_a_screen(opened), qPrintable(text_of(opened)));
+    QVERIFY2(opened.width() >= window->minimumWidth() && opened.height() >= window->minimumHeight(),
+             qPrintable(text_of(opened)));
+    if (kept) {
+        QCOMPARE(opened, QRect(stored.at(0).toInt(), stored.at(1).toInt(), stored.at(2).toInt(), stored.at(3).toInt()));
+    }
+    const QSize smallest = window->minimumSize();
+    program_->stop(); // the window's settings are written as it closes
+
+    QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+    bool numbers = true;
+    QList<int> values;
+    for (const QString& key : keys) {
+        bool ok = false;
+        values << file.value(key).toString().toInt(&ok);
+        numbers = numbers && ok;
+    }
+    QVERIFY2(numbers, qPrintable(file.value(QStringLiteral("x")).toString()));
+    const QRect written(values.at(0), values.at(1), values.at(2), values.at(3));
+    QVERIFY2(on_a_screen(written) && written.width() >= smallest.width() && written.height() >= smallest.height(),
+             qPrintable(text_of(written)));
+    QCOMPARE(written, opened);
 }
 
 int main(int argc, char** argv)

@@ -228,6 +228,42 @@ Item {
             color_bar.locked = true
         }
 
+        // The manual limits are taken in the unit shown: -10 to 550 ℃ there,
+        // and the core gets them in ℃.
+        function test_edit_dialog_takes_the_unit_shown_data() {
+            return [
+                { tag: "600 ℉", unit: "℉", high: "600", low: "32", ok: true, celsius: 315.5556 },
+                { tag: "1030 ℉", unit: "℉", high: "1030", low: "32", ok: false },
+                { tag: "800 K", unit: "K", high: "800", low: "273.2", ok: true, celsius: 526.85 },
+                { tag: "low 250 K", unit: "K", high: "300", low: "250", ok: false },
+                { tag: "550 ℃", unit: "℃", high: "550", low: "0", ok: true, celsius: 550 },
+                { tag: "600 ℃", unit: "℃", high: "600", low: "0", ok: false }
+            ]
+        }
+        function test_edit_dialog_takes_the_unit_shown(d) {
+            left_menu.temp_unit = d.unit
+            color_bar.locked = false
+            findChild(root, "color_bar_edit").clicked()
+            var popup = findChild(root, "color_bar_edit_popup")
+            tryCompare(popup, "opened", true, 15000)
+            verify(quick_test.wait_for_frames(popup.contentItem)) // laid out in the frame after it opens
+            findChild(popup.contentItem, "color_bar_high_input").text = d.high
+            findChild(popup.contentItem, "color_bar_low_input").text = d.low
+            compare(popup.btn_confirm.enabled, d.ok)
+            if (d.ok) {
+                ui_interation.clear()
+                mouseClick(popup.btn_confirm)
+                var m = messages()
+                compare(m.length, 1)
+                fuzzyCompare(m[0][1][1], d.celsius, 1e-3)
+            } else {
+                mouseClick(popup.btn_cancle)
+            }
+            tryCompare(popup, "visible", false, 15000)
+            color_bar.locked = true
+            left_menu.temp_unit = "℃"
+        }
+
         function test_delete_all_after_confirmation() {
             painter.addItem("point", [5, 5])
             painter.addItem("rect", [10, 10, 50, 50])
