@@ -57,8 +57,8 @@ public:
     // with no file when the list holds fewer than four numbers, the label
     // is not a plain file name, or the workbook could not be written.
     bool save_temp_curve(const QVariantMap& curve);
-    // True for a name that stays inside its folder: no separator, no "..",
-    // no control character.
+    // True for a name that stays inside its folder and reads as it is: no
+    // separator, no "..", no control or direction character.
     static bool is_plain_file_name(const QString& name);
 
     // (Re)loads "tau_bin/tau_high_gain.bin" (gain mode 1) or
