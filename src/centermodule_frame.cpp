@@ -6,6 +6,7 @@
 #include "showimage.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <QTransform>
 
 #include <cstring>
@@ -282,6 +283,19 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
             temperature_.update_temp_result(temp_frame, temp_count * 2);
         if (!result.isEmpty()) {
             send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
+        }
+        // A shape whose value the correction could not take shows the raw
+        // reading; the user is told once for each shape and record.
+        QStringList names;
+        for (const temperature_namespace::Temperature::shape_ref_t& shape : temperature_.take_untold_uncorrected()) {
+            static const char* const labels[] = {"P", "L", "R", "C", "Poly"};
+            names << (shape.kind < temperature_namespace::Temperature::kind_global
+                          ? QLatin1String(labels[shape.kind]) + QString::number(shape.index)
+                          : tr("whole picture"));
+        }
+        if (!names.isEmpty()) {
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                       tr("Correction failed, uncorrected value shown: %1").arg(names.join(QStringLiteral(", "))));
         }
     }
 }

@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Correctie mislukt, ongecorrigeerde waarde getoond: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>hele beeld</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Opname mislukt</translation>

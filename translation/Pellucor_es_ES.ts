@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Corrección fallida, se muestra el valor sin corregir: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>imagen completa</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Error en la grabación</translation>

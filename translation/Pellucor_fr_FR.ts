@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Échec de la correction, valeur non corrigée affichée : %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>image entière</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Échec de l&apos;enregistrement</translation>

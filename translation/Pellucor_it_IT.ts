@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Correzione non riuscita, mostrato il valore non corretto: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>immagine intera</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Registrazione non riuscita</translation>

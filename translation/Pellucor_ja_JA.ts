@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>補正に失敗しました。補正前の値を表示しています: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>画像全体</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>録画に失敗しました</translation>

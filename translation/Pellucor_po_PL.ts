@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Korekcja nie powiodła się, pokazano wartość nieskorygowaną: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>cały obraz</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Nagrywanie nie powiodło się</translation>

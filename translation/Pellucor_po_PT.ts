@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>Falha na correção, mostrado o valor não corrigido: %1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>imagem inteira</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Falha na gravação</translation>

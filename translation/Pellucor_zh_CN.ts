@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>校正失败，显示未校正的值：%1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>整幅画面</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>录制失败</translation>

@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Correction failed, uncorrected value shown: %1</source>
+        <translation>校正失敗，顯示未校正的值：%1</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>整幅畫面</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>錄製失敗</translation>

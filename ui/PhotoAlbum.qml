@@ -342,7 +342,10 @@ Rectangle {
     BasicPopup {
         id: popup_rename
         objectName: "popup_rename"
+        // The validator keeps out what can be typed; the album's own rule
+        // also what can only be pasted (controls and direction marks).
         btn_confirm.enabled: loader.item !== null && loader.item.input.acceptableInput
+                             && Album.renameAcceptable(loader.item.input.text)
         onOpened: if (loader.item) loader.item.input.text = ""
         content: Component {
             Column {
@@ -366,7 +369,7 @@ Rectangle {
                     validator: RegularExpressionValidator {
                         regularExpression: /^[^\\".><*|\/?#]{1,20}$/
                     }
-                    onEditingFinished: if (acceptableInput) root.newFileName = Album.renamedFile(root.oldFileName, text)
+                    onEditingFinished: if (acceptableInput && Album.renameAcceptable(text)) root.newFileName = Album.renamedFile(root.oldFileName, text)
                 }
             }
         }
@@ -374,7 +377,7 @@ Rectangle {
             target: popup_rename.btn_confirm
             function onClicked() {
                 var input = popup_rename.loader.item.input
-                if (input.acceptableInput)
+                if (input.acceptableInput && Album.renameAcceptable(input.text))
                     root.rename_selected(input.text)
                 input.text = ""
             }

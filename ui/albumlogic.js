@@ -17,8 +17,10 @@ function groupByDay(files) {
 }
 
 // A new name: 1 to 20 characters, none of them one that a file name
-// or the suffix rule cannot take.
-var renamePattern = /^[^\\".><*|\/?#]{1,20}$/
+// or the suffix rule cannot take, nor a control character or a direction
+// mark, embedding, override or isolate (the name would display otherwise
+// than it is).
+var renamePattern = /^[^\\".><*|\/?#\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]{1,20}$/
 
 function renameAcceptable(text) {
     return renamePattern.test(String(text))

@@ -4,6 +4,7 @@
 
 #include "launcher.h"
 #include "logger.h"
+#include "plainname.h"
 #include "tjpegpacker.h"
 
 #include <QBuffer>
@@ -262,7 +263,8 @@ QString Capture::staging_name(const QString& name)
 bool Capture::is_plain_file_name(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !has_hidden_characters(name);
 }
 
 bool Capture::remove_files(const QStringList& names)
@@ -271,12 +273,17 @@ bool Capture::remove_files(const QStringList& names)
     bool all = true;
     for (const QString& name : names) {
         if (!is_plain_file_name(name)) {
-            LOG("error", "Capture::remove_files refused name: %s", name.toUtf8().constData());
+            LOG("error", "Capture::remove_files refused name: %s", loggable_name(name).constData());
             all = false;
             continue;
         }
         if (!QFile::remove(album.filePath(name))) {
             all = false;
+            continue;
+        }
+        const QString thumbnail = album.filePath(thumbnail_name(name));
+        if (QFile::exists(thumbnail) && !QFile::remove(thumbnail)) {
+            LOG("warn", "Capture::remove_files cannot remove %s", thumbnail.toUtf8().constData());
         }
     }
     qDebug() << "remove:" << names << all;
@@ -286,12 +293,30 @@ bool Capture::remove_files(const QStringList& names)
 bool Capture::rename_file(const QString& old_name, const QString& new_name)
 {
     if (!is_plain_file_name(old_name) || !is_plain_file_name(new_name)) {
-        LOG("error", "Capture::rename_file refused name: %s -> %s", old_name.toUtf8().constData(),
-            new_name.toUtf8().constData());
+        LOG("error", "Capture::rename_file refused name: %s -> %s", loggable_name(old_name).constData(),
+            loggable_name(new_name).constData());
         return false;
     }
     const QDir album(album_path_);
-    return QFile::rename(album.filePath(old_name), album.filePath(new_name));
+    if (!QFile::rename(album.filePath(old_name), album.filePath(new_name))) {
+        return false;
+    }
+    // A video's thumbnail goes with it. One already under the new name
+    // belonged to no file of the album (the rename would have failed).
+    const QString old_thumbnail = album.filePath(thumbnail_name(old_name));
+    if (QFile::exists(old_thumbnail)) {
+        const QString new_thumbnail = album.filePath(thumbnail_name(new_name));
+        QFile::remove(new_thumbnail);
+        if (!QFile::rename(old_thumbnail, new_thumbnail)) {
+            LOG("warn", "Capture::rename_file cannot move %s", old_thumbnail.toUtf8().constData());
+        }
+    }
+    return true;
+}
+
+QString Capture::thumbnail_name(const QString& name)
+{
+    return QStringLiteral("thumbnail/thumbnail_") + name + QStringLiteral(".jpg");
 }
 
 bool Capture::open_file(const QString& path)

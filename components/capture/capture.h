@@ -46,9 +46,13 @@ public:
     // already at `path` is never replaced (the write fails). On failure
     // nothing is left behind and `error` names the cause.
     static bool write_new_file(const QString& path, const QByteArray& bytes, QString* error);
-    // Names are plain file names inside the album folder.
+    // Names are plain file names inside the album folder. A recording's
+    // thumbnail (thumbnail_name) is removed and renamed with it.
     bool remove_files(const QStringList& names);
     bool rename_file(const QString& old_name, const QString& new_name);
+    // Where the recorder keeps the thumbnail of an album file, relative to
+    // the album folder.
+    static QString thumbnail_name(const QString& name);
     // Opens the file or folder with the desktop's program for it; false when
     // there is none.
     bool open_file(const QString& path);
@@ -56,7 +60,8 @@ public:
     bool set_interval(float seconds);
     bool set_count(int count);
 
-    // A name that stays inside the album folder: no separators, not "." or "..".
+    // A name that stays inside the album folder and reads as it is: no
+    // separators, not "." or "..", no control or direction characters.
     static bool is_plain_file_name(const QString& name);
 
 signals:

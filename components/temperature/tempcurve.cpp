@@ -3,6 +3,7 @@
 #include "temperature.h"
 
 #include "logger.h"
+#include "plainname.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -115,12 +116,7 @@ bool Temperature::is_plain_file_name(const QString& name)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))) {
         return false;
     }
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20) {
-            return false;
-        }
-    }
-    return true;
+    return !has_hidden_characters(name);
 }
 
 bool Temperature::save_temp_curve(const QVariantMap& curve)
@@ -137,7 +133,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     }
     // The label names the file inside the curve folder and nowhere else.
     if (!is_plain_file_name(label)) {
-        LOG("error", "Temperature::save_temp_curve label is not a plain file name: %s", label.toUtf8().constData());
+        LOG("error", "Temperature::save_temp_curve label is not a plain file name: %s",
+            loggable_name(label).constData());
         return false;
     }
 

@@ -163,6 +163,7 @@ void Temperature::add_point(const QVariantList& value)
     if (!enough_values("point", value, 2) || !kind_has_room(Item_Point, points_.size())) {
         return;
     }
+    forget_correction(Item_Point, points_.size());
     points_.append(QPoint(int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt())));
 }
 
@@ -173,6 +174,7 @@ void Temperature::add_line(const QVariantList& value)
     }
     const temp_line_t line { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
         value.at(3).toUInt() };
+    forget_correction(Item_Line, lines_.size());
     lines_.append(line);
     line_sets_.append(line_pixels(line, width_, height_));
 }
@@ -184,6 +186,7 @@ void Temperature::add_rect(const QVariantList& value)
     }
     const temp_rect_t rect { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
         value.at(3).toUInt() };
+    forget_correction(Item_Rect, rects_.size());
     rects_.append(rect);
     rect_sets_.append(rect_pixels(rect, width_, height_));
 }
@@ -196,6 +199,7 @@ void Temperature::add_arc(const QVariantList& value)
     const temp_arc_t arc { int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt()),
         int32_t(value.at(2).toUInt()) };
     qDebug() << "arcs:" << arc.cx << arc.cy << arc.r;
+    forget_correction(Item_Arc, arcs_.size());
     arcs_.append(arc);
     arc_sets_.append(arc_pixels(arc, width_, height_));
 }
@@ -226,6 +230,7 @@ void Temperature::delete_last(const QString& kind)
     }
     if (item >= 0) {
         items_env_[size_t(item * items_per_kind + remaining)] = global_env_;
+        forget_correction(item, remaining);
     }
 }
 
@@ -264,18 +269,21 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
     const float time_s = float(now_s);
 
     for (int i = 0; i < points_.size(); ++i) {
-        calc_item_temp(plane, items_env_[size_t(Item_Point * items_per_kind + i)],
-            point_pixels(points_[i], width_, height_), kind_results_[Item_Point], time_s);
+        const size_t slot = size_t(Item_Point * items_per_kind + i);
+        calc_item_temp(plane, slot, items_env_[slot], point_pixels(points_[i], width_, height_),
+            kind_results_[Item_Point], time_s);
     }
     const QVector<pixel_set_t>* sets[] = { &line_sets_, &rect_sets_, &arc_sets_ };
     const int kinds[] = { Item_Line, Item_Rect, Item_Arc };
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < sets[k]->size(); ++i) {
-            calc_item_temp(plane, items_env_[size_t(kinds[k] * items_per_kind + i)], sets[k]->at(i),
-                kind_results_[size_t(kinds[k])], time_s);
+            const size_t slot = size_t(kinds[k] * items_per_kind + i);
+            calc_item_temp(
+                plane, slot, items_env_[slot], sets[k]->at(i), kind_results_[size_t(kinds[k])], time_s);
         }
     }
-    calc_item_temp(plane, global_env_, frame_set(), kind_results_[kind_global], time_s);
+    calc_item_temp(plane, size_t(kind_global * items_per_kind), global_env_, frame_set(),
+        kind_results_[kind_global], time_s);
 
     for (const temp_item_list_t& list : kind_results_) {
         result_.append(QVariant::fromValue(list));
@@ -284,8 +292,8 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
     return result_;
 }
 
-void Temperature::calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
-    temp_item_list_t& list, float time_s)
+void Temperature::calc_item_temp(const uint8_t* plane, size_t slot, const env_param_t& env,
+    const pixel_set_t& set, temp_item_list_t& list, float time_s)
 {
     if (plane == nullptr || set.isEmpty()) {
         return;
@@ -315,44 +323,98 @@ void Temperature::calc_item_temp(const uint8_t* plane, const env_param_t& env, c
     }
     const uint32_t average = uint32_t(sum / uint64_t(set.size()));
 
-    const float low_c = correct_or_plain(env, raw_to_celsius(lowest));
-    const float high_c = correct_or_plain(env, raw_to_celsius(highest));
-    const float average_c = correct_or_plain(env, raw_to_celsius(average));
+    int failed_status = 0;
+    const float low_c = correct_or_plain(env, raw_to_celsius(lowest), &failed_status);
+    const float high_c = correct_or_plain(env, raw_to_celsius(highest), &failed_status);
+    const float average_c = correct_or_plain(env, raw_to_celsius(average), &failed_status);
+    note_correction(slot, env, failed_status);
     list.append(temp_item_result_t { low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
         float(highest_at.x()), float(highest_at.y()), time_s });
 }
 
-float Temperature::correct_or_plain(const env_param_t& env, float temp_c)
+float Temperature::correct_or_plain(const env_param_t& env, float temp_c, int* failed_status) const
 {
     float corrected = temp_c;
-    return temp_correct(&env, temp_c, &corrected) == 0 ? corrected : temp_c;
+    const int status = correct_status(&env, temp_c, &corrected);
+    if (status == 0) {
+        return corrected;
+    }
+    if (*failed_status == 0) {
+        *failed_status = status;
+    }
+    return temp_c;
+}
+
+void Temperature::note_correction(size_t slot, const env_param_t& env, int failed_status)
+{
+    correction_note_t& note = correction_notes_[slot];
+    if (note.failed && !(note.env == env)) {
+        note = correction_note_t {}; // a new record gets a verdict of its own
+    }
+    if (failed_status == 0 || note.failed) {
+        return;
+    }
+    note.failed = true;
+    note.told = false;
+    note.env = env;
+    if (failed_status == -1) {
+        qDebug("Temperature::temp_correct no correct_table");
+        LOG("error", "Temperature::temp_correct no correct_table");
+    } else {
+        qDebug("DISTANCE TEMP CORRECT FAILED, %d", failed_status);
+        LOG("error", "DISTANCE TEMP CORRECT FAILED, %d", failed_status);
+    }
+}
+
+void Temperature::forget_correction(int kind, int index)
+{
+    if (kind >= 0 && kind < kind_count && index >= 0 && index < items_per_kind) {
+        correction_notes_[size_t(kind * items_per_kind + index)] = correction_note_t {};
+    }
+}
+
+QVector<Temperature::shape_ref_t> Temperature::take_untold_uncorrected()
+{
+    QVector<shape_ref_t> untold;
+    for (size_t slot = 0; slot < correction_notes_.size(); ++slot) {
+        correction_note_t& note = correction_notes_[slot];
+        if (note.failed && !note.told) {
+            note.told = true;
+            untold.append(shape_ref_t { int(slot) / items_per_kind, int(slot) % items_per_kind });
+        }
+    }
+    return untold;
 }
 
 // ------------------------------------------------------------ correction
 
-int Temperature::temp_correct(const env_param_t* env, float temp_c, float* result_c)
+int Temperature::correct_status(const env_param_t* env, float temp_c, float* result_c) const
 {
     if (!correct_table_) {
-        qDebug("Temperature::temp_correct no correct_table");
-        LOG("error", "Temperature::temp_correct no correct_table");
         return -1;
     }
-    int status = correct_table_status_;
-    if (status == 0) {
-        if (env == nullptr || result_c == nullptr) {
-            status = THERMTEMP_ERR_ARGUMENT;
-        } else {
-            const thermtemp_env_t lib_env { env->dist, env->ems, env->hum, env->ta, env->tu };
-            status = enhance_distance_temp_correct(
-                &lib_env, correct_table_.get(), correct_band_start_um, temp_c, result_c);
-        }
+    if (correct_table_status_ != 0) {
+        return correct_table_status_;
     }
-    if (status != 0) {
+    if (env == nullptr || result_c == nullptr) {
+        return THERMTEMP_ERR_ARGUMENT;
+    }
+    const thermtemp_env_t lib_env { env->dist, env->ems, env->hum, env->ta, env->tu };
+    return enhance_distance_temp_correct(
+        &lib_env, correct_table_.get(), correct_band_start_um, temp_c, result_c);
+}
+
+int Temperature::temp_correct(const env_param_t* env, float temp_c, float* result_c)
+{
+    const int status = correct_status(env, temp_c, result_c);
+    if (status == -1) {
+        qDebug("Temperature::temp_correct no correct_table");
+        LOG("error", "Temperature::temp_correct no correct_table");
+    } else if (status != 0) {
         qDebug("DISTANCE TEMP CORRECT FAILED, %d", status);
         LOG("error", "DISTANCE TEMP CORRECT FAILED, %d", status);
-        return status;
     }
-    return 0;
+    return status;
 }
 
 bool Temperature::get_correct_table()
@@ -382,6 +444,9 @@ bool Temperature::get_correct_table()
     // rest stays zero.
     const uint32_t count = uint32_t(file_bytes);
     correct_table_ = std::make_unique<uint16_t[]>(count);
+    // Another table may correct what this one could not: every shape's
+    // failure is noted (and told) afresh.
+    correction_notes_.fill(correction_note_t {});
     correct_table_bytes_ = size_t(count) * sizeof(uint16_t);
     correct_table_status_ = 0;
     QDataStream stream(&file);

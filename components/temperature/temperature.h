@@ -57,8 +57,8 @@ public:
     // with no file when the list holds fewer than four numbers, the label
     // is not a plain file name, or the workbook could not be written.
     bool save_temp_curve(const QVariantMap& curve);
-    // True for a name that stays inside its folder: no separator, no "..",
-    // no control character.
+    // True for a name that stays inside its folder and reads as it is: no
+    // separator, no "..", no control or direction character.
     static bool is_plain_file_name(const QString& name);
 
     // (Re)loads "tau_bin/tau_high_gain.bin" (gain mode 1) or
@@ -67,8 +67,22 @@ public:
     bool get_correct_table();
 
     // Corrects temp_c for the environment; 0 with *result_c set, else the
-    // failure status (-1 without a table) and *result_c untouched.
+    // failure status (-1 without a table) and *result_c untouched. Every
+    // failure is logged.
     int temp_correct(const env_param_t* env, float temp_c, float* result_c);
+
+    // A shape by kind (ItemType_e, or kind_global for the whole frame) and
+    // index within its kind.
+    struct shape_ref_t
+    {
+        int kind = 0;
+        int index = 0;
+    };
+    // The shapes whose statistics show a value that could not be corrected
+    // (the plain conversion stands in for it) and that were not handed out
+    // yet. Each shape is handed out once for as long as its record, the
+    // shape itself and the table stay the same.
+    QVector<shape_ref_t> take_untold_uncorrected();
 
     // Statistics of every shape and of the whole frame over a temperature
     // plane of plane_bytes bytes (width x height uint16 values). A null plane
@@ -105,9 +119,18 @@ private:
 
     // Appends the statistics of one pixel set to `list`; nothing for an
     // empty set or no plane.
-    void calc_item_temp(const uint8_t* plane, const env_param_t& env, const pixel_set_t& set,
+    // `slot` is the shape's place in items_env_ (kind * 10 + index).
+    void calc_item_temp(const uint8_t* plane, size_t slot, const env_param_t& env, const pixel_set_t& set,
         temp_item_list_t& list, float time_s);
-    float correct_or_plain(const env_param_t& env, float temp_c);
+    // The corrected value, or temp_c where the correction fails; the first
+    // failure's status goes to *failed_status.
+    float correct_or_plain(const env_param_t& env, float temp_c, int* failed_status) const;
+    // temp_correct without the log line.
+    int correct_status(const env_param_t* env, float temp_c, float* result_c) const;
+    // Logs a shape's failed correction once per record: the statistics run
+    // every 20th frame and would repeat the same line several times a second.
+    void note_correction(size_t slot, const env_param_t& env, int failed_status);
+    void forget_correction(int kind, int index);
 
     QString unit_;
     uint16_t width_ = 0;
@@ -132,6 +155,16 @@ private:
     std::array<temp_item_list_t, kind_count> kind_results_;
 
     std::array<env_param_t, kind_count * items_per_kind> items_env_;
+
+    // Per shape: the record with which its correction failed, and whether
+    // the failure was handed out by take_untold_uncorrected.
+    struct correction_note_t
+    {
+        bool failed = false;
+        bool told = false;
+        env_param_t env;
+    };
+    std::array<correction_note_t, kind_count * items_per_kind> correction_notes_;
 };
 
 } // namespace temperature_namespace

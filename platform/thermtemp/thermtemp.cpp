@@ -178,8 +178,10 @@ int enhance_distance_temp_correct(
         log_at(1, "correct: band %d um, table is for %u um", band_start_um, t.header.band_start_um);
         return THERMTEMP_ERR_BAND;
     }
+    // A value that cannot be corrected is the status's to tell: the caller
+    // corrects every shape several times a second and decides what to say.
     if (!finite(temp_c) || !t.in_range(temp_c)) {
-        log_at(2, "correct: temperature %.2f outside %.2f..%.2f", double(temp_c), double(t.header.t_min_c),
+        log_at(3, "correct: temperature %.2f outside %.2f..%.2f", double(temp_c), double(t.header.t_min_c),
             t.t_max());
         return THERMTEMP_ERR_TEMP_RANGE;
     }
@@ -188,7 +190,7 @@ int enhance_distance_temp_correct(
         && env->hum <= 1.0f && finite(env->ta) && env->ta >= t.header.ta_min_c && env->ta <= t.header.ta_max_c
         && t.in_range(env->ta) && finite(env->tu) && t.in_range(env->tu);
     if (!env_ok) {
-        log_at(2, "correct: environment out of range (dist %.3f ems %.3f hum %.3f ta %.2f tu %.2f)",
+        log_at(3, "correct: environment out of range (dist %.3f ems %.3f hum %.3f ta %.2f tu %.2f)",
             double(env->dist), double(env->ems), double(env->hum), double(env->ta), double(env->tu));
         return THERMTEMP_ERR_ENV_RANGE;
     }
@@ -204,7 +206,7 @@ int enhance_distance_temp_correct(
     const double reflected = t.radiance(env->tu);
     const double object = (measured - (1.0 - tau) * air - tau * (1.0 - ems) * reflected) / (tau * ems);
     if (!std::isfinite(object) || object < t.radiance_at(0) || object > t.radiance_at(t.header.count - 1)) {
-        log_at(2, "correct: no object temperature within the table explains %.2f", double(temp_c));
+        log_at(3, "correct: no object temperature within the table explains %.2f", double(temp_c));
         return THERMTEMP_ERR_NO_SOLUTION;
     }
     *result_c = float(t.temperature(object));

@@ -36,7 +36,8 @@ enum thermtemp_status_e {
     THERMTEMP_ERR_NO_SOLUTION = 6, // no object temperature inside the table explains the reading
 };
 
-// Messages up to this level go to stderr: 0 none, 1 errors, 2 warnings, 3 debug.
+// Messages up to this level go to stderr: 0 none, 1 errors, 2 warnings, 3 debug
+// (the verdict on each value, which its status carries as well).
 void thermtemp_log_register(int level);
 
 // Checks a table held in a buffer of table_bytes bytes: header, size,

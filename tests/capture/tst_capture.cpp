@@ -70,6 +70,9 @@ private slots:
     void album_folder_cannot_be_made();
     void remove_files();
     void rename_file();
+    void hidden_characters_are_refused_data();
+    void hidden_characters_are_refused();
+    void recording_thumbnail_goes_with_it();
     void counts_and_intervals();
     void open_file_goes_to_the_desktop();
 
@@ -297,6 +300,67 @@ void TestCapture::rename_file()
     QVERIFY(!capture.rename_file("missing.jpg", "x.jpg"));
     QVERIFY(!capture.rename_file("new.jpg", "../escaped.jpg"));
     QVERIFY(QFile::exists(QStringLiteral("album5/new.jpg")));
+}
+
+void TestCapture::hidden_characters_are_refused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("NUL") << QStringLiteral("c.jpg") + QChar(0) + QStringLiteral("x.jpg");
+    QTest::newRow("line feed") << QStringLiteral("c\nd.jpg");
+    QTest::newRow("escape") << QStringLiteral("c\x1b[2Jd.jpg");
+    QTest::newRow("DEL") << QStringLiteral("c\x7f.jpg");
+    QTest::newRow("C1 control") << QStringLiteral("c\u0085.jpg");
+    QTest::newRow("right-to-left override") << QStringLiteral("c\u202Egpj.exe");
+    QTest::newRow("left-to-right embedding") << QStringLiteral("c\u202Ad.jpg");
+    QTest::newRow("first strong isolate") << QStringLiteral("c\u2068d.jpg");
+    QTest::newRow("pop isolate") << QStringLiteral("c\u2069d.jpg");
+    QTest::newRow("right-to-left mark") << QStringLiteral("c\u200Fd.jpg");
+    QTest::newRow("arabic letter mark") << QStringLiteral("c\u061Cd.jpg");
+}
+
+void TestCapture::hidden_characters_are_refused()
+{
+    QFETCH(QString, name);
+    Capture capture;
+    capture.set_path(QStringLiteral("album7"));
+    touch(QStringLiteral("album7/old.jpg"));
+    touch(QStringLiteral("album7/c.jpg"));
+    QVERIFY(!Capture::is_plain_file_name(name));
+    QVERIFY(!capture.rename_file("old.jpg", name));
+    QCOMPARE(QDir(QStringLiteral("album7")).entryList(QDir::Files), (QStringList { "c.jpg", "old.jpg" }));
+    QVERIFY(!capture.remove_files({ name }));
+    QVERIFY(QFile::exists(QStringLiteral("album7/c.jpg")));
+    // Other scripts stay welcome.
+    QVERIFY(capture.rename_file("old.jpg", QStringLiteral("فحص_检查_проверка.jpg")));
+    QVERIFY(capture.remove_files({ QStringLiteral("فحص_检查_проверка.jpg"), QStringLiteral("c.jpg") }));
+}
+
+void TestCapture::recording_thumbnail_goes_with_it()
+{
+    Capture capture;
+    capture.set_path(QStringLiteral("album8"));
+    QVERIFY(QDir().mkpath(QStringLiteral("album8/thumbnail")));
+    touch(QStringLiteral("album8/Rec_1.mp4"));
+    touch(QStringLiteral("album8/thumbnail/thumbnail_Rec_1.mp4.jpg"));
+    touch(QStringLiteral("album8/thumbnail/thumbnail_hall.mp4.jpg")); // left by a video deleted outside
+    touch(QStringLiteral("album8/Rec_2.mp4"));
+    touch(QStringLiteral("album8/thumbnail/thumbnail_Rec_2.mp4.jpg"));
+    const auto thumbnails = [] { return QDir(QStringLiteral("album8/thumbnail")).entryList(QDir::Files); };
+
+    QVERIFY(capture.rename_file("Rec_1.mp4", "hall.mp4"));
+    QVERIFY(QFile::exists(QStringLiteral("album8/hall.mp4")));
+    QCOMPARE(thumbnails(), (QStringList { "thumbnail_hall.mp4.jpg", "thumbnail_Rec_2.mp4.jpg" }));
+    QFile moved(QStringLiteral("album8/thumbnail/thumbnail_hall.mp4.jpg"));
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), QByteArray("x"));
+
+    // A refused rename moves neither.
+    QVERIFY(!capture.rename_file("hall.mp4", "Rec_2.mp4"));
+    QCOMPARE(thumbnails(), (QStringList { "thumbnail_hall.mp4.jpg", "thumbnail_Rec_2.mp4.jpg" }));
+
+    QVERIFY(capture.remove_files({ "hall.mp4", "Rec_2.mp4" }));
+    QVERIFY(thumbnails().isEmpty());
+    QVERIFY(QDir(QStringLiteral("album8")).entryList(QDir::Files).isEmpty());
 }
 
 void TestCapture::counts_and_intervals()

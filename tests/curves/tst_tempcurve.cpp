@@ -257,6 +257,14 @@ void TestTempCurve::refused_data()
     QTest::newRow("absolute") << QVariantMap{{"/tmp/Point0", samples(1)}};
     QTest::newRow("backslash") << QVariantMap{{"..\\Point0", samples(1)}};
     QTest::newRow("dots") << QVariantMap{{"..", samples(1)}};
+    // Names that display otherwise than they are, or that the C file
+    // functions cut short.
+    QTest::newRow("right-to-left override") << QVariantMap{{QStringLiteral("Point0\u202Egpj"), samples(1)}};
+    QTest::newRow("left-to-right isolate") << QVariantMap{{QStringLiteral("Point\u20660"), samples(1)}};
+    QTest::newRow("right-to-left mark") << QVariantMap{{QStringLiteral("Point0\u200F"), samples(1)}};
+    QTest::newRow("NUL") << QVariantMap{{QStringLiteral("Point0") + QChar(0) + QStringLiteral("x"), samples(1)}};
+    QTest::newRow("line feed") << QVariantMap{{QStringLiteral("Point0\nx"), samples(1)}};
+    QTest::newRow("C1 control") << QVariantMap{{QStringLiteral("Point0\u0085"), samples(1)}};
 }
 
 void TestTempCurve::refused()

@@ -12,7 +12,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 using namespace temperature_namespace;
@@ -39,6 +41,40 @@ private:
     }
     static void handle(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
     QtMessageHandler previous_ = nullptr;
+};
+
+// Collects what is written to stderr (the correction library's log) for as
+// long as it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        file_.open();
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
 };
 
 // A temperature plane of one value with a few pixels set apart.
@@ -312,9 +348,86 @@ private slots:
         const temp_item_list_t frame = kind_list(result, Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
         QCOMPARE(frame[0][1], 26.85f);
-        // Three uncorrected values per shape, each noted.
-        QCOMPARE(capture.count(QStringLiteral("Temperature::temp_correct no correct_table")), 6);
+        // Each shape's uncorrected values are noted once.
+        QCOMPARE(capture.count(QStringLiteral("Temperature::temp_correct no correct_table")), 2);
         QCOMPARE(capture.count(QStringLiteral("OPEN DISTANCE CORRECT FILE FAILED")), 1);
+    }
+
+    // A correction that fails leaves the plain value; the failure is logged
+    // and handed out once for each shape and record, not on every run.
+    void failed_correction_told_once_per_shape_and_record_data()
+    {
+        QTest::addColumn<QVariantList>("record"); // dist, ems, hum, ta, tu
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QString>("line");
+        const QVariantList plain { 0.25, 0.95, 0.5, 25.0, 25.0 };
+        QTest::newRow("no object temperature at emissivity 0.01")
+            << QVariantList { 0.25, 0.01, 0.5, 25.0, 25.0 } << 80.0 << true
+            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6");
+        QTest::newRow("air temperature outside the table")
+            << QVariantList { 0.25, 0.95, 0.5, 150.0, 25.0 } << 30.0 << true
+            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4");
+        QTest::newRow("no table") << plain << 30.0 << false
+                                  << QStringLiteral("Temperature::temp_correct no correct_table");
+    }
+    void failed_correction_told_once_per_shape_and_record()
+    {
+        QFETCH(QVariantList, record);
+        QFETCH(double, celsius);
+        QFETCH(bool, table);
+        QFETCH(QString, line);
+        if (!table) {
+            remove_tables();
+        }
+        Temperature t;
+        t.set_image_size(12, 10);
+        const Plane plane(12, 10, raw_of(celsius));
+        const float plain_c = float(raw_of(celsius) * 0.0625f - 273.15);
+        const QVariantList rect_env = QVariantList { 2, 0 } + record;
+        t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
+        t.set_temp_pos(msg("env", rect_env));
+        t.set_temp_pos(msg("point", { 8, 8 })); // with the default record
+        const int failing = table ? 1 : 3; // without a table the point and the frame fail too
+
+        MessageCapture capture;
+        StderrCapture library_log;
+        temp_item_list_t rect;
+        for (int run = 0; run < 5; ++run) {
+            rect = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::Item_Rect);
+        }
+        QCOMPARE(rect.size(), 1);
+        QCOMPARE(rect[0].mid(0, 3), (QList<float> { plain_c, plain_c, plain_c }));
+        QCOMPARE(capture.count(line), failing);
+        const QVector<Temperature::shape_ref_t> untold = t.take_untold_uncorrected();
+        QCOMPARE(untold.size(), failing);
+        QCOMPARE(untold[0].kind, int(Temperature::Item_Point) + (table ? 2 : 0));
+        QCOMPARE(untold[0].index, 0);
+        QVERIFY(t.take_untold_uncorrected().isEmpty());
+        QVERIFY2(!library_log.text().contains("thermtemp"), "the library leaves the telling to its caller");
+
+        // The same record again changes nothing; a record that corrects and
+        // then the failing one again make a new verdict.
+        t.set_temp_pos(msg("env", rect_env));
+        t.update_temp_result(plane.data(), plane.bytes());
+        QCOMPARE(capture.count(line), failing);
+        t.set_temp_pos(msg("env", QVariantList { 2, 0, 0.25, 0.95, 0.5, 25.0, 25.0 }));
+        t.update_temp_result(plane.data(), plane.bytes());
+        t.set_temp_pos(msg("env", rect_env));
+        t.update_temp_result(plane.data(), plane.bytes());
+        t.update_temp_result(plane.data(), plane.bytes());
+        QCOMPARE(capture.count(line), failing + (table ? 1 : 0));
+        QCOMPARE(t.take_untold_uncorrected().size(), table ? 1 : 0);
+
+        // A shape drawn anew is a new shape.
+        t.set_temp_pos(msg("del_rect", {}));
+        t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
+        t.set_temp_pos(msg("env", rect_env));
+        t.update_temp_result(plane.data(), plane.bytes());
+        QCOMPARE(capture.count(line), failing + (table ? 2 : 1));
+        const QVector<Temperature::shape_ref_t> again = t.take_untold_uncorrected();
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again[0].kind, int(Temperature::Item_Rect));
     }
 
     void extremes_and_tie_breaks_data()

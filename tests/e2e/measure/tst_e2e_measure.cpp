@@ -47,6 +47,7 @@ private slots:
     void temperature_sliders_follow_the_unit();
     void stored_environment_is_checked_data();
     void stored_environment_is_checked();
+    void uncorrected_value_is_told_once();
 
 private:
     // Opens the tool bar's menu behind `button` and clicks its `entry`.
@@ -698,6 +699,95 @@ void TestE2eMeasure::stored_environment_is_checked()
         QVERIFY2(ok && qAbs(kept - defaults.at(i)) < 1e-9, qPrintable(keys.at(i) + QLatin1Char(' ')
                                                                      + file.value(keys.at(i)).toString()));
     }
+}
+
+namespace {
+
+// Counts the debug lines that carry a text, for as long as it lives.
+class LineCounter
+{
+public:
+    explicit LineCounter(const QString& text)
+    {
+        text_() = text;
+        count_() = 0;
+        previous_() = qInstallMessageHandler(&LineCounter::handle);
+    }
+    ~LineCounter() { qInstallMessageHandler(previous_()); }
+    int count() const { return count_(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(text_())) {
+            ++count_();
+        }
+        previous_()(type, context, message);
+    }
+    static QString& text_()
+    {
+        static QString text;
+        return text;
+    }
+    static int& count_()
+    {
+        static int count = 0;
+        return count;
+    }
+    static QtMessageHandler& previous_()
+    {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+};
+
+} // namespace
+
+// A rectangle around the hot spot at emissivity 0.01 cannot be corrected:
+// it shows the raw reading, the user is told so once, and the log says it
+// once rather than with every result.
+void TestE2eMeasure::uncorrected_value_is_told_once()
+{
+    draw_rect(176, 32, 210, 64);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 20000);
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    LineCounter failures(QStringLiteral("DISTANCE TEMP CORRECT FAILED"));
+
+    // The shape's own settings, as the user opens them: a right click.
+    QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, at_pixel(193, 48));
+    QObject* popup = program_->object(QStringLiteral("painter_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("shape_ems_input")));
+    program_->key(Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key key : {Qt::Key_0, Qt::Key_Period, Qt::Key_0, Qt::Key_1}) {
+        program_->key(key);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("shape_ems_input"))->property("text").toString(),
+                              QStringLiteral("0.01"), 15000);
+    QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
+
+    const QString told = QStringLiteral("Correction failed, uncorrected value shown: R0");
+    QObject* toast = program_->object(QStringLiteral("toast"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), told, 15000);
+    // The fallback stays: the raw reading of the hot spot.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(result(2, 0).value(1) - kHotCelsius) < kTolerance, 15000);
+
+    // Several more results later: still one toast and one log line.
+    const auto count = [&to_ui](UiInteration::UiSigType_e type, const QString& text) {
+        int n = 0;
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() == int(type) && (text.isEmpty() || args.at(1).toString() == text)) {
+                ++n;
+            }
+        }
+        return n;
+    };
+    const int results_then = count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
+    QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
+    QCOMPARE(failures.count(), 1);
 }
 
 QTEST_MAIN(TestE2eMeasure)

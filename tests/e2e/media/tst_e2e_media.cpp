@@ -346,6 +346,41 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(double_click(again));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
+
+    // Renamed in the album, the video keeps its thumbnail; deleted, it
+    // leaves none behind.
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QTRY_VERIFY(again->isVisible());
+    QVERIFY(program_->click(inside(again, QStringLiteral("tile_check")))); // the tile's selection box
+    QTRY_VERIFY(program_->item(QStringLiteral("btn_edit"))->property("enabled").toBool());
+    QVERIFY(program_->click(QStringLiteral("btn_edit")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("popup_rename"))->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QQuickItem* input = program_->item(QStringLiteral("rename_input"));
+    QVERIFY(program_->click(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_U, Qt::Key_M, Qt::Key_P}) {
+        program_->key(key);
+    }
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("pump"));
+    QVERIFY(program_->click(QStringLiteral("popup_rename_confirm")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("*.mp4")), QStringList{QStringLiteral("pump.mp4")}, 15000);
+    QQuickItem* renamed = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((renamed = program_->item(QStringLiteral("album_tile_pump.mp4"))) != nullptr, 10000);
+    thumbnail = inside(renamed, QStringLiteral("tile_image"));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
+
+    QTRY_VERIFY(renamed->isVisible());
+    QVERIFY(program_->click(inside(renamed, QStringLiteral("tile_check"))));
+    QTRY_VERIFY(program_->item(QStringLiteral("btn_delete"))->property("enabled").toBool());
+    QVERIFY(program_->click(QStringLiteral("btn_delete")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("popup_delete"))->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("popup_delete_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(album_files(QStringLiteral("*.mp4")).isEmpty(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(QStringLiteral("album/thumbnail")).entryList(QDir::Files), QStringList(), 15000);
 }
 
 void TestE2eMedia::open_from_album(const QString& snapshot)

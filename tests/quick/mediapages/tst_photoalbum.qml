@@ -100,7 +100,14 @@ Item {
                 { tag: "hash", text: "roof#1", ok: false },
                 { tag: "slash", text: "a/b", ok: false },
                 { tag: "backslash", text: "a\\b", ok: false },
-                { tag: "quotation mark", text: "a\"b", ok: false }
+                { tag: "quotation mark", text: "a\"b", ok: false },
+                { tag: "NUL", text: "c\u0000x", ok: false },
+                { tag: "line feed", text: "c\nx", ok: false },
+                { tag: "C1 control", text: "c\u0085x", ok: false },
+                { tag: "right-to-left override", text: "c\u202Egpj", ok: false },
+                { tag: "isolate", text: "c\u2067x", ok: false },
+                { tag: "right-to-left mark", text: "c\u200Fx", ok: false },
+                { tag: "other scripts", text: "فحص_检查_проверка", ok: true }
             ]
         }
         function test_rename_input(data) {
@@ -165,6 +172,8 @@ Item {
             input.forceActiveFocus()
             keyClick(Qt.Key_Period)
             verify(!confirm.enabled, "a full stop is refused")
+            input.text = "roof\u202Egpj"
+            verify(!confirm.enabled, "a pasted direction override is refused")
             input.text = ""
             for (var i = 0; i < data.input.length; ++i)
                 keyClick(data.input.charAt(i))
