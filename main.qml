@@ -289,8 +289,14 @@ Window {
             }
             if (!value)
                 show_toast(qsTr("current image is not supported"))
+            else
+                display_area.pseudocolorbar.resetForPicture()
             break
         }
+        case UiInteration.UI_CMD_SIG_SET_PALETTE:
+            // The palette an opened picture is drawn with.
+            display_area.pseudocolorbar.gradient = left_menu.palettePicture(value)
+            break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
             // The stream's state (1 mirror, 2 flip, 3 both): the display
             // turns only where it differs, so a state it told the core

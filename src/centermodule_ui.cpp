@@ -25,6 +25,9 @@ namespace {
 const char* const kUserManual = "user_manual.pdf";
 // Installs the GStreamer plugins the video player needs (or names them).
 const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
+// The isotherm and colour-bar span (℃) an opened picture starts with.
+constexpr double kOpenedSpanLow = -10.0;
+constexpr double kOpenedSpanHigh = 200.0;
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -349,9 +352,15 @@ void CenterModule::open_picture(const QString& path)
         send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
         return;
     }
+    // Every picture starts from the same state, whatever the one before was
+    // left with: isotherm and colour bar over -10..200 ℃, and the fused
+    // renderer's temperature window the same and on, so IR, MIX and SPO
+    // agree with the picture shown and with the colour bar page.
+    transfer_.iso_color_enable(1);
+    transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
     send_file_shapes();
-    isotherm_color_.set_span(-10.0, 200.0);
-    color_bar_.set_span(-10.0, 200.0);
+    isotherm_color_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
+    color_bar_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
     isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     isotherm_color_.set_enable(true);
@@ -363,6 +372,8 @@ void CenterModule::open_picture(const QString& path)
     const Tjpeg_AllData_t& record = transfer_.record();
     palette_selector_.set(record.image_cur_color);
     transfer_.iso_color_enable(1);
+    // The colour bar page shows the palette the picture is drawn with.
+    send_to_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, static_cast<int>(palette_selector_.get()));
     if (record.ir.data_size > 0 && record.vl.data_size > 0) {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
         // The sliders show what the fused picture was rendered with; a press

@@ -264,7 +264,11 @@ bool Transfer::open_prepared_file()
     file_opened_ = true;
 
     if (check.vl) {
-        processor_.set_dual_palette(record_.image_cur_color);
+        // A palette the file names but nobody knows is drawn in Ironbow, as
+        // the infrared picture is: never in the palette of the file before.
+        if (!processor_.set_dual_palette(record_.image_cur_color)) {
+            processor_.set_dual_palette(PALETTE_IRONBOW);
+        }
         // The file's own distance and strength, as the offline bar will show
         // them, from the first fused picture on.
         fusion_distance_ = shown_distance(record_.offset_adjustment);
