@@ -6,6 +6,7 @@
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "simcontrol.h"
+#include "tjpegunpacker.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
 
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 
@@ -71,6 +74,7 @@ private slots:
     void recording_to_player();
     void second_report_keeps_its_fields();
     void failures_on_a_full_album_disk();
+    void saved_analysis_reads_as_saved();
 
 private:
     void select_camera();
@@ -509,6 +513,88 @@ void TestE2eMedia::failures_on_a_full_album_disk()
         QVERIFY2(probe.ok && probe.frames > 0, qPrintable(video));
     }
     program_.reset(); // the program lets go of the disk before it goes
+}
+
+// A rectangle drawn at emissivity 50 % on an opened snapshot and saved
+// reads the same when the file is opened again at 95 %: the file keeps the
+// rectangle's own environment and its values, and the environment in use.
+void TestE2eMedia::saved_analysis_reads_as_saved()
+{
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    const QString snapshot = album_files(QStringLiteral("Cap_*.jpg")).first();
+    open_from_album(snapshot);
+
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(QMetaObject::invokeMethod(settings, "change", Q_ARG(QVariant, QStringLiteral("ems")), Q_ARG(QVariant, 50)));
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    draw_rect(150, 20, 250, 100);
+    // The highest value of the rectangle in the core's results (℃), from
+    // the `from`-th message on.
+    const auto rect_highest = [&to_ui](int from) {
+        double highest = qQNaN();
+        for (int i = from; i < to_ui.size(); ++i) {
+            if (to_ui.at(i).at(0).value<UiInteration::UiSigType_e>() == UiInteration::UI_CMD_SIG_SET_TEMP_POS) {
+                const auto rects =
+                    to_ui.at(i).at(1).toList().value(2).value<temperature_namespace::temp_item_list_t>();
+                if (!rects.isEmpty() && rects.first().size() > 1) {
+                    highest = rects.first().at(1);
+                }
+            }
+        }
+        return highest;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(0)), 20000);
+    const double saved = rect_highest(0);
+
+    to_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("btn_offline_save")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 15000);
+    QVERIFY(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString().startsWith(QStringLiteral("Picture saved")));
+
+    // What the file keeps: the rectangle's emissivity and values, the
+    // environment in use.
+    {
+        TjpegUnpacker unpacker;
+        Tjpeg_AllData_t record;
+        std::memset(&record, 0, sizeof(record));
+        QCOMPARE(unpacker.unpack_file(QStringLiteral("album/") + snapshot, &record), 0);
+        QCOMPARE(int(record.temp_measure_num), 1);
+        QVERIFY(record.temp_measure_list);
+        const TempMeasureNode node = *record.temp_measure_list;
+        const float ems = record.ems;
+        const uint8_t unit = record.temp_unit;
+        unpacker.unpack_release(&record);
+        QCOMPARE(node.ems, 0.5f);
+        QVERIFY2(qAbs(node.max_temp - saved) < 0.5, qPrintable(QString::number(node.max_temp)));
+        QCOMPARE(ems, 0.5f);
+        QCOMPARE(int(unit), 0);
+    }
+
+    QVERIFY(QMetaObject::invokeMethod(settings, "change", Q_ARG(QVariant, QStringLiteral("ems")), Q_ARG(QVariant, 95)));
+    to_ui.clear();
+    open_from_album(snapshot);
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE), 15000);
+    // Results of the file opened again only.
+    int opened_at = 0;
+    while (to_ui.at(opened_at).at(0).value<UiInteration::UiSigType_e>() != UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE) {
+        ++opened_at;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(opened_at)), 20000);
+    const double reopened = rect_highest(opened_at);
+    QVERIFY2(qAbs(reopened - saved) < 0.2, qPrintable(QStringLiteral("saved %1, reopened %2").arg(saved).arg(reopened)));
+    const QVariantList record =
+        program_->object(QStringLiteral("painter"))->property("items_env_params").toMap().value(QStringLiteral("rect0")).toList();
+    QCOMPARE(record.value(1).toDouble(), 0.5);
+
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
 }
 
 int main(int argc, char** argv)
