@@ -275,8 +275,8 @@ void TestE2eFusion::openedPictureStartsAfresh()
 
     open_from_album(kFile);
     QVERIFY(program_->click(button));
-    QTRY_COMPARE_WITH_TIMEOUT(bar_state(), fresh_bar, 15000);
     QVERIFY2(settled_picture() == fresh, "the picture keeps a state of the picture before");
+    QTRY_COMPARE_WITH_TIMEOUT(bar_state(), fresh_bar, 15000);
 }
 
 int main(int argc, char** argv)
