@@ -338,6 +338,10 @@ void CenterModule::send_image_state_once()
     const Tjpeg_AllData_t& record = transfer_.record();
     send_to_ui(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, static_cast<int>(record.image_rotate) * 90);
     send_to_ui(UiInteration::UI_SIG_IMAGE_FLIP_STATUS, static_cast<int>(record.image_mir_flip));
+    // The colour bar page shows the palette an opened picture is drawn with.
+    if (transfer_.is_file_opened()) {
+        send_to_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, static_cast<int>(palette_selector_.get()));
+    }
 }
 
 void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature)

@@ -372,8 +372,6 @@ void CenterModule::open_picture(const QString& path)
     const Tjpeg_AllData_t& record = transfer_.record();
     palette_selector_.set(record.image_cur_color);
     transfer_.iso_color_enable(1);
-    // The colour bar page shows the palette the picture is drawn with.
-    send_to_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, static_cast<int>(palette_selector_.get()));
     if (record.ir.data_size > 0 && record.vl.data_size > 0) {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
         // The sliders show what the fused picture was rendered with; a press

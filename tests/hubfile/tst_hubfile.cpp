@@ -83,6 +83,7 @@ private slots:
     void mirror_and_rotation_of_a_grab();
     void saved_copy_keeps_the_record();
     void saved_copy_keeps_each_shape_s_environment();
+    void opened_picture_starts_afresh();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -292,6 +293,40 @@ void TestHubFile::saved_copy_keeps_each_shape_s_environment()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().at(1).toList(), (QVariantList{"rect", double(2.0f), double(0.5f), double(0.4f),
                                                           double(22.0f), double(30.0f)}));
+}
+
+// The fused renderer's temperature window and the palette told to the
+// window are those of a fresh program, whatever the picture before set.
+void TestHubFile::opened_picture_starts_afresh()
+{
+    const auto open = [](CenterModule& hub, QSignalSpy& to_ui) {
+        to_ui.clear();
+        hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("visible.jpg"));
+        const ImageProcessor& renderer = hub.transfer().image_processor();
+        // The palette comes with the first frame.
+        (void)QTest::qWaitFor([&to_ui] { return !of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE).isEmpty(); },
+                              15000);
+        const auto palette = of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE);
+        const QVariantList state{int(renderer.temperature_window_enabled()), int(renderer.temperature_window_low()),
+                                 int(renderer.temperature_window_high()),
+                                 palette.isEmpty() ? QVariant() : palette.last().at(1)};
+        hub.preview_stop();
+        return state;
+    };
+    QVariantList fresh;
+    {
+        CenterModule hub;
+        QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+        fresh = open(hub, to_ui);
+    }
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    relay->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("plain.jpg"));
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, 700);
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList{30.0, 40.0});
+    QCOMPARE(open(hub, to_ui), fresh);
+    QCOMPARE(fresh.value(3).toInt(), 500); // the file's own palette
 }
 
 QTEST_MAIN(TestHubFile)
