@@ -103,6 +103,7 @@ Item {
     // Adds a shape of a kind ("point", "line", "rect", "arc") with its
     // coordinates in picture pixels; returns whether it was added.
     function addItem(kind, coords) {
+        last_added = null
         if (map_items[kind] === undefined)
             return false
         if (map_items[kind].length >= Measure.maxItemsPerKind) {
@@ -111,7 +112,6 @@ Item {
             sig_reset_tools()
             return false
         }
-        last_added = null
         var checked = Measure.checkShape(kind, coords, real_img_width, real_img_height)
         if (!checked.legal) {
             sig_toast(kind + qsTr(":  The drawing is not legal"), 1500)
