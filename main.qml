@@ -291,8 +291,14 @@ Window {
             }
             if (!value)
                 show_toast(qsTr("current image is not supported"))
+            else
+                display_area.pseudocolorbar.resetForPicture()
             break
         }
+        case UiInteration.UI_CMD_SIG_SET_PALETTE:
+            // The palette an opened picture is drawn with.
+            display_area.pseudocolorbar.gradient = left_menu.palettePicture(value)
+            break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
             // The stream's state (1 mirror, 2 flip, 3 both): the display
             // turns only where it differs, so a state it told the core
@@ -387,6 +393,10 @@ Window {
             display_area.painter.addItem(value[value.length - 1], shape)
             offline_menu.undo_enabled = true
             break
+        case UiInteration.UI_CMD_SIG_ADD_TEMP_SHAPE:
+            // The environment the shape just sent was saved with.
+            display_area.painter.setAddedShapeEnv(value[0], value.slice(1, 6))
+            break
         case UiInteration.UI_CMD_SIG_READ_SN:
             device_info_page.sn_text = value
             break
@@ -434,6 +444,14 @@ Window {
     visible: true
     title: global_soft_title + " " + global_soft_version
 
+    // The core stores the unit shown with every snapshot and saved picture.
+    Connections {
+        target: main_window
+        function onTemp_unitChanged() {
+            ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, main_window.temp_unit)
+        }
+    }
+
     onTemp_unitChanged: {
         right_menu.tempUnitChange(last_temp_unit, temp_unit)
         display_area.painter.tempUnitChange(last_temp_unit, temp_unit)
@@ -468,6 +486,7 @@ Window {
     }
 
     Component.onCompleted: {
+        ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         display_area.painter.canvas_scale = Screen.devicePixelRatio
         display_area.tell_mirror_flip()
     }

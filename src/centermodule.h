@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class QQmlApplicationEngine;
@@ -137,6 +138,9 @@ private:
     // into it; true when both are in.
     bool save_picture(const QImage& image, const QString& path);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
+    // The source's shapes in list order, each with its own environment and
+    // its values over `plane` (no plane: the values stay 0); `next` unlinked.
+    std::vector<TempMeasureNode> measured_shapes(const uint8_t* plane, size_t plane_bytes);
     // The temperature plane of the last streamed frame, or null before the
     // first frame and after preview stop.
     const uint8_t* current_temp_plane(size_t* bytes) const;

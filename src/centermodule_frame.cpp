@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTransform>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +22,48 @@ uint32_t g_frame_count = 0; // process-wide, never reset
 bool is_pip_mode(int mode)
 {
     return mode == 4 || mode == 5;
+}
+
+// The record's code of a unit as the front end names it ("℃", "℉", "K").
+uint8_t unit_code(const QString& unit)
+{
+    if (unit == QStringLiteral("℉") || unit == QLatin1String("F")) {
+        return TEMP_UNIT_F;
+    }
+    if (unit == QLatin1String("K")) {
+        return TEMP_UNIT_K;
+    }
+    return TEMP_UNIT_C;
+}
+
+// A node that stores an environment of its own; the nodes of older files
+// hold zeros there.
+bool has_stored_environment(const TempMeasureNode& node)
+{
+    return std::isfinite(node.dist) && std::isfinite(node.ref_temp) && std::isfinite(node.ems)
+        && node.ems > 0.0f && node.ems <= 1.0f && node.dist >= 0.0f;
+}
+
+// The measurement kind (point, line, rectangle, circle) of a node's type.
+int item_kind(uint8_t type)
+{
+    switch (type) {
+    case TM_SHAPE_POINT:
+        return temperature_namespace::Temperature::Item_Point;
+    case TM_SHAPE_LINE:
+        return temperature_namespace::Temperature::Item_Line;
+    case TM_SHAPE_RECTANGLE:
+        return temperature_namespace::Temperature::Item_Rect;
+    case TM_SHAPE_CIRCLE:
+        return temperature_namespace::Temperature::Item_Arc;
+    default:
+        return -1;
+    }
+}
+
+uint16_t position(float value)
+{
+    return value > 0.0f && value < 65535.0f ? static_cast<uint16_t>(value) : 0;
 }
 
 } // namespace
@@ -309,6 +352,10 @@ void CenterModule::send_image_state_once()
     const Tjpeg_AllData_t& record = transfer_.record();
     send_to_ui(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, static_cast<int>(record.image_rotate) * 90);
     send_to_ui(UiInteration::UI_SIG_IMAGE_FLIP_STATUS, static_cast<int>(record.image_mir_flip));
+    // The colour bar page shows the palette an opened picture is drawn with.
+    if (transfer_.is_file_opened()) {
+        send_to_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, static_cast<int>(palette_selector_.get()));
+    }
 }
 
 void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature)
@@ -351,19 +398,38 @@ void CenterModule::packer_first_setup()
     tjpeg_packer_.set_factory_nuc_table(QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19,
                                         125, 114);
     tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
+    // Each shape with its own environment and its values over the frame the
+    // snapshot is of.
     tjpeg_packer_.clear_temp_measure_shape_info();
-    int remaining = transfer_.record().temp_measure_num;
-    for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
-         node = node->next, --remaining) {
-        const QString label = QString::fromUtf8(node->label, static_cast<int>(qstrnlen(node->label, sizeof(node->label))));
+    size_t plane_bytes = 0;
+    const uint8_t* plane = current_temp_plane(&plane_bytes);
+    for (const TempMeasureNode& node : measured_shapes(plane, plane_bytes)) {
+        const QString label = QString::fromUtf8(node.label, static_cast<int>(qstrnlen(node.label, sizeof(node.label))));
         tjpeg_packer_.insert_temp_measure_shape_info(
-            node->type, node->x1, node->y1, node->x2_or_r1, node->y2_or_r2, node->dist, node->ems, node->ref_temp,
-            node->max_temp, node->min_temp, node->avg_temp,
-            static_cast<uint32_t>(node->max_temp_x) | (static_cast<uint32_t>(node->max_temp_y) << 16),
-            static_cast<uint32_t>(node->min_temp_x) | (static_cast<uint32_t>(node->min_temp_y) << 16), label);
+            node.type, node.x1, node.y1, node.x2_or_r1, node.y2_or_r2, node.dist, node.ems, node.ref_temp,
+            node.max_temp, node.min_temp, node.avg_temp,
+            static_cast<uint32_t>(node.max_temp_x) | (static_cast<uint32_t>(node.max_temp_y) << 16),
+            static_cast<uint32_t>(node.min_temp_x) | (static_cast<uint32_t>(node.min_temp_y) << 16), label);
     }
-    tjpeg_packer_.set_user_param(26.0f, 6.0f, 0.95f, 0.5f, 25.0f);
-    tjpeg_packer_.set_user_temp_flags(0, 1, 1, 0);
+    // The environment and the unit in use; a value the record cannot hold
+    // leaves the record's preset in its place.
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const struct {
+        const char* name;
+        float value;
+        int (TjpegPacker::*set)(float);
+    } user_values[] = {{"atmospheric temperature", env.ta, &TjpegPacker::set_env_temp},
+                       {"distance", env.dist, &TjpegPacker::set_dist},
+                       {"emissivity", env.ems, &TjpegPacker::set_ems},
+                       {"humidity", env.hum, &TjpegPacker::set_hum},
+                       {"reflected temperature", env.tu, &TjpegPacker::set_ref_temp}};
+    for (const auto& user : user_values) {
+        if ((tjpeg_packer_.*user.set)(user.value) != 0) {
+            LOG("warn", "CenterModule::packer_first_setup %s %g is not stored", user.name, double(user.value));
+        }
+    }
+    tjpeg_packer_.set_user_temp_flags(unit_code(temperature_.unit()), 1, 1, 0);
     const std::vector<uint8_t> correction(216, 0);
     tjpeg_packer_.set_mix_param(3, 1.0f, 1.0f, correction.data(), static_cast<int>(correction.size()));
     tjpeg_packer_.set_mix_product_type(1);
@@ -407,7 +473,84 @@ int CenterModule::pack_record_to_file(const QString& path)
     // A copy of the whole record, pointers included: the packer only reads it.
     Tjpeg_AllData_t copy;
     std::memcpy(&copy, &transfer_.record(), sizeof(copy));
+
+    // The shapes as measured now, each with its own environment, over the
+    // plane the picture shows; they replace the list in the copy only.
+    const QByteArray file_plane = transfer_.file_temp_plane();
+    size_t plane_bytes = static_cast<size_t>(file_plane.size());
+    const uint8_t* plane = reinterpret_cast<const uint8_t*>(file_plane.constData());
+    if (file_plane.isEmpty()) {
+        plane = current_temp_plane(&plane_bytes);
+    }
+    std::vector<TempMeasureNode> shapes = measured_shapes(plane, plane_bytes);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        shapes[i].next = i + 1 < shapes.size() ? &shapes[i + 1] : nullptr;
+    }
+    copy.temp_measure_list = shapes.empty() ? nullptr : shapes.data();
+    copy.temp_measure_num = static_cast<uint16_t>(shapes.size());
+
+    // The environment and the unit in use, where the record can hold them.
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const auto store = [](float* field, float value, float low, float high) {
+        if (value >= low && value <= high) {
+            *field = value;
+        }
+    };
+    store(&copy.env_temp, env.ta, -20.0f, 60.0f);
+    store(&copy.dist, env.dist, 0.0f, 20.0f);
+    store(&copy.ems, env.ems, 0.0f, 1.0f);
+    store(&copy.hum, env.hum, 0.0f, 1.0f);
+    store(&copy.ref_temp, env.tu, -20.0f, 60.0f);
+    copy.temp_unit = unit_code(temperature_.unit());
     return tjpeg_packer_.pack_record(path, &copy);
+}
+
+std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane, size_t plane_bytes)
+{
+    using temperature_namespace::Temperature;
+    using temperature_namespace::temp_item_list_t;
+    const temperature_namespace::temp_result_t& result = temperature_.update_temp_result(plane, plane_bytes);
+    const auto kind_list = [&result](int kind) { return result.value(kind).value<temp_item_list_t>(); };
+    const int kind_sizes[] = {temperature_.points().size(), temperature_.lines().size(),
+                              temperature_.rects().size(), temperature_.arcs().size()};
+
+    std::vector<TempMeasureNode> shapes;
+    int seen[4] = {0, 0, 0, 0};
+    int remaining = transfer_.record().temp_measure_num;
+    for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
+         node = node->next, --remaining) {
+        TempMeasureNode shape = *node;
+        shape.next = nullptr;
+        shape.dist = shape.ems = shape.ref_temp = 0.0f;
+        shape.max_temp = shape.min_temp = shape.avg_temp = 0.0f;
+        shape.max_temp_x = shape.max_temp_y = shape.min_temp_x = shape.min_temp_y = 0;
+        const int kind = item_kind(node->type);
+        if (kind >= 0) {
+            const int index = seen[kind]++;
+            const temperature_namespace::env_param_t env = temperature_.item_env(kind, index);
+            shape.dist = env.dist;
+            shape.ems = env.ems;
+            shape.ref_temp = env.tu;
+            // A list that misses a shape (one outside the frame) cannot be
+            // matched to the shapes: their values stay 0.
+            const temp_item_list_t values = kind_list(kind);
+            if (values.size() == kind_sizes[kind] && index < values.size() && values.at(index).size() >= 7) {
+                const QList<float>& v = values.at(index);
+                shape.avg_temp = v.at(2);
+                if (node->type != TM_SHAPE_POINT) {
+                    shape.min_temp = v.at(0);
+                    shape.max_temp = v.at(1);
+                    shape.min_temp_x = position(v.at(3));
+                    shape.min_temp_y = position(v.at(4));
+                    shape.max_temp_x = position(v.at(5));
+                    shape.max_temp_y = position(v.at(6));
+                }
+            }
+        }
+        shapes.push_back(shape);
+    }
+    return shapes;
 }
 
 int CenterModule::pack_api_data_to_tjpeg(const QString& path)
@@ -463,5 +606,14 @@ void CenterModule::send_file_shapes()
             continue;
         }
         send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE, value);
+        // The environment the shape was saved with, for the shape just sent;
+        // humidity and atmospheric temperature are the picture's.
+        if (has_stored_environment(*node)) {
+            const float hum = std::isfinite(record.hum) ? record.hum : 0.5f;
+            const float ta = std::isfinite(record.env_temp) ? record.env_temp : 25.0f;
+            send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
+                       QVariantList{value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
+                                    double(node->ref_temp)});
+        }
     }
 }

@@ -26,6 +26,9 @@ namespace {
 const char* const kUserManual = "user_manual.pdf";
 // Installs the GStreamer plugins the video player needs (or names them).
 const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
+// The isotherm and colour-bar span (℃) an opened picture starts with.
+constexpr double kOpenedSpanLow = -10.0;
+constexpr double kOpenedSpanHigh = 200.0;
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -353,9 +356,15 @@ void CenterModule::open_picture(const QString& path)
         send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
         return;
     }
+    // Every picture starts from the same state, whatever the one before was
+    // left with: isotherm and colour bar over -10..200 ℃, and the fused
+    // renderer's temperature window the same and on, so IR, MIX and SPO
+    // agree with the picture shown and with the colour bar page.
+    transfer_.iso_color_enable(1);
+    transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
     send_file_shapes();
-    isotherm_color_.set_span(-10.0, 200.0);
-    color_bar_.set_span(-10.0, 200.0);
+    isotherm_color_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
+    color_bar_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
     isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     isotherm_color_.set_enable(true);

@@ -70,6 +70,16 @@ Rectangle {
             pickPalette(p[0], "qrc:/image/palette/" + p[1] + ".png")
     }
 
+    // The picture of a palette code, Ironbow's for a code not in the menu.
+    function palettePicture(code) {
+        var list = palette_menu.palettes
+        for (var i = 0; i < list.length; ++i) {
+            if (Number(list[i][0]) === Number(code))
+                return "qrc:/image/palette/" + list[i][1] + ".png"
+        }
+        return "qrc:/image/palette/Ironbow.png"
+    }
+
     function pickPalette(code, picture) {
         gradientChanged(picture)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true)

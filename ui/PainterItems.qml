@@ -49,6 +49,8 @@ Item {
     // is room.
     property var text_boxes: []
     property var pending_delete: null
+    // [kind, index] of the shape the last addItem added, or null.
+    property var last_added: null
 
     signal sig_toast(string text, int msleep)
     signal sig_reset_tools()
@@ -101,6 +103,7 @@ Item {
     // Adds a shape of a kind ("point", "line", "rect", "arc") with its
     // coordinates in picture pixels; returns whether it was added.
     function addItem(kind, coords) {
+        last_added = null
         if (map_items[kind] === undefined)
             return false
         if (map_items[kind].length >= Measure.maxItemsPerKind) {
@@ -135,8 +138,23 @@ Item {
         msg[kind] = c
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS, msg)
         sendShapeRecord(type.indexOf(kind), index)
+        last_added = [kind, index]
         rePaint()
         return true
+    }
+
+    // The environment [distance, emissivity, humidity, atmospheric ℃,
+    // reflected ℃] stored for the shape of `kind` that addItem just added;
+    // its alarm settings stay. Nothing when that shape was not added.
+    function setAddedShapeEnv(kind, env) {
+        if (!last_added || last_added[0] !== kind || !env || env.length < 5)
+            return
+        var name = kind + last_added[1]
+        var envs = items_env_params
+        envs[name] = env.slice(0, 5).concat(envs[name].slice(5))
+        items_env_params = envs
+        sendShapeRecord(type.indexOf(kind), last_added[1])
+        rePaint()
     }
 
     // Undo: removes the most recent shape. A shape whose curve is being

@@ -62,6 +62,17 @@ Item {
         handlesToBounds()
     }
 
+    // A picture was opened: the core starts it with both spans over
+    // -10..200 ℃ and no bar shown, and so does the slider (its palette
+    // follows with the picture's). Nothing is sent.
+    function resetForPicture() {
+        visible = false
+        pseudo_mode = false
+        low_temp = Measure.convert("℃", temp_unit, -10)
+        high_temp = Measure.convert("℃", temp_unit, 200)
+        range.setValues(low_temp, high_temp)
+    }
+
     function tempUnitChange(lastUnit, newUnit) {
         range.from = -1000
         range.to = 1000

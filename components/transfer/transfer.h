@@ -190,8 +190,14 @@ public:
     // The opened file serves its fused picture (rather than the stored
     // infrared one) in the current mix mode.
     bool file_shows_fused() const;
+    // The opened file's temperature plane as its frames carry it (Y14, at
+    // least width x height values), or empty with no file or no plane.
+    QByteArray file_temp_plane() const;
 
 private:
+    // Copies the opened file's stored plane into `temp` as Y14; nothing
+    // without a plane.
+    void copy_file_temp_plane(uint16_t* temp) const;
     int file_image_frame_size() const;
     int file_image_buffer_size() const;
     int file_temp_plane_size() const;

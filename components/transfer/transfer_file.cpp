@@ -264,7 +264,11 @@ bool Transfer::open_prepared_file()
     file_opened_ = true;
 
     if (check.vl) {
-        processor_.set_dual_palette(record_.image_cur_color);
+        // A palette the file names but nobody knows is drawn in Ironbow, as
+        // the infrared picture is: never in the palette of the file before.
+        if (!processor_.set_dual_palette(record_.image_cur_color)) {
+            processor_.set_dual_palette(PALETTE_IRONBOW);
+        }
         // The file's own distance and strength, as the offline bar will show
         // them, from the first fused picture on.
         fusion_distance_ = shown_distance(record_.offset_adjustment);
@@ -343,26 +347,44 @@ int Transfer::image_buffer_size()
     return file_opened_ ? file_image_buffer_size() : image_frame_size();
 }
 
+void Transfer::copy_file_temp_plane(uint16_t* temp) const
+{
+    const size_t temp_bytes
+        = has_block(record_.temp.data_size, record_.temp_data) ? record_.temp.data_size : 0;
+    if (temp == nullptr || temp_bytes == 0) {
+        return;
+    }
+    if (record_.temp.data_format == DATA_FORMAT_Y16) {
+        // Never past the stored plane, whatever its width and height claim.
+        const size_t pixels
+            = std::min(size_t(record_.temp.width) * record_.temp.height, temp_bytes / sizeof(uint16_t));
+        if (pixels != 0) {
+            ImageProcessor::y16_to_y14(
+                reinterpret_cast<const uint16_t*>(record_.temp_data), static_cast<int>(pixels), temp);
+        }
+    } else {
+        std::memcpy(temp, record_.temp_data, temp_bytes);
+    }
+}
+
+QByteArray Transfer::file_temp_plane() const
+{
+    if (!file_opened_ || !has_block(record_.temp.data_size, record_.temp_data)) {
+        return QByteArray();
+    }
+    // Whole uint16 values, at least the frame's; the rest stays zero.
+    const int bytes = (file_temp_plane_size() + 1) / 2 * 2;
+    QByteArray plane(bytes, '\0');
+    copy_file_temp_plane(reinterpret_cast<uint16_t*>(plane.data()));
+    return plane;
+}
+
 bool Transfer::file_stream_get(uint8_t* image, uint16_t* temp)
 {
     if (image == nullptr) {
         return false;
     }
-    const size_t temp_bytes
-        = has_block(record_.temp.data_size, record_.temp_data) ? record_.temp.data_size : 0;
-    if (temp != nullptr && temp_bytes != 0) {
-        if (record_.temp.data_format == DATA_FORMAT_Y16) {
-            // Never past the stored plane, whatever its width and height claim.
-            const size_t pixels
-                = std::min(size_t(record_.temp.width) * record_.temp.height, temp_bytes / sizeof(uint16_t));
-            if (pixels != 0) {
-                ImageProcessor::y16_to_y14(
-                    reinterpret_cast<const uint16_t*>(record_.temp_data), static_cast<int>(pixels), temp);
-            }
-        } else {
-            std::memcpy(temp, record_.temp_data, temp_bytes);
-        }
-    }
+    copy_file_temp_plane(temp);
 
     unsigned long pause_ms = kInfraredFramePauseMs;
     {

@@ -82,6 +82,8 @@ private slots:
     void mirror_and_rotation_of_a_grab_data();
     void mirror_and_rotation_of_a_grab();
     void saved_copy_keeps_the_record();
+    void saved_copy_keeps_each_shape_s_environment();
+    void opened_picture_starts_afresh();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -190,6 +192,8 @@ void TestHubFile::stored_shapes_are_sent()
     QCOMPARE(shapes.at(1).at(1).toList(), (QVariantList{1, 2, 30, 40, "line"}));
     QCOMPARE(shapes.at(2).at(1).toList(), (QVariantList{3, 4, 20, 25, "rect"}));
     QCOMPARE(shapes.at(3).at(1).toList(), (QVariantList{100, 80, 20, "arc"}));
+    // Nodes without an environment of their own get the window's.
+    QCOMPARE(of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).size(), 0);
 }
 
 void TestHubFile::mirror_and_rotation_of_a_grab_data()
@@ -244,6 +248,85 @@ void TestHubFile::saved_copy_keeps_the_record()
     QCOMPARE(quint64(record.temp.data_size), quint64(kWidth * kHeight * 2));
     QVERIFY(std::memcmp(record.temp_data, hub.transfer().record().temp_data, record.temp.data_size) == 0);
     unpacker.unpack_release(&record);
+}
+
+// A saved copy keeps each shape's own environment and its values, and the
+// environment and unit in use; opened again, the shape is sent with it.
+void TestHubFile::saved_copy_keeps_each_shape_s_environment()
+{
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    hub.temperature().set_image_size(kWidth, kHeight);
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList{1.0, 0.9, 0.4, 22.0, 24.0});
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("K"));
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"rect", QVariantList{3, 4, 20, 25}}});
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
+                        QVariantMap{{"env", QVariantList{2, 0, 2.0, 0.5, 0.6, 20.0, 30.0, false, 30, 20}}});
+    QImage(kWidth, kHeight, QImage::Format_RGB888).save(QStringLiteral("measured.jpg"), "JPG");
+    QCOMPARE(hub.pack_record_to_file(QStringLiteral("measured.jpg")), 0);
+
+    const QList<float> expected = hub.temperature()
+                                      .update_temp_result(hub.transfer().record().temp_data, kWidth * kHeight * 2)
+                                      .value(2)
+                                      .value<temperature_namespace::temp_item_list_t>()
+                                      .value(0);
+    QCOMPARE(expected.size(), 8);
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(QStringLiteral("measured.jpg"), &record), 0);
+    QCOMPARE(int(record.temp_measure_num), 1);
+    const TempMeasureNode node = *record.temp_measure_list;
+    const QList<float> user{record.env_temp, record.dist, record.ems, record.hum, record.ref_temp};
+    const int unit = record.temp_unit;
+    unpacker.unpack_release(&record);
+    QCOMPARE(QList<float>({node.dist, node.ems, node.ref_temp}), QList<float>({2.0f, 0.5f, 30.0f}));
+    QCOMPARE(QList<float>({node.min_temp, node.max_temp, node.avg_temp}), expected.mid(0, 3));
+    QCOMPARE(user, QList<float>({22.0f, 1.0f, 0.9f, 0.4f, 24.0f}));
+    QCOMPARE(unit, int(TEMP_UNIT_K));
+
+    QVERIFY(hub.transfer().openfile(QStringLiteral("measured.jpg")));
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    hub.send_file_shapes();
+    const auto stored = of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().at(1).toList(), (QVariantList{"rect", double(2.0f), double(0.5f), double(0.4f),
+                                                          double(22.0f), double(30.0f)}));
+}
+
+// The fused renderer's temperature window and the palette told to the
+// window are those of a fresh program, whatever the picture before set.
+void TestHubFile::opened_picture_starts_afresh()
+{
+    const auto open = [](CenterModule& hub, QSignalSpy& to_ui) {
+        to_ui.clear();
+        hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("visible.jpg"));
+        const ImageProcessor& renderer = hub.transfer().image_processor();
+        // The palette comes with the first frame.
+        (void)QTest::qWaitFor([&to_ui] { return !of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE).isEmpty(); },
+                              15000);
+        const auto palette = of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE);
+        const QVariantList state{int(renderer.temperature_window_enabled()), int(renderer.temperature_window_low()),
+                                 int(renderer.temperature_window_high()),
+                                 palette.isEmpty() ? QVariant() : palette.last().at(1)};
+        hub.preview_stop();
+        return state;
+    };
+    QVariantList fresh;
+    {
+        CenterModule hub;
+        QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+        fresh = open(hub, to_ui);
+    }
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    relay->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("plain.jpg"));
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, 700);
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList{30.0, 40.0});
+    QCOMPARE(open(hub, to_ui), fresh);
+    QCOMPARE(fresh.value(3).toInt(), 500); // the file's own palette
 }
 
 QTEST_MAIN(TestHubFile)

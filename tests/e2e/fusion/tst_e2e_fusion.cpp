@@ -68,6 +68,8 @@ private slots:
     void firstFusedPictureFollowsTheSliders();
     void reopenedPictureShowsItsStoredValues_data();
     void reopenedPictureShowsItsStoredValues();
+    void openedPictureStartsAfresh_data();
+    void openedPictureStartsAfresh();
 
 private:
     // Opens `file` from the album and shows the dual-light panel.
@@ -75,6 +77,10 @@ private:
     // Clicks the slider's track at `share` of its width.
     void click_slider(const QString& name, qreal share);
     QImage shown() const;
+    // The shown picture once two looks 300 ms apart agree (null if never).
+    QImage settled_picture() const;
+    // Picks a menu entry of the left tool bar.
+    void pick(const QString& tool, const QString& menu, const QString& entry);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -202,6 +208,75 @@ void TestE2eFusion::reopenedPictureShowsItsStoredValues()
     QVERIFY(!stored.isNull());
     QVERIFY(program_->click(QStringLiteral("btn_mode_mix")));
     QTRY_VERIFY2_WITH_TIMEOUT(shown() == stored, "not the picture of the sliders' distance and strength", 20000);
+}
+
+QImage TestE2eFusion::settled_picture() const
+{
+    QImage last;
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(300);
+        const QImage now = shown();
+        if (!now.isNull() && now == last) {
+            return now;
+        }
+        last = now;
+    }
+    return QImage();
+}
+
+void TestE2eFusion::pick(const QString& tool, const QString& menu, const QString& entry)
+{
+    QVERIFY(program_->click(tool));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->object(menu)->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(entry));
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->object(menu)->property("opened").toBool(), 15000);
+}
+
+void TestE2eFusion::openedPictureStartsAfresh_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("IR") << "btn_mode_ir";
+    QTest::newRow("MIX") << "btn_mode_mix";
+    QTest::newRow("SPO") << "btn_mode_spo";
+}
+
+// Another palette and an isotherm over 30..40 ℃ on one picture: the picture
+// opened next shows, in every mode, what it shows in a fresh window, and the
+// colour bar page is as it was then (hidden, stretch mode, its handles at
+// -10 and 200 ℃, the picture's palette).
+void TestE2eFusion::openedPictureStartsAfresh()
+{
+    QFETCH(QString, button);
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QVERIFY(bar);
+    const auto bar_state = [bar] {
+        return QVariantList{bar->property("visible"), bar->property("pseudo_mode"), bar->property("low_temp"),
+                            bar->property("high_temp"), bar->property("gradient")};
+    };
+
+    open_from_album(kFile);
+    QVERIFY(program_->click(button));
+    const QImage fresh = settled_picture();
+    QVERIFY(!fresh.isNull());
+    const QVariantList fresh_bar = bar_state();
+    QCOMPARE(fresh_bar.value(0).toBool(), false);
+    QCOMPARE(fresh_bar.value(3).toDouble(), 200.0);
+
+    pick(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), QStringLiteral("palette_Rainbow"));
+    pick(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_iso"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("visible").toBool(), 15000);
+    // The handles dragged to 30 and 40 ℃.
+    QVERIFY(QMetaObject::invokeMethod(bar, "moveHandle", Q_ARG(QVariant, true), Q_ARG(QVariant, 30.0)));
+    QVERIFY(QMetaObject::invokeMethod(bar, "moveHandle", Q_ARG(QVariant, false), Q_ARG(QVariant, 40.0)));
+    QVERIFY(program_->click(button));
+    const QImage greyed = settled_picture();
+    QVERIFY2(greyed != fresh, "the isotherm greys nothing of this picture");
+
+    open_from_album(kFile);
+    QVERIFY(program_->click(button));
+    QVERIFY2(settled_picture() == fresh, "the picture keeps a state of the picture before");
+    QTRY_COMPARE_WITH_TIMEOUT(bar_state(), fresh_bar, 15000);
 }
 
 int main(int argc, char** argv)

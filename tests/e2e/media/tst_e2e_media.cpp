@@ -6,6 +6,7 @@
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "simcontrol.h"
+#include "tjpegunpacker.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
 
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 
@@ -71,6 +74,7 @@ private slots:
     void recording_to_player();
     void second_report_keeps_its_fields();
     void failures_on_a_full_album_disk();
+    void saved_analysis_reads_as_saved();
 
 private:
     void select_camera();
@@ -549,6 +553,115 @@ void TestE2eMedia::failures_on_a_full_album_disk()
         QVERIFY2(probe.ok && probe.frames > 0, qPrintable(video));
     }
     program_.reset(); // the program lets go of the disk before it goes
+}
+
+// A rectangle drawn at emissivity 50 % reads the same when its picture is
+// opened again at 95 %: a snapshot and a save keep the rectangle's own
+// environment and its values, and the environment and unit in use.
+void TestE2eMedia::saved_analysis_reads_as_saved()
+{
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    // The highest value of the rectangle in the core's results (℃) from the
+    // `from`-th message on.
+    const auto rect_highest = [&to_ui](int from) {
+        double highest = qQNaN();
+        for (int i = from; i < to_ui.size(); ++i) {
+            if (to_ui.at(i).at(0).value<UiInteration::UiSigType_e>() == UiInteration::UI_CMD_SIG_SET_TEMP_POS) {
+                const auto rects =
+                    to_ui.at(i).at(1).toList().value(2).value<temperature_namespace::temp_item_list_t>();
+                if (!rects.isEmpty() && rects.first().size() > 1) {
+                    highest = rects.first().at(1);
+                }
+            }
+        }
+        return highest;
+    };
+    // The first message of `type` since the spy was cleared.
+    const auto index_of = [&to_ui](UiInteration::UiSigType_e type) {
+        for (int i = 0; i < to_ui.size(); ++i) {
+            if (to_ui.at(i).at(0).value<UiInteration::UiSigType_e>() == type) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    // The stored rectangle and user parameters of a file.
+    struct Stored {
+        TempMeasureNode node;
+        float ems;
+        int unit;
+    };
+    const auto read_file = [](const QString& path, Stored* stored) {
+        TjpegUnpacker unpacker;
+        Tjpeg_AllData_t record;
+        std::memset(&record, 0, sizeof(record));
+        QCOMPARE(unpacker.unpack_file(path, &record), 0);
+        QCOMPARE(int(record.temp_measure_num), 1);
+        QVERIFY(record.temp_measure_list);
+        stored->node = *record.temp_measure_list;
+        stored->ems = record.ems;
+        stored->unit = record.temp_unit;
+        unpacker.unpack_release(&record);
+    };
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    const auto set_emissivity = [settings](int percent) {
+        return QMetaObject::invokeMethod(settings, "change", Q_ARG(QVariant, QStringLiteral("ems")),
+                                         Q_ARG(QVariant, percent));
+    };
+
+    // The snapshot of the live picture.
+    select_camera();
+    QVERIFY(set_emissivity(50));
+    draw_rect(150, 20, 250, 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(0)), 20000);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    const QString snapshot = album_files(QStringLiteral("Cap_*.jpg")).first();
+    const QString path = QStringLiteral("album/") + snapshot;
+    Stored stored {};
+    read_file(path, &stored);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(stored.node.ems, 0.5f);
+    QCOMPARE(stored.ems, 0.5f);
+    QCOMPARE(stored.unit, 0);
+    QVERIFY2(stored.node.max_temp > 100, qPrintable(QString::number(stored.node.max_temp)));
+
+    // Opened, saved, the emissivity back at 95 %, opened again.
+    open_from_album(snapshot);
+    QTRY_VERIFY_WITH_TIMEOUT(index_of(UiInteration::UI_SIG_OPEN_FILE) >= 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(index_of(UiInteration::UI_SIG_OPEN_FILE))), 20000);
+    const double saved = rect_highest(index_of(UiInteration::UI_SIG_OPEN_FILE));
+    to_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("btn_offline_save")));
+    QTRY_VERIFY_WITH_TIMEOUT(index_of(UiInteration::UI_SIG_COMMON_TOAST) >= 0, 15000);
+    read_file(path, &stored);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(stored.node.ems, 0.5f);
+    QVERIFY2(qAbs(stored.node.max_temp - saved) < 0.5, qPrintable(QString::number(stored.node.max_temp)));
+
+    QVERIFY(set_emissivity(95));
+    to_ui.clear();
+    open_from_album(snapshot);
+    QTRY_VERIFY_WITH_TIMEOUT(index_of(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE) >= 0, 15000);
+    const int opened_at = index_of(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE);
+    QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(opened_at)), 20000);
+    const double reopened = rect_highest(opened_at);
+    QVERIFY2(qAbs(reopened - saved) < 0.2, qPrintable(QStringLiteral("saved %1, reopened %2").arg(saved).arg(reopened)));
+    const QVariantList record = program_->object(QStringLiteral("painter"))
+                                    ->property("items_env_params").toMap().value(QStringLiteral("rect0")).toList();
+    QCOMPARE(record.value(1).toDouble(), 0.5);
+
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
 }
 
 int main(int argc, char** argv)
