@@ -205,6 +205,16 @@ Window {
                     color: "white"
                     text: qsTr("Version:") + upgrade_fw_page.new_ver_num
                 }
+                // The popup opens again over the page after a failed upgrade:
+                // it says so itself, where the page's status is hidden.
+                Text {
+                    objectName: "upgrade_fw_news_failed"
+                    width: parent.width
+                    visible: upgrade_fw_page.upgrade_failed
+                    color: "#FF8080"
+                    font.bold: true
+                    text: qsTr("Upgrade failed")
+                }
                 Text {
                     width: parent.width
                     height: 150

@@ -155,6 +155,13 @@ TestCase {
         compare(status.text, "Upgrade failed")
         verify(close.visible)
         verify(!page.is_upgrading)
+        // The offer that opens again over the status says it too.
+        var news = findChild(page, "upgrade_fw_news")
+        tryVerify(function() { return news.opened }, 15000)
+        var failed = findChild(page, "upgrade_fw_news_failed")
+        verify(failed)
+        verify(failed.visible)
+        compare(failed.text, "Upgrade failed")
 
         findChild(page, "upgrade_fw_news_upgrade").clicked()
         tryCompare(status, "text", "Upgrading firmware.Don't exit the app or power off", 15000)

@@ -134,7 +134,7 @@
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="134"/>
         <source>Upgrading firmware.Don&apos;t exit the app or power off</source>
-        <translation>Upgrading firmware.Don&apos;t exit the app or power off</translation>
+        <translation>Upgrading firmware. Don&apos;t exit the app or power off</translation>
     </message>
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="172"/>

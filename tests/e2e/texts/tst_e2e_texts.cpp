@@ -105,6 +105,7 @@ private slots:
     void video_keeps_off_its_bar_and_holds_its_last_picture();
     void heat_map_buttons_keep_labels_below_icons_data();
     void heat_map_buttons_keep_labels_below_icons();
+    void english_window_writes_sentences();
 
 private:
     void start(const QString& language);
@@ -530,6 +531,15 @@ void TestE2eTexts::heat_map_buttons_keep_labels_below_icons()
     if (close && close->isVisible()) {
         QTest::mouseClick(close->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(close));
     }
+}
+
+// The English window shows its texts through the English catalogue, which
+// spaces the sentences that the program's own texts run together.
+void TestE2eTexts::english_window_writes_sentences()
+{
+    start(QStringLiteral("English"));
+    QCOMPARE(QCoreApplication::translate("UpgradeFwPage", "Upgrading firmware.Don't exit the app or power off"),
+             QStringLiteral("Upgrading firmware. Don't exit the app or power off"));
 }
 
 int main(int argc, char** argv)
