@@ -39,6 +39,21 @@ QList<QVariantMap> app_results(const QSignalSpy& spy)
     return results;
 }
 
+// The resident memory of this process, from the kernel's own count.
+qint64 resident_kib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
 int count_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
 {
     int count = 0;
@@ -60,6 +75,7 @@ private slots:
     void cleanup();
     void failed_check_says_so_data();
     void failed_check_says_so();
+    void endless_version_answer_fails();
     void app_cancel_returns_to_the_offer();
     void firmware_cancel_returns_to_the_offer();
     void each_window_takes_its_own_download();
@@ -250,6 +266,43 @@ void TestE2eUpgrade::failed_check_says_so()
     QCOMPARE(check_status->isVisible(), failed);
     QCOMPARE(check_status->property("text").toString(), QStringLiteral("check upgrade failed"));
     QVERIFY(!info->property("is_have_new_version").toBool());
+}
+
+// A service that answers the version check without end is given up on long
+// before the check's own time limit, in both windows, with the memory flat.
+void TestE2eUpgrade::endless_version_answer_fails()
+{
+    TestHttpServer::Route endless;
+    endless.body = QByteArray(16 * 1024, ' ');
+    endless.unknown_length = true;
+    endless.endless = true;
+    endless.drip_ms = 1;
+    server_->set_fallback(endless);
+    QVERIFY(program_->start());
+    for (const char* check : { "upgrade_app_check", "device_info_check" }) {
+        QObject* version_check = program_->object(QString::fromLatin1(check));
+        QVERIFY(version_check);
+        version_check->setProperty("limit_ms", 120000);
+    }
+    QVERIFY(program_->select_camera());
+    const qint64 rss_before = resident_kib();
+    QVERIFY(rss_before > 0);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("check upgrade failed"),
+                              15000);
+
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
+    QVERIFY(info && check_status);
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+    QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(check_status->isVisible(), 15000);
+    QVERIFY(!info->property("is_have_new_version").toBool());
+    QTest::qWait(500); // the service would still be sending
+    QVERIFY2(resident_kib() - rss_before < 64 * 1024,
+             qPrintable(QStringLiteral("%1 KiB more").arg(resident_kib() - rss_before)));
 }
 
 // Cancel during a download of unknown size: the window is back at its offer
