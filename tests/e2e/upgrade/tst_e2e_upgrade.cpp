@@ -1,6 +1,7 @@
 // The upgrade windows over the real hub: version checks and downloads
 // against a local HTTP service, the windows worked by mouse.
 #include "centermodule.h"
+#include "httpmanager.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -77,6 +78,8 @@ private slots:
     void failed_check_says_so();
     void endless_version_answer_fails();
     void app_cancel_returns_to_the_offer();
+    void unbounded_app_download_fails_data();
+    void unbounded_app_download_fails();
     void firmware_cancel_returns_to_the_offer();
     void each_window_takes_its_own_download();
     void module_channel_follows_each_module();
@@ -336,6 +339,50 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
     QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+}
+
+// An installer download without end, or one that falls silent, is told as a
+// failed upgrade while the window goes on showing its progress; the offer
+// can be started again.
+void TestE2eUpgrade::unbounded_app_download_fails_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("endless") << true;
+    QTest::newRow("stalled") << false;
+}
+
+void TestE2eUpgrade::unbounded_app_download_fails()
+{
+    QFETCH(bool, endless);
+    TestHttpServer::Route route;
+    route.body = body_.left(64 * 1024);
+    route.endless = endless;
+    route.unknown_length = endless;
+    route.announced = endless ? -1 : qint64(2) * 1024 * 1024 * 1024;
+    server_->add("/big/setup.run", route);
+    server_->add(kAppCheck, { 200, offer(server_->url("/big/setup.run")), {}, false, 0 });
+    QVERIFY(program_->start());
+    HttpManager::Limits limits;
+    limits.idle_ms = 3000;
+    limits.unannounced_max_bytes = 64LL * 1024 * 1024;
+    program_->hub().http_manager().set_limits(limits);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+    // The endless one goes on telling its size; the stalled one has sent
+    // too little for the network layer to tell any.
+    const QRegularExpression progress(endless ? QStringLiteral("^Now upgrading, [0-9.]+[MK]?B")
+                                              : QStringLiteral("^Now upgrading, "));
+    QTRY_VERIFY2_WITH_TIMEOUT(progress.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
+                              qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"), 15000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
+    QVERIFY(program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run")));
 }
 
 void TestE2eUpgrade::open_firmware_offer()
