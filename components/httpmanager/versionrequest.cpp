@@ -71,19 +71,21 @@ void VersionRequest::take_data()
 
 void VersionRequest::take_end()
 {
-    if (!reply_) {
+    QNetworkReply* const reply = reply_;
+    if (!reply) {
         return;
     }
     take_data();
-    if (!reply_) {
-        return; // too long
+    // Too long: answered already, and the receiver may have asked anew.
+    if (reply_ != reply) {
+        return;
     }
     // An HTTP error page is still the service's answer; no reply at all is not.
-    const bool answered = reply_->error() == QNetworkReply::NoError
-        || reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool answered = reply->error() == QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (!answered) {
-        LOG("error", "VersionRequest %s: %s", reply_->url().toString().toUtf8().constData(),
-            reply_->errorString().toUtf8().constData());
+        LOG("error", "VersionRequest %s: %s", reply->url().toString().toUtf8().constData(),
+            reply->errorString().toUtf8().constData());
     }
     end(answered);
 }

@@ -9,6 +9,7 @@
 #include "simcontrol.h"
 #include "testhttpserver.h"
 #include "testworkdir.h"
+#include "versionrequest.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -123,6 +124,8 @@ private slots:
     void endless_download_keeps_progress_and_cancel();
     void unbounded_upgrades_answer_failed_data();
     void unbounded_upgrades_answer_failed();
+    void version_answers_data();
+    void version_answers();
     void installer_starts_only_when_verified();
     void installer_runs_for_real();
     void firmware_flashed_byte_for_byte();
@@ -672,6 +675,47 @@ void TestUpgrade::unbounded_upgrades_answer_failed()
     QVERIFY(!hub->http_manager().is_downloading());
     hub.reset();
     platform::set_launcher(nullptr);
+}
+
+// What the version question hands the windows: the text of any HTTP reply up
+// to the bound, and "no answer" for none or a longer one.
+void TestUpgrade::version_answers_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray limit_sized(VersionRequest::kDefaultMaxBytes, 'a');
+    server_.add("/v/offer", { 200, R"({"code":200})", {}, false, 0 });
+    server_.add("/v/busy", { 500, "<html>busy</html>", {}, false, 0 });
+    server_.add("/v/full", { 200, limit_sized, {}, true, 0 });
+    server_.add("/v/over", { 200, limit_sized + 'a', {}, true, 0 });
+    TestHttpServer::Route endless;
+    endless.body = QByteArray(16 * 1024, ' ');
+    endless.unknown_length = true;
+    endless.endless = true;
+    server_.add("/v/endless", endless);
+    QTest::newRow("answer") << QByteArray("/v/offer") << true << QByteArray(R"({"code":200})");
+    QTest::newRow("error page") << QByteArray("/v/busy") << true << QByteArray("<html>busy</html>");
+    QTest::newRow("at the bound") << QByteArray("/v/full") << true << limit_sized;
+    QTest::newRow("past the bound") << QByteArray("/v/over") << false << QByteArray();
+    QTest::newRow("endless") << QByteArray("/v/endless") << false << QByteArray();
+}
+
+void TestUpgrade::version_answers()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, text);
+    VersionRequest request;
+    QSignalSpy replied(&request, &VersionRequest::replied);
+    request.get(server_.url(path));
+    QVERIFY(request.running());
+    QTRY_COMPARE_WITH_TIMEOUT(replied.count(), 1, 15000);
+    QVERIFY(!request.running());
+    QCOMPARE(replied.at(0).at(0).toBool(), ok);
+    QCOMPARE(replied.at(0).at(1).toString().toUtf8(), text);
+    QTest::qWait(100);
+    QCOMPARE(replied.count(), 1);
 }
 
 QTEST_MAIN(TestUpgrade)
