@@ -5,6 +5,7 @@
 #include "cmdsim.h"
 #include "httpmanager.h"
 #include "launcher.h"
+#include "processmemory.h"
 #include "signatureverifier.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -77,21 +78,6 @@ QList<QVariant> values_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
         }
     }
     return values;
-}
-
-// The resident memory of this process, from the kernel's own count.
-qint64 resident_kib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
 }
 
 // The final reply of an application download (the map with "result").
@@ -394,7 +380,7 @@ void TestUpgrade::unbounded_downloads_fail()
     }
     manager.set_limits(limits);
     QSignalSpy finished(&manager, &HttpManager::sig_finished);
-    const qint64 rss_before = resident_kib();
+    const qint64 rss_before = thermiqa_test::resident_kib();
     QVERIFY(rss_before > 0);
     manager.download_file(server_.url(path), QStringLiteral("bounded.bin"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
@@ -403,8 +389,8 @@ void TestUpgrade::unbounded_downloads_fail()
     QVERIFY(!manager.is_downloading());
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin.part")));
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin")));
-    QVERIFY2(resident_kib() - rss_before < 32 * 1024,
-             qPrintable(QStringLiteral("%1 KiB more").arg(resident_kib() - rss_before)));
+    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 32 * 1024 + thermiqa_test::sanitizer_slack_kib(),
+             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
 }
 
 // While a download without end runs, its progress is told and Cancel stops it.

@@ -2,6 +2,7 @@
 // against a local HTTP service, the windows worked by mouse.
 #include "centermodule.h"
 #include "httpmanager.h"
+#include "processmemory.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -38,21 +39,6 @@ QList<QVariantMap> app_results(const QSignalSpy& spy)
         }
     }
     return results;
-}
-
-// The resident memory of this process, from the kernel's own count.
-qint64 resident_kib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
 }
 
 int count_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
@@ -288,7 +274,7 @@ void TestE2eUpgrade::endless_version_answer_fails()
         version_check->setProperty("limit_ms", 120000);
     }
     QVERIFY(program_->select_camera());
-    const qint64 rss_before = resident_kib();
+    const qint64 rss_before = thermiqa_test::resident_kib();
     QVERIFY(rss_before > 0);
 
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
@@ -304,8 +290,8 @@ void TestE2eUpgrade::endless_version_answer_fails()
     QTRY_VERIFY_WITH_TIMEOUT(check_status->isVisible(), 15000);
     QVERIFY(!info->property("is_have_new_version").toBool());
     QTest::qWait(500); // the service would still be sending
-    QVERIFY2(resident_kib() - rss_before < 64 * 1024,
-             qPrintable(QStringLiteral("%1 KiB more").arg(resident_kib() - rss_before)));
+    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 64 * 1024 + thermiqa_test::sanitizer_slack_kib(),
+             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
 }
 
 // Cancel during a download of unknown size: the window is back at its offer
