@@ -173,20 +173,24 @@ void HttpManager::http_ready_read()
     }
     watch_idle();
     if (stage_ == Stage::File) {
-        if (!file_) {
-            return;
+        // In pieces of the read buffer's size, each checked before it is
+        // written, whatever the scheme holds ready.
+        while (reply_ && file_ && reply_->bytesAvailable() > 0) {
+            const QByteArray data = reply_->read(limits_.read_buffer_bytes);
+            if (data.isEmpty()) {
+                break;
+            }
+            const QString refusal = file_refusal(data.size());
+            if (!refusal.isEmpty()) {
+                refuse(refusal);
+                return;
+            }
+            if (file_->write(data) != data.size()) {
+                refuse(file_->errorString());
+                return;
+            }
+            received_ += data.size();
         }
-        const QByteArray data = reply_->readAll();
-        const QString refusal = file_refusal(data.size());
-        if (!refusal.isEmpty()) {
-            refuse(refusal);
-            return;
-        }
-        if (file_->write(data) != data.size()) {
-            refuse(file_->errorString());
-            return;
-        }
-        received_ += data.size();
         return;
     }
     signature_.append(reply_->read(kMaxSignatureBytes + 1 - signature_.size()));

@@ -46,7 +46,7 @@ public:
     void download_file(QString url, QString file_name);
     // The Ed25519 key (32 raw bytes) downloads are verified with.
     void set_public_key(const QByteArray& key) { public_key_ = key; }
-    // Takes effect from the next download.
+    // The program keeps the defaults; tests shorten them.
     void set_limits(const Limits& limits) { limits_ = limits; }
     // The last download ended complete, signed and not cancelled, and its
     // file carries its final name.
