@@ -36,7 +36,7 @@ void VersionRequest::get(const QString& url)
     body_.clear();
     reply_ = manager_->get(request);
     // One byte past the bound is enough to know that the answer is too long.
-    reply_->setReadBufferSize(max_bytes_ + 1);
+    reply_->setReadBufferSize(qint64(max_bytes_) + 1);
     connect(reply_, &QNetworkReply::readyRead, this, &VersionRequest::take_data);
     connect(reply_, &QNetworkReply::finished, this, &VersionRequest::take_end);
     emit running_changed();
