@@ -10,6 +10,7 @@
 #include "screenmetrics.h"
 #include "showimage.h"
 #include "uiinteration.h"
+#include "versionrequest.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -72,6 +73,7 @@ void register_qml_types()
     qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
     qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
+    qmlRegisterType<VersionRequest>("version_request_type", 1, 0, "VersionRequest");
 }
 
 void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)

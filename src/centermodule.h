@@ -81,6 +81,7 @@ public:
 
     // Read access for tests and diagnostics.
     Transfer& transfer() { return transfer_; }
+    HttpManager& http_manager() { return http_manager_; }
     // A camera command runs on the command thread (also one whose wait has ended).
     bool command_in_flight() const { return cmd_thread_.is_busy(); }
     Capture& capture() { return capture_; }

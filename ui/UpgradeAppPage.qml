@@ -230,17 +230,22 @@ Window {
             Column {
                 width: 360
                 spacing: 10
+                // The service's texts are shown as they stand, never as markup.
                 Text {
+                    objectName: "upgrade_app_news_version"
                     width: parent.width
                     color: "white"
+                    textFormat: Text.PlainText
                     text: qsTr("Version:") + upgrade_app_page.new_ver_num
                 }
                 Text {
+                    objectName: "upgrade_app_news_description"
                     width: parent.width
                     height: 150
                     color: "white"
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: upgrade_app_page.new_ver_desc
                 }
                 BasicButton {

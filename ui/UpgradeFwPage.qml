@@ -200,9 +200,12 @@ Window {
             Column {
                 width: 360
                 spacing: 10
+                // The service's texts are shown as they stand, never as markup.
                 Text {
+                    objectName: "upgrade_fw_news_version"
                     width: parent.width
                     color: "white"
+                    textFormat: Text.PlainText
                     text: qsTr("Version:") + upgrade_fw_page.new_ver_num
                 }
                 // The popup opens again over the page after a failed upgrade:
@@ -216,11 +219,13 @@ Window {
                     text: qsTr("Upgrade failed")
                 }
                 Text {
+                    objectName: "upgrade_fw_news_description"
                     width: parent.width
                     height: 150
                     color: "white"
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: upgrade_fw_page.new_ver_desc
                 }
                 BasicButton {

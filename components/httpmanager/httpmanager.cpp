@@ -5,14 +5,18 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStorageInfo>
 #include <QTimer>
 
 namespace {
 
 // A signature is 64 bytes; anything much longer is not one.
 constexpr qint64 kMaxSignatureBytes = 4096;
+// How often the free disk space is looked at again while a file arrives.
+constexpr qint64 kDiskCheckStepBytes = 8LL * 1024 * 1024;
 
 QString partial_name(const QString& file_name)
 {
@@ -25,6 +29,10 @@ HttpManager::HttpManager(QObject* parent)
     : QObject(parent)
     , public_key_(signature_verifier::builtin_public_key())
 {
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, [this]() {
+        refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms));
+    });
 }
 
 HttpManager::~HttpManager()
@@ -63,7 +71,8 @@ void HttpManager::download_file(QString url, QString file_name)
         return;
     }
     file_ = new QFile(partial_name(file_name));
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: what arrives goes to the disk at once.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         LOG("error", "HttpManager::download_file open file error:%s", file_->errorString().toUtf8().constData());
         file_->deleteLater();
         file_ = nullptr;
@@ -82,18 +91,31 @@ QNetworkReply* HttpManager::get(const QUrl& url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
+    // Without a bound the network layer reads on for as long as the service
+    // sends, whatever we have taken.
+    reply->setReadBufferSize(limits_.read_buffer_bytes);
     connect(reply, &QNetworkReply::finished, this, &HttpManager::http_finished);
     connect(reply, &QNetworkReply::readyRead, this, &HttpManager::http_ready_read);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpManager::watch_idle);
     return reply;
+}
+
+void HttpManager::watch_idle()
+{
+    idle_.start(limits_.idle_ms);
 }
 
 void HttpManager::start_request(QUrl requestedUrl)
 {
     url_ = requestedUrl;
     cancelled_ = false;
+    refusal_.clear();
     stage_ = Stage::File;
     signature_.clear();
+    received_ = 0;
+    next_disk_check_ = 0;
     reply_ = get(url_);
+    watch_idle();
     connect(reply_, &QNetworkReply::downloadProgress, this, &HttpManager::slot_process);
     LOG("debug", "HttpManager start_request");
 }
@@ -104,6 +126,44 @@ void HttpManager::start_signature()
     QUrl signature_url = url_;
     signature_url.setPath(url_.path() + QStringLiteral(".sig"));
     reply_ = get(signature_url);
+    watch_idle();
+}
+
+QString HttpManager::file_refusal(qint64 size)
+{
+    const QVariant header = reply_->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 announced = header.isValid() ? header.toLongLong() : -1;
+    const qint64 total = received_ + size;
+    if (announced >= 0 && total > announced) {
+        return QStringLiteral("more than the announced %1 bytes").arg(announced);
+    }
+    if (announced < 0 && total > limits_.unannounced_max_bytes) {
+        return QStringLiteral("no size announced and more than %1 bytes").arg(limits_.unannounced_max_bytes);
+    }
+    if (total > next_disk_check_) {
+        // Room for the rest of an announced file, or for the next step of
+        // one whose size is not known.
+        const qint64 coming = announced >= 0 ? announced - received_ : kDiskCheckStepBytes;
+        const QStorageInfo storage(QFileInfo(file_->fileName()).absolutePath());
+        if (storage.isValid() && storage.isReady()
+            && storage.bytesAvailable() - coming < limits_.disk_margin_bytes) {
+            return QStringLiteral("%1 bytes would leave less than %2 bytes free on the disk")
+                .arg(coming)
+                .arg(limits_.disk_margin_bytes);
+        }
+        next_disk_check_ = total + kDiskCheckStepBytes;
+    }
+    return QString();
+}
+
+void HttpManager::refuse(const QString& why)
+{
+    if (!reply_) {
+        return;
+    }
+    refusal_ = why;
+    // finished comes from abort(), so the download has ended on return.
+    reply_->abort();
 }
 
 void HttpManager::http_ready_read()
@@ -111,16 +171,31 @@ void HttpManager::http_ready_read()
     if (!reply_) {
         return;
     }
+    watch_idle();
     if (stage_ == Stage::File) {
-        if (file_ && file_->write(reply_->readAll()) < 0) {
-            LOG("error", "Download failed:%s", file_->errorString().toUtf8().constData());
-            reply_->abort();
+        // In pieces of the read buffer's size, each checked before it is
+        // written, whatever the scheme holds ready.
+        while (reply_ && file_ && reply_->bytesAvailable() > 0) {
+            const QByteArray data = reply_->read(limits_.read_buffer_bytes);
+            if (data.isEmpty()) {
+                break;
+            }
+            const QString refusal = file_refusal(data.size());
+            if (!refusal.isEmpty()) {
+                refuse(refusal);
+                return;
+            }
+            if (file_->write(data) != data.size()) {
+                refuse(file_->errorString());
+                return;
+            }
+            received_ += data.size();
         }
         return;
     }
-    signature_.append(reply_->readAll());
+    signature_.append(reply_->read(kMaxSignatureBytes + 1 - signature_.size()));
     if (signature_.size() > kMaxSignatureBytes) {
-        reply_->abort();
+        refuse(QStringLiteral("the signature passes %1 bytes").arg(kMaxSignatureBytes));
     }
 }
 
@@ -148,8 +223,11 @@ void HttpManager::http_finished()
         return;
     }
     reply_ = nullptr;
+    idle_.stop();
     reply->deleteLater();
     const bool failed = reply->error() != QNetworkReply::NoError;
+    const QString failure = refusal_.isEmpty() ? reply->errorString() : refusal_;
+    refusal_.clear();
 
     if (stage_ == Stage::File) {
         LOG("debug", "HttpManager::http_finished");
@@ -164,7 +242,7 @@ void HttpManager::http_finished()
             return;
         }
         if (failed) {
-            LOG("error", "Download failed:%s", reply->errorString().toUtf8().constData());
+            LOG("error", "Download failed:%s", failure.toUtf8().constData());
             finish(false);
             return;
         }
@@ -178,7 +256,7 @@ void HttpManager::http_finished()
         return;
     }
     if (failed) {
-        LOG("error", "Download failed:%s", reply->errorString().toUtf8().constData());
+        LOG("error", "Download failed:%s", failure.toUtf8().constData());
         finish(false);
         return;
     }
@@ -233,6 +311,7 @@ void HttpManager::cancel_download()
         return;
     }
     cancelled_ = true;
+    idle_.stop();
     reply_->abort();
 }
 

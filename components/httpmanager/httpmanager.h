@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSslError>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -19,17 +20,34 @@ class QNetworkReply;
 // fetched and checked, and only a verified file takes its final name. Every
 // call of download_file ends in exactly one sig_finished, whatever way it
 // ends; last_download_ok() tells the receiver whether the file may be used.
+// A download is bounded: it is refused (ended as failed, nothing left behind)
+// when it passes its announced size, or a bound when none is announced, when
+// it would leave the disk too full, or when nothing arrives for a while.
 class HttpManager : public QObject
 {
     Q_OBJECT
 
 public:
+    struct Limits
+    {
+        // Nothing received for this long ends the file or signature download.
+        int idle_ms = 30000;
+        // The largest file taken from a service that announces no size.
+        qint64 unannounced_max_bytes = 512LL * 1024 * 1024;
+        // Free space left on the disk beside the file being written.
+        qint64 disk_margin_bytes = 100LL * 1024 * 1024;
+        // What the network layer may hold for us between two reads.
+        qint64 read_buffer_bytes = 256 * 1024;
+    };
+
     explicit HttpManager(QObject* parent = nullptr);
     ~HttpManager() override;
 
     void download_file(QString url, QString file_name);
     // The Ed25519 key (32 raw bytes) downloads are verified with.
     void set_public_key(const QByteArray& key) { public_key_ = key; }
+    // The program keeps the defaults; tests shorten them.
+    void set_limits(const Limits& limits) { limits_ = limits; }
     // The last download ended complete, signed and not cancelled, and its
     // file carries its final name.
     bool last_download_ok() const { return last_ok_; }
@@ -60,6 +78,11 @@ private:
     void start_signature();
     void finish(bool ok);
     void drop_partial();
+    // Ends the download under way as failed, logging why.
+    void refuse(const QString& why);
+    // Why the file's next `size` bytes may not be taken, or empty.
+    QString file_refusal(qint64 size);
+    void watch_idle();
 
     QUrl url_;
     // Made at the first download: the network layer starts helper threads
@@ -68,6 +91,11 @@ private:
     QNetworkReply* reply_ = nullptr;
     QFile* file_ = nullptr;
     bool cancelled_ = false;
+    QString refusal_;
+    Limits limits_;
+    QTimer idle_;
+    qint64 received_ = 0;
+    qint64 next_disk_check_ = 0;
 
     Stage stage_ = Stage::File;
     QString file_name_;

@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP/1.1 service on the loopback address for the upgrade tests:
-// fixed answers per path, redirects, unknown lengths and slow transfers.
+// fixed answers per path, redirects, unknown lengths, slow transfers,
+// endless bodies and services that fall silent.
 
 #include <QByteArray>
 #include <QMap>
@@ -18,6 +19,14 @@ public:
         QByteArray location;       // a redirect's target path
         bool unknown_length = false; // chunked, without Content-Length
         int drip_ms = 0;           // sends 1 KiB per period when above 0
+        // Sends the body again and again without end: as fast as the client
+        // takes it, or once per drip period.
+        bool endless = false;
+        // The Content-Length told instead of the body's size (also beside a
+        // chunked body); a body shorter than told is followed by silence.
+        qint64 announced = -1;
+        // Takes the request and never answers.
+        bool silent = false;
     };
 
     TestHttpServer();

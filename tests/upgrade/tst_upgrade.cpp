@@ -5,10 +5,12 @@
 #include "cmdsim.h"
 #include "httpmanager.h"
 #include "launcher.h"
+#include "processmemory.h"
 #include "signatureverifier.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
 #include "testworkdir.h"
+#include "versionrequest.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -103,6 +105,13 @@ private slots:
     void early_failures_end_once();
     void progress_maps();
     void cancel_stops_the_download();
+    void unbounded_downloads_fail_data();
+    void unbounded_downloads_fail();
+    void endless_download_keeps_progress_and_cancel();
+    void unbounded_upgrades_answer_failed_data();
+    void unbounded_upgrades_answer_failed();
+    void version_answers_data();
+    void version_answers();
     void installer_starts_only_when_verified();
     void installer_runs_for_real();
     void firmware_flashed_byte_for_byte();
@@ -187,6 +196,30 @@ void TestUpgrade::initTestCase()
     server_.add("/unsigned/fw.bin", unsigned_route);
 
     serve_signed("/slow/fw.bin", firmware_, 20);
+
+    // Services that never end a download: a body without end and without a
+    // size, one that passes its announced size, a size announced and then
+    // silence, and a file whose signature never comes.
+    TestHttpServer::Route endless;
+    endless.body = firmware_.left(64 * 1024);
+    endless.unknown_length = true;
+    endless.endless = true;
+    for (const QByteArray& path : { QByteArray("/endless/fw.bin"), QByteArray("/endless/setup.run") }) {
+        server_.add(path, endless);
+    }
+    TestHttpServer::Route overlong = endless;
+    overlong.announced = 100000;
+    server_.add("/overlong/fw.bin", overlong);
+    TestHttpServer::Route stalled;
+    stalled.body = firmware_.left(1024);
+    stalled.announced = 10 * 1024 * 1024;
+    for (const QByteArray& path : { QByteArray("/stalled/fw.bin"), QByteArray("/stalled/setup.run") }) {
+        server_.add(path, stalled);
+    }
+    TestHttpServer::Route silent;
+    silent.silent = true;
+    server_.add("/nosig/fw.bin", { 200, firmware_, {}, false, 0 });
+    server_.add("/nosig/fw.bin.sig", silent);
     serve_signed("/slow/setup.run", firmware_, 20);
 
     TestHttpServer::Route unknown;
@@ -316,6 +349,67 @@ void TestUpgrade::cancel_stops_the_download()
     QVERIFY(!manager.last_download_ok());
     QVERIFY(!QFile::exists(QStringLiteral("slow.bin")));
     QVERIFY(!QFile::exists(QStringLiteral("slow.bin.part")));
+}
+
+// Each way a download could go on for good ends it as failed within its
+// bound, with nothing left on the disk and the memory as it was, and the
+// downloader free for the next one.
+void TestUpgrade::unbounded_downloads_fail_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("disk_full");
+    QTest::newRow("endless, no size") << QByteArray("/endless/fw.bin") << false;
+    QTest::newRow("more than announced") << QByteArray("/overlong/fw.bin") << false;
+    QTest::newRow("announced, then silent") << QByteArray("/stalled/fw.bin") << false;
+    QTest::newRow("signature never comes") << QByteArray("/nosig/fw.bin") << false;
+    QTest::newRow("disk too full") << QByteArray("/fw.bin") << true;
+}
+
+void TestUpgrade::unbounded_downloads_fail()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, disk_full);
+    QFile::remove(QStringLiteral("bounded.bin"));
+    HttpManager manager;
+    manager.set_public_key(key_.public_key());
+    HttpManager::Limits limits;
+    limits.idle_ms = 2000;
+    limits.unannounced_max_bytes = 48LL * 1024 * 1024;
+    if (disk_full) {
+        limits.disk_margin_bytes = QStorageInfo(QDir::currentPath()).bytesTotal() + 1;
+    }
+    manager.set_limits(limits);
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    const qint64 rss_before = thermiqa_test::resident_kib();
+    QVERIFY(rss_before > 0);
+    manager.download_file(server_.url(path), QStringLiteral("bounded.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    QVERIFY(!manager.last_download_ok());
+    QVERIFY(!manager.last_download_cancelled());
+    QVERIFY(!manager.is_downloading());
+    QVERIFY(!QFile::exists(QStringLiteral("bounded.bin.part")));
+    QVERIFY(!QFile::exists(QStringLiteral("bounded.bin")));
+    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 32 * 1024 + thermiqa_test::sanitizer_slack_kib(),
+             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+}
+
+// While a download without end runs, its progress is told and Cancel stops it.
+void TestUpgrade::endless_download_keeps_progress_and_cancel()
+{
+    HttpManager manager;
+    manager.set_public_key(key_.public_key());
+    QSignalSpy finished(&manager, &HttpManager::sig_finished);
+    QSignalSpy progress(&manager, &HttpManager::sig_download_process);
+    manager.download_file(server_.url("/endless/fw.bin"), QStringLiteral("endless.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 10, 15000);
+    const qlonglong read = progress.last().at(0).toMap().value(QStringLiteral("read_bytes")).toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        progress.last().at(0).toMap().value(QStringLiteral("read_bytes")).toLongLong() > read, 15000);
+    manager.cancel_download();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    QVERIFY(manager.last_download_cancelled());
+    QVERIFY(!QFile::exists(QStringLiteral("endless.bin.part")));
+    QVERIFY(!QFile::exists(QStringLiteral("endless.bin")));
 }
 
 std::unique_ptr<CenterModule> TestUpgrade::make_hub()
@@ -522,6 +616,92 @@ void TestUpgrade::each_download_keeps_to_its_window()
     QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
     QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size(), 1); // no firmware progress
+}
+
+// The hub answers an endless or stalled installer or firmware download as a
+// failed one, and takes the next download.
+void TestUpgrade::unbounded_upgrades_answer_failed_data()
+{
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("endless installer") << false << QByteArray("/endless/setup.run");
+    QTest::newRow("stalled installer") << false << QByteArray("/stalled/setup.run");
+    QTest::newRow("endless firmware") << true << QByteArray("/endless/fw.bin");
+    QTest::newRow("stalled firmware") << true << QByteArray("/stalled/fw.bin");
+}
+
+void TestUpgrade::unbounded_upgrades_answer_failed()
+{
+    QFETCH(bool, firmware);
+    QFETCH(QByteArray, path);
+    RecordingLauncher launcher;
+    platform::set_launcher(&launcher);
+    QFile::remove(QStringLiteral("setup.run"));
+    auto hub = firmware ? make_hub_with_camera() : make_hub();
+    const QByteArray before = CmdSim::instance().bytes("firmware");
+    HttpManager::Limits limits;
+    limits.idle_ms = 2000;
+    limits.unannounced_max_bytes = 48LL * 1024 * 1024;
+    hub->http_manager().set_limits(limits);
+    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    const QString target = firmware ? QStringLiteral("fw.bin") : QStringLiteral("setup.run");
+    send(*hub, firmware ? UiInteration::UI_CMD_SIG_FW_UPGRADE : UiInteration::UI_SYS_SIG_UPGRADE,
+         server_.url(path));
+    if (firmware) {
+        QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 15000);
+        QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ false });
+        QCOMPARE(CmdSim::instance().bytes("firmware"), before);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 15000);
+        QCOMPARE(app_result(to_ui).toBool(), false);
+        QVERIFY(launcher.started.isEmpty());
+    }
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".part")));
+    QVERIFY(!hub->http_manager().is_downloading());
+    hub.reset();
+    platform::set_launcher(nullptr);
+}
+
+// What the version question hands the windows: the text of any HTTP reply up
+// to the bound, and "no answer" for none or a longer one.
+void TestUpgrade::version_answers_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray limit_sized(VersionRequest::kDefaultMaxBytes, 'a');
+    server_.add("/v/offer", { 200, R"({"code":200})", {}, false, 0 });
+    server_.add("/v/busy", { 500, "<html>busy</html>", {}, false, 0 });
+    server_.add("/v/full", { 200, limit_sized, {}, true, 0 });
+    server_.add("/v/over", { 200, limit_sized + 'a', {}, true, 0 });
+    TestHttpServer::Route endless;
+    endless.body = QByteArray(16 * 1024, ' ');
+    endless.unknown_length = true;
+    endless.endless = true;
+    server_.add("/v/endless", endless);
+    QTest::newRow("answer") << QByteArray("/v/offer") << true << QByteArray(R"({"code":200})");
+    QTest::newRow("error page") << QByteArray("/v/busy") << true << QByteArray("<html>busy</html>");
+    QTest::newRow("at the bound") << QByteArray("/v/full") << true << limit_sized;
+    QTest::newRow("past the bound") << QByteArray("/v/over") << false << QByteArray();
+    QTest::newRow("endless") << QByteArray("/v/endless") << false << QByteArray();
+}
+
+void TestUpgrade::version_answers()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, text);
+    VersionRequest request;
+    QSignalSpy replied(&request, &VersionRequest::replied);
+    request.get(server_.url(path));
+    QVERIFY(request.running());
+    QTRY_COMPARE_WITH_TIMEOUT(replied.count(), 1, 15000);
+    QVERIFY(!request.running());
+    QCOMPARE(replied.at(0).at(0).toBool(), ok);
+    QCOMPARE(replied.at(0).at(1).toString().toUtf8(), text);
+    QTest::qWait(100);
+    QCOMPARE(replied.count(), 1);
 }
 
 QTEST_MAIN(TestUpgrade)

@@ -209,5 +209,39 @@ TestCase {
         verify(!page.visible)
     }
 
+    // The service's version and description are drawn as the characters
+    // they are: markup neither styles them nor loads anything.
+    function test_service_texts_are_plain_data() {
+        return [
+            { tag: "application", page: app_page, prefix: "upgrade_app" },
+            { tag: "firmware", page: fw_page, prefix: "upgrade_fw" }
+        ]
+    }
+
+    function test_service_texts_are_plain(data) {
+        var page = createTemporaryObject(data.page, test_case)
+        var version = "<i>9.9.9</i>"
+        var description = "<b>x</b><img src=\"qrc:/image/device_info.png\" width=\"300\" height=\"300\">"
+        if (data.prefix === "upgrade_app")
+            page.take_reply({ state: "offer", offer: { version: version, description: description, url: "http://h/s" } })
+        else
+            page.set_new_upgrade_info(version, description, "http://h/fw.bin")
+        page.show()
+        tryCompare(findChild(page, data.prefix + "_news"), "opened", true, 15000)
+        var version_label = findChild(page, data.prefix + "_news_version")
+        var description_label = findChild(page, data.prefix + "_news_description")
+        waitForRendering(description_label)
+        compare(version_label.text, "Version:" + version)
+        compare(description_label.text, description)
+        var literal = textMetrics.createObject(test_case, { font: version_label.font, text: version_label.text })
+        fuzzyCompare(version_label.contentWidth, literal.advanceWidth, 2)
+        // A picture would make the description 300 pixels high; the plain
+        // text is one wrapped paragraph of the literal characters.
+        verify(description_label.contentHeight < 150)
+        verify(description_label.lineCount >= 2)
+        literal.destroy()
+    }
+
+    Component { id: textMetrics; TextMetrics {} }
     Component { id: signalSpy; SignalSpy {} }
 }

@@ -1,6 +1,8 @@
 // The upgrade windows over the real hub: version checks and downloads
 // against a local HTTP service, the windows worked by mouse.
 #include "centermodule.h"
+#include "httpmanager.h"
+#include "processmemory.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -60,7 +62,10 @@ private slots:
     void cleanup();
     void failed_check_says_so_data();
     void failed_check_says_so();
+    void endless_version_answer_fails();
     void app_cancel_returns_to_the_offer();
+    void unbounded_app_download_fails_data();
+    void unbounded_app_download_fails();
     void firmware_cancel_returns_to_the_offer();
     void each_window_takes_its_own_download();
     void module_channel_follows_each_module();
@@ -252,6 +257,43 @@ void TestE2eUpgrade::failed_check_says_so()
     QVERIFY(!info->property("is_have_new_version").toBool());
 }
 
+// A service that answers the version check without end is given up on long
+// before the check's own time limit, in both windows, with the memory flat.
+void TestE2eUpgrade::endless_version_answer_fails()
+{
+    TestHttpServer::Route endless;
+    endless.body = QByteArray(16 * 1024, ' ');
+    endless.unknown_length = true;
+    endless.endless = true;
+    endless.drip_ms = 1;
+    server_->set_fallback(endless);
+    QVERIFY(program_->start());
+    for (const char* check : { "upgrade_app_check", "device_info_check" }) {
+        QObject* version_check = program_->object(QString::fromLatin1(check));
+        QVERIFY(version_check);
+        version_check->setProperty("limit_ms", 120000);
+    }
+    QVERIFY(program_->select_camera());
+    const qint64 rss_before = thermiqa_test::resident_kib();
+    QVERIFY(rss_before > 0);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("check upgrade failed"),
+                              15000);
+
+    QObject* info = program_->object(QStringLiteral("device_info_page"));
+    QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
+    QVERIFY(info && check_status);
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
+    QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(check_status->isVisible(), 15000);
+    QVERIFY(!info->property("is_have_new_version").toBool());
+    QTest::qWait(500); // the service would still be sending
+    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 64 * 1024 + thermiqa_test::sanitizer_slack_kib(),
+             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+}
+
 // Cancel during a download of unknown size: the window is back at its offer
 // and stays there when the hub reports the download's end.
 void TestE2eUpgrade::app_cancel_returns_to_the_offer()
@@ -283,6 +325,50 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
     QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+}
+
+// An installer download without end, or one that falls silent, is told as a
+// failed upgrade while the window goes on showing its progress; the offer
+// can be started again.
+void TestE2eUpgrade::unbounded_app_download_fails_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("endless") << true;
+    QTest::newRow("stalled") << false;
+}
+
+void TestE2eUpgrade::unbounded_app_download_fails()
+{
+    QFETCH(bool, endless);
+    TestHttpServer::Route route;
+    route.body = body_.left(64 * 1024);
+    route.endless = endless;
+    route.unknown_length = endless;
+    route.announced = endless ? -1 : qint64(2) * 1024 * 1024 * 1024;
+    server_->add("/big/setup.run", route);
+    server_->add(kAppCheck, { 200, offer(server_->url("/big/setup.run")), {}, false, 0 });
+    QVERIFY(program_->start());
+    HttpManager::Limits limits;
+    limits.idle_ms = 3000;
+    limits.unannounced_max_bytes = 64LL * 1024 * 1024;
+    program_->hub().http_manager().set_limits(limits);
+
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+    // The endless one goes on telling its size; the stalled one has sent
+    // too little for the network layer to tell any.
+    const QRegularExpression progress(endless ? QStringLiteral("^Now upgrading, [0-9.]+[MK]?B")
+                                              : QStringLiteral("^Now upgrading, "));
+    QTRY_VERIFY2_WITH_TIMEOUT(progress.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
+                              qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"), 15000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
+    QVERIFY(program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+    QVERIFY(!QFile::exists(QStringLiteral("setup.run")));
 }
 
 void TestE2eUpgrade::open_firmware_offer()
