@@ -46,6 +46,10 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Die Kamera liefert keine Bilder mehr</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Aufnahme fehlgeschlagen</translation>

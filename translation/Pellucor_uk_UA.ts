@@ -46,6 +46,10 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Камера перестала передавати зображення</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Помилка запису</translation>

@@ -49,6 +49,12 @@ Rectangle {
         btn_set_gain.enabled = status && gain_supported
     }
 
+    // No camera runs: the bar names none and offers none of its tools.
+    function reset_device() {
+        connected_device_text = qsTr("Not connected")
+        set_connect_device_menu_btn_status(false)
+    }
+
     function judge_vorn5_vorn5pro(pn_str) {
         var model = DeviceBar.vorn5Model(pn_str)
         gain_supported = model.gainEnabled
