@@ -220,7 +220,10 @@ Rectangle {
             y: btn_device.height
 
             function add_item(title, idx) {
-                var entry = device_item.createObject(null, { text: title, device_index: idx })
+                // Owned by the menu: an entry without a parent belongs to the
+                // script engine, whose garbage collection destroys it while
+                // the menu still lists it (a blank row that does nothing).
+                var entry = device_item.createObject(device_menu, { text: title, device_index: idx })
                 addItem(entry)
             }
             function clean_all_item() {

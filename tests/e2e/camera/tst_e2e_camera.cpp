@@ -10,9 +10,9 @@
 #include "uiinteration.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,7 +39,7 @@ bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
 
 QStringList album_files(const QString& pattern)
 {
-    return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
+    return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
 }
 
 // Makes the simulated camera's reads fail as a test row asks: for 3 s (an
@@ -47,7 +47,7 @@ QStringList album_files(const QString& pattern)
 // for good, or by unplugging it.
 void break_frames(const QString& how)
 {
-    for (SimControl* sim : {&SimControl::handles(), &SimControl::basic()}) {
+    for (SimControl* sim : { &SimControl::handles(), &SimControl::basic() }) {
         if (how == QLatin1String("outage")) {
             sim->fail_for(3000, THERMSIM_FAIL_ERROR);
         } else if (how == QLatin1String("stall")) {
@@ -126,7 +126,8 @@ void TestE2eCamera::open_from_album(const QString& snapshot)
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
     QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
@@ -166,8 +167,9 @@ void TestE2eCamera::camera_stop_ends_the_recording()
         QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_DEV_SIG_STOP), 15000);
     } else {
         break_frames(how);
-        QTRY_VERIFY_WITH_TIMEOUT(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString()
-                                     == QLatin1String(kFramesLost), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString() == QLatin1String(kFramesLost),
+            15000);
     }
     // The recording ends by itself, saved and told.
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
@@ -180,17 +182,19 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     QVERIFY(!program_->item(QStringLiteral("btn_rec"))->property("checked").toBool());
     const QStringList videos = album_files(QStringLiteral("Rec_*.mp4"));
     QCOMPARE(videos.size(), 1);
-    const recording_test::VideoProbe probe = recording_test::probe_video(QDir(QStringLiteral("album")).filePath(videos.first()));
+    const recording_test::VideoProbe probe
+        = recording_test::probe_video(QDir(QStringLiteral("album")).filePath(videos.first()));
     QVERIFY2(probe.ok && probe.frames > 0, qPrintable(videos.first()));
     // About the three seconds recorded (and the outage's first two, which
     // repeat the last picture), not the time until someone noticed.
-    QVERIFY2(probe.duration_s >= 2.0 && probe.duration_s <= 8.0, qPrintable(QString::number(probe.duration_s)));
+    QVERIFY2(
+        probe.duration_s >= 2.0 && probe.duration_s <= 8.0, qPrintable(QString::number(probe.duration_s)));
 
     // No camera runs: the camera bar names none and offers none of its tools.
     QVERIFY(!program_->hub().transfer().is_connected());
     QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
     QCOMPARE(bar->property("connected_device_text").toString(), QStringLiteral("Not connected"));
-    for (const char* name : {"btn_cap", "btn_rec", "btn_ffc", "btn_set_gain"}) {
+    for (const char* name : { "btn_cap", "btn_rec", "btn_ffc", "btn_set_gain" }) {
         QVERIFY2(!program_->item(QLatin1String(name))->isEnabled(), name);
     }
 
@@ -201,7 +205,7 @@ void TestE2eCamera::camera_stop_ends_the_recording()
         select_camera();
         QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 10, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(bar->property("connected_device_text").toString().left(15),
-                                  QStringLiteral("Thermal Camera "), 15000);
+            QStringLiteral("Thermal Camera "), 15000);
     }
 }
 
@@ -212,8 +216,9 @@ void TestE2eCamera::snapshot_after_the_frames_stopped_is_answered()
     select_camera();
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     break_frames(QStringLiteral("outage"));
-    QTRY_VERIFY_WITH_TIMEOUT(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString()
-                                 == QLatin1String(kFramesLost), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString() == QLatin1String(kFramesLost),
+        15000);
     to_ui.clear();
     // What the Capture button sends.
     QImage grab(256, 192, QImage::Format_RGB32);
@@ -233,8 +238,8 @@ void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
     QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->property("connected_device_text").toString().left(15),
-                              QStringLiteral("Thermal Camera "), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        bar->property("connected_device_text").toString().left(15), QStringLiteral("Thermal Camera "), 15000);
     QTest::qWait(1000);
     open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
@@ -247,6 +252,10 @@ void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
     QTRY_VERIFY_WITH_TIMEOUT(entry->isVisible(), 15000);
     // What the walk's pages leave on the script heap makes the engine collect
     // it while the menu is open; here at once.
+    // A script call first, so that no stale slot of the one that made the
+    // entries still refers to them.
+    program_->engine().evaluate(QStringLiteral(
+        "(function () { var a = []; for (var i = 0; i < 1000; ++i) a.push({}); return a.length })()"));
     program_->engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(program_->wait_for_frames());
@@ -293,26 +302,25 @@ void TestE2eCamera::device_info_without_a_camera()
     QObject* page = program_->object(QStringLiteral("device_info_page"));
     QTRY_VERIFY(page->property("visible").toBool());
     QTest::qWait(500);
-    for (UiInteration::UiSigType_e read : {UiInteration::UI_CMD_SIG_READ_FW_VER, UiInteration::UI_CMD_SIG_READ_SN,
-                                           UiInteration::UI_CMD_SIG_READ_SENSOR_ID}) {
+    for (UiInteration::UiSigType_e read : { UiInteration::UI_CMD_SIG_READ_FW_VER,
+             UiInteration::UI_CMD_SIG_READ_SN, UiInteration::UI_CMD_SIG_READ_SENSOR_ID }) {
         QVERIFY2(!has_type(from_ui, read), qPrintable(QString::number(read)));
     }
     QQuickItem* notice = program_->item(QStringLiteral("device_info_no_camera"));
     if (!notice) {
-        notice = thermiqa_test::find_item(qobject_cast<QQuickWindow*>(page)->contentItem(),
-                                          QStringLiteral("device_info_no_camera"));
+        notice = thermiqa_test::find_item(
+            qobject_cast<QQuickWindow*>(page)->contentItem(), QStringLiteral("device_info_no_camera"));
     }
     QVERIFY(notice);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->property("text").toString(), QStringLiteral("No camera is connected"));
-    for (const char* name : {"device_info_fw_version", "device_info_sn", "device_info_sensor_id"}) {
-        QQuickItem* value = thermiqa_test::find_item(qobject_cast<QQuickWindow*>(page)->contentItem(),
-                                                     QLatin1String(name));
+    for (const char* name : { "device_info_fw_version", "device_info_sn", "device_info_sensor_id" }) {
+        QQuickItem* value
+            = thermiqa_test::find_item(qobject_cast<QQuickWindow*>(page)->contentItem(), QLatin1String(name));
         QVERIFY2(value && value->property("text").toString() != QLatin1String("Read Error"), name);
     }
     QVERIFY(!page->property("check_failed").toBool());
 }
-
 
 int main(int argc, char** argv)
 {
