@@ -29,6 +29,8 @@ Window {
     // What the centre shows: "camera", "photo", "video", "album" or "clear".
     property string center_mode: "clear"
     property int camera_count: 0
+    // A camera streams: its tools and its device information are offered.
+    property bool camera_running: false
 
     // A temperature between units, with two decimals.
     function changeUnit(last_unit, new_unit, value) {
@@ -120,11 +122,17 @@ Window {
     }
 
     function open_device_info() {
+        // Without a camera there is nothing to read: every read would answer
+        // "Read Error" and the firmware check would ask for no version.
+        if (!camera_running) {
+            device_info_page.show_no_camera()
+            return
+        }
         ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_PRODUCT_TYPE, 0)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_FW_VER, 0)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_SN, 0)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_READ_SENSOR_ID, 0)
-        device_info_page.show()
+        device_info_page.show_camera()
     }
 
     function open_app_upgrade() {
@@ -193,6 +201,8 @@ Window {
         var stopped = centerAreaIsBusy
         connect_device_menu.cur_sel_dev_idx = -1
         connect_device_menu.device_menu.set_connected(-1)
+        connect_device_menu.reset_device()
+        camera_running = false
         left_menu.global_temp_checked = false
         left_menu.resetItemTypeChecked()
         display_area.painter.drawItem("none")
@@ -233,6 +243,7 @@ Window {
             }
             break
         case UiInteration.UI_DEV_SIG_SEL:
+            camera_running = false
             if (!value)
                 connect_device_menu.cur_sel_dev_idx = -1
             else
@@ -259,6 +270,7 @@ Window {
             }
             break
         case UiInteration.UI_DEV_SIG_START:
+            camera_running = value
             bottom_menu.collapse_enabled = true
             show_toast(qsTr("Start success"))
             break

@@ -28,6 +28,10 @@ CenterModule::CenterModule()
             select_camera(index);
         }
     });
+    // Emitted on the frame thread, served here: a camera that stopped
+    // delivering is stopped and the user is told.
+    connect(&polling_frame_thread_, &PollingFrameThread::sig_get_frames_fail, this,
+            &CenterModule::frames_stopped, Qt::QueuedConnection);
     // The user hears of a recording that broke off; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,
             [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });

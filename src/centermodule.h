@@ -133,6 +133,12 @@ private:
     void open_picture(const QString& path);
     void select_camera(int index);
     void stop_camera(const QString& page);
+    // Stops the preview and closes the camera (a selection still waiting
+    // for it included), as every stop of the camera does.
+    void release_camera();
+    // The frame thread gave up after reads failed for more than 2,000 ms:
+    // the camera is stopped as a stop stops it, and the user is told.
+    void frames_stopped();
     // Runs a module command that reads a text; "Read Error" when it fails.
     QString read_text(int command);
     // Saves the grab at `path` with a copy of the opened file's record packed

@@ -134,6 +134,16 @@ void CenterModule::preview_stop()
         // A notification still queued finds no frame to take and is dropped.
         polling_frame_thread_.frame_buffer_free();
     }
+    // A recording holds the pictures of this source: it ends with them, as
+    // the user's stop ends it, and its end is answered as that stop is.
+    if (recording_.is_recording()) {
+        qDebug() << "preview_stop ends the running recording";
+        LOG("info", "preview_stop ends the running recording");
+        recording_.set_record(false);
+        // No frame of this source follows to make the video's thumbnail; the
+        // next source's first frame must not become it.
+        recording_.take_user_stop();
+    }
     temp_copy_filled_ = false;
     frame_planes_.clear();
     picture_pool_.clear();

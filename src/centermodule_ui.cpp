@@ -434,11 +434,15 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
 {
     switch (type) {
     case UiInteration::UI_CAP_START:
-        if (transfer_.is_streaming()) {
+        if (transfer_.is_streaming() && polling_frame_thread_.isRunning()) {
             // Answered by the frame step once the snapshot is written, with
             // whether it was.
             capture_.set_image(apply_mirror_rotate(value.value<QImage>()));
             capture_.set_capture(true);
+        } else {
+            // No frame comes to take it: answered at once.
+            LOG("warn", "UI_CAP_START no camera streams, no snapshot");
+            send_to_ui(UiInteration::UI_CAP_START, false);
         }
         break;
     case UiInteration::UI_CAP_REMOVE:
@@ -644,11 +648,34 @@ void CenterModule::stop_camera(const QString& page)
     if (!transfer_.is_connected() && page == QLatin1String("photo")) {
         return; // an opened picture stays open on the photo page
     }
+    release_camera();
+    send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
+}
+
+void CenterModule::release_camera()
+{
+    pending_selection_ = -1;
     ++selection_serial_;
     preview_stop();
     transfer_.close_file();
     cmd_thread_.set_handle(nullptr, nullptr);
     transfer_.stream_stop();
     transfer_.close();
+}
+
+void CenterModule::frames_stopped()
+{
+    // A notice of a stream that was stopped or replaced since is stale.
+    if (!polling_frame_thread_.frames_failed() || !transfer_.is_streaming()) {
+        LOG("debug", "CenterModule::frames_stopped notice of an ended stream ignored");
+        return;
+    }
+    qDebug() << "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped";
+    LOG("error", "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped");
+    // As a stop: a running recording ends and is answered, a snapshot that
+    // waits for a frame is answered false, and the camera is closed, so that
+    // choosing it again opens it anew. The window clears as after any stop.
+    release_camera();
     send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("The camera stopped delivering pictures"));
 }

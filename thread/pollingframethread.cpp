@@ -89,6 +89,11 @@ void PollingFrameThread::frame_buffer_free()
 
 void PollingFrameThread::set_running(bool running)
 {
+    // Cleared before the thread starts, on the owner's thread: a failure
+    // notice of the run before, still queued, then finds it false.
+    if (running) {
+        frames_failed_ = false;
+    }
     running_ = running;
 }
 
@@ -176,6 +181,7 @@ void PollingFrameThread::run()
                 failing_since_ms = now_ms;
             }
             if (now_ms - failing_since_ms > kFailureWindowMs) {
+                frames_failed_ = true;
                 emit sig_get_frames_fail();
                 running_ = false;
                 break;

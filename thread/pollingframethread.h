@@ -36,6 +36,10 @@ public:
     void frame_buffer_free();
     void set_running(bool running);
     bool is_reading() const;
+    // The last run ended because reads failed for more than 2,000 ms (told
+    // by sig_get_frames_fail); false again from set_running(true) on, so a
+    // queued notice of an earlier stream is known as stale.
+    bool frames_failed() const { return frames_failed_; }
     bool take_frame(const uint8_t* image_frame);
 
 signals:
@@ -72,4 +76,5 @@ private:
     int held_ = -1;
     std::atomic<bool> running_ { false };
     std::atomic<bool> reading_ { false };
+    std::atomic<bool> frames_failed_ { false };
 };

@@ -54,6 +54,10 @@
         <translation>celý snímek</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Kamera přestala posílat snímky</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Nahrávání selhalo</translation>

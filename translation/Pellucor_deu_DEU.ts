@@ -54,6 +54,10 @@
         <translation>ganzes Bild</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Die Kamera liefert keine Bilder mehr</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Aufnahme fehlgeschlagen</translation>

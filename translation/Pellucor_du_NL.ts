@@ -54,6 +54,10 @@
         <translation>hele beeld</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>De camera levert geen beelden meer</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Opname mislukt</translation>

@@ -54,6 +54,10 @@
         <translation>whole picture</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>The camera stopped delivering pictures</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Recording failed</translation>

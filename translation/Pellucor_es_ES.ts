@@ -54,6 +54,10 @@
         <translation>imagen completa</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>La cámara ha dejado de enviar imágenes</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Error en la grabación</translation>

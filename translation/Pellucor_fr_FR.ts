@@ -54,6 +54,10 @@
         <translation>image entière</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>La caméra ne fournit plus d&apos;images</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Échec de l&apos;enregistrement</translation>

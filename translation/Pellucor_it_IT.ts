@@ -54,6 +54,10 @@
         <translation>immagine intera</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>La telecamera ha smesso di inviare immagini</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Registrazione non riuscita</translation>

@@ -54,6 +54,10 @@
         <translation>画像全体</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>カメラからの画像が途絶えました</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>録画に失敗しました</translation>

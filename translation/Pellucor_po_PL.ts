@@ -54,6 +54,10 @@
         <translation>cały obraz</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Kamera przestała przesyłać obrazy</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Nagrywanie nie powiodło się</translation>

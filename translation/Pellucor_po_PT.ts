@@ -54,6 +54,10 @@
         <translation>imagem inteira</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>A câmara deixou de enviar imagens</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Falha na gravação</translation>

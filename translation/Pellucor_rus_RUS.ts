@@ -54,6 +54,10 @@
         <translation>всё изображение</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Камера перестала передавать изображения</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Ошибка записи</translation>

@@ -54,6 +54,10 @@
         <translation>усе зображення</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>Камера перестала передавати зображення</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>Помилка запису</translation>

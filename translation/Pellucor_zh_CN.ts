@@ -54,6 +54,10 @@
         <translation>整幅画面</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>相机已停止传送画面</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>录制失败</translation>

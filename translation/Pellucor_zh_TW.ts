@@ -54,6 +54,10 @@
         <translation>整幅畫面</translation>
     </message>
     <message>
+        <source>The camera stopped delivering pictures</source>
+        <translation>相機已停止傳送畫面</translation>
+    </message>
+    <message>
         <location filename="../src/centermodule.cpp" line="+25"/>
         <source>Recording failed</source>
         <translation>錄製失敗</translation>

@@ -49,6 +49,12 @@ Rectangle {
         btn_set_gain.enabled = status && gain_supported
     }
 
+    // No camera runs: the bar names none and offers none of its tools.
+    function reset_device() {
+        connected_device_text = qsTr("Not connected")
+        set_connect_device_menu_btn_status(false)
+    }
+
     function judge_vorn5_vorn5pro(pn_str) {
         var model = DeviceBar.vorn5Model(pn_str)
         gain_supported = model.gainEnabled
@@ -214,7 +220,10 @@ Rectangle {
             y: btn_device.height
 
             function add_item(title, idx) {
-                var entry = device_item.createObject(null, { text: title, device_index: idx })
+                // Owned by the menu: an entry without a parent belongs to the
+                // script engine, whose garbage collection destroys it while
+                // the menu still lists it (a blank row that does nothing).
+                var entry = device_item.createObject(device_menu, { text: title, device_index: idx })
                 addItem(entry)
             }
             function clean_all_item() {

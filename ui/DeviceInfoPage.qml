@@ -23,11 +23,34 @@ Window {
     property string last_check_url: ""
     // The last firmware check got no readable answer from the service.
     property bool check_failed: false
+    // A camera runs: its values are shown. Without one the page says so.
+    property bool camera_connected: true
 
     // The user confirmed a firmware update.
     signal sig_fw_upgrade(string ver_num, string ver_desc, string ver_url)
 
+    // The page for a camera whose values are asked for now.
+    function show_camera() {
+        camera_connected = true
+        show()
+    }
+
+    // The page with no camera running: nothing to read, nothing to check;
+    // values of a camera before do not stay.
+    function show_no_camera() {
+        camera_connected = false
+        version_check.stop()
+        fw_version = ""
+        sn_text = ""
+        sensor_id = ""
+        is_have_new_version = false
+        check_failed = false
+        show()
+    }
+
     function get_if_has_upgrade(version) {
+        if (!camera_connected)
+            return
         var url = Upgrade.joinUrl(version_server, Upgrade.fwCheckPath(project, version, channel))
         last_check_url = url
         check_failed = false
@@ -38,6 +61,8 @@ Window {
     }
 
     function take_reply(reply) {
+        if (!camera_connected)
+            return
         if (reply.state !== "offer") {
             console.log(reply.state === "failed" ? "check upgrade failed!" : "no newer version")
             check_failed = reply.state === "failed"
@@ -108,9 +133,21 @@ Window {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/image/device_info.png"
         }
+        Text {
+            objectName: "device_info_no_camera"
+            width: parent.width
+            visible: !device_info_page.camera_connected
+            text: qsTr("No camera is connected")
+            color: "white"
+            font.pointSize: 12
+            font.family: "Microsoft YaHei"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
         Item {
             width: parent.width
             height: version_row.height
+            visible: device_info_page.camera_connected
             Row {
                 id: version_row
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -146,10 +183,11 @@ Window {
             font.pointSize: 10
             font.family: "Microsoft YaHei"
         }
-        Rectangle { width: parent.width; height: 2; color: "#6D6D6D" }
+        Rectangle { width: parent.width; height: 2; color: "#6D6D6D"; visible: device_info_page.camera_connected }
         Item {
             width: parent.width
             height: 24
+            visible: device_info_page.camera_connected
             Text { text: qsTr("SN"); color: "white"; anchors.left: parent.left }
             Text {
                 objectName: "device_info_sn"
@@ -158,10 +196,11 @@ Window {
                 anchors.right: parent.right
             }
         }
-        Rectangle { width: parent.width; height: 2; color: "#6D6D6D" }
+        Rectangle { width: parent.width; height: 2; color: "#6D6D6D"; visible: device_info_page.camera_connected }
         Item {
             width: parent.width
             height: 24
+            visible: device_info_page.camera_connected
             Text { text: qsTr("Sensor ID"); color: "white"; anchors.left: parent.left }
             Text {
                 objectName: "device_info_sensor_id"

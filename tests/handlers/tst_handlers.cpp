@@ -294,9 +294,12 @@ void TestHandlers::capture_only_while_streaming()
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     QImage grab(256, 192, QImage::Format_RGB888);
     grab.fill(qRgb(1, 2, 3));
+    // Without a stream no frame would take it: refused at once, nothing written.
     send(UiInteration::UI_CAP_START, grab);
-    QCOMPARE(to_ui.count(), 0);
+    QCOMPARE(types_of(to_ui), QList<int>{46});
+    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
     QVERIFY(!hub_->capture().is_capture_pending());
+    QVERIFY(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).isEmpty());
 
     QDir(QStringLiteral("album")).removeRecursively();
     QVERIFY(hub_->transfer().scan() >= 1);

@@ -4,6 +4,10 @@
 <context>
     <name>DeviceInfoPage</name>
     <message>
+        <source>No camera is connected</source>
+        <translation>Камера не подключена</translation>
+    </message>
+    <message>
         <location filename="../../ui/DeviceInfoPage.qml" line="62"/>
         <location filename="../../ui/DeviceInfoPage.qml" line="91"/>
         <source>Device info</source>

@@ -4,6 +4,10 @@
 <context>
     <name>DeviceInfoPage</name>
     <message>
+        <source>No camera is connected</source>
+        <translation>未连接相机</translation>
+    </message>
+    <message>
         <location filename="../../ui/DeviceInfoPage.qml" line="67"/>
         <location filename="../../ui/DeviceInfoPage.qml" line="96"/>
         <source>Device info</source>

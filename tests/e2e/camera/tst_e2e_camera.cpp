@@ -1,0 +1,332 @@
+// The camera's life as a user meets it: chosen, recorded, left for another
+// page, chosen again after a picture was opened, and its frames stopping
+// (an outage, reads failing for good, an unplugged module). The real main
+// window over the hub and the simulated camera.
+#include "centermodule.h"
+#include "mediaprobe.h"
+#include "programundertest.h"
+#include "simcontrol.h"
+#include "testworkdir.h"
+#include "uiinteration.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// What the hub tells the user when the camera stopped delivering pictures.
+const char* const kFramesLost = "The camera stopped delivering pictures";
+
+// The first reply or notice of a type since the spy started.
+QVariant first_value(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).value<UiInteration::UiSigType_e>() == type) {
+            return args.at(1);
+        }
+    }
+    return QVariant();
+}
+
+bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
+{
+    return first_value(spy, type).isValid();
+}
+
+QStringList album_files(const QString& pattern)
+{
+    return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
+}
+
+// Makes the simulated camera's reads fail as a test row asks: for 3 s (an
+// outage the module recovers from, with reads that fail at once or hang),
+// for good, or by unplugging it.
+void break_frames(const QString& how)
+{
+    for (SimControl* sim : { &SimControl::handles(), &SimControl::basic() }) {
+        if (how == QLatin1String("outage")) {
+            sim->fail_for(3000, THERMSIM_FAIL_ERROR);
+        } else if (how == QLatin1String("stall")) {
+            sim->fail_for(3000, THERMSIM_FAIL_STALL);
+        } else if (how == QLatin1String("fail")) {
+            sim->fail_after(5, THERMSIM_FAIL_ERROR);
+        } else if (how == QLatin1String("unplug")) {
+            sim->unplug(0);
+        }
+    }
+}
+
+} // namespace
+
+class TestE2eCamera : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void camera_stop_ends_the_recording_data();
+    void camera_stop_ends_the_recording();
+    void snapshot_after_the_frames_stopped_is_answered();
+    void camera_chosen_again_after_an_opened_picture();
+    void device_info_without_a_camera();
+
+private:
+    // "Connecting device", then the first camera of the device menu, until
+    // the live picture shows and the camera bar's tools are offered.
+    void select_camera();
+    // Opens the album's tile of a snapshot and waits for the offline bar.
+    void open_from_album(const QString& snapshot);
+
+    std::unique_ptr<QTemporaryDir> workdir_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
+};
+
+void TestE2eCamera::initTestCase()
+{
+    workdir_ = thermiqa_test::enter_temp_workdir();
+}
+
+void TestE2eCamera::init()
+{
+    QFile::remove(QStringLiteral("ui_settings.ini"));
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    QDir(QStringLiteral("album")).removeRecursively();
+    SimControl::reset_both();
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+}
+
+void TestE2eCamera::cleanup()
+{
+    program_.reset();
+}
+
+void TestE2eCamera::select_camera()
+{
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((entry = program_->item(QStringLiteral("device_item_0"))) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(entry->isVisible(), 15000);
+    QVERIFY(program_->click(entry));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 15000);
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QVERIFY(picture);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 15000); // Image.Ready
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
+}
+
+void TestE2eCamera::open_from_album(const QString& snapshot)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
+}
+
+void TestE2eCamera::camera_stop_ends_the_recording_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("chosen_again"); // the camera streams again when chosen
+    QTest::newRow("photo album") << QStringLiteral("album") << true;
+    QTest::newRow("outage of 3 s") << QStringLiteral("outage") << true;
+    QTest::newRow("reads stall for 3 s") << QStringLiteral("stall") << true;
+    QTest::newRow("frames fail for good") << QStringLiteral("fail") << false;
+    QTest::newRow("unplugged") << QStringLiteral("unplug") << false;
+}
+
+// A camera that goes away while it is recorded, by the user leaving its page
+// or by its frames stopping: the recording ends as its stop would, the video
+// of the time recorded is saved and told, and the window shows no camera.
+void TestE2eCamera::camera_stop_ends_the_recording()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, chosen_again);
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
+
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
+    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 15000);
+
+    if (how == QLatin1String("album")) {
+        QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+        QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_DEV_SIG_STOP), 15000);
+    } else {
+        break_frames(how);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString() == QLatin1String(kFramesLost),
+            15000);
+    }
+    // The recording ends by itself, saved and told.
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
+    QVERIFY(!program_->hub().recording().is_busy());
+    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), QStringLiteral("Video saved"), 15000);
+    QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
+    QTRY_VERIFY(!indicator->isVisible());
+    QVERIFY(!program_->object(QStringLiteral("item_record_timer"))->property("running").toBool());
+    QVERIFY(!program_->item(QStringLiteral("btn_rec"))->property("checked").toBool());
+    const QStringList videos = album_files(QStringLiteral("Rec_*.mp4"));
+    QCOMPARE(videos.size(), 1);
+    const recording_test::VideoProbe probe
+        = recording_test::probe_video(QDir(QStringLiteral("album")).filePath(videos.first()));
+    QVERIFY2(probe.ok && probe.frames > 0, qPrintable(videos.first()));
+    // About the three seconds recorded (and the outage's first two, which
+    // repeat the last picture), not the time until someone noticed.
+    QVERIFY2(
+        probe.duration_s >= 2.0 && probe.duration_s <= 8.0, qPrintable(QString::number(probe.duration_s)));
+
+    // No camera runs: the camera bar names none and offers none of its tools.
+    QVERIFY(!program_->hub().transfer().is_connected());
+    QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
+    QCOMPARE(bar->property("connected_device_text").toString(), QStringLiteral("Not connected"));
+    for (const char* name : { "btn_cap", "btn_rec", "btn_ffc", "btn_set_gain" }) {
+        QVERIFY2(!program_->item(QLatin1String(name))->isEnabled(), name);
+    }
+
+    if (chosen_again) {
+        // The module delivers again: chosen again, it streams.
+        QTest::qWait(how == QLatin1String("album") ? 0 : 1500);
+        const uint32_t frames = program_->hub().frame_count();
+        select_camera();
+        QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 10, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->property("connected_device_text").toString().left(15),
+            QStringLiteral("Thermal Camera "), 15000);
+    }
+}
+
+// A snapshot asked for once the frames stopped is answered, as failed.
+void TestE2eCamera::snapshot_after_the_frames_stopped_is_answered()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    break_frames(QStringLiteral("outage"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString() == QLatin1String(kFramesLost),
+        15000);
+    to_ui.clear();
+    // What the Capture button sends.
+    QImage grab(256, 192, QImage::Format_RGB32);
+    grab.fill(Qt::darkRed);
+    relay->slot_from_ui(UiInteration::UI_CAP_START, grab);
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CAP_START), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), false);
+    QCOMPARE(album_files(QStringLiteral("Cap_*.jpg")), QStringList());
+}
+
+// The walk of a camera, a snapshot opened from the album, and the camera
+// chosen again from the device menu: the camera streams again.
+void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        bar->property("connected_device_text").toString().left(15), QStringLiteral("Thermal Camera "), 15000);
+    QTest::qWait(1000);
+    open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
+    QTest::qWait(1000);
+
+    QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QPointer<QQuickItem> entry;
+    QTRY_VERIFY_WITH_TIMEOUT((entry = program_->item(QStringLiteral("device_item_0"))) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(entry->isVisible(), 15000);
+    // What the walk's pages leave on the script heap makes the engine collect
+    // it while the menu is open; here at once.
+    // A script call first, so that no stale slot of the one that made the
+    // entries still refers to them.
+    program_->engine().evaluate(QStringLiteral(
+        "(function () { var a = []; for (var i = 0; i < 1000; ++i) a.push({}); return a.length })()"));
+    program_->engine().collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY2(entry, "the camera's entry went with the garbage");
+    QVERIFY(entry->isVisible());
+    // The entry shows its camera's name.
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("Thermal Camera0"));
+    // It is drawn: its text shows, not a blank white row.
+    const QImage row = program_->grab_item(entry).convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (int y = 0; y < row.height(); ++y) {
+        for (int x = 0; x < row.width(); ++x) {
+            dark += qGray(row.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+    QVERIFY(program_->click(entry));
+    QTRY_VERIFY_WITH_TIMEOUT(first_value(from_ui, UiInteration::UI_DEV_SIG_SEL).isValid(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 15000);
+    const uint32_t frames = program_->hub().frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 10, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
+    QVERIFY(program_->item(QStringLiteral("btn_rec"))->isEnabled());
+    QVERIFY(program_->item(QStringLiteral("display_area"))->isVisible());
+    QVERIFY(!program_->item(QStringLiteral("offline_menu"))->isVisible());
+}
+
+// Device information with no camera running says so and asks the camera
+// nothing, after a camera that ran as at start.
+void TestE2eCamera::device_info_without_a_camera()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    select_camera();
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().transfer().is_connected(), 15000);
+    QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
+    QTRY_COMPARE(bar->property("connected_device_text").toString(), QStringLiteral("Not connected"));
+
+    QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QTRY_VERIFY(program_->item(QStringLiteral("btn_device"))->isVisible());
+    from_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("btn_device")));
+    QObject* page = program_->object(QStringLiteral("device_info_page"));
+    QTRY_VERIFY(page->property("visible").toBool());
+    QTest::qWait(500);
+    for (UiInteration::UiSigType_e read : { UiInteration::UI_CMD_SIG_READ_FW_VER,
+             UiInteration::UI_CMD_SIG_READ_SN, UiInteration::UI_CMD_SIG_READ_SENSOR_ID }) {
+        QVERIFY2(!has_type(from_ui, read), qPrintable(QString::number(read)));
+    }
+    QQuickItem* notice = program_->item(QStringLiteral("device_info_no_camera"));
+    if (!notice) {
+        notice = thermiqa_test::find_item(
+            qobject_cast<QQuickWindow*>(page)->contentItem(), QStringLiteral("device_info_no_camera"));
+    }
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("No camera is connected"));
+    for (const char* name : { "device_info_fw_version", "device_info_sn", "device_info_sensor_id" }) {
+        QQuickItem* value
+            = thermiqa_test::find_item(qobject_cast<QQuickWindow*>(page)->contentItem(), QLatin1String(name));
+        QVERIFY2(value && value->property("text").toString() != QLatin1String("Read Error"), name);
+    }
+    QVERIFY(!page->property("check_failed").toBool());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestE2eCamera test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_camera.moc"
