@@ -39,6 +39,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Are you sure to update firmware?</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -102,6 +106,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
         <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
     </message>
 </context>
 <context>
