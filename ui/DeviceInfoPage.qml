@@ -177,8 +177,9 @@ Window {
         Text {
             objectName: "device_info_check_status"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: device_info_page.check_failed && !device_info_page.is_have_new_version
-            text: qsTr("check upgrade failed")
+            visible: version_check.running
+                     || (device_info_page.check_failed && !device_info_page.is_have_new_version)
+            text: version_check.running ? qsTr("Checking for updates…") : qsTr("check upgrade failed")
             color: "#FFB0B0"
             font.pointSize: 10
             font.family: "Microsoft YaHei"

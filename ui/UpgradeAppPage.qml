@@ -150,9 +150,10 @@ Window {
                 if (upgrade_app_page.upgrade_failed)
                     return qsTr("Upgrade failed")
                 if (!upgrade_app_page.is_have_new_version) {
-                    // Nothing is told before the service has answered.
+                    // While the service is asked, the window says so; no
+                    // answer is told before it comes.
                     if (version_check.running)
-                        return ""
+                        return qsTr("Checking for updates…")
                     return upgrade_app_page.check_failed ? qsTr("check upgrade failed") : qsTr("You are up to date")
                 }
                 var p = upgrade_app_page.processing_num

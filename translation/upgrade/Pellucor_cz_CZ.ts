@@ -42,6 +42,10 @@
         <source>check upgrade failed</source>
         <translation>Kontrola aktualizací se nezdařila</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Hledání aktualizací…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -104,6 +108,10 @@
     <message>
         <source>check upgrade failed</source>
         <translation>Kontrola aktualizací se nezdařila</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Hledání aktualizací…</translation>
     </message>
 </context>
 <context>

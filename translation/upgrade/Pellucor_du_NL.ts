@@ -42,6 +42,10 @@
         <source>check upgrade failed</source>
         <translation>Controleren op updates mislukt</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -104,6 +108,10 @@
     <message>
         <source>check upgrade failed</source>
         <translation>Controleren op updates mislukt</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Zoeken naar updates…</translation>
     </message>
 </context>
 <context>

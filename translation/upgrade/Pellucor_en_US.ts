@@ -43,6 +43,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Are you sure to update firmware?</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -106,6 +110,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
         <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
     </message>
 </context>
 <context>

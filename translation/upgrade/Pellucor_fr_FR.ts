@@ -43,6 +43,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Voulez-vous vraiment mettre à jour le micrologiciel ?</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -106,6 +110,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
         <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
     </message>
 </context>
 <context>

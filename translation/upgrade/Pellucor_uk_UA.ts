@@ -43,6 +43,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>Оновити мікропрограму?</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Перевірка оновлень…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -106,6 +110,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
         <translation>Версія:</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Перевірка оновлень…</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>Are you sure to update firmware?</source>
         <translation>確定要升級韌體嗎？</translation>
     </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeAppPage</name>
@@ -106,6 +110,10 @@
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
         <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
     </message>
 </context>
 <context>

@@ -238,18 +238,28 @@ void TestE2eUpgrade::failed_check_says_so()
         QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
     }
     if (status == 0) {
-        // Nothing is told while the question is out.
+        // While the question is out the window says that it asks, and no
+        // answer yet.
         QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
-        QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QString());
+        QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Checking for updates…"));
     }
     QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), shown, 20000);
     QTest::qWait(200); // no later answer changes it
     QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), shown);
     QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
 
+    const int asked = held.size();
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
     QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
+    if (status == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(held.size() > asked, 10000);
+        QVERIFY(check_status->isVisible());
+        QCOMPARE(check_status->property("text").toString(), QStringLiteral("Checking for updates…"));
+    }
     const bool failed = shown != QLatin1String("You are up to date");
+    if (failed) {
+        QTRY_COMPARE_WITH_TIMEOUT(check_status->property("text").toString(), QStringLiteral("check upgrade failed"), 20000);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 20000);
     QTest::qWait(200);
     QCOMPARE(check_status->isVisible(), failed);
