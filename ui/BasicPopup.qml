@@ -26,9 +26,23 @@ Popup {
     readonly property real inner_width: Math.max(content_loader.width, 200,
                                                  confirm_button.visible ? button_row.width + 40 : 0)
 
+    // Kept this far inside the window where it fits.
+    readonly property real edge: 8
+
+    // The popup's offset from the centre of `room` (the parent's size less the
+    // popup's), kept `edge` inside; a popup without that room starts at 0.
+    function offset_inside(offset, room) {
+        if (room <= 2 * edge)
+            return 0
+        return Math.max(edge - room / 2, Math.min(offset, room / 2 - edge))
+    }
+    function place(offset, room) {
+        return room <= 2 * edge ? Math.max(0, room / 2) : room / 2 + offset_inside(offset, room)
+    }
+
     // Centred in the window, then where the user moved it, kept inside.
-    x: parent ? Math.max(0, Math.min((parent.width - width) / 2 + moved.x, parent.width - width)) : 0
-    y: parent ? Math.max(0, Math.min((parent.height - height) / 2 + moved.y, parent.height - height)) : 0
+    x: parent ? place(moved.x, parent.width - width) : 0
+    y: parent ? place(moved.y, parent.height - height) : 0
     parent: Overlay.overlay
     modal: true
     focus: true
@@ -56,11 +70,13 @@ Popup {
                 onPositionChanged: {
                     if (!pressed)
                         return
-                    var area = popup.parent
-                    var next_x = Math.max(0, Math.min(popup.x + mouse.x - pressed_at.x, area.width - popup.width))
-                    var next_y = Math.max(0, Math.min(popup.y + mouse.y - pressed_at.y, area.height - popup.height))
-                    popup.moved = Qt.point(next_x - (area.width - popup.width) / 2,
-                                           next_y - (area.height - popup.height) / 2)
+                    // From where the popup stands, which an offset beyond the
+                    // window (the start of a dialog placed at an edge) does not.
+                    var room_x = popup.parent.width - popup.width
+                    var room_y = popup.parent.height - popup.height
+                    popup.moved = Qt.point(
+                        popup.offset_inside(popup.offset_inside(popup.moved.x, room_x) + mouse.x - pressed_at.x, room_x),
+                        popup.offset_inside(popup.offset_inside(popup.moved.y, room_y) + mouse.y - pressed_at.y, room_y))
                 }
             }
             Text {

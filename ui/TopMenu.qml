@@ -262,9 +262,10 @@ Rectangle {
                                                + source_metrics.advanceWidth(btn_album.text)
             readonly property real font_size: Math.max(10, Math.min(14, Math.floor(
                 14 * (top_menu.width - x - 3 * padding - 6) / Math.max(1, text_width) * 2) / 2))
-            readonly property real natural: btn_connect.implicitWidth + btn_analysis.implicitWidth
-                                            + btn_album.implicitWidth + 3
-            readonly property real share: Math.min(1, (top_menu.width - x) / natural)
+            // The widths the buttons ask for, as each rounds its own up.
+            readonly property real natural: Math.ceil(btn_connect.implicitWidth) + Math.ceil(btn_analysis.implicitWidth)
+                                            + Math.ceil(btn_album.implicitWidth) + 3
+            readonly property real share: Math.min(1, Math.floor(top_menu.width - x) / natural)
             height: 48
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2

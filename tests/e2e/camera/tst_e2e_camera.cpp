@@ -8,6 +8,7 @@
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,31 +17,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using thermiqa_test::first_value;
+using thermiqa_test::has_type;
+using thermiqa_test::album_files;
+
 namespace {
 
 // What the hub tells the user when the camera stopped delivering pictures.
 const char* const kFramesLost = "The camera stopped delivering pictures";
-
-// The first reply or notice of a type since the spy started.
-QVariant first_value(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).value<UiInteration::UiSigType_e>() == type) {
-            return args.at(1);
-        }
-    }
-    return QVariant();
-}
-
-bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    return first_value(spy, type).isValid();
-}
-
-QStringList album_files(const QString& pattern)
-{
-    return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
-}
 
 // Makes the simulated camera's reads fail as a test row asks: for 3 s (an
 // outage the module recovers from, with reads that fail at once or hang),

@@ -9,6 +9,7 @@
 // runs at (CTest also runs the suite at 96 dpi).
 #include "centermodule.h"
 #include "programundertest.h"
+#include "windowprobes.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 
@@ -16,32 +17,8 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-
-// Every item under `root` (itself included) that elides its text and does.
-QStringList truncated_texts(QQuickItem* root)
-{
-    QStringList cut;
-    if (!root) {
-        return cut;
-    }
-    const QVariant truncated = root->property("truncated");
-    if (truncated.isValid() && truncated.toBool()) {
-        cut << root->property("text").toString();
-    }
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children) {
-        cut << truncated_texts(child);
-    }
-    return cut;
-}
-
-QRectF scene_rect(QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-} // namespace
+using thermiqa_test::scene_rect;
+using thermiqa_test::truncated_texts;
 
 class TestE2eLayout : public QObject
 {
@@ -324,8 +301,10 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
                  qPrintable(QStringLiteral("settings from %1 to %2")
                                 .arg(scene_rect(content).left())
                                 .arg(scene_rect(content).right())));
-    const QRectF rect = scene_rect(content);
-    QVERIFY(rect.top() >= 0 && rect.bottom() <= window->height());
+    QTRY_VERIFY2(scene_rect(content).top() >= 0 && scene_rect(content).bottom() <= window->height(),
+                 qPrintable(QStringLiteral("settings from %1 to %2")
+                                .arg(scene_rect(content).top())
+                                .arg(scene_rect(content).bottom())));
 }
 
 void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole_data()

@@ -9,6 +9,7 @@
 #include "tjpegunpacker.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,10 @@
 #include <QtTest>
 
 #include <cstring>
+
+using thermiqa_test::first_value;
+using thermiqa_test::has_type;
+using thermiqa_test::album_files;
 
 namespace {
 
@@ -37,27 +42,6 @@ public:
     QStringList started;
     QList<QUrl> opened;
 };
-
-// The first reply or notice of a type since the spy started.
-QVariant first_value(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).value<UiInteration::UiSigType_e>() == type) {
-            return args.at(1);
-        }
-    }
-    return QVariant();
-}
-
-bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    return first_value(spy, type).isValid();
-}
-
-QStringList album_files(const QString& pattern)
-{
-    return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // be moved, the dual-light controls and the video player's bar keep off the
 // picture, and a video that ended holds its last picture.
 #include "programundertest.h"
+#include "windowprobes.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 
@@ -13,30 +14,10 @@
 #include <QStyleHints>
 #include <QtTest>
 
+using thermiqa_test::scene_rect;
+using thermiqa_test::truncated_texts;
+
 namespace {
-
-QRectF scene_rect(QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-// Every text under `root` (itself included) that elides and does.
-QStringList truncated_texts(QQuickItem* root)
-{
-    QStringList cut;
-    if (!root || !root->isVisible()) {
-        return cut;
-    }
-    const QVariant truncated = root->property("truncated");
-    if (truncated.isValid() && truncated.toBool()) {
-        cut << root->property("text").toString();
-    }
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children) {
-        cut << truncated_texts(child);
-    }
-    return cut;
-}
 
 // The first item under `root` with this text.
 QQuickItem* text_item(QQuickItem* root, const QString& text)
@@ -418,7 +399,7 @@ void TestE2eTexts::settings_dialog_moves_and_stays_inside()
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(scene_rect(background).top() - (before.top() - 200)) <= 2, 15000);
     QVERIFY(qAbs(scene_rect(background).left() - (before.left() - 100)) <= 2);
 
-    // Dragged far past the top left corner, it stops at the window's edge.
+    // Dragged far past the top left corner, it stops just inside the window.
     before = scene_rect(background);
     const QPoint again = program_->centre_of(title);
     QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, again);
@@ -426,7 +407,9 @@ void TestE2eTexts::settings_dialog_moves_and_stays_inside()
         QTest::mouseMove(win, again + QPoint(-400 * step, -400 * step), 20);
     }
     QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, again + QPoint(-2000, -2000), 20);
-    QTRY_VERIFY_WITH_TIMEOUT(scene_rect(background).topLeft().manhattanLength() <= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(scene_rect(background).left() >= 0 && scene_rect(background).left() <= 10
+                                 && scene_rect(background).top() >= 0 && scene_rect(background).top() <= 10,
+                             15000);
     QVERIFY(popup->property("visible").toBool());
 }
 
