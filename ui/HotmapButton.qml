@@ -11,6 +11,7 @@ Button {
 
     width: 120
     height: 80
+    padding: 0
     hoverEnabled: true
 
     contentItem: Item {
@@ -29,6 +30,10 @@ Button {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 4
             horizontalAlignment: Text.AlignHCenter
+            // A longer word ("Bottom view", "Vue de dessous") is set smaller
+            // rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 8
             elide: Text.ElideRight
             text: hotmap_button.img_txt
             color: "white"

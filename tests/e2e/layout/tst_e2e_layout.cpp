@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStyleHints>
 #include <QtTest>
 
 namespace {
@@ -58,6 +59,8 @@ private slots:
     void tool_tip_keeps_off_the_menu_just_opened();
     void no_tool_tip_over_an_open_tool_menu_data();
     void no_tool_tip_over_an_open_tool_menu();
+    void heat_map_buttons_keep_their_words_data();
+    void heat_map_buttons_keep_their_words();
     void smallest_album_keeps_its_buttons_words_whole_data();
     void smallest_album_keeps_its_buttons_words_whole();
     void smallest_window_shows_the_alarm_panel_scrolls();
@@ -296,6 +299,38 @@ void TestE2eLayout::no_tool_tip_over_an_open_tool_menu()
     QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
     QTest::mouseMove(window, program_->centre_of(button), 20);
     QTRY_VERIFY_WITH_TIMEOUT(tip->property("opened").toBool(), 15000);
+}
+
+void TestE2eLayout::heat_map_buttons_keep_their_words_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+}
+
+void TestE2eLayout::heat_map_buttons_keep_their_words()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+    auto* modal = qobject_cast<QQuickWindow*>(program_->object(QStringLiteral("modal_window")));
+    QVERIFY(modal);
+    QTRY_VERIFY_WITH_TIMEOUT(modal->isVisible(), 15000);
+    QQuickItem* buttons = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((buttons = thermiqa_test::find_item(modal->contentItem(),
+                                                                  QStringLiteral("hotmap_buttons"))) != nullptr,
+                             15000);
+    QVERIFY(QTest::qWaitForWindowExposed(modal, 10000));
+    QTest::qWait(300); // laid out
+    const QStringList cut = truncated_texts(buttons);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QQuickItem* close = thermiqa_test::find_item(modal->contentItem(), QStringLiteral("basic_window_close"));
+    QVERIFY(close);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(modal, Qt::LeftButton, Qt::NoModifier,
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible(), 15000);
 }
 
 void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
