@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: Počet prvků překračuje horní mez (%2)</translation>
+        <translation>%1: počet prvků překračuje horní mez (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: Kresba není platná</translation>
+        <translation>%1: kresba není platná</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

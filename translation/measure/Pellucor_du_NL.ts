@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: Aantal items overschrijdt de bovengrens (%2)</translation>
+        <translation>%1: aantal items overschrijdt de bovengrens (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: De tekening is ongeldig</translation>
+        <translation>%1: de tekening is ongeldig</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: El número de elementos supera el límite (%2)</translation>
+        <translation>%1: el número de elementos supera el límite (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: El dibujo no es válido</translation>
+        <translation>%1: el dibujo no es válido</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1 : Le nombre d'éléments dépasse la limite (%2)</translation>
+        <translation>%1 : le nombre d'éléments dépasse la limite (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1 : Le dessin n'est pas valide</translation>
+        <translation>%1 : le dessin n'est pas valide</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: Il numero di elementi supera il limite (%2)</translation>
+        <translation>%1: il numero di elementi supera il limite (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: Il disegno non è valido</translation>
+        <translation>%1: il disegno non è valido</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: Liczba elementów przekracza limit (%2)</translation>
+        <translation>%1: liczba elementów przekracza limit (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: Rysunek jest nieprawidłowy</translation>
+        <translation>%1: rysunek jest nieprawidłowy</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

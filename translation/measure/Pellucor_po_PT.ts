@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: O número de itens excede o limite (%2)</translation>
+        <translation>%1: o número de itens excede o limite (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: O desenho não é válido</translation>
+        <translation>%1: o desenho não é válido</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />

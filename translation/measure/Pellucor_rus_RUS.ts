@@ -213,12 +213,12 @@
     <message>
         <location filename="../../ui/PainterItems.qml" line="112" />
         <source>%1: Number of items exceeds upper limit (%2)</source>
-        <translation>%1: Число элементов превышает предел (%2)</translation>
+        <translation>%1: число элементов превышает предел (%2)</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="120" />
         <source>%1: The drawing is not legal</source>
-        <translation>%1: Недопустимая фигура</translation>
+        <translation>%1: недопустимая фигура</translation>
     </message>
     <message>
         <location filename="../../ui/PainterItems.qml" line="67" />
