@@ -2,6 +2,7 @@
 // the page's view requests and feeding it every frame.
 #include "centermodule.h"
 
+#include "logger.h"
 #include "openglrender.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,15 @@ void CenterModule::hotmap_interation(UiInteration::UiSigType_e type, QVariant va
     switch (type) {
     case UiInteration::UI_HOTMAP_SIG_START:
         hotmap_item_ = find_hotmap_item();
+        if (hotmap_item_) {
+            // Only a camera's stream and an infrared picture feed the relief;
+            // a fused dual-light picture, a video or no source leave it empty.
+            const bool plane = transfer_.is_streaming() || (transfer_.is_file_opened() && !shows_fused_picture());
+            hotmap_item_->set_temperature_plane(plane);
+            if (!plane) {
+                LOG("info", "hotmap: the centre shows no temperature plane");
+            }
+        }
         break;
     case UiInteration::UI_HOTMAP_SIG_STOP:
         // The item is its page's: the page deletes it, the hub only lets go.
@@ -88,6 +98,7 @@ void CenterModule::feed_hotmap(const uint8_t* grey, const uint8_t* colour, int w
     if (!hotmap_item_) {
         return;
     }
+    hotmap_item_->set_temperature_plane(true);
     const int n = width * height;
     hotmap_item_->set_data(QByteArray(reinterpret_cast<const char*>(grey), n),
                            QByteArray(reinterpret_cast<const char*>(colour), n * 3), width, height);

@@ -12,6 +12,9 @@ Button {
     // Set by a press until the pointer leaves: the tip is not wanted once the
     // button was used, and it would lie over the menu or popup just opened.
     property bool tip_dismissed: false
+    // False while the tip would lie over something more important, such as
+    // a menu of the bar the button is in that is open.
+    property bool tip_allowed: true
 
     implicitWidth: 50
     implicitHeight: 50
@@ -50,7 +53,7 @@ Button {
     ToolTip {
         id: tip
         objectName: "tool_tip"
-        visible: control.hovered && control.tip_text !== "" && !control.tip_dismissed
+        visible: control.hovered && control.tip_text !== "" && !control.tip_dismissed && control.tip_allowed
         delay: 1000
         timeout: 5000
         x: (control.width - width) / 2

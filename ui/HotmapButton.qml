@@ -11,11 +11,10 @@ Button {
 
     width: 120
     height: 80
-    padding: 4
+    padding: 2
     hoverEnabled: true
 
-    // The picture above its text, never under it; a long text takes a second
-    // line before it is cut.
+    // The picture above its text, never under it.
     contentItem: Column {
         spacing: 4
         Image {
@@ -28,10 +27,11 @@ Button {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // A longer word ("Bottom view", "Vue de dessous") is set smaller
+            // rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 8
             elide: Text.ElideRight
-            lineHeight: 0.9
             text: hotmap_button.img_txt
             color: "white"
             font.pointSize: 11

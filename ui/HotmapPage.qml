@@ -80,6 +80,7 @@ Item {
 
     Text {
         objectName: "hotmap_tip"
+        visible: opengl_render.temperaturePlane
         anchors.top: opengl_render.top
         anchors.topMargin: 50
         anchors.horizontalCenter: opengl_render.horizontalCenter
@@ -90,6 +91,20 @@ Item {
         color: "white"
         font.bold: true
         font.pointSize: 14
+    }
+
+    // A dual-light picture or a video has no temperature plane to draw.
+    Text {
+        objectName: "hotmap_no_plane"
+        visible: !opengl_render.temperaturePlane
+        anchors.centerIn: opengl_render
+        width: opengl_render.width - 40
+        text: qsTr("The picture shown has no temperature plane to draw in 3D")
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        color: "white"
+        font.bold: true
+        font.pointSize: 16
     }
 
     MouseArea {

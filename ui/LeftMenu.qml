@@ -178,6 +178,19 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 2
 
+            // While one of the tool menus is open no tool's tip shows: it
+            // would lie over the menu's entries.
+            Component.onCompleted: {
+                var menus = [zoom_menu, palette_menu, temp_bar_menu, mirror_menu]
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].tip_allowed !== undefined) {
+                        children[i].tip_allowed = Qt.binding(function() {
+                            return !menus.some(function(menu) { return menu.visible })
+                        })
+                    }
+                }
+            }
+
             BasicIconButton {
                 id: point_button
                 objectName: "tool_point"

@@ -64,6 +64,11 @@ Item {
         return { "point": "P", "line": "L", "rect": "R", "arc": "C", "poly": "Poly", "global": "G" }[kind]
     }
 
+    // The tool bar's name of a kind, for the user's messages.
+    function kindName(kind) {
+        return { "point": qsTr("Point"), "line": qsTr("Line"), "rect": qsTr("Rectangle"), "arc": qsTr("Circle") }[kind]
+    }
+
     function sendShapeRecord(kindNumber, index) {
         var name = type[kindNumber] + index
         var rec = items_env_params[name]
@@ -107,14 +112,15 @@ Item {
         if (map_items[kind] === undefined)
             return false
         if (map_items[kind].length >= Measure.maxItemsPerKind) {
-            sig_toast(kind + qsTr("Number of items exceeds upper limit") + "(10)", 1500)
+            sig_toast(qsTr("%1: Number of items exceeds upper limit (%2)").arg(kindName(kind))
+                      .arg(Measure.maxItemsPerKind), 1500)
             drawItem("none")
             sig_reset_tools()
             return false
         }
         var checked = Measure.checkShape(kind, coords, real_img_width, real_img_height)
         if (!checked.legal) {
-            sig_toast(kind + qsTr(":  The drawing is not legal"), 1500)
+            sig_toast(qsTr("%1: The drawing is not legal").arg(kindName(kind)), 1500)
             return false
         }
         var c = checked.coords

@@ -70,7 +70,7 @@ Rectangle {
     function tempUnitChange(lastUnit, newUnit) {
         var inputs = [upper_input, lower_input, snap_high_input, snap_low_input]
         for (var i = 0; i < inputs.length; ++i)
-            inputs[i].text = Measure.changeUnit(lastUnit, newUnit, inputs[i].text)
+            inputs[i].text = Units.limitText(Measure.changeUnit(lastUnit, newUnit, inputs[i].text))
         auto_snap_temp = [Number(Measure.changeUnit(lastUnit, newUnit, auto_snap_temp[0])),
                           Number(Measure.changeUnit(lastUnit, newUnit, auto_snap_temp[1]))]
         updateBurstConfirm()

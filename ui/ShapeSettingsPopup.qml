@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "units.js" as Units
 
 // Settings of one measuring shape: its environment (temperatures always in
-// ℃) and its own alarm limits (in the shown unit). Confirm is enabled only
-// while every input is acceptable.
+// ℃) and its own high and low alarm limits (in the shown unit). Confirm is
+// enabled only while every input is acceptable.
 BasicPopup {
     id: popup
     dialog: true
@@ -12,6 +13,10 @@ BasicPopup {
     property var record: [0.25, 0.95, 0.5, 25, 25, false, 30, 20]
     property string temp_unit: "℃"
     property bool inputs_ok: true
+    // What the limit inputs take: -10 to 550 ℃ in the unit shown, as the
+    // alarm panel's limits (with room for two decimals of a converted value).
+    readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.005,
+                                        Units.fromCelsius(temp_unit, 550) + 0.005]
 
     signal accepted(var values)
 
@@ -101,22 +106,30 @@ BasicPopup {
                 objectName: "shape_alarm_switch"
                 checked: popup.record[5] === true
             }
-            Text { text: qsTr("Alarm Value") + "(" + popup.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text {
+                objectName: "shape_high_label"
+                text: qsTr("Temperature upper limit") + "(" + popup.temp_unit + ")"
+                color: "white"; font.bold: true; font.pointSize: 12
+            }
             TextLineInput {
                 id: high_input
                 objectName: "shape_high_input"
                 enabled: alarm_switch.checked
-                text: String(Math.round(Number(popup.record[6])))
-                validator: IntValidator { bottom: 0; top: 1000 }
+                text: Units.limitText(popup.record[6])
+                validator: DoubleValidator { bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { text: qsTr("Alarm Value") + "(" + popup.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text {
+                objectName: "shape_low_label"
+                text: qsTr("Temperature lower limit") + "(" + popup.temp_unit + ")"
+                color: "white"; font.bold: true; font.pointSize: 12
+            }
             TextLineInput {
                 id: low_input
                 objectName: "shape_low_input"
                 enabled: alarm_switch.checked
-                text: String(Math.round(Number(popup.record[7])))
-                validator: IntValidator { bottom: 0; top: 1000 }
+                text: Units.limitText(popup.record[7])
+                validator: DoubleValidator { bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
         }

@@ -19,6 +19,13 @@ function changeUnit(last_unit, new_unit, value) {
     return out.toFixed(2)
 }
 
+// A limit as an input shows it: at most two decimals, none that are zero
+// ("86", "303.15", "-9.5").
+function limitText(value) {
+    var v = Math.round(Number(value) * 100) / 100
+    return String(v === 0 ? 0 : v)
+}
+
 // One temperature in ℃ to the display unit, as a number.
 function fromCelsius(unit, value) {
     if (unit === "℉")

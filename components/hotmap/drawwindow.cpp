@@ -7,6 +7,8 @@
 #include <QOpenGLShaderProgram>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 
 const char* const vertex_shader_source = "attribute highp vec4 posAttr;\n"
@@ -98,11 +100,16 @@ void DrawWindow::rebuild_grid(int width, int height)
     const size_t points = static_cast<size_t>(width) * static_cast<size_t>(height);
     vertices_.assign(points * 3, 0.0f);
     colours_.assign(points * 3, 0.0f);
+    // One step per pixel on both axes, so that the frame keeps its shape: the
+    // longer side spans -1 to 1, the shorter one less.
+    const float longer = static_cast<float>(std::max(width, height));
+    const float half_x = static_cast<float>(width) / longer;
+    const float half_y = static_cast<float>(height) / longer;
     for (int i = 0; i < height; ++i) {
         for (int j = 0; j < width; ++j) {
             const size_t p = (static_cast<size_t>(i) * static_cast<size_t>(width) + static_cast<size_t>(j)) * 3;
-            vertices_[p] = 2.0f * static_cast<float>(j) / static_cast<float>(width) - 1.0f;
-            vertices_[p + 1] = 2.0f * static_cast<float>(i) / static_cast<float>(height) - 1.0f;
+            vertices_[p] = half_x * (2.0f * static_cast<float>(j) / static_cast<float>(width) - 1.0f);
+            vertices_[p + 1] = half_y * (2.0f * static_cast<float>(i) / static_cast<float>(height) - 1.0f);
         }
     }
     arrays_changed_ = true;
@@ -182,7 +189,7 @@ void DrawWindow::render()
     glHint(point_smooth_hint, GL_NICEST);
 
     program_->bind();
-    program_->setUniformValue(matrix_uniform_, projection_ * view_);
+    program_->setUniformValue(matrix_uniform_, projection() * view_);
     glBlendFunc(GL_ONE, GL_ZERO);
     glBindVertexArray(vertex_array_);
     glEnableVertexAttribArray(static_cast<GLuint>(pos_attr_));
@@ -204,13 +211,9 @@ void DrawWindow::change_view(int code)
 {
     qDebug() << "DrawWindow::change_view" << code;
     LOG("debug", "DrawWindow::change_view %d", code);
-    projection_.setToIdentity();
-    projection_.perspective(90.0f, 4.0f / 3.0f, 0.1f, 100.0f);
+    depth_ = is_3d_code(code) ? depth_scale_3d : 1.0f;
     centre_ = QVector3D(0.0f, 0.0f, 0.0f);
     eye_ = eye_for_code(code);
-    if (is_3d_code(code)) {
-        projection_.scale(1.0f, 1.0f, depth_scale_3d);
-    }
     view_.setToIdentity();
     view_.lookAt(eye_, centre_, QVector3D(0.0f, 1.0f, 0.0f));
     view_.rotate(180.0f, 1.0f, 0.0f, 0.0f);
@@ -233,7 +236,20 @@ void DrawWindow::zoom(float step)
     const float f = 1.0f - step / 100.0f;
     qDebug() << "DrawWindow::zoom" << f;
     LOG("debug", "DrawWindow::zoom %f", static_cast<double>(f));
-    projection_.scale(1.0f, 1.0f, f);
+    depth_ *= f;
+}
+
+QMatrix4x4 DrawWindow::projection() const
+{
+    // The aspect of the area drawn into: a fixed one would stretch the
+    // frame to that area's shape.
+    const QSize area = viewport_.isEmpty() ? window_size_ : viewport_.size();
+    const float aspect = area.isEmpty() ? 4.0f / 3.0f
+                                        : static_cast<float>(area.width()) / static_cast<float>(area.height());
+    QMatrix4x4 matrix;
+    matrix.perspective(90.0f, aspect, 0.1f, 100.0f);
+    matrix.scale(1.0f, 1.0f, depth_);
+    return matrix;
 }
 
 void DrawWindow::set_data(const QByteArray& grey, const QByteArray& colour, int width, int height)

@@ -37,7 +37,8 @@ public:
     // Scales depth by 1 - step / 100 (accumulates).
     void zoom(float step);
     // Heights from `width` x `height` grey bytes and colours from three times
-    // as many RGB bytes; the grid follows the frame's size. Ignored before
+    // as many RGB bytes; the grid follows the frame's size and keeps its
+    // proportions (the longer side spans -1 to 1). Ignored before
     // initialisation and when either plane is too short.
     void set_data(const QByteArray& grey, const QByteArray& colour, int width, int height);
     void set_grid_width(int width);
@@ -57,6 +58,9 @@ signals:
 
 private:
     void rebuild_grid(int width, int height);
+    // The perspective of the drawing area's own proportions, with the
+    // depth scale of the view and the wheel.
+    QMatrix4x4 projection() const;
     void upload();
     void release_gl();
 
@@ -69,7 +73,8 @@ private:
     int matrix_uniform_ = -1;
     std::vector<float> vertices_;
     std::vector<float> colours_;
-    QMatrix4x4 projection_;
+    // Scale of the heights: the 3-D view flattens them, the wheel scales them.
+    float depth_ = 1.0f;
     QMatrix4x4 view_;
     QVector3D eye_;
     QVector3D centre_;

@@ -225,6 +225,14 @@ void OpenGlRender::on_renderer_initialised()
     }
 }
 
+void OpenGlRender::set_temperature_plane(bool shown)
+{
+    if (shown != temperature_plane_) {
+        temperature_plane_ = shown;
+        emit temperaturePlaneChanged();
+    }
+}
+
 void OpenGlRender::queue(Op op, float a, float b)
 {
     {

@@ -21,6 +21,9 @@ class OpenGlRender : public QQuickItem
     Q_OBJECT
     Q_PROPERTY(double frame READ frame WRITE setFrame NOTIFY frameChanged)
     Q_PROPERTY(bool rendererReady READ renderer_ready NOTIFY rendererReadyChanged)
+    // False while the centre shows nothing with a temperature plane (a
+    // dual-light picture, a video, no source): the page says so.
+    Q_PROPERTY(bool temperaturePlane READ temperature_plane NOTIFY temperaturePlaneChanged)
 
 public:
     enum Direction_e {
@@ -52,9 +55,13 @@ public:
     // True once the renderer has initialised on the render thread.
     bool renderer_ready() const { return renderer_ready_; }
 
+    bool temperature_plane() const { return temperature_plane_; }
+    void set_temperature_plane(bool shown);
+
 signals:
     void frameChanged();
     void rendererReadyChanged();
+    void temperaturePlaneChanged();
 
 public slots:
     void sync();
@@ -83,6 +90,7 @@ private:
 
     double frame_ = 0.0;
     bool renderer_ready_ = false;
+    bool temperature_plane_ = true;
     QPointer<QQuickWindow> linked_window_;
 
     // Shared with the render thread; the lock also makes the hand-over in

@@ -70,15 +70,33 @@ void stripes(int width, int height, QByteArray* grey, QByteArray* colour)
 }
 
 // Where grid point (row i, column j) of a flat relief appears in the main
-// view: eye 2.5 above the grid, 90 degree field of view, aspect 4/3.
+// view: eye 2.5 above the grid, 90 degree field of view, the view's own
+// aspect; the grid's longer side spans -1 to 1, one step per pixel.
 QPoint main_view_position(int i, int j, int width, int height)
 {
-    const double x = 2.0 * j / width - 1.0;
-    const double y = 2.0 * i / height - 1.0;
-    const double ndc_x = x / (4.0 / 3.0 * 2.5);
+    const double longer = std::max(width, height);
+    const double x = (2.0 * j / width - 1.0) * width / longer;
+    const double y = (2.0 * i / height - 1.0) * height / longer;
+    const double aspect = double(view_rect.width()) / view_rect.height();
+    const double ndc_x = x / (aspect * 2.5);
     const double ndc_y = -y / 2.5;
     return QPoint(view_rect.left() + int((ndc_x + 1.0) / 2.0 * view_rect.width()),
                   view_rect.top() + int((1.0 - ndc_y) / 2.0 * view_rect.height()));
+}
+
+// The box of the view's pure red pixels.
+QRect red_box(const QImage& grab)
+{
+    QRect box;
+    for (int y = view_rect.top(); y <= view_rect.bottom() && y < grab.height(); ++y) {
+        for (int x = view_rect.left(); x <= view_rect.right() && x < grab.width(); ++x) {
+            const QRgb p = grab.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 40 && qBlue(p) < 40) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -93,6 +111,9 @@ private slots:
     void cleanup();
     void grid_follows_the_frame_data();
     void grid_follows_the_frame();
+    void frame_keeps_its_proportions_data();
+    void frame_keeps_its_proportions();
+    void page_says_when_there_is_no_temperature_plane();
     void live_relief_and_views_data();
     void live_relief_and_views();
     void open_and_close_while_streaming();
@@ -254,6 +275,64 @@ void TestHotmap::grid_follows_the_frame()
             }
         }
     }
+    close_page();
+}
+
+void TestHotmap::frame_keeps_its_proportions_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("4:3") << QSize(256, 192);
+    QTest::newRow("5:4") << QSize(640, 512);
+    QTest::newRow("upright 3:4") << QSize(192, 256);
+}
+
+void TestHotmap::frame_keeps_its_proportions()
+{
+    QFETCH(QSize, size);
+    start_host();
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    click(QStringLiteral("hotmap_button_1")); // straight from above
+    // A flat frame of one colour: seen from above it is the frame's shape.
+    const QByteArray grey(size.width() * size.height(), '\0');
+    QByteArray colour(size.width() * size.height() * 3, '\0');
+    for (int p = 0; p < size.width() * size.height(); ++p) {
+        colour[p * 3] = char(250);
+    }
+    item()->set_data(grey, colour, size.width(), size.height());
+    const QRect box = red_box(grab());
+    QVERIFY(box.width() > 100 && box.height() > 100);
+    const double shown = double(box.width()) / box.height();
+    const double frame = double(size.width()) / size.height();
+    QVERIFY2(std::abs(shown / frame - 1.0) < 0.03,
+             qPrintable(QStringLiteral("%1x%2 shown as %3x%4").arg(size.width()).arg(size.height())
+                            .arg(box.width()).arg(box.height())));
+    close_page();
+}
+
+void TestHotmap::page_says_when_there_is_no_temperature_plane()
+{
+    // No source: nothing to draw, and the page says so instead of a black view.
+    start_host();
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QQuickItem* note = find(QStringLiteral("hotmap_no_plane"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY(!note->property("text").toString().isEmpty());
+    QVERIFY(!find(QStringLiteral("hotmap_tip"))->isVisible());
+    close_page();
+    // A live camera feeds the relief: no such word.
+    start_camera(QSize(256, 192));
+    open_page();
+    QVERIFY(!find(QStringLiteral("hotmap_no_plane"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(coloured_pixels(grab()) > 5000, 20000);
+    QVERIFY(!find(QStringLiteral("hotmap_no_plane"))->isVisible());
+    QVERIFY(find(QStringLiteral("hotmap_tip"))->isVisible());
     close_page();
 }
 

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Změna úhlu pohledu: táhněte levým/pravým tlačítkem    Přiblížení: kolečko myši</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>Zobrazený snímek nemá teplotní vrstvu pro 3D zobrazení</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

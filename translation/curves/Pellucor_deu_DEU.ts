@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Blickwinkel ändern: mit linker/rechter Maustaste ziehen    Zoom: Mausrad</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>Das gezeigte Bild hat keine Temperaturebene für die 3D-Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Kijkhoek wijzigen: slepen met linker/rechter muisknop    Zoomen: scrollwiel</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>De getoonde afbeelding heeft geen temperatuurvlak om in 3D te tekenen</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

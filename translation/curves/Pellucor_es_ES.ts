@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Cambiar el ángulo de vista: arrastrar con el botón izquierdo/derecho    Zoom: rueda del ratón</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>La imagen mostrada no tiene plano de temperatura que dibujar en 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Changer l'angle de vue : glisser avec le bouton gauche/droit    Zoom : molette</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>L'image affichée n'a pas de plan de température à dessiner en 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Cambia angolo di vista: trascina con il tasto sinistro/destro    Zoom: rotellina</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>L'immagine mostrata non ha un piano di temperatura da disegnare in 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>視点の変更: 左/右ボタンでドラッグ    ズーム: マウスホイール</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>表示中の画像には3Dで描く温度面がありません</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Zmiana kąta widzenia: przeciągnij lewym/prawym przyciskiem    Powiększenie: kółko myszy</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>Pokazany obraz nie ma warstwy temperatury do narysowania w 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Mudar o ângulo de visão: arrastar com o botão esquerdo/direito    Zoom: roda do rato</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>A imagem mostrada não tem plano de temperatura para desenhar em 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Изменить угол обзора: перетаскивание левой/правой кнопкой    Масштаб: колесо мыши</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>У показанного изображения нет температурного слоя для 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>Змінити кут огляду: перетягування лівою/правою кнопкою    Масштаб: коліщатко миші</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>Показане зображення не має температурного шару для 3D</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>改变视角：按住左键拖动/按住右键拖动    缩放：滚轮</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>所示图片没有可绘制为3D的温度平面</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

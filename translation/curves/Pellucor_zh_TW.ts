@@ -113,6 +113,11 @@
         <source>Change angle of view: left click and drag/right click and drag    Zoom: scroll wheel</source>
         <translation>改變視角：按住左鍵拖曳/按住右鍵拖曳    縮放：滾輪</translation>
     </message>
+    <message>
+        <location filename="../../ui/HotmapPage.qml" line="102" />
+        <source>The picture shown has no temperature plane to draw in 3D</source>
+        <translation>所示圖片沒有可繪製為3D的溫度平面</translation>
+    </message>
 </context>
 <context>
     <name>temperature_namespace::Temperature</name>

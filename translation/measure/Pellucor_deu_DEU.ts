@@ -201,16 +201,6 @@
 <context>
     <name>PainterItems</name>
     <message>
-        <location filename="../../ui/PainterItems.qml" line="75" />
-        <source>Number of items exceeds upper limit</source>
-        <translation>Anzahl der Elemente überschreitet die Obergrenze</translation>
-    </message>
-    <message>
-        <location filename="../../ui/PainterItems.qml" line="82" />
-        <source>:  The drawing is not legal</source>
-        <translation>:  Die Zeichnung ist ungültig</translation>
-    </message>
-    <message>
         <location filename="../../ui/PainterItems.qml" line="417" />
         <source>Delete</source>
         <translation>Löschen</translation>
@@ -219,6 +209,36 @@
         <location filename="../../ui/PainterItems.qml" line="422" />
         <source>This item is recording, are you sure to delete it?</source>
         <translation>Dieses Element wird aufgezeichnet. Wirklich löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="112" />
+        <source>%1: Number of items exceeds upper limit (%2)</source>
+        <translation>%1: Anzahl der Elemente überschreitet die Obergrenze (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="120" />
+        <source>%1: The drawing is not legal</source>
+        <translation>%1: Die Zeichnung ist ungültig</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Circle</source>
+        <translation>Kreis</translation>
     </message>
 </context>
 <context>
@@ -399,10 +419,14 @@
         <translation>Übertemperaturalarm:</translation>
     </message>
     <message>
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
-        <source>Alarm Value</source>
-        <translation>Alarmwert</translation>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="110" />
+        <source>Temperature upper limit</source>
+        <translation>Obere Temperaturgrenze</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="123" />
+        <source>Temperature lower limit</source>
+        <translation>Untere Temperaturgrenze</translation>
     </message>
 </context>
 </TS>

@@ -201,16 +201,6 @@
 <context>
     <name>PainterItems</name>
     <message>
-        <location filename="../../ui/PainterItems.qml" line="75" />
-        <source>Number of items exceeds upper limit</source>
-        <translation>Aantal items overschrijdt de bovengrens</translation>
-    </message>
-    <message>
-        <location filename="../../ui/PainterItems.qml" line="82" />
-        <source>:  The drawing is not legal</source>
-        <translation>:  De tekening is ongeldig</translation>
-    </message>
-    <message>
         <location filename="../../ui/PainterItems.qml" line="417" />
         <source>Delete</source>
         <translation>Verwijderen</translation>
@@ -219,6 +209,36 @@
         <location filename="../../ui/PainterItems.qml" line="422" />
         <source>This item is recording, are you sure to delete it?</source>
         <translation>Dit item wordt opgenomen. Toch verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="112" />
+        <source>%1: Number of items exceeds upper limit (%2)</source>
+        <translation>%1: aantal items overschrijdt de bovengrens (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="120" />
+        <source>%1: The drawing is not legal</source>
+        <translation>%1: de tekening is ongeldig</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Point</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Circle</source>
+        <translation>Cirkel</translation>
     </message>
 </context>
 <context>
@@ -399,10 +419,14 @@
         <translation>Alarm overtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
-        <source>Alarm Value</source>
-        <translation>Alarmwaarde</translation>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="110" />
+        <source>Temperature upper limit</source>
+        <translation>Bovengrens temperatuur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="123" />
+        <source>Temperature lower limit</source>
+        <translation>Ondergrens temperatuur</translation>
     </message>
 </context>
 </TS>

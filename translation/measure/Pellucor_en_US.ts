@@ -201,16 +201,6 @@
 <context>
     <name>PainterItems</name>
     <message>
-        <location filename="../../ui/PainterItems.qml" line="75" />
-        <source>Number of items exceeds upper limit</source>
-        <translation>Number of items exceeds upper limit</translation>
-    </message>
-    <message>
-        <location filename="../../ui/PainterItems.qml" line="82" />
-        <source>:  The drawing is not legal</source>
-        <translation>:  The drawing is not legal</translation>
-    </message>
-    <message>
         <location filename="../../ui/PainterItems.qml" line="417" />
         <source>Delete</source>
         <translation>Delete</translation>
@@ -219,6 +209,36 @@
         <location filename="../../ui/PainterItems.qml" line="422" />
         <source>This item is recording, are you sure to delete it?</source>
         <translation>This item is recording, are you sure to delete it?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="112" />
+        <source>%1: Number of items exceeds upper limit (%2)</source>
+        <translation>%1: Number of items exceeds upper limit (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="120" />
+        <source>%1: The drawing is not legal</source>
+        <translation>%1: The drawing is not legal</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Circle</source>
+        <translation>Circle</translation>
     </message>
 </context>
 <context>
@@ -399,10 +419,14 @@
         <translation>Over temperature alarm:</translation>
     </message>
     <message>
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
-        <source>Alarm Value</source>
-        <translation>Alarm Value</translation>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="110" />
+        <source>Temperature upper limit</source>
+        <translation>Temperature upper limit</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="123" />
+        <source>Temperature lower limit</source>
+        <translation>Temperature lower limit</translation>
     </message>
 </context>
 </TS>

@@ -201,16 +201,6 @@
 <context>
     <name>PainterItems</name>
     <message>
-        <location filename="../../ui/PainterItems.qml" line="75" />
-        <source>Number of items exceeds upper limit</source>
-        <translation>Le nombre d'éléments dépasse la limite</translation>
-    </message>
-    <message>
-        <location filename="../../ui/PainterItems.qml" line="82" />
-        <source>:  The drawing is not legal</source>
-        <translation>:  Le dessin n'est pas valide</translation>
-    </message>
-    <message>
         <location filename="../../ui/PainterItems.qml" line="417" />
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -219,6 +209,36 @@
         <location filename="../../ui/PainterItems.qml" line="422" />
         <source>This item is recording, are you sure to delete it?</source>
         <translation>Cet élément est en cours d'enregistrement. Le supprimer ?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="112" />
+        <source>%1: Number of items exceeds upper limit (%2)</source>
+        <translation>%1 : le nombre d'éléments dépasse la limite (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="120" />
+        <source>%1: The drawing is not legal</source>
+        <translation>%1 : le dessin n'est pas valide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Circle</source>
+        <translation>Cercle</translation>
     </message>
 </context>
 <context>
@@ -399,10 +419,14 @@
         <translation>Alarme de surchauffe :</translation>
     </message>
     <message>
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
-        <source>Alarm Value</source>
-        <translation>Valeur d'alarme</translation>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="110" />
+        <source>Temperature upper limit</source>
+        <translation>Limite haute de température</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="123" />
+        <source>Temperature lower limit</source>
+        <translation>Limite basse de température</translation>
     </message>
 </context>
 </TS>

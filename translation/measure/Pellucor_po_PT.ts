@@ -201,16 +201,6 @@
 <context>
     <name>PainterItems</name>
     <message>
-        <location filename="../../ui/PainterItems.qml" line="75" />
-        <source>Number of items exceeds upper limit</source>
-        <translation>O número de itens excede o limite</translation>
-    </message>
-    <message>
-        <location filename="../../ui/PainterItems.qml" line="82" />
-        <source>:  The drawing is not legal</source>
-        <translation>:  O desenho não é válido</translation>
-    </message>
-    <message>
         <location filename="../../ui/PainterItems.qml" line="417" />
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -219,6 +209,36 @@
         <location filename="../../ui/PainterItems.qml" line="422" />
         <source>This item is recording, are you sure to delete it?</source>
         <translation>Este item está a ser registado. Eliminá-lo?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="112" />
+        <source>%1: Number of items exceeds upper limit (%2)</source>
+        <translation>%1: o número de itens excede o limite (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="120" />
+        <source>%1: The drawing is not legal</source>
+        <translation>%1: o desenho não é válido</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/PainterItems.qml" line="67" />
+        <source>Circle</source>
+        <translation>Círculo</translation>
     </message>
 </context>
 <context>
@@ -399,10 +419,14 @@
         <translation>Alarme de sobretemperatura:</translation>
     </message>
     <message>
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="103" />
-        <location filename="../../ui/ShapeSettingsPopup.qml" line="112" />
-        <source>Alarm Value</source>
-        <translation>Valor de alarme</translation>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="110" />
+        <source>Temperature upper limit</source>
+        <translation>Limite superior de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ShapeSettingsPopup.qml" line="123" />
+        <source>Temperature lower limit</source>
+        <translation>Limite inferior de temperatura</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 // live camera shows the page in the main window's modal window, the relief
 // follows the live frames, a view button and a drag turn it, and the
 // window's close button takes the page and its renderer away while the
-// camera keeps streaming.
+// camera keeps streaming. A dual-light picture or a video has no temperature
+// plane: the page says so instead of showing a black view.
 #include "centermodule.h"
 #include "openglrender.h"
 #include "programundertest.h"
@@ -10,7 +11,9 @@
 #include "testworkdir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStyleHints>
 #include <QtTest>
 
@@ -25,6 +28,9 @@ int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
     return n;
 }
 
+const QString dual_file = QStringLiteral("dual_0210_150cm.jpg");
+const QString video_file = QStringLiteral("clip.mp4");
+
 } // namespace
 
 class TestE2eHotmap : public QObject
@@ -34,7 +40,10 @@ class TestE2eHotmap : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void relief_of_the_live_frame_turned_and_closed();
+    void no_temperature_plane_is_said_data();
+    void no_temperature_plane_is_said();
 
 private:
     QQuickWindow* modal() const;
@@ -61,6 +70,26 @@ void TestE2eHotmap::initTestCase()
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
     QVERIFY(program_->select_camera());
+    // The album's dual-light picture and a short video.
+    QDir().mkpath(QStringLiteral("album"));
+    QFile::remove(QStringLiteral("album/") + dual_file);
+    QVERIFY(QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + dual_file, QStringLiteral("album/") + dual_file));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral(FFMPEG),
+                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
+                  QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                  QStringLiteral("album/") + video_file});
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+}
+
+// A case that failed with the page open leaves it for the next one closed.
+void TestE2eHotmap::cleanup()
+{
+    if (modal() && modal()->isVisible()) {
+        close_page();
+    }
 }
 
 void TestE2eHotmap::cleanupTestCase()
@@ -128,6 +157,8 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
         return;
     }
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), 1);
+    QQuickItem* no_plane = in_modal(QStringLiteral("hotmap_no_plane"));
+    QVERIFY(no_plane && !no_plane->isVisible());
 
     // The relief in the palette's colours, not a black or grey view, and it
     // follows the live frames (the warm body moves).
@@ -171,6 +202,49 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     close_page();
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), 2);
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 2);
+}
+
+void TestE2eHotmap::no_temperature_plane_is_said_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("dual-light picture") << dual_file << QStringLiteral("offline_menu");
+    QTest::newRow("video") << video_file << QStringLiteral("video_player");
+}
+
+void TestE2eHotmap::no_temperature_plane_is_said()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, page);
+    // Opened from the album with a double click.
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + file)) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
+    pause_for_double_click();
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(page)->isVisible(), 15000);
+    if (file == dual_file) {
+        // The core's fused picture is on show.
+        QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().file_shows_fused(), 15000);
+    }
+
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QQuickItem* note = in_modal(QStringLiteral("hotmap_no_plane"));
+    QVERIFY(note);
+    QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 15000);
+    QVERIFY(!note->property("text").toString().trimmed().isEmpty());
+    QVERIFY(in_modal(QStringLiteral("hotmap_tip")) && !in_modal(QStringLiteral("hotmap_tip"))->isVisible());
+    // Still nothing drawn a while later.
+    QTest::qWait(500);
+    QVERIFY(note->isVisible());
+    QVERIFY(thermiqa_test::coloured_share(grab_view()) < 0.01);
+    close_page();
 }
 
 QTEST_MAIN(TestE2eHotmap)

@@ -1,8 +1,9 @@
 // Texts and controls of the real main window that must not be cut or
 // covered: menu entries show their whole text, a tool tip keeps off the menu
-// its button just opened; in the smallest window the tool bar and the alarm
-// panel show that they scroll and let the user reach their last entries,
-// the settings dialog stays inside, the album's buttons keep their words.
+// its button just opened and no tool's tip shows over an open tool menu; in
+// the smallest window the tool bar and the alarm panel show that they
+// scroll and let the user reach their last entries, the settings dialog
+// stays inside, the album's buttons keep their words.
 //
 // The application is set up with the program's own scaling attributes, so
 // that a screen of 100 dpi gives the fractional scale factor the program
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStyleHints>
 #include <QtTest>
 
 using thermiqa_test::scene_rect;
@@ -32,6 +34,10 @@ private slots:
     void menu_entries_show_their_whole_text();
     void tool_tip_keeps_off_the_menu_just_opened_data();
     void tool_tip_keeps_off_the_menu_just_opened();
+    void no_tool_tip_over_an_open_tool_menu_data();
+    void no_tool_tip_over_an_open_tool_menu();
+    void heat_map_buttons_keep_their_words_data();
+    void heat_map_buttons_keep_their_words();
     void smallest_album_keeps_its_buttons_words_whole_data();
     void smallest_album_keeps_its_buttons_words_whole();
     void smallest_window_shows_the_alarm_panel_scrolls();
@@ -227,6 +233,81 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
         QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
+}
+
+void TestE2eLayout::no_tool_tip_over_an_open_tool_menu_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("hovered");
+    QTest::newRow("palette menu, Zoom in") << "tool_palette" << "palette_menu" << "tool_zoom";
+    QTest::newRow("palette menu, Temp bar") << "tool_palette" << "palette_menu" << "tool_temp_bar";
+    QTest::newRow("zoom menu, Palette") << "tool_zoom" << "zoom_menu" << "tool_palette";
+}
+
+void TestE2eLayout::no_tool_tip_over_an_open_tool_menu()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, menu);
+    QFETCH(QString, hovered);
+    start(QStringLiteral("English"));
+    QQuickWindow* window = program_->window();
+    QVERIFY(program_->click(opener));
+    QObject* open_menu = program_->object(menu);
+    QVERIFY(open_menu);
+    QTRY_VERIFY(open_menu->property("opened").toBool());
+    // The pointer goes on to another tool and rests there while the menu
+    // stays open.
+    QQuickItem* button = program_->item(hovered);
+    QVERIFY(button);
+    auto* tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
+    QVERIFY(tip);
+    QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
+    QTest::mouseMove(window, program_->centre_of(button), 20);
+    QTRY_VERIFY(button->property("hovered").toBool());
+    // Longer than the tip's delay.
+    QTest::qWait(1500);
+    QVERIFY(open_menu->property("opened").toBool());
+    QVERIFY2(!tip->property("visible").toBool(), qPrintable(hovered));
+    // With the menu gone the tool's tip shows again.
+    QVERIFY(QMetaObject::invokeMethod(open_menu, "dismiss"));
+    QTRY_VERIFY(!open_menu->property("visible").toBool());
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
+    QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
+    QTest::mouseMove(window, program_->centre_of(button), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->property("opened").toBool(), 15000);
+}
+
+void TestE2eLayout::heat_map_buttons_keep_their_words_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+}
+
+void TestE2eLayout::heat_map_buttons_keep_their_words()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+    auto* modal = qobject_cast<QQuickWindow*>(program_->object(QStringLiteral("modal_window")));
+    QVERIFY(modal);
+    QTRY_VERIFY_WITH_TIMEOUT(modal->isVisible(), 15000);
+    QQuickItem* buttons = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((buttons = thermiqa_test::find_item(modal->contentItem(),
+                                                                  QStringLiteral("hotmap_buttons"))) != nullptr,
+                             15000);
+    QVERIFY(QTest::qWaitForWindowExposed(modal, 10000));
+    QTest::qWait(300); // laid out
+    const QStringList cut = truncated_texts(buttons);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QQuickItem* close = thermiqa_test::find_item(modal->contentItem(), QStringLiteral("basic_window_close"));
+    QVERIFY(close);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(modal, Qt::LeftButton, Qt::NoModifier,
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible(), 15000);
 }
 
 void TestE2eLayout::wheel_over(QQuickItem* item, int notches)

@@ -48,6 +48,8 @@ private slots:
     void stored_environment_is_checked_data();
     void stored_environment_is_checked();
     void uncorrected_value_is_told_once();
+    void refused_shape_is_named_in_the_language_data();
+    void refused_shape_is_named_in_the_language();
 
 private:
     // Opens the tool bar's menu behind `button` and clicks its `entry`.
@@ -95,6 +97,7 @@ void TestE2eMeasure::init()
 void TestE2eMeasure::cleanup()
 {
     program_.reset();
+    QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
 }
 
 bool TestE2eMeasure::select_camera()
@@ -788,6 +791,42 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
     QTRY_VERIFY_WITH_TIMEOUT(count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
     QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
     QCOMPARE(failures.count(), 1);
+}
+
+void TestE2eMeasure::refused_shape_is_named_in_the_language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("Rectangle: The drawing is not legal");
+    QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("Rechteck: Die Zeichnung ist ungültig");
+    QTest::newRow("Russian") << QStringLiteral("Русский") << QStringLiteral("Прямоугольник: недопустимая фигура");
+    QTest::newRow("Japanese") << QStringLiteral("日本語") << QStringLiteral("矩形：描画が無効です");
+}
+
+// A rectangle pressed and released at one place is refused with a toast
+// that names it as the tool bar does, in the window's language.
+void TestE2eMeasure::refused_shape_is_named_in_the_language()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, toast);
+    program_.reset();
+    SimControl::reset_both();
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setValue(QStringLiteral("Lang/CurLanguage"), language);
+    }
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QVERIFY(select_camera());
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(100, 100));
+    QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(100, 100));
+    QObject* shown = program_->object(QStringLiteral("toast"));
+    QVERIFY(shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), toast, 15000);
+    QVERIFY(painter()->property("typeRecord").toList().isEmpty());
 }
 
 QTEST_MAIN(TestE2eMeasure)

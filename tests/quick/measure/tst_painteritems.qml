@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ui_interation_type 1.0
 import "qrc:/ui"
+import "qrc:/ui/measure.js" as Measure
 
 // The measuring overlay driven with real mouse events on a stretched
 // picture, checked through the messages it sends to the core.
@@ -46,6 +47,7 @@ Item {
             painter.drawItem("none")
             painter.global_temp_limit = [false, 30, 20]
             painter.prepareData([])
+            painter.temp_unit = "℃"
             ui_interation.clear()
             toast_spy.clear()
             reset_spy.clear()
@@ -152,11 +154,18 @@ Item {
             fuzzyCompare(sent()[0].point[0], 255, 1e-6)
         }
 
-        function test_same_place_rect_is_refused() {
-            drag("rect", 200, 200, 200, 200)
+        // The toast names the shape as the tool bar does, as a sentence.
+        function test_same_place_shape_is_refused_data() {
+            return [{ tag: "rect", kind: "rect", toast: "Rectangle: The drawing is not legal" },
+                    { tag: "line", kind: "line", toast: "Line: The drawing is not legal" },
+                    { tag: "arc", kind: "arc", toast: "Circle: The drawing is not legal" }]
+        }
+
+        function test_same_place_shape_is_refused(data) {
+            drag(data.kind, 200, 200, 200, 200)
             compare(sent().length, 0)
             compare(toast_spy.count, 1)
-            compare(toast_spy.signalArguments[0][0], "rect" + ":  The drawing is not legal")
+            compare(toast_spy.signalArguments[0][0], data.toast)
         }
 
         function test_eleventh_shape_is_refused() {
@@ -166,7 +175,7 @@ Item {
             painter.drawItem("rect")
             verify(!painter.addItem("rect", [150, 100, 160, 120]))
             compare(sent().length, 0)
-            compare(toast_spy.signalArguments[0][0], "rect" + "Number of items exceeds upper limit" + "(10)")
+            compare(toast_spy.signalArguments[0][0], "Rectangle: Number of items exceeds upper limit (10)")
             compare(reset_spy.count, 1, "the left menu's tools are reset")
             compare(painter.draw_type, "none")
             verify(painter.addItem("point", [5, 5]), "other kinds have their own limit")
@@ -233,6 +242,44 @@ Item {
             painter.confirmSettings(values)
             compare(sent()[0].env, [2, 0].concat(values))
             popup.close()
+        }
+
+        // The popup tells the high limit from the low one and shows both in
+        // the unit shown as the alarm panel does, with no ".00" added.
+        function test_shape_settings_show_the_limits_in_the_unit_data() {
+            return [{ tag: "℃", unit: "℃", high: "30", low: "-10" },
+                    { tag: "℉", unit: "℉", high: "86", low: "14" },
+                    { tag: "K", unit: "K", high: "303.15", low: "263.15" }]
+        }
+
+        function test_shape_settings_show_the_limits_in_the_unit(data) {
+            painter.addItem("rect", [100, 80, 140, 120])
+            painter.currentShape = [2, 0]
+            painter.confirmSettings([0.25, 0.95, 0.45, 25, 25, true, 30, -10])
+            painter.temp_unit = data.unit
+            painter.tempUnitChange("℃", data.unit)
+            mouseClick(painter, 120 * 3, 100 * 3, Qt.RightButton)
+            var popup = findChild(painter, "painter_settings_popup")
+            tryCompare(popup, "opened", true, 15000)
+            var high = findChild(popup.contentItem, "shape_high_input")
+            var low = findChild(popup.contentItem, "shape_low_input")
+            compare(high.text, data.high)
+            compare(low.text, data.low)
+            verify(high.acceptableInput && low.acceptableInput)
+            var highLabel = findChild(popup.contentItem, "shape_high_label").text
+            var lowLabel = findChild(popup.contentItem, "shape_low_label").text
+            verify(highLabel !== lowLabel, highLabel)
+            verify(highLabel.indexOf("(" + data.unit + ")") > 0, highLabel)
+            verify(lowLabel.indexOf("(" + data.unit + ")") > 0, lowLabel)
+            compare(popup.btn_confirm.enabled, true)
+            // Confirmed unchanged, the limits stay what they were.
+            mouseClick(popup.btn_confirm)
+            var kept = painter.items_env_params["rect0"]
+            fuzzyCompare(kept[6], Number(Measure.changeUnit("℃", data.unit, 30)), 1e-9)
+            fuzzyCompare(kept[7], Number(Measure.changeUnit("℃", data.unit, -10)), 1e-9)
+            tryCompare(popup, "visible", false, 15000)
+            painter.tempUnitChange(data.unit, "℃")
+            painter.temp_unit = "℃"
         }
 
         function test_deleting_a_recorded_shape_asks_first() {

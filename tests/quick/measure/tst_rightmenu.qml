@@ -160,7 +160,7 @@ Item {
             setText("snap_high_input", "500")
             var confirm = findChild(panel, "burst_confirm")
             compare(confirm.enabled, true)
-            var steps = [["℃", "℉", "932.00"], ["℉", "K", "773.15"], ["K", "℃", "500.00"]]
+            var steps = [["℃", "℉", "932"], ["℉", "K", "773.15"], ["K", "℃", "500"]]
             for (var i = 0; i < steps.length; ++i) {
                 panel.temp_unit = steps[i][1]
                 panel.tempUnitChange(steps[i][0], steps[i][1])
@@ -175,13 +175,13 @@ Item {
         function test_unit_change_converts_the_limits() {
             var applied = panel.auto_snap_temp
             panel.tempUnitChange("℃", "℉")
-            compare(findChild(panel, "alarm_upper_input").text, "86.00")
-            compare(findChild(panel, "snap_low_input").text, "77.00")
+            compare(findChild(panel, "alarm_upper_input").text, "86")
+            compare(findChild(panel, "snap_low_input").text, "77")
             // The burst compares with results in the shown unit.
             compare(panel.auto_snap_temp, [Number(Measure.changeUnit("℃", "℉", applied[0])),
                                            Number(Measure.changeUnit("℃", "℉", applied[1]))])
             panel.tempUnitChange("℉", "℃")
-            compare(findChild(panel, "alarm_upper_input").text, "30.00")
+            compare(findChild(panel, "alarm_upper_input").text, "30")
             compare(panel.auto_snap_temp, applied)
         }
 

@@ -26,6 +26,21 @@ TestCase {
         compare(Units.changeUnit(data.from, data.to, data.value), data.expected)
     }
 
+    // A limit as its input shows it: no zero decimals.
+    function test_limit_text_data() {
+        return [
+            { tag: "whole", value: "86.00", expected: "86" },
+            { tag: "two decimals", value: 303.15, expected: "303.15" },
+            { tag: "one decimal", value: "-9.50", expected: "-9.5" },
+            { tag: "rounding", value: 29.999999, expected: "30" },
+            { tag: "minus zero", value: -0.001, expected: "0" },
+        ]
+    }
+
+    function test_limit_text(data) {
+        compare(Units.limitText(data.value), data.expected)
+    }
+
     function test_size_level_data() {
         return [
             { tag: "1000 × 700", w: 1000, h: 700, limit: 1, size: [768, 576] },
