@@ -582,24 +582,31 @@ void TestE2eWindow::opening_a_picture_logs_no_error()
 
 void TestE2eWindow::file_dialogs_start_in_the_album_data()
 {
-    QTest::addColumn<bool>("save_as");
-    QTest::newRow("open") << false;
-    QTest::newRow("save as") << true;
+    QTest::addColumn<QString>("dialog_kind");
+    QTest::newRow("open") << QStringLiteral("open");
+    QTest::newRow("save as") << QStringLiteral("save as");
+    QTest::newRow("album's select path") << QStringLiteral("select path");
 }
 
 // Open and Save as start in the album folder, also after a picture was
 // chosen somewhere else.
 void TestE2eWindow::file_dialogs_start_in_the_album()
 {
-    QFETCH(bool, save_as);
+    QFETCH(QString, dialog_kind);
     QVERIFY(program_->start());
     QObject* album = program_->object(QStringLiteral("photo_album"));
     QTRY_VERIFY(!album->property("albumPath").toString().isEmpty());
     const QString folder = QUrl(album->property("albumPath").toString()).toLocalFile();
     QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(QStringLiteral("album")).canonicalFilePath());
-    if (save_as) {
+    if (dialog_kind == QLatin1String("save as")) {
         open_picture(absolute(QStringLiteral("infrared.jpg")), true);
         key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (dialog_kind == QLatin1String("select path")) {
+        QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+        QQuickItem* select = nullptr;
+        QTRY_VERIFY((select = program_->item(QStringLiteral("btn_select_path"))) && select->isVisible());
+        QVERIFY(program_->wait_for_frames());
+        QVERIFY(program_->click(select));
     } else {
         QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
         key_in_window(Qt::Key_D, Qt::ControlModifier);
