@@ -574,8 +574,11 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
         return -1;
     };
     // The stored rectangle and user parameters of a file.
+    // The node's fields, copied out of the packed record so that they can be
+    // compared by reference.
     struct Stored {
-        TempMeasureNode node;
+        float node_ems;
+        float node_max_temp;
         float ems;
         int unit;
     };
@@ -586,7 +589,8 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
         QCOMPARE(unpacker.unpack_file(path, &record), 0);
         QCOMPARE(int(record.temp_measure_num), 1);
         QVERIFY(record.temp_measure_list);
-        stored->node = *record.temp_measure_list;
+        stored->node_ems = record.temp_measure_list->ems;
+        stored->node_max_temp = record.temp_measure_list->max_temp;
         stored->ems = record.ems;
         stored->unit = record.temp_unit;
         unpacker.unpack_release(&record);
@@ -611,10 +615,10 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(stored.node.ems, 0.5f);
+    QCOMPARE(stored.node_ems, 0.5f);
     QCOMPARE(stored.ems, 0.5f);
     QCOMPARE(stored.unit, 0);
-    QVERIFY2(stored.node.max_temp > 100, qPrintable(QString::number(stored.node.max_temp)));
+    QVERIFY2(stored.node_max_temp > 100, qPrintable(QString::number(stored.node_max_temp)));
 
     // Opened, saved, the emissivity back at 95 %, opened again.
     open_from_album(snapshot);
@@ -628,8 +632,8 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(stored.node.ems, 0.5f);
-    QVERIFY2(qAbs(stored.node.max_temp - saved) < 0.5, qPrintable(QString::number(stored.node.max_temp)));
+    QCOMPARE(stored.node_ems, 0.5f);
+    QVERIFY2(qAbs(stored.node_max_temp - saved) < 0.5, qPrintable(QString::number(stored.node_max_temp)));
 
     QVERIFY(set_emissivity(95));
     to_ui.clear();
