@@ -21,7 +21,7 @@ Window {
     // answers whether it opened it.
     property var refused_open_restore: null
     property string global_soft_title: qsTr("Thermiqa")
-    property string global_soft_version: "0.6.9.1"
+    property string global_soft_version: Qt.application.version
     property string last_temp_unit: "℃"
     property string temp_unit: "℃"
     // The opened picture was accepted by the core.

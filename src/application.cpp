@@ -7,6 +7,7 @@
 #include "launcher.h"
 #include "logger.h"
 #include "openglrender.h"
+#include "programversion.h"
 #include "screenmetrics.h"
 #include "showimage.h"
 #include "uiinteration.h"
@@ -69,6 +70,8 @@ double screen_scale_ratio()
 
 void register_qml_types()
 {
+    // main.qml shows and checks this version as Qt.application.version.
+    QCoreApplication::setApplicationVersion(QStringLiteral(THERMIQA_PROGRAM_VERSION));
     qmlRegisterType<UiInteration>("ui_interation_type", 1, 0, "UiInteration");
     qRegisterMetaType<UiInteration::UiSigType_e>("UiInteration:UiSigType_e");
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
