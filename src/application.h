@@ -21,7 +21,8 @@ int run_application(int argc, char** argv, const QUrl& main_url);
 // A pending restart still starts the new copy first.
 int end_application(CenterModule& hub, int exit_code);
 
-// Registers the QML types and enumerations the front end imports.
+// Registers the QML types and enumerations the front end imports, and sets
+// the program version it shows (Qt.application.version).
 void register_qml_types();
 
 // Publishes the hub's picture objects, their image providers (the engine
