@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
@@ -143,8 +144,13 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    // The video is held against the time that really passed: a loaded
+    // machine lets the indicator's count lag behind it.
+    QElapsedTimer recorded;
+    recorded.start();
     QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
     QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 15000);
+    const double until_break_s = recorded.elapsed() / 1000.0;
 
     if (how == QLatin1String("album")) {
         QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
@@ -157,6 +163,7 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     }
     // The recording ends by itself, saved and told.
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
+    const double until_stop_s = recorded.elapsed() / 1000.0;
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
     QVERIFY(!program_->hub().recording().is_busy());
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), QStringLiteral("Video saved"), 15000);
@@ -169,10 +176,14 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     const recording_test::VideoProbe probe
         = recording_test::probe_video(QDir(QStringLiteral("album")).filePath(videos.first()));
     QVERIFY2(probe.ok && probe.frames > 0, qPrintable(videos.first()));
-    // About the three seconds recorded (and the outage's first two, which
-    // repeat the last picture), not the time until someone noticed.
-    QVERIFY2(
-        probe.duration_s >= 2.0 && probe.duration_s <= 8.0, qPrintable(QString::number(probe.duration_s)));
+    // The time recorded until the camera went away (and an outage's first
+    // two seconds, which repeat the last picture), not more than until the
+    // stop: the video did not run on after it.
+    QVERIFY2(probe.duration_s >= until_break_s - 1.5 && probe.duration_s <= until_stop_s + 1.5,
+             qPrintable(QStringLiteral("%1 s of video, %2 s until the break, %3 s until the stop")
+                            .arg(probe.duration_s)
+                            .arg(until_break_s)
+                            .arg(until_stop_s)));
 
     // No camera runs: the camera bar names none and offers none of its tools.
     QVERIFY(!program_->hub().transfer().is_connected());
