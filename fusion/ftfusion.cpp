@@ -59,7 +59,8 @@ FTFusion::FTFusion()
     }
 }
 
-void FTFusion::fuse(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature, fusion_pixel_t* out) const
+void FTFusion::fuse(
+    const Image<3>& vl, const Image<1>& ir, const Temperature& temperature, fusion_pixel_t* out) const
 {
     const fusion_palette_t palette = palette_copy();
     const Sources s = sources(vl, ir, temperature);

@@ -62,8 +62,8 @@ void retire(std::unique_ptr<FusionContext> context)
     if (!context) {
         return;
     }
-    const bool reusable = context->adjuster && !context->adjuster->changed() && context->vl_map
-        && context->ir_map;
+    const bool reusable
+        = context->adjuster && !context->adjuster->changed() && context->vl_map && context->ir_map;
     context->adjuster.reset();
     {
         std::lock_guard<std::mutex> lock(fusion_mutex);
@@ -333,20 +333,21 @@ fusion_calibration_e fusion_check_calibration(const cali_result_t* calibration, 
     // R R^T = I and det R = 1, within what a stored calibration keeps.
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            const double dot = k.R[3 * i] * k.R[3 * j] + k.R[3 * i + 1] * k.R[3 * j + 1]
-                + k.R[3 * i + 2] * k.R[3 * j + 2];
+            const double dot
+                = k.R[3 * i] * k.R[3 * j] + k.R[3 * i + 1] * k.R[3 * j + 1] + k.R[3 * i + 2] * k.R[3 * j + 2];
             if (std::fabs(dot - (i == j ? 1.0 : 0.0)) > 1e-3) {
                 return fusion_calibration_e::NotARotation;
             }
         }
     }
-    const double det = k.R[0] * (k.R[4] * k.R[8] - k.R[5] * k.R[7]) - k.R[1] * (k.R[3] * k.R[8] - k.R[5] * k.R[6])
-        + k.R[2] * (k.R[3] * k.R[7] - k.R[4] * k.R[6]);
+    const double det = k.R[0] * (k.R[4] * k.R[8] - k.R[5] * k.R[7])
+        - k.R[1] * (k.R[3] * k.R[8] - k.R[5] * k.R[6]) + k.R[2] * (k.R[3] * k.R[7] - k.R[4] * k.R[6]);
     if (det < 0.0) {
         return fusion_calibration_e::NotARotation;
     }
     rectify_geometry_t g {};
-    rectify_geometry(vl_rows, vl_cols, ir_rows, ir_cols, out_rows, out_cols, k, min_distance, max_distance, g);
+    rectify_geometry(
+        vl_rows, vl_cols, ir_rows, ir_cols, out_rows, out_cols, k, min_distance, max_distance, g);
     const valid_area_t& a = g.common;
     if (!(a.x_max > a.x_min) || !(a.y_max > a.y_min) || !std::isfinite(g.out.f) || !(g.out.f > 0.0)) {
         return fusion_calibration_e::NoCommonArea;

@@ -12,7 +12,8 @@ HueFusion::HueFusion(int reference, uint8_t smoothing)
 {
 }
 
-void HueFusion::fuse(const Image<3>& vl, const Image<1>& ir, const Temperature& temperature, fusion_pixel_t* out) const
+void HueFusion::fuse(
+    const Image<3>& vl, const Image<1>& ir, const Temperature& temperature, fusion_pixel_t* out) const
 {
     hue_fusion(*this, vl, ir, temperature, out);
 }
@@ -112,7 +113,8 @@ void hue_fusion(const HueFusion& mode, const Image<3>& vl, const Image<1>& ir, c
         int hue = 0;
         int saturation = 0;
         const bool outside = mode.temperature_window_enabled() && s.temperature
-            && (s.temperature[i] < mode.temperature_window_low() || s.temperature[i] > mode.temperature_window_high());
+            && (s.temperature[i] < mode.temperature_window_low()
+                || s.temperature[i] > mode.temperature_window_high());
         if (s.ir_mask && s.ir_mask[i] && !outside) {
             const int e = grey[i] - d;
             const float x = e > 0 ? float(e) / float(256 - d) : float(e) / float(d + 1);

@@ -26,7 +26,8 @@ public:
     void ramp(float x, int& hue, int& saturation) const;
 
 private:
-    friend void hue_fusion(const HueFusion&, const Image<3>&, const Image<1>&, const Temperature&, fusion_pixel_t*);
+    friend void hue_fusion(
+        const HueFusion&, const Image<3>&, const Image<1>&, const Temperature&, fusion_pixel_t*);
     struct Entry
     {
         uint16_t hue;

@@ -240,8 +240,8 @@ bool rectify_rotations(const mat3_t R, const vec3_t T, mat3_t vl_rotation, mat3_
         e1[2] = 0.0;
         normalise(e1);
     }
-    const double e3[3] = { e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
-        e1[0] * e2[1] - e1[1] * e2[0] };
+    const double e3[3]
+        = { e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0] };
     const double rect[9] = { e1[0], e1[1], e1[2], e2[0], e2[1], e2[2], e3[0], e3[1], e3[2] };
     double Rh_t[9];
     transpose(Rh, Rh_t);
@@ -376,8 +376,8 @@ int rectify_stereo(int vl_rows, int vl_cols, int ir_rows, int ir_cols, const cal
     const int rows = vl_map.rows();
     const int cols = vl_map.cols();
     rectify_geometry_t g {};
-    rectify_geometry(vl_rows, vl_cols, ir_rows, ir_cols, rows, cols, *calibration, min_distance,
-        max_distance, g);
+    rectify_geometry(
+        vl_rows, vl_cols, ir_rows, ir_cols, rows, cols, *calibration, min_distance, max_distance, g);
 
     DisparityState& state = fusion_disparity_state;
     state.fB = g.fB;

@@ -87,10 +87,10 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
     context->setContextProperty(QStringLiteral("thumbnail_video_provider"), hub.thumbnail_video_image());
     context->setContextProperty(QStringLiteral("picture_in_picture_provider"), hub.pip_image());
     engine.addImageProvider(QStringLiteral("DisplayAreaProvider"), hub.display_image()->hand_over_provider());
-    engine.addImageProvider(QStringLiteral("ThumbnailAreaProvider"),
-                            hub.thumbnail_image()->hand_over_provider());
-    engine.addImageProvider(QStringLiteral("ThumbnailVideoProvider"),
-                            hub.thumbnail_video_image()->hand_over_provider());
+    engine.addImageProvider(
+        QStringLiteral("ThumbnailAreaProvider"), hub.thumbnail_image()->hand_over_provider());
+    engine.addImageProvider(
+        QStringLiteral("ThumbnailVideoProvider"), hub.thumbnail_video_image()->hand_over_provider());
     engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
 }
@@ -118,8 +118,8 @@ int run_application(int argc, char** argv, const QUrl& main_url)
         register_qml_types();
 
         QQmlApplicationEngine engine;
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created,
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &engine, &QQmlApplicationEngine::objectCreated, &app, &main_object_created, Qt::QueuedConnection);
         publish_to_qml(engine, hub);
 
         engine.load(main_url);

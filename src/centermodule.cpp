@@ -11,15 +11,14 @@
 
 CenterModule::CenterModule()
 {
-    Logger::instance().use_rotating_file(5242880, 3, QStringLiteral("logs/rotating-log.txt"),
-                                         QStringLiteral("rotate"));
+    Logger::instance().use_rotating_file(
+        5242880, 3, QStringLiteral("logs/rotating-log.txt"), QStringLiteral("rotate"));
     qDebug() << "init application";
     LOG("debug", "init application");
 
     connect(&ui_interation_, &UiInteration::sig_from_ui_to_center, this,
-            &CenterModule::slot_recieve_from_ui_interation);
-    connect(this, &CenterModule::sig_to_ui_interation, &ui_interation_,
-            &UiInteration::slot_to_ui_interation);
+        &CenterModule::slot_recieve_from_ui_interation);
+    connect(this, &CenterModule::sig_to_ui_interation, &ui_interation_, &UiInteration::slot_to_ui_interation);
     // A camera chosen while the previous one was still busy with a command.
     connect(&transfer_, &Transfer::sig_device_released, this, [this] {
         const int index = pending_selection_;
@@ -31,15 +30,15 @@ CenterModule::CenterModule()
     // Emitted on the frame thread, served here: a camera that stopped
     // delivering is stopped and the user is told.
     connect(&polling_frame_thread_, &PollingFrameThread::sig_get_frames_fail, this,
-            &CenterModule::frames_stopped, Qt::QueuedConnection);
+        &CenterModule::frames_stopped, Qt::QueuedConnection);
     // The user hears of a recording that broke off; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,
-            [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });
+        [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });
     // Every recording's end is answered as its stop, once the file is
     // closed: saved only when the whole video is in it. A recording that
     // failed by itself ends the window's indicator this way too.
     connect(&recording_, &Recording::sig_recording_ended, this,
-            [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
+        [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
     app_ = nullptr;
     send_image_state_ = true;

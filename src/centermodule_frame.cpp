@@ -88,7 +88,7 @@ void CenterModule::preview_start()
         LOG("error", "width or height is 0(%d,%d)", width, height);
         return;
     }
-    send_to_ui(UiInteration::UI_TEMP_SIG_SET_IMG_SIZE, QVariantList{width, height});
+    send_to_ui(UiInteration::UI_TEMP_SIG_SET_IMG_SIZE, QVariantList { width, height });
 
     temp_copy_.fill('\0', transfer_.temp_frame_size());
     temp_copy_filled_ = false;
@@ -96,7 +96,7 @@ void CenterModule::preview_start()
     image_processor_.set_mapper_source_size(width, height);
 
     connect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, &CenterModule::get_frame,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     polling_frame_thread_.set_transfer(&transfer_);
     polling_frame_thread_.frame_buffer_alloc();
     polling_frame_thread_.set_running(true);
@@ -126,8 +126,8 @@ void CenterModule::preview_stop()
     qDebug() << "preview_stop";
     LOG("debug", "preview_stop");
     if (transfer_.is_streaming() || transfer_.is_file_opened() || polling_frame_thread_.isRunning()) {
-        disconnect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this,
-                   &CenterModule::get_frame);
+        disconnect(
+            &polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, &CenterModule::get_frame);
         polling_frame_thread_.set_running(false);
         polling_frame_thread_.quit();
         polling_frame_thread_.wait();
@@ -190,7 +190,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
             if (fused_bytes <= static_cast<size_t>(transfer_.image_buffer_size())) {
                 for (int y = 0; y < fused_height; ++y) {
                     std::memcpy(fused.scanLine(y), image_frame + static_cast<size_t>(y) * fused_width * 3,
-                                static_cast<size_t>(fused_width) * 3);
+                        static_cast<size_t>(fused_width) * 3);
                 }
             } else {
                 fused.fill(0); // a kept picture holds an earlier frame
@@ -324,7 +324,7 @@ QImage CenterModule::visible_picture() const
         return QImage();
     }
     return QImage(record.vl_data, width, height, width * bytes_per_pixel,
-                  rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+        rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
         .copy();
 }
 
@@ -332,23 +332,24 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
 {
     ++g_frame_count;
     if (g_frame_count % 20 == 0) {
-        const temperature_namespace::temp_result_t& result =
-            temperature_.update_temp_result(temp_frame, temp_count * 2);
+        const temperature_namespace::temp_result_t& result
+            = temperature_.update_temp_result(temp_frame, temp_count * 2);
         if (!result.isEmpty()) {
             send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
         }
         // A shape whose value the correction could not take shows the raw
         // reading; the user is told once for each shape and record.
         QStringList names;
-        for (const temperature_namespace::Temperature::shape_ref_t& shape : temperature_.take_untold_uncorrected()) {
-            static const char* const labels[] = {"P", "L", "R", "C", "Poly"};
+        for (const temperature_namespace::Temperature::shape_ref_t& shape :
+            temperature_.take_untold_uncorrected()) {
+            static const char* const labels[] = { "P", "L", "R", "C", "Poly" };
             names << (shape.kind < temperature_namespace::Temperature::kind_global
-                          ? QLatin1String(labels[shape.kind]) + QString::number(shape.index)
-                          : tr("whole picture"));
+                    ? QLatin1String(labels[shape.kind]) + QString::number(shape.index)
+                    : tr("whole picture"));
         }
         if (!names.isEmpty()) {
             send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                       tr("Correction failed, uncorrected value shown: %1").arg(names.join(QStringLiteral(", "))));
+                tr("Correction failed, uncorrected value shown: %1").arg(names.join(QStringLiteral(", "))));
         }
     }
 }
@@ -374,13 +375,13 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
     const int height = image.height();
     if (capture_.is_capture_pending()) {
         tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
-        tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width, height,
-                                    static_cast<uint64_t>(temperature.size()), 8, 16);
+        tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width,
+            height, static_cast<uint64_t>(temperature.size()), 8, 16);
         tjpeg_packer_.set_image_rotate(transfer_.record().image_rotate);
         tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
         tjpeg_packer_.set_image_cur_color(palette_selector_.get());
         tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
-                                    static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
+            static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
         packer_first_setup();
         const bool saved = capture_.capture(tjpeg_packer_);
         if (saved) {
@@ -399,14 +400,14 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 void CenterModule::packer_first_setup()
 {
     qDebug() << "first time to set dist table and nuc table";
-    tjpeg_packer_.set_factory_temp_params(
-        device_emissivity_ * 128, device_transmittance_ * 128, static_cast<int>(device_atmos_temp_ + 273.15),
-        static_cast<int>(device_reflect_temp_ + 273.15), device_distance_ * 128);
+    tjpeg_packer_.set_factory_temp_params(device_emissivity_ * 128, device_transmittance_ * 128,
+        static_cast<int>(device_atmos_temp_ + 273.15), static_cast<int>(device_reflect_temp_ + 273.15),
+        device_distance_ * 128);
     tjpeg_packer_.set_factory_coefficients(790, -4444, 6, -2222);
     const std::vector<uint16_t> distance_table(3584, 0);
     const std::vector<uint16_t> nuc_table(32768, 0);
-    tjpeg_packer_.set_factory_nuc_table(QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19,
-                                        125, 114);
+    tjpeg_packer_.set_factory_nuc_table(
+        QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19, 125, 114);
     tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
     // Each shape with its own environment and its values over the frame the
     // snapshot is of.
@@ -414,10 +415,10 @@ void CenterModule::packer_first_setup()
     size_t plane_bytes = 0;
     const uint8_t* plane = current_temp_plane(&plane_bytes);
     for (const TempMeasureNode& node : measured_shapes(plane, plane_bytes)) {
-        const QString label = QString::fromUtf8(node.label, static_cast<int>(qstrnlen(node.label, sizeof(node.label))));
-        tjpeg_packer_.insert_temp_measure_shape_info(
-            node.type, node.x1, node.y1, node.x2_or_r1, node.y2_or_r2, node.dist, node.ems, node.ref_temp,
-            node.max_temp, node.min_temp, node.avg_temp,
+        const QString label
+            = QString::fromUtf8(node.label, static_cast<int>(qstrnlen(node.label, sizeof(node.label))));
+        tjpeg_packer_.insert_temp_measure_shape_info(node.type, node.x1, node.y1, node.x2_or_r1,
+            node.y2_or_r2, node.dist, node.ems, node.ref_temp, node.max_temp, node.min_temp, node.avg_temp,
             static_cast<uint32_t>(node.max_temp_x) | (static_cast<uint32_t>(node.max_temp_y) << 16),
             static_cast<uint32_t>(node.min_temp_x) | (static_cast<uint32_t>(node.min_temp_y) << 16), label);
     }
@@ -425,18 +426,19 @@ void CenterModule::packer_first_setup()
     // leaves the record's preset in its place.
     temperature_namespace::env_param_t env;
     temperature_.get_env_params(&env);
-    const struct {
+    const struct
+    {
         const char* name;
         float value;
         int (TjpegPacker::*set)(float);
-    } user_values[] = {{"atmospheric temperature", env.ta, &TjpegPacker::set_env_temp},
-                       {"distance", env.dist, &TjpegPacker::set_dist},
-                       {"emissivity", env.ems, &TjpegPacker::set_ems},
-                       {"humidity", env.hum, &TjpegPacker::set_hum},
-                       {"reflected temperature", env.tu, &TjpegPacker::set_ref_temp}};
+    } user_values[] = { { "atmospheric temperature", env.ta, &TjpegPacker::set_env_temp },
+        { "distance", env.dist, &TjpegPacker::set_dist }, { "emissivity", env.ems, &TjpegPacker::set_ems },
+        { "humidity", env.hum, &TjpegPacker::set_hum },
+        { "reflected temperature", env.tu, &TjpegPacker::set_ref_temp } };
     for (const auto& user : user_values) {
         if ((tjpeg_packer_.*user.set)(user.value) != 0) {
-            LOG("warn", "CenterModule::packer_first_setup %s %g is not stored", user.name, double(user.value));
+            LOG("warn", "CenterModule::packer_first_setup %s %g is not stored", user.name,
+                double(user.value));
         }
     }
     tjpeg_packer_.set_user_temp_flags(unit_code(temperature_.unit()), 1, 1, 0);
@@ -446,8 +448,8 @@ void CenterModule::packer_first_setup()
     tjpeg_packer_.set_fusion_width(256);
     tjpeg_packer_.set_fusion_height(192);
     tjpeg_packer_.set_isothermal_chroma_bar(80.0f, -10.0f, 80.1f, -10.2f);
-    tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"), device_pn_.toLatin1(),
-                                     device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
+    tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"),
+        device_pn_.toLatin1(), device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
 }
 
 QImage CenterModule::apply_mirror_rotate(const QImage& image) const
@@ -518,15 +520,15 @@ int CenterModule::pack_record_to_file(const QString& path)
 
 std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane, size_t plane_bytes)
 {
-    using temperature_namespace::Temperature;
     using temperature_namespace::temp_item_list_t;
+    using temperature_namespace::Temperature;
     const temperature_namespace::temp_result_t& result = temperature_.update_temp_result(plane, plane_bytes);
     const auto kind_list = [&result](int kind) { return result.value(kind).value<temp_item_list_t>(); };
-    const int kind_sizes[] = {temperature_.points().size(), temperature_.lines().size(),
-                              temperature_.rects().size(), temperature_.arcs().size()};
+    const int kind_sizes[] = { temperature_.points().size(), temperature_.lines().size(),
+        temperature_.rects().size(), temperature_.arcs().size() };
 
     std::vector<TempMeasureNode> shapes;
-    int seen[4] = {0, 0, 0, 0};
+    int seen[4] = { 0, 0, 0, 0 };
     int remaining = transfer_.record().temp_measure_num;
     for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
          node = node->next, --remaining) {
@@ -574,8 +576,8 @@ int CenterModule::pack_api_data_to_tjpeg(const QString& path)
     ImageProcessor::read_file(QStringLiteral("vl_frame_in.bin"), vl.data(), static_cast<qint64>(vl.size()));
     tjpeg_packer_.set_data_info(2, vl.data(), 1280, 720, vl.size(), 4, 8);
     std::vector<uint8_t> calibration(192, 0);
-    ImageProcessor::read_file(QStringLiteral("calib_result.bin"), calibration.data(),
-                              static_cast<qint64>(calibration.size()));
+    ImageProcessor::read_file(
+        QStringLiteral("calib_result.bin"), calibration.data(), static_cast<qint64>(calibration.size()));
     tjpeg_packer_.set_correction_asix(calibration.data(), static_cast<int>(calibration.size()));
     const int result = tjpeg_packer_.pack(path);
     tjpeg_packer_.release_data();
@@ -599,16 +601,18 @@ void CenterModule::send_file_shapes()
         QVariantList value;
         switch (node->type) {
         case 1:
-            value = {int(node->x1), int(node->y1), QStringLiteral("point")};
+            value = { int(node->x1), int(node->y1), QStringLiteral("point") };
             break;
         case 2:
-            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2), QStringLiteral("line")};
+            value = { int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2),
+                QStringLiteral("line") };
             break;
         case 3:
-            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2), QStringLiteral("rect")};
+            value = { int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2),
+                QStringLiteral("rect") };
             break;
         case 4:
-            value = {int(node->x1), int(node->y1), int(node->x2_or_r1), QStringLiteral("arc")};
+            value = { int(node->x1), int(node->y1), int(node->x2_or_r1), QStringLiteral("arc") };
             break;
         default:
             qDebug() << "TYPE ERROR";
@@ -622,8 +626,8 @@ void CenterModule::send_file_shapes()
             const float hum = std::isfinite(record.hum) ? record.hum : 0.5f;
             const float ta = std::isfinite(record.env_temp) ? record.env_temp : 25.0f;
             send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
-                       QVariantList{value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
-                                    double(node->ref_temp)});
+                QVariantList { value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
+                    double(node->ref_temp) });
         }
     }
 }

@@ -36,7 +36,8 @@ OpenGlRender* CenterModule::find_hotmap_item() const
 {
     const QString name = QString::fromLatin1(hotmap_item_name);
     if (engine_ && !engine_->rootObjects().isEmpty()) {
-        if (OpenGlRender* item = shown_item(engine_->rootObjects().first()->findChildren<OpenGlRender*>(name))) {
+        if (OpenGlRender* item
+            = shown_item(engine_->rootObjects().first()->findChildren<OpenGlRender*>(name))) {
             return item;
         }
     }
@@ -60,7 +61,8 @@ void CenterModule::hotmap_interation(UiInteration::UiSigType_e type, QVariant va
         if (hotmap_item_) {
             // Only a camera's stream and an infrared picture feed the relief;
             // a fused dual-light picture, a video or no source leave it empty.
-            const bool plane = transfer_.is_streaming() || (transfer_.is_file_opened() && !shows_fused_picture());
+            const bool plane
+                = transfer_.is_streaming() || (transfer_.is_file_opened() && !shows_fused_picture());
             hotmap_item_->set_temperature_plane(plane);
             if (!plane) {
                 LOG("info", "hotmap: the centre shows no temperature plane");
@@ -101,5 +103,5 @@ void CenterModule::feed_hotmap(const uint8_t* grey, const uint8_t* colour, int w
     hotmap_item_->set_temperature_plane(true);
     const int n = width * height;
     hotmap_item_->set_data(QByteArray(reinterpret_cast<const char*>(grey), n),
-                           QByteArray(reinterpret_cast<const char*>(colour), n * 3), width, height);
+        QByteArray(reinterpret_cast<const char*>(colour), n * 3), width, height);
 }

@@ -3,8 +3,8 @@
 #include "centermodule.h"
 
 #include "application.h"
-#include "launcher.h"
 #include "devicecmdtable.h"
+#include "launcher.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -144,8 +144,8 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         const bool written = report_.generate_report_pdf(fields);
         // Where the report went, so that it can be found again.
         send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                   written ? tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report()))
-                           : tr("Report save failed"));
+            written ? tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report()))
+                    : tr("Report save failed"));
         break;
     }
     case UiInteration::UI_OFFLINE_SET_IMAGE:
@@ -176,7 +176,8 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const QString path = local_path(map.value(QStringLiteral("image_path")).toString());
         const bool saved = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path);
         send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                   saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath()) : tr("Picture save failed"));
+            saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
+                  : tr("Picture save failed"));
         break;
     }
     case UiInteration::UI_SIG_PACK_TJPEG_FILE:
@@ -289,8 +290,8 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const QVariantMap map = value.toMap();
         temperature_.set_temp_pos(map);
         const QString key = map.isEmpty() ? QString() : map.firstKey();
-        static const QStringList kAdd = {"point", "line", "rect", "arc"};
-        static const QStringList kRemove = {"del_point", "del_line", "del_rect", "del_arc"};
+        static const QStringList kAdd = { "point", "line", "rect", "arc" };
+        static const QStringList kRemove = { "del_point", "del_line", "del_rect", "del_arc" };
         if (kAdd.contains(key)) {
             transfer_.add_temp_measure_shape_info(map);
         } else if (kRemove.contains(key)) {
@@ -300,7 +301,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
     case UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_MODE: {
         // The front end's modes 2 and 3 are the library's 3 and 2.
-        static const int kLibraryMode[] = {0, 1, 3, 2, 4, 5};
+        static const int kLibraryMode[] = { 0, 1, 3, 2, 4, 5 };
         const int mode = value.toInt();
         if (mode < 0 || mode > 5) {
             qDebug() << "SET UNEXPECTED FUSION MODE";
@@ -331,7 +332,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const QVariantList env = value.toList();
         qDebug() << "UI_CMD_SIG_SET_PARAM_ENV:" << env;
         temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
-                                    env.value(3).toFloat(), env.value(4).toFloat());
+            env.value(3).toFloat(), env.value(4).toFloat());
         break;
     }
     default:
@@ -401,7 +402,8 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     const QFileInfo target(path);
     QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.thermiqa_save_XXXXXX.jpg"));
     if (!staging.open()) {
-        LOG("error", "CenterModule::save_picture cannot write into %s", target.absolutePath().toUtf8().constData());
+        LOG("error", "CenterModule::save_picture cannot write into %s",
+            target.absolutePath().toUtf8().constData());
         return false;
     }
     staging.close();
@@ -422,7 +424,8 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(staging.fileName(), permissions);
     // POSIX rename replaces the target in one step.
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData())
+        != 0) {
         LOG("error", "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
         return false;
     }
@@ -451,7 +454,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
     case UiInteration::UI_CAP_RENAME: {
         const QVariantList names = value.toList();
         send_to_ui(UiInteration::UI_CAP_RENAME,
-                   capture_.rename_file(names.value(0).toString(), names.value(1).toString()));
+            capture_.rename_file(names.value(0).toString(), names.value(1).toString()));
         break;
     }
     case UiInteration::UI_CAP_OPEN_FOLDER: {
@@ -490,8 +493,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         // it as a failed write.
         const QImage grab = value.value<QImage>();
         const QImage scaled = grab.scaled(static_cast<int>(transfer_.width()) * 3,
-                                          static_cast<int>(transfer_.height()) * 3, Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation);
+            static_cast<int>(transfer_.height()) * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         recording_.push_frame(apply_mirror_rotate(scaled));
         break;
     }
@@ -519,13 +521,15 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
 {
     switch (type) {
     case UiInteration::UI_IM_SHARPNESS_SET:
-        send_to_ui(UiInteration::UI_IM_SHARPNESS_SET, image_processor_.set_sharpness(static_cast<unsigned>(value.toInt())));
+        send_to_ui(UiInteration::UI_IM_SHARPNESS_SET,
+            image_processor_.set_sharpness(static_cast<unsigned>(value.toInt())));
         break;
     case UiInteration::UI_IM_SHARPNESS_GET:
         send_to_ui(UiInteration::UI_IM_SHARPNESS_GET, image_processor_.get_sharpness());
         break;
     case UiInteration::UI_IM_CONTRAST_SET:
-        send_to_ui(UiInteration::UI_IM_CONTRAST_SET, image_processor_.set_contrast(static_cast<unsigned>(value.toInt())));
+        send_to_ui(UiInteration::UI_IM_CONTRAST_SET,
+            image_processor_.set_contrast(static_cast<unsigned>(value.toInt())));
         break;
     case UiInteration::UI_IM_CONTRAST_GET:
         send_to_ui(UiInteration::UI_IM_CONTRAST_GET, image_processor_.get_contrast());

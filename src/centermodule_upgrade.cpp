@@ -50,7 +50,8 @@ void CenterModule::init_upgrades()
         if (configured.size() == signature_verifier::kPublicKeyBytes) {
             http_manager_.set_public_key(configured);
         } else {
-            LOG("error", "CenterModule upgrade key setting is not an Ed25519 public key; the built-in key is used");
+            LOG("error",
+                "CenterModule upgrade key setting is not an Ed25519 public key; the built-in key is used");
         }
     }
 }
@@ -104,7 +105,7 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
     LOG("debug", "UI_CMD_SIG_FW_UPGRADE: %s", url.toUtf8().constData());
     download_ = Download::Firmware;
     connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     http_manager_.download_file(url, QString::fromLatin1(kFirmwareFile));
 }
 
@@ -121,11 +122,13 @@ void CenterModule::upgrage(QString file_name)
         return;
     }
     if (!usable_download(http_manager_, file_name)) {
-        LOG("error", "CenterModule::upgrage the download of %s cannot be used", file_name.toUtf8().constData());
+        LOG("error", "CenterModule::upgrage the download of %s cannot be used",
+            file_name.toUtf8().constData());
         send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
         return;
     }
-    QFile::setPermissions(file_name, QFile::permissions(file_name) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    QFile::setPermissions(
+        file_name, QFile::permissions(file_name) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     delay_ms(1000);
     const bool started = platform::launcher().start_detached(file_name, QStringList());
     if (!started) {

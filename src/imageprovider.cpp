@@ -14,8 +14,8 @@ QImage ImageProvider::requestImage(const QString& id, QSize* size, const QSize& 
     // A sized request replaces the kept picture with its scaled form, so
     // later requests return that until the next picture arrives.
     if (requestedSize.width() > 0 && requestedSize.height() > 0 && !image_.isNull()) {
-        image_ = image_.scaled(requestedSize.width(), requestedSize.height(), Qt::KeepAspectRatio,
-                               Qt::FastTransformation);
+        image_ = image_.scaled(
+            requestedSize.width(), requestedSize.height(), Qt::KeepAspectRatio, Qt::FastTransformation);
     }
     return image_;
 }

@@ -1,9 +1,9 @@
 #include "logger.h"
 
 #include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/daily_file_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -20,8 +20,8 @@ const char* const kEol = "\r\n";
 // Every logger writes the library's default line in local time, ended by CR LF.
 void apply_format(spdlog::logger& logger, const std::string& pattern)
 {
-    logger.set_formatter(std::make_unique<spdlog::pattern_formatter>(
-        pattern, spdlog::pattern_time_type::local, kEol));
+    logger.set_formatter(
+        std::make_unique<spdlog::pattern_formatter>(pattern, spdlog::pattern_time_type::local, kEol));
 }
 
 // The text is written as it stands (never as a format string) and flushed
@@ -72,8 +72,7 @@ void Logger::use_registered(const std::string& logger_name)
     }
 }
 
-template <typename Make>
-bool Logger::switch_to(const QString& logger_name, const char* what, Make make)
+template <typename Make> bool Logger::switch_to(const QString& logger_name, const char* what, Make make)
 {
     const std::string name = logger_name.toUtf8().toStdString();
     try {
@@ -96,31 +95,28 @@ bool Logger::switch_to(const QString& logger_name, const char* what, Make make)
 bool Logger::use_rotating_file(size_t max_size, size_t max_files, QString file_name, QString logger_name)
 {
     const std::string path = file_name.toUtf8().toStdString();
-    return switch_to(logger_name, "use_rotating_file", [&](const std::string& name) {
-        return spdlog::rotating_logger_mt(name, path, max_size, max_files);
-    });
+    return switch_to(logger_name, "use_rotating_file",
+        [&](const std::string& name) { return spdlog::rotating_logger_mt(name, path, max_size, max_files); });
 }
 
 bool Logger::use_basic_file(QString file_name, QString logger_name)
 {
     const std::string path = file_name.toUtf8().toStdString();
-    return switch_to(logger_name, "use_basic_file", [&](const std::string& name) {
-        return spdlog::basic_logger_mt(name, path);
-    });
+    return switch_to(logger_name, "use_basic_file",
+        [&](const std::string& name) { return spdlog::basic_logger_mt(name, path); });
 }
 
 bool Logger::use_daily_file(int hour, int minute, QString file_name, QString logger_name)
 {
     const std::string path = file_name.toUtf8().toStdString();
-    return switch_to(logger_name, "use_daily_file", [&](const std::string& name) {
-        return spdlog::daily_logger_mt(name, path, hour, minute);
-    });
+    return switch_to(logger_name, "use_daily_file",
+        [&](const std::string& name) { return spdlog::daily_logger_mt(name, path, hour, minute); });
 }
 
 void Logger::set_level(int level)
 {
-    const auto lvl = (level >= 0 && level <= 5) ? static_cast<spdlog::level::level_enum>(level)
-                                                : spdlog::level::off;
+    const auto lvl
+        = (level >= 0 && level <= 5) ? static_cast<spdlog::level::level_enum>(level) : spdlog::level::off;
     spdlog::set_level(lvl);
 }
 

@@ -44,8 +44,7 @@ private:
 
     std::shared_ptr<spdlog::logger> current() const;
     void use_registered(const std::string& logger_name);
-    template <typename Make>
-    bool switch_to(const QString& logger_name, const char* what, Make make);
+    template <typename Make> bool switch_to(const QString& logger_name, const char* what, Make make);
 
     mutable std::mutex mutex_;
     std::shared_ptr<spdlog::logger> logger_;

@@ -16,20 +16,20 @@ struct Language
 };
 
 const Language kLanguages[] = {
-    {"简体中文", ":/translation/Pellucor_zh_CN.qm"},
-    {"English", ":/translation/Pellucor_en_US.qm"},
-    {"繁體中文", ":/translation/Pellucor_zh_TW.qm"},
-    {"日本語", ":/translation/Pellucor_ja_JA.qm"},
-    {"Русский", ":/translation/Pellucor_rus_RUS.qm"},
-    {"Deutsch", ":/translation/Pellucor_deu_DEU.qm"},
-    {"Español", ":/translation/Pellucor_es_ES.qm"},
-    {"Português", ":/translation/Pellucor_po_PT.qm"},
-    {"Français", ":/translation/Pellucor_fr_FR.qm"},
-    {"Italiano", ":/translation/Pellucor_it_IT.qm"},
-    {"Polski", ":/translation/Pellucor_po_PL.qm"},
-    {"Čeština", ":/translation/Pellucor_cz_CZ.qm"},
-    {"Українська", ":/translation/Pellucor_uk_UA.qm"},
-    {"Nederlands", ":/translation/Pellucor_du_NL.qm"},
+    { "简体中文", ":/translation/Pellucor_zh_CN.qm" },
+    { "English", ":/translation/Pellucor_en_US.qm" },
+    { "繁體中文", ":/translation/Pellucor_zh_TW.qm" },
+    { "日本語", ":/translation/Pellucor_ja_JA.qm" },
+    { "Русский", ":/translation/Pellucor_rus_RUS.qm" },
+    { "Deutsch", ":/translation/Pellucor_deu_DEU.qm" },
+    { "Español", ":/translation/Pellucor_es_ES.qm" },
+    { "Português", ":/translation/Pellucor_po_PT.qm" },
+    { "Français", ":/translation/Pellucor_fr_FR.qm" },
+    { "Italiano", ":/translation/Pellucor_it_IT.qm" },
+    { "Polski", ":/translation/Pellucor_po_PL.qm" },
+    { "Čeština", ":/translation/Pellucor_cz_CZ.qm" },
+    { "Українська", ":/translation/Pellucor_uk_UA.qm" },
+    { "Nederlands", ":/translation/Pellucor_du_NL.qm" },
 };
 
 } // namespace

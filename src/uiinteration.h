@@ -138,7 +138,8 @@ public:
         UI_CMD_SIG_GET_VTEMP = 121,
         UI_CMD_SIG_TPD_PROP_SET = 122,
         UI_CMD_SIG_TPD_PROP_GET = 123,
-        UI_SIG_COMMON_TOAST = 124,    };
+        UI_SIG_COMMON_TOAST = 124,
+    };
     Q_ENUM(UiSigType_e)
 
     explicit UiInteration(QObject* parent = nullptr);

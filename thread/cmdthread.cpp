@@ -1,7 +1,7 @@
 #include "cmdthread.h"
 
-#include "devicecmdtable.h"
 #include "crashdump.h"
+#include "devicecmdtable.h"
 #include "logger.h"
 #include "transfer.h"
 

@@ -32,7 +32,8 @@
 
 namespace {
 
-struct frame_size_t {
+struct frame_size_t
+{
     int width;
     int height;
 };
@@ -47,11 +48,12 @@ constexpr double kIsoLowC = 20.0;
 constexpr double kIsoHighC = 60.0;
 constexpr int kPalette = 300;
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 // A hub streaming the simulated camera at one size, its frame thread stopped
 // after one frame; the handler can then be called on that frame.
-struct streaming_hub_t {
+struct streaming_hub_t
+{
     std::unique_ptr<CenterModule> hub;
     uint8_t* image = nullptr;
     uint8_t* temp = nullptr;
@@ -67,11 +69,12 @@ struct streaming_hub_t {
         // colour bar and the isotherm have no plane to work from).
         const char* chip_sub = width == 256 ? "0x2A" : width == 384 ? "0x31" : width == 640 ? "0x61" : "0xC3";
         const bool has_temp = width != 1280;
-        const QByteArray plain = "YUYV " + QByteArray::number(width) + "x" + QByteArray::number(height) + "@25";
+        const QByteArray plain
+            = "YUYV " + QByteArray::number(width) + "x" + QByteArray::number(height) + "@25";
         const QByteArray with_temp
             = "; YUYV " + QByteArray::number(width) + "x" + QByteArray::number(2 * height) + "@25 temp";
-        const QByteArray ini = QByteArray("[module0]\nvid=0x0BDA\npid=0x5830\nname=Bench\nchip_sub=") + chip_sub
-            + "\nstreams=" + plain + (has_temp ? with_temp : QByteArray()) + "\n";
+        const QByteArray ini = QByteArray("[module0]\nvid=0x0BDA\npid=0x5830\nname=Bench\nchip_sub=")
+            + chip_sub + "\nstreams=" + plain + (has_temp ? with_temp : QByteArray()) + "\n";
         if (!SimControl::load_both(ini)) {
             std::fprintf(stderr, "the simulated camera refused the scenario\n");
             return false;
@@ -97,9 +100,11 @@ struct streaming_hub_t {
             UiInteration* ui = hub->get_ui_interation();
             ui->slot_from_ui(UiInteration::UI_IM_CONTRAST_SET, kContrast);
             ui->slot_from_ui(UiInteration::UI_IM_SHARPNESS_SET, kSharpness);
-            ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN, QVariantList { kBarLowC, kBarHighC });
+            ui->slot_from_ui(
+                UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN, QVariantList { kBarLowC, kBarHighC });
             ui->slot_from_ui(UiInteration::UI_CMD_SIG_ENABLE_COLOR_BAR, true);
-            ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList { kIsoLowC, kIsoHighC });
+            ui->slot_from_ui(
+                UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList { kIsoLowC, kIsoHighC });
             ui->slot_from_ui(UiInteration::UI_CMD_SIG_ENABLE_ISO_COLOR, true);
             ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, kPalette);
         }
@@ -121,11 +126,15 @@ struct streaming_hub_t {
         return image != nullptr && thread.take_frame(image);
     }
 
-    QImage shown() const { return hub->display_image()->provider()->requestImage(QString(), nullptr, QSize()); }
+    QImage shown() const
+    {
+        return hub->display_image()->provider()->requestImage(QString(), nullptr, QSize());
+    }
 };
 
 // The same stages over buffers allocated once, ending in a picture copy.
-struct direct_chain_t {
+struct direct_chain_t
+{
     ImageProcessor processor;
     ColorBar bar;
     IsothermColor iso;
@@ -177,7 +186,6 @@ std::map<std::string, double>& seconds_per_frame()
     return r;
 }
 
-
 void count(benchmark::State& state, frame_size_t size)
 {
     const double n = static_cast<double>(size.width) * size.height;
@@ -203,8 +211,10 @@ void handler(benchmark::State& state, int size_index, bool on)
     const QImage shown = hub.shown();
     bool same = shown.width() == size.width && shown.height() == size.height;
     for (int y = 0; same && y < size.height; ++y) {
-        same = std::memcmp(shown.constScanLine(y), chain.picture.data() + static_cast<size_t>(y) * size.width * 3,
-                           static_cast<size_t>(size.width) * 3) == 0;
+        same = std::memcmp(shown.constScanLine(y),
+                   chain.picture.data() + static_cast<size_t>(y) * size.width * 3,
+                   static_cast<size_t>(size.width) * 3)
+            == 0;
     }
     if (!same) {
         std::fprintf(stderr, "MISMATCH handler and chain at %dx%d\n", size.width, size.height);
@@ -251,15 +261,16 @@ public:
 
 std::string name(const char* what, bool on, int size_index)
 {
-    return std::string(what) + (on ? "/stages_on/" : "/stages_off/") + std::to_string(kSizes[size_index].width)
-        + "x" + std::to_string(kSizes[size_index].height);
+    return std::string(what) + (on ? "/stages_on/" : "/stages_off/")
+        + std::to_string(kSizes[size_index].width) + "x" + std::to_string(kSizes[size_index].height);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("BENCH_VERBOSE")) {
         qInstallMessageHandler(quiet);
@@ -268,8 +279,10 @@ int main(int argc, char** argv)
 
     for (int s = 0; s < 4; ++s) {
         for (bool on : { false, true }) {
-            benchmark::RegisterBenchmark(name("handler", on, s).c_str(), handler, s, on)->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(name("chain", on, s).c_str(), chain, s, on)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(name("handler", on, s).c_str(), handler, s, on)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(name("chain", on, s).c_str(), chain, s, on)
+                ->Unit(benchmark::kMicrosecond);
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -287,11 +300,12 @@ int main(int argc, char** argv)
                 continue;
             }
             const double ratio = h->second / c->second;
-            std::printf("%4dx%-5d %-7s %12.1f %12.1f %8.3f\n", kSizes[s].width, kSizes[s].height, on ? "on" : "off",
-                        h->second * 1e6, c->second * 1e6, ratio);
+            std::printf("%4dx%-5d %-7s %12.1f %12.1f %8.3f\n", kSizes[s].width, kSizes[s].height,
+                on ? "on" : "off", h->second * 1e6, c->second * 1e6, ratio);
             met = met && (!on || ratio <= 1.3);
         }
     }
-    std::printf("\nhandler within 1.3 x the chain with all stages on, at every size: %s\n", met ? "yes" : "NO");
+    std::printf(
+        "\nhandler within 1.3 x the chain with all stages on, at every size: %s\n", met ? "yes" : "NO");
     return g_mismatch ? 1 : 0;
 }

@@ -29,13 +29,14 @@ namespace {
 
 double cpu_seconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-struct Totals {
+struct Totals
+{
     double cpu_s = 0;
     quint64 shown = 0;
     quint64 delivered = 0;
@@ -65,8 +66,8 @@ bool invoke(QObject* target, const char* method, const QVariant& a, const QVaria
         return QMetaObject::invokeMethod(target, method, Q_ARG(QVariant, a));
     }
     QVariant ret;
-    return QMetaObject::invokeMethod(target, method, Q_RETURN_ARG(QVariant, ret), Q_ARG(QVariant, a),
-                                     Q_ARG(QVariant, b));
+    return QMetaObject::invokeMethod(
+        target, method, Q_RETURN_ARG(QVariant, ret), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
 }
 
 // Ten shapes of each kind spread over the picture, colour bar in stretch
@@ -80,17 +81,17 @@ bool load_window(thermiqa_test::ProgramUnderTest& program, bool full)
     }
     if (!full) {
         QMetaObject::invokeMethod(painter, "deleteAllItem");
-        painter->setProperty("global_temp_limit", QVariantList{false, 30, 20});
+        painter->setProperty("global_temp_limit", QVariantList { false, 30, 20 });
         return QMetaObject::invokeMethod(left_menu, "tempBarOff");
     }
     for (int i = 0; i < 10; ++i) {
         const double x = 10 + i * 23;
-        invoke(painter, "addItem", QStringLiteral("point"), QVariantList{x, 20});
-        invoke(painter, "addItem", QStringLiteral("line"), QVariantList{x, 40, x + 15, 80});
-        invoke(painter, "addItem", QStringLiteral("rect"), QVariantList{x, 90, x + 18, 130});
-        invoke(painter, "addItem", QStringLiteral("arc"), QVariantList{x + 10, 160, 9});
+        invoke(painter, "addItem", QStringLiteral("point"), QVariantList { x, 20 });
+        invoke(painter, "addItem", QStringLiteral("line"), QVariantList { x, 40, x + 15, 80 });
+        invoke(painter, "addItem", QStringLiteral("rect"), QVariantList { x, 90, x + 18, 130 });
+        invoke(painter, "addItem", QStringLiteral("arc"), QVariantList { x + 10, 160, 9 });
     }
-    painter->setProperty("global_temp_limit", QVariantList{true, 30, 20});
+    painter->setProperty("global_temp_limit", QVariantList { true, 30, 20 });
     return invoke(left_menu, "tempBarMode", false);
 }
 
@@ -110,14 +111,14 @@ int main(int argc, char** argv)
         return 1;
     }
     quint64 refreshes = 0;
-    QObject::connect(program.hub().display_image(), &ShowImage::callQmlRefreshImg, [&refreshes] { ++refreshes; });
+    QObject::connect(
+        program.hub().display_image(), &ShowImage::callQmlRefreshImg, [&refreshes] { ++refreshes; });
 
     // The camera, chosen as a user does.
-    if (!program.click(QStringLiteral("btn_connect_device"))
-        || !QTest::qWaitFor([&program] {
-               QQuickItem* entry = program.item(QStringLiteral("device_item_0"));
-               return entry && entry->isVisible();
-           })
+    if (!program.click(QStringLiteral("btn_connect_device")) || !QTest::qWaitFor([&program] {
+            QQuickItem* entry = program.item(QStringLiteral("device_item_0"));
+            return entry && entry->isVisible();
+        })
         || !program.click(QStringLiteral("device_item_0"))
         || !QTest::qWaitFor([&refreshes] { return refreshes > 25; }, 10000)) {
         std::fprintf(stderr, "the camera did not start\n");
@@ -141,16 +142,17 @@ int main(int argc, char** argv)
         const double share = t.delivered ? 100.0 * double(t.shown) / double(t.delivered) : 0.0;
         const double per_frame_ms = t.shown ? 1000.0 * t.cpu_s / double(t.shown) : 0.0;
         std::printf("%-44s frames delivered %6llu shown %6llu (%.2f %%), CPU %.3f s, %.3f ms a frame\n", name,
-                    static_cast<unsigned long long>(t.delivered), static_cast<unsigned long long>(t.shown), share,
-                    t.cpu_s, per_frame_ms);
+            static_cast<unsigned long long>(t.delivered), static_cast<unsigned long long>(t.shown), share,
+            t.cpu_s, per_frame_ms);
         return std::make_pair(share, per_frame_ms);
     };
     const auto p = report("plain window", plain);
     const auto f = report("40 shapes, colour bar stretch, alarm on", full);
     const double ratio = p.second > 0 ? f.second / p.second : 0.0;
-    std::printf("CPU time a frame, full / plain: %.2f (goal <= 1.5); frames shown with the full window: %.2f %% "
-                "(goal >= 99 %%)\n",
-                ratio, f.first);
+    std::printf(
+        "CPU time a frame, full / plain: %.2f (goal <= 1.5); frames shown with the full window: %.2f %% "
+        "(goal >= 99 %%)\n",
+        ratio, f.first);
     program.stop();
     return (f.first >= 99.0 && ratio <= 1.5) ? 0 : 2;
 }

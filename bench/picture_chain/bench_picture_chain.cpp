@@ -29,7 +29,8 @@
 
 namespace {
 
-struct size_t_px {
+struct size_t_px
+{
     int width;
     int height;
 };
@@ -52,7 +53,8 @@ uint16_t raw_of(double celsius)
 // A synthetic scene like the simulated camera's: a room near 25 degrees
 // with noise, a warm body, a hot spot and a cold patch; the YUYV picture's
 // grey follows the temperature.
-struct frame_t {
+struct frame_t
+{
     int width = 0;
     int height = 0;
     int n = 0;
@@ -98,7 +100,8 @@ frame_t make_frame(int width, int height)
 }
 
 // Our chain in the frame handler's order, over caller-owned buffers.
-struct our_chain_t {
+struct our_chain_t
+{
     ImageProcessor processor;
     ColorBar bar;
     IsothermColor iso;
@@ -154,7 +157,8 @@ struct our_chain_t {
 };
 
 // The same job composed of OpenCV operations.
-struct cv_chain_t {
+struct cv_chain_t
+{
     cv::Mat yuyv, temp;
     cv::Mat contrast_lut, user_color;
     cv::Mat grey, contrasted, sharpened, stretched, palette, iso_rgb, picture;
@@ -179,8 +183,8 @@ struct cv_chain_t {
         set_sharpness(kSharpness);
         user_color = cv::Mat(256, 1, CV_8UC3);
         builtin_palettes_init();
-        std::memcpy(user_color.data, builtin_palette_table.at(PaletteSelector::code_of(kPaletteId).toStdString()),
-                    768);
+        std::memcpy(user_color.data,
+            builtin_palette_table.at(PaletteSelector::code_of(kPaletteId).toStdString()), 768);
         bar_low = ColorBar::to_raw(kBarLowC);
         bar_high = ColorBar::to_raw(kBarHighC);
         iso_low = ColorBar::to_raw(kIsoLowC);
@@ -257,7 +261,9 @@ struct cv_chain_t {
         const int lo = std::min(a, b);
         const int hi = std::max(a, b) == lo ? lo + 1 : std::max(a, b);
         for (int y = 0; y < 256; ++y) {
-            stretch_lut.at<uint8_t>(y) = static_cast<uint8_t>(y > hi ? 255 : y < lo ? 0 : (y - lo) * 255 / (hi - lo));
+            stretch_lut.at<uint8_t>(y) = static_cast<uint8_t>(y > hi ? 255
+                    : y < lo                                         ? 0
+                                                                     : (y - lo) * 255 / (hi - lo));
         }
         cv::LUT(sharpened, stretch_lut, stretched);
     }
@@ -287,7 +293,8 @@ struct cv_chain_t {
 bool same(const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* what, const frame_t& f)
 {
     const size_t bytes = theirs.total() * theirs.elemSize();
-    const bool ok = theirs.isContinuous() && bytes == ours.size() && std::memcmp(ours.data(), theirs.data, bytes) == 0;
+    const bool ok
+        = theirs.isContinuous() && bytes == ours.size() && std::memcmp(ours.data(), theirs.data, bytes) == 0;
     if (!ok) {
         std::fprintf(stderr, "MISMATCH %s at %dx%d\n", what, f.width, f.height);
     }
@@ -298,7 +305,8 @@ bool same(const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* w
 // also at the ends and the middle of its range.
 // Where the honest baseline's plane departs from ours: the largest
 // difference of a byte and the share of bytes that differ.
-void print_departure(const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* what, const frame_t& f)
+void print_departure(
+    const std::vector<uint8_t>& ours, const cv::Mat& theirs, const char* what, const frame_t& f)
 {
     int largest = 0;
     size_t differing = 0;
@@ -307,8 +315,9 @@ void print_departure(const std::vector<uint8_t>& ours, const cv::Mat& theirs, co
         largest = std::max(largest, d);
         differing += d != 0 ? 1 : 0;
     }
-    std::printf("baseline %-10s %4dx%-4d differs from ours in %6.3f %% of bytes, by at most %d\n", what, f.width,
-                f.height, 100.0 * static_cast<double>(differing) / static_cast<double>(ours.size()), largest);
+    std::printf("baseline %-10s %4dx%-4d differs from ours in %6.3f %% of bytes, by at most %d\n", what,
+        f.width, f.height, 100.0 * static_cast<double>(differing) / static_cast<double>(ours.size()),
+        largest);
 }
 
 bool verify(const frame_t& f)
@@ -320,9 +329,12 @@ bool verify(const frame_t& f)
     theirs.exact = true;
     ours.run(f);
     theirs.run();
-    bool ok = same(ours.grey, theirs.sharpened, "sharpness", f) && same(ours.stretched, theirs.stretched, "colour bar", f)
-        && same(ours.palette, theirs.palette, "palette", f) && same(ours.iso_rgb, theirs.iso_rgb, "isotherm", f)
-        && same(ours.picture, theirs.picture, "whole chain", f) && same(ours.contrasted, theirs.contrasted, "contrast", f);
+    bool ok = same(ours.grey, theirs.sharpened, "sharpness", f)
+        && same(ours.stretched, theirs.stretched, "colour bar", f)
+        && same(ours.palette, theirs.palette, "palette", f)
+        && same(ours.iso_rgb, theirs.iso_rgb, "isotherm", f)
+        && same(ours.picture, theirs.picture, "whole chain", f)
+        && same(ours.contrasted, theirs.contrasted, "contrast", f);
     our_chain_t grey_only(f);
     grey_only.grey_stage(f);
     ok = ok && same(grey_only.grey, theirs.grey, "grey", f);
@@ -346,7 +358,8 @@ bool verify(const frame_t& f)
 
 enum class impl_e { ours, opencv, floor };
 
-struct meta_t {
+struct meta_t
+{
     std::string stage;
     impl_e impl;
     int size_index;
@@ -376,8 +389,7 @@ void set_counters(benchmark::State& state, int n)
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-template <typename Body>
-void add(const std::string& stage, impl_e impl, int size_index, Body body)
+template <typename Body> void add(const std::string& stage, impl_e impl, int size_index, Body body)
 {
     const size_t_px sz = kSizes[size_index];
     const char* impl_name = impl == impl_e::ours ? "ours" : impl == impl_e::opencv ? "opencv" : "copy";
@@ -408,16 +420,26 @@ void register_all()
     for (int s = 0; s < 4; ++s) {
         add("grey", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.grey_stage(f); });
         add("grey", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.grey_stage(); });
-        add("contrast", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.contrast_stage(f); });
-        add("contrast", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.contrast_stage(); });
-        add("sharpness", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.sharpness_stage(f); });
-        add("sharpness", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.sharpness_stage(); });
-        add("colour_bar", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.bar_stage(f); });
-        add("colour_bar", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.bar_stage(); });
-        add("palette", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.palette_stage(f); });
-        add("palette", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.palette_stage(); });
-        add("isotherm", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.iso_stage(f); });
-        add("isotherm", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.iso_stage(); });
+        add("contrast", impl_e::ours, s,
+            [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.contrast_stage(f); });
+        add("contrast", impl_e::opencv, s,
+            [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.contrast_stage(); });
+        add("sharpness", impl_e::ours, s,
+            [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.sharpness_stage(f); });
+        add("sharpness", impl_e::opencv, s,
+            [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.sharpness_stage(); });
+        add("colour_bar", impl_e::ours, s,
+            [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.bar_stage(f); });
+        add("colour_bar", impl_e::opencv, s,
+            [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.bar_stage(); });
+        add("palette", impl_e::ours, s,
+            [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.palette_stage(f); });
+        add("palette", impl_e::opencv, s,
+            [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.palette_stage(); });
+        add("isotherm", impl_e::ours, s,
+            [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.iso_stage(f); });
+        add("isotherm", impl_e::opencv, s,
+            [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.iso_stage(); });
         add("chain", impl_e::ours, s, [](const frame_t& f, our_t& o, cv_t&, scratch_t&) { o.run(f); });
         add("chain", impl_e::opencv, s, [](const frame_t&, our_t&, cv_t& c, scratch_t&) { c.run(); });
         // The memory floor: the chain reads the YUYV picture and the
@@ -466,7 +488,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ours and OpenCV differ: no timing\n");
         return 1;
     }
-    std::printf("checked: every stage and the whole chain give the same bytes as the exact OpenCV reference\n");
+    std::printf(
+        "checked: every stage and the whole chain give the same bytes as the exact OpenCV reference\n");
 
     register_all();
     benchmark::Initialize(&argc, argv);
@@ -474,10 +497,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-11s %-10s %10s %10s %7s %9s\n", "stage", "size", "ours ns/px", "cv ns/px", "ratio",
-                "vs copy");
+    std::printf(
+        "\n%-11s %-10s %10s %10s %7s %9s\n", "stage", "size", "ours ns/px", "cv ns/px", "ratio", "vs copy");
     bool goal_met = true;
-    for (const char* stage : { "grey", "contrast", "sharpness", "colour_bar", "palette", "isotherm", "chain" }) {
+    for (const char* stage :
+        { "grey", "contrast", "sharpness", "colour_bar", "palette", "isotherm", "chain" }) {
         for (int s = 0; s < 4; ++s) {
             const auto ours = ns_per_px().find(key(stage, impl_e::ours, s));
             const auto theirs = ns_per_px().find(key(stage, impl_e::opencv, s));
@@ -487,16 +511,17 @@ int main(int argc, char** argv)
             const double ratio = ours->second / theirs->second;
             char size_text[32];
             std::snprintf(size_text, sizeof size_text, "%dx%d", kSizes[s].width, kSizes[s].height);
-            std::printf("%-11s %-10s %10.3f %10.3f %7.3f", stage, size_text, ours->second, theirs->second, ratio);
+            std::printf(
+                "%-11s %-10s %10.3f %10.3f %7.3f", stage, size_text, ours->second, theirs->second, ratio);
             const auto floor = ns_per_px().find(key(stage, impl_e::floor, s));
             if (floor != ns_per_px().end()) {
-                    std::printf(" %9.3f", ours->second / floor->second);
+                std::printf(" %9.3f", ours->second / floor->second);
             }
             goal_met = goal_met && ratio <= (std::string(stage) == "chain" ? 0.8 : 1.0);
             std::printf("\n");
         }
     }
     std::printf("\nwhole chain within 0.8 x and every stage within 1.0 x of OpenCV at every size: %s\n",
-                goal_met ? "yes" : "NO");
+        goal_met ? "yes" : "NO");
     return 0;
 }

@@ -431,8 +431,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // CPU time in microseconds (medians when run with repetitions): the
     // snapshot, the plain encode, their ratio, then the snapshot's steps.
-    std::printf("\n%-10s %10s %10s %7s | %10s %10s %10s\n", "size", "snapshot", "plain enc", "ratio", "encode",
-        "fill+pack", "dur. write");
+    std::printf("\n%-10s %10s %10s %7s | %10s %10s %10s\n", "size", "snapshot", "plain enc", "ratio",
+        "encode", "fill+pack", "dur. write");
     const auto cpu = [](const char* name, const char* size) {
         const auto it = cpu_us().find(std::string(name) + "/" + size);
         return it == cpu_us().end() ? 0.0 : median_of(it->second);
@@ -442,7 +442,8 @@ int main(int argc, char** argv)
         const double plain = cpu("BM_PlainEncode", size);
         if (snap > 0 && plain > 0) {
             std::printf("%-10s %10.1f %10.1f %7.3f | %10.1f %10.1f %10.1f\n", size, snap, plain, snap / plain,
-                cpu("BM_SnapshotEncode", size), cpu("BM_SnapshotPackInMemory", size), cpu("BM_DurableWrite", size));
+                cpu("BM_SnapshotEncode", size), cpu("BM_SnapshotPackInMemory", size),
+                cpu("BM_DurableWrite", size));
         }
     }
     g_dir.reset();

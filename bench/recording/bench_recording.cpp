@@ -39,7 +39,8 @@ extern "C" {
 
 namespace {
 
-struct video_size_t {
+struct video_size_t
+{
     int width;
     int height;
 };
@@ -48,7 +49,7 @@ const video_size_t kSizes[] = { { 768, 576 }, { 1152, 864 }, { 1920, 1536 } };
 constexpr int kFps = 25;
 constexpr int kDistinct = 10; // distinct pictures, repeated in order
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 std::unique_ptr<QTemporaryDir> g_dir;
 
@@ -95,9 +96,10 @@ int frames_in(const QString& path)
 {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
-                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                  QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                  QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path });
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+            path });
     if (!probe.waitForFinished(120000) || probe.exitCode() != 0) {
         return -1;
     }
@@ -118,10 +120,12 @@ double process_cpu_s()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-struct measure_t {
+struct measure_t
+{
     double fps = 0.0;
     double cpu_s = 0.0; // per frame
 };
@@ -140,7 +144,7 @@ std::string name(const char* what, int size_index)
 }
 
 void report(benchmark::State& state, const video_size_t& size, int frames, double seconds, double cpu_s,
-            const char* what, int size_index)
+    const char* what, int size_index)
 {
     state.SetIterationTime(seconds);
     const double pixels = static_cast<double>(size.width) * size.height;
@@ -216,8 +220,9 @@ void recorder_class(benchmark::State& state, int size_index)
         recording.set_fps(kFps);
         recording.set_duration(QTime(1, 0, 0));
         bool finished = false;
-        QObject::connect(&recording, &Recording::sig_recording_finished, &recording, [&] { finished = true; },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &recording, &Recording::sig_recording_finished, &recording, [&] { finished = true; },
+            Qt::QueuedConnection);
         const double cpu_start = process_cpu_s();
         QElapsedTimer clock;
         clock.start();
@@ -234,7 +239,7 @@ void recorder_class(benchmark::State& state, int size_index)
         if (!finished) {
             QEventLoop loop;
             QObject::connect(&recording, &Recording::sig_recording_finished, &loop, &QEventLoop::quit,
-                             Qt::QueuedConnection);
+                Qt::QueuedConnection);
             loop.exec();
         }
         recording.wait();
@@ -255,14 +260,14 @@ void recorder_class(benchmark::State& state, int size_index)
 QStringList ffmpeg_arguments(const video_size_t& size, const QString& in, const QString& out)
 {
     return { QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-             QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-s"),
-             QStringLiteral("%1x%2").arg(size.width).arg(size.height), QStringLiteral("-r"), QString::number(kFps),
-             QStringLiteral("-i"), in, QStringLiteral("-sws_flags"), QStringLiteral("fast_bilinear"),
-             QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-             QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-tune"),
-             QStringLiteral("zerolatency"), QStringLiteral("-b:v"), QStringLiteral("4M"), QStringLiteral("-g"),
-             QStringLiteral("50"), QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-threads"),
-             QString::number(VideoEncoder::kThreads), out };
+        QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-s"),
+        QStringLiteral("%1x%2").arg(size.width).arg(size.height), QStringLiteral("-r"), QString::number(kFps),
+        QStringLiteral("-i"), in, QStringLiteral("-sws_flags"), QStringLiteral("fast_bilinear"),
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"),
+        QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("superfast"),
+        QStringLiteral("-tune"), QStringLiteral("zerolatency"), QStringLiteral("-b:v"), QStringLiteral("4M"),
+        QStringLiteral("-g"), QStringLiteral("50"), QStringLiteral("-bf"), QStringLiteral("0"),
+        QStringLiteral("-threads"), QString::number(VideoEncoder::kThreads), out };
 }
 
 // The frames go to ffmpeg as a raw RGB24 file in memory-backed storage
@@ -274,7 +279,8 @@ void ffmpeg_cli(benchmark::State& state, int size_index)
     const int frames = frames_for(size);
     const std::vector<QImage> pictures = make_pictures(size.width, size.height, kDistinct);
     const QString path = g_dir->filePath(QStringLiteral("ffmpeg.mp4"));
-    const QString shm = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : g_dir->path();
+    const QString shm
+        = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : g_dir->path();
     QTemporaryDir input_dir(shm + QStringLiteral("/bench_recording_XXXXXX"));
     const QString input = input_dir.filePath(QStringLiteral("frames.rgb"));
     {
@@ -296,7 +302,8 @@ void ffmpeg_cli(benchmark::State& state, int size_index)
         clock.start();
         QProcess ffmpeg;
         ffmpeg.start(QStringLiteral("ffmpeg"), ffmpeg_arguments(size, input, path));
-        if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitStatus() != QProcess::NormalExit
+            || ffmpeg.exitCode() != 0) {
             fail(state, "ffmpeg failed");
             return;
         }
@@ -335,8 +342,10 @@ int main(int argc, char** argv)
         for (int r = 0; r < n_rounds; ++r) {
             const std::string round = "/round:" + std::to_string(r);
             const bool encoder_first = r % 2 == 0;
-            add(name(encoder_first ? "encoder" : "recorder", s) + round, encoder_first ? encoder_alone : recorder_class, s);
-            add(name(encoder_first ? "recorder" : "encoder", s) + round, encoder_first ? recorder_class : encoder_alone, s);
+            add(name(encoder_first ? "encoder" : "recorder", s) + round,
+                encoder_first ? encoder_alone : recorder_class, s);
+            add(name(encoder_first ? "recorder" : "encoder", s) + round,
+                encoder_first ? recorder_class : encoder_alone, s);
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -345,7 +354,7 @@ int main(int argc, char** argv)
 
     std::printf("\nmedians of %d rounds (ffmpeg: one run)\n", n_rounds);
     std::printf("%-10s %10s %10s %10s %14s %16s %13s\n", "size", "ffmpeg fps", "encoder", "recorder",
-                "encoder/ffmpeg", "recorder/encoder", "cpu rec/enc");
+        "encoder/ffmpeg", "recorder/encoder", "cpu rec/enc");
     for (int s = 0; s < 3; ++s) {
         const std::vector<measure_t>& ff = measures()[name("ffmpeg", s)];
         const std::vector<measure_t>& enc = measures()[name("encoder", s)];
@@ -367,8 +376,8 @@ int main(int argc, char** argv)
             }
         }
         const double f = median(ff_fps), e = median(enc_fps);
-        std::printf("%4dx%-5d %10.1f %10.1f %10.1f %14.3f %16.3f %13.3f\n", kSizes[s].width, kSizes[s].height, f, e,
-                    median(rec_fps), f > 0 ? e / f : 0.0, median(ratio), median(cpu_ratio));
+        std::printf("%4dx%-5d %10.1f %10.1f %10.1f %14.3f %16.3f %13.3f\n", kSizes[s].width, kSizes[s].height,
+            f, e, median(rec_fps), f > 0 ? e / f : 0.0, median(ratio), median(cpu_ratio));
     }
     return g_failed ? 1 : 0;
 }

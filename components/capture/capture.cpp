@@ -88,7 +88,8 @@ bool Capture::capture(TjpegPacker& packer)
         return false;
     }
     const QString name = QStringLiteral("Cap_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + QStringLiteral(".jpg");
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+        + QStringLiteral(".jpg");
     const QDir album(album_path_);
     const QString path = album.absoluteFilePath(name);
     QByteArray jpeg;
@@ -210,7 +211,8 @@ bool Capture::write_new_file(const QString& path, const QByteArray& bytes, QStri
     // Where the file system has no unnamed files, a hidden name of its own
     // beside it stands in.
     QByteArray staging;
-    int fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd
+        = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         staging = QFile::encodeName(info.absoluteDir().absoluteFilePath(staging_name(info.fileName())));
         fd = ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -36,19 +36,19 @@ QVector3D eye_for_code(int code)
 {
     switch (code) {
     case 1:
-        return {0.0f, -2.5f, 0.5f};
+        return { 0.0f, -2.5f, 0.5f };
     case 2:
-        return {0.0f, 2.5f, 0.5f};
+        return { 0.0f, 2.5f, 0.5f };
     case 3:
-        return {-2.5f, 0.0f, 0.0f};
+        return { -2.5f, 0.0f, 0.0f };
     case 4:
-        return {2.5f, 0.0f, 0.0f};
+        return { 2.5f, 0.0f, 0.0f };
     case 5:
-        return {0.0f, 0.0f, 2.5f};
+        return { 0.0f, 0.0f, 2.5f };
     case 6:
-        return {0.0f, 0.0f, -2.5f};
+        return { 0.0f, 0.0f, -2.5f };
     default:
-        return {2.5f, -2.5f, 2.5f};
+        return { 2.5f, -2.5f, 2.5f };
     }
 }
 
@@ -80,7 +80,7 @@ void DrawWindow::release_gl()
         if (vertex_array_) {
             glDeleteVertexArrays(1, &vertex_array_);
         }
-        const GLuint buffers[2] = {vertex_buffer_, colour_buffer_};
+        const GLuint buffers[2] = { vertex_buffer_, colour_buffer_ };
         glDeleteBuffers(2, buffers);
         program_.reset();
     } else if (program_) {
@@ -107,7 +107,8 @@ void DrawWindow::rebuild_grid(int width, int height)
     const float half_y = static_cast<float>(height) / longer;
     for (int i = 0; i < height; ++i) {
         for (int j = 0; j < width; ++j) {
-            const size_t p = (static_cast<size_t>(i) * static_cast<size_t>(width) + static_cast<size_t>(j)) * 3;
+            const size_t p
+                = (static_cast<size_t>(i) * static_cast<size_t>(width) + static_cast<size_t>(j)) * 3;
             vertices_[p] = half_x * (2.0f * static_cast<float>(j) / static_cast<float>(width) - 1.0f);
             vertices_[p + 1] = half_y * (2.0f * static_cast<float>(i) / static_cast<float>(height) - 1.0f);
         }
@@ -161,10 +162,10 @@ void DrawWindow::upload()
 {
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STATIC_DRAW);
+        GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, colour_buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colours_.size() * sizeof(float)), colours_.data(),
-                 GL_STATIC_DRAW);
+        GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     arrays_changed_ = false;
 }
@@ -244,8 +245,8 @@ QMatrix4x4 DrawWindow::projection() const
     // The aspect of the area drawn into: a fixed one would stretch the
     // frame to that area's shape.
     const QSize area = viewport_.isEmpty() ? window_size_ : viewport_.size();
-    const float aspect = area.isEmpty() ? 4.0f / 3.0f
-                                        : static_cast<float>(area.width()) / static_cast<float>(area.height());
+    const float aspect
+        = area.isEmpty() ? 4.0f / 3.0f : static_cast<float>(area.width()) / static_cast<float>(area.height());
     QMatrix4x4 matrix;
     matrix.perspective(90.0f, aspect, 0.1f, 100.0f);
     matrix.scale(1.0f, 1.0f, depth_);

@@ -75,7 +75,7 @@ private:
 };
 
 // Renderer view code of each direction (OpenGlRender::Direction_e order).
-constexpr int view_code_of_direction[] = {0, 5, 2, 3, 4, 1, 6};
+constexpr int view_code_of_direction[] = { 0, 5, 2, 3, 4, 1, 6 };
 
 } // namespace
 
@@ -140,7 +140,7 @@ void OpenGlRender::sync()
         renderer_ = new DrawWindow(win);
         connect(win, &QQuickWindow::beforeRendering, renderer_, &DrawWindow::renderNow, Qt::DirectConnection);
         connect(renderer_, &DrawWindow::sig_initialised, this, &OpenGlRender::on_renderer_initialised,
-                Qt::QueuedConnection);
+            Qt::QueuedConnection);
     }
     for (const Request& request : requests_) {
         switch (request.op) {
@@ -167,8 +167,8 @@ void OpenGlRender::sync()
     const QRectF scene = mapRectToScene(QRectF(0.0, 0.0, width(), height()));
     const QSize window_px(qRound(win->width() * ratio), qRound(win->height() * ratio));
     const QRect viewport(qRound(scene.x() * ratio),
-                         window_px.height() - qRound((scene.y() + scene.height()) * ratio),
-                         qRound(scene.width() * ratio), qRound(scene.height() * ratio));
+        window_px.height() - qRound((scene.y() + scene.height()) * ratio), qRound(scene.width() * ratio),
+        qRound(scene.height() * ratio));
     renderer_->set_target(viewport, window_px);
 }
 
@@ -240,7 +240,7 @@ void OpenGlRender::queue(Op op, float a, float b)
         if (!renderer_) {
             return;
         }
-        requests_.push_back(Request {op, a, b});
+        requests_.push_back(Request { op, a, b });
     }
     update_window();
 }

@@ -76,7 +76,8 @@ protected:
 
 private:
     enum class Op { View, Rotate, Zoom };
-    struct Request {
+    struct Request
+    {
         Op op;
         float a;
         float b;

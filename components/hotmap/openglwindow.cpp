@@ -19,11 +19,11 @@ Openglwindow::~Openglwindow()
     LOG("debug", "~Openglwindow2");
 }
 
-void Openglwindow::render() {}
+void Openglwindow::render() { }
 
-void Openglwindow::hook() {}
+void Openglwindow::hook() { }
 
-void Openglwindow::initialize() {}
+void Openglwindow::initialize() { }
 
 void Openglwindow::renderNow()
 {

@@ -30,9 +30,8 @@ HttpManager::HttpManager(QObject* parent)
     , public_key_(signature_verifier::builtin_public_key())
 {
     idle_.setSingleShot(true);
-    connect(&idle_, &QTimer::timeout, this, [this]() {
-        refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms));
-    });
+    connect(&idle_, &QTimer::timeout, this,
+        [this]() { refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms)); });
 }
 
 HttpManager::~HttpManager()
@@ -73,7 +72,8 @@ void HttpManager::download_file(QString url, QString file_name)
     file_ = new QFile(partial_name(file_name));
     // Unbuffered: what arrives goes to the disk at once.
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        LOG("error", "HttpManager::download_file open file error:%s", file_->errorString().toUtf8().constData());
+        LOG("error", "HttpManager::download_file open file error:%s",
+            file_->errorString().toUtf8().constData());
         file_->deleteLater();
         file_ = nullptr;
         finish(false);
@@ -211,7 +211,8 @@ void HttpManager::slot_process(qlonglong bytesRead, qlonglong totalBytes)
         LOG("debug", "HttpManager::slot_process %.2f%%(%lld/%lld)", rate, static_cast<long long>(bytesRead),
             static_cast<long long>(totalBytes));
     } else {
-        LOG("debug", "HttpManager::slot_process %lld bytes of an unknown total", static_cast<long long>(bytesRead));
+        LOG("debug", "HttpManager::slot_process %lld bytes of an unknown total",
+            static_cast<long long>(bytesRead));
     }
     emit sig_download_process(progress);
 }
@@ -270,7 +271,8 @@ void HttpManager::http_finished()
     }
     QFile::remove(file_name_);
     if (!QFile::rename(partial, file_name_)) {
-        LOG("error", "HttpManager::http_finished cannot name the download %s", file_name_.toUtf8().constData());
+        LOG("error", "HttpManager::http_finished cannot name the download %s",
+            file_name_.toUtf8().constData());
         finish(false);
         return;
     }

@@ -34,14 +34,14 @@ QByteArray builtin_public_key()
     return QByteArray::fromBase64("0+5fayOJAq+R0+ZrknWroIwDarfjowyrPdKLtXI3bAI=");
 }
 
-bool verify_file(const QString& path, const QByteArray& signature, const QByteArray& public_key,
-                 QString* why)
+bool verify_file(const QString& path, const QByteArray& signature, const QByteArray& public_key, QString* why)
 {
     if (public_key.size() != kPublicKeyBytes) {
         return fail(why, QStringLiteral("the public key is not %1 bytes").arg(kPublicKeyBytes));
     }
     if (signature.size() != kSignatureBytes) {
-        return fail(why, QStringLiteral("the signature is %1 bytes, not %2").arg(signature.size()).arg(kSignatureBytes));
+        return fail(why,
+            QStringLiteral("the signature is %1 bytes, not %2").arg(signature.size()).arg(kSignatureBytes));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -57,16 +57,17 @@ bool verify_file(const QString& path, const QByteArray& signature, const QByteAr
     if (!data) {
         return fail(why, file.errorString());
     }
-    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_new_raw_public_key(
-        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(public_key.constData()),
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+        reinterpret_cast<const unsigned char*>(public_key.constData()),
         static_cast<size_t>(public_key.size())));
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
     if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         file.unmap(const_cast<uchar*>(data));
         return fail(why, QStringLiteral("the verifier could not be set up"));
     }
-    const int verdict = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                                         static_cast<size_t>(signature.size()), data, static_cast<size_t>(size));
+    const int verdict
+        = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+            static_cast<size_t>(signature.size()), data, static_cast<size_t>(size));
     file.unmap(const_cast<uchar*>(data));
     if (verdict != 1) {
         return fail(why, QStringLiteral("the signature does not match the file"));

@@ -17,7 +17,7 @@ QByteArray builtin_public_key();
 
 // True when `signature` is the key's signature over the file's bytes.
 // `why` (may be null) says what failed.
-bool verify_file(const QString& path, const QByteArray& signature, const QByteArray& public_key,
-                 QString* why);
+bool verify_file(
+    const QString& path, const QByteArray& signature, const QByteArray& public_key, QString* why);
 
 } // namespace signature_verifier

@@ -9,7 +9,8 @@
 // Celsius, shares in percent of the pixels, the time in seconds a scene must
 // hold before a switch is asked for.
 #pragma pack(push, 1)
-struct auto_switch_gain_params_t {
+struct auto_switch_gain_params_t
+{
     float temp_a_c;
     int32_t value_a;
     float temp_b_c;
@@ -32,7 +33,7 @@ class AutoSwitchGain : public QObject
 
 public:
     enum SwitchGainType_e {
-        SWITCH_GAIN_LOW = 0,  // the scene is too hot: low gain
+        SWITCH_GAIN_LOW = 0, // the scene is too hot: low gain
         SWITCH_GAIN_HIGH = 1, // the scene is cool enough: high gain
     };
     Q_ENUM(SwitchGainType_e)

@@ -11,7 +11,8 @@
 // share of such pixels (0..1), how long the sensor must stay over-exposed and
 // how long the shutter then stays closed (seconds).
 #pragma pack(push, 1)
-struct avoid_over_exposure_params_t {
+struct avoid_over_exposure_params_t
+{
     float temp_gain1_c;
     float temp_gain0_c;
     float pixel_ratio;

@@ -19,4 +19,5 @@ constexpr const char* base_name(const char* path)
 
 } // namespace chainwarn
 
-#define CHAIN_WARN(text, function) LOG("warn", "%s\n[%s:%d/%s]", text, chainwarn::base_name(__FILE__), __LINE__, function)
+#define CHAIN_WARN(text, function)                                                                           \
+    LOG("warn", "%s\n[%s:%d/%s]", text, chainwarn::base_name(__FILE__), __LINE__, function)

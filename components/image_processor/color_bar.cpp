@@ -46,8 +46,8 @@ long first_index_of(const uint16_t* temp, size_t n, uint16_t value)
 
 // The smallest value at or above low and the largest at or below high;
 // 0xFFFF and 0 stand for none (and so never count themselves).
-void span_extremes(const uint16_t* temp, size_t n, uint16_t low, uint16_t high, uint16_t& low_best,
-                   uint16_t& high_best)
+void span_extremes(
+    const uint16_t* temp, size_t n, uint16_t low, uint16_t high, uint16_t& low_best, uint16_t& high_best)
 {
     size_t i = 0;
     uint16_t lb = 0xFFFF;
@@ -171,7 +171,8 @@ bool ColorBar::search_image_limit(const uint16_t* temp, const uint8_t* src)
     const long low_index = low_best == 0xFFFF ? -1 : first_index_of(temp, n, low_best);
     const long high_index = high_best == 0 ? -1 : first_index_of(temp, n, high_best);
     if (low_index < 0 || high_index < 0 || high_best <= low_best) {
-        CHAIN_WARN("the range of color bar is out of the range of temp data!", "ColorBar::search_image_limit");
+        CHAIN_WARN(
+            "the range of color bar is out of the range of temp data!", "ColorBar::search_image_limit");
         return false;
     }
     const uint8_t a = src[low_index];

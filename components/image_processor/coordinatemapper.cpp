@@ -40,7 +40,8 @@ bool CoordinateMapper::to_target(int x, int y, int& target_x, int& target_y) con
 
 bool CoordinateMapper::to_source(int x, int y, int& source_x, int& source_y) const
 {
-    if (x < 0 || y < 0 || x > target_width_ - 1 || y > target_height_ - 1 || scale_x_ == 0.0 || scale_y_ == 0.0) {
+    if (x < 0 || y < 0 || x > target_width_ - 1 || y > target_height_ - 1 || scale_x_ == 0.0
+        || scale_y_ == 0.0) {
         return false;
     }
     const long sx = std::lround(x / scale_x_);

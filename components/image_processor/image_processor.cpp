@@ -67,8 +67,8 @@ size_t contrast_exact(const uint8_t* src, uint8_t* dst, size_t n, int c)
 // v = floor((128 y + m L) / 128) with L = 4y minus the four neighbours,
 // saturated to 0..255 (floor and truncation agree once negatives become 0).
 // Returns the first column left for the caller's scalar loop.
-size_t sharpen_row_exact(const uint8_t* up, const uint8_t* mid, const uint8_t* down, uint8_t* out, size_t w,
-                         int m)
+size_t sharpen_row_exact(
+    const uint8_t* up, const uint8_t* mid, const uint8_t* down, uint8_t* out, size_t w, int m)
 {
     size_t x = 1;
 #if defined(__SSE2__)
@@ -90,12 +90,14 @@ size_t sharpen_row_exact(const uint8_t* up, const uint8_t* mid, const uint8_t* d
         const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + x + 1));
         const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + x));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + x));
-        const __m128i n_lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(r, zero)),
-                                           _mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(d, zero)));
-        const __m128i n_hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(r, zero)),
-                                           _mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(d, zero)));
-        const __m128i v = _mm_packus_epi16(half(_mm_unpacklo_epi8(c, zero), n_lo),
-                                           half(_mm_unpackhi_epi8(c, zero), n_hi));
+        const __m128i n_lo
+            = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(r, zero)),
+                _mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(d, zero)));
+        const __m128i n_hi
+            = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(r, zero)),
+                _mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i v = _mm_packus_epi16(
+            half(_mm_unpacklo_epi8(c, zero), n_lo), half(_mm_unpackhi_epi8(c, zero), n_hi));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
     }
 #endif
@@ -113,7 +115,8 @@ size_t sharpen_row_exact(const uint8_t* up, const uint8_t* mid, const uint8_t* d
 ImageProcessor::ImageProcessor()
 {
     connect(&gain_guard_, &AutoSwitchGain::sig_switch_gain, this, &ImageProcessor::sig_switch_gain);
-    connect(&exposure_guard_, &AvoidOverExposure::sig_close_shutter, this, &ImageProcessor::sig_close_shutter);
+    connect(
+        &exposure_guard_, &AvoidOverExposure::sig_close_shutter, this, &ImageProcessor::sig_close_shutter);
     connect(&exposure_guard_, &AvoidOverExposure::sig_ffc, this, &ImageProcessor::sig_ffc);
 }
 

@@ -99,8 +99,8 @@ void show_infrared(const std::vector<uint8_t>& grey, int ir_cols, int ir_rows, c
     std::vector<uint8_t> rgb(grey.size() * 3, 0);
     builtin_palettes_init();
     if (palette.isEmpty()
-        || builtin_palette_apply(palette.toLatin1().toStdString(), static_cast<int>(grey.size()), grey.data(),
-               rgb.data())
+        || builtin_palette_apply(
+               palette.toLatin1().toStdString(), static_cast<int>(grey.size()), grey.data(), rgb.data())
             != 0) {
         for (size_t i = 0; i < grey.size(); ++i) {
             std::memset(rgb.data() + 3 * i, grey[i], 3);
@@ -181,7 +181,8 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     debug_line("temp height %d, temp width %d", r.temp.height, r.temp.width);
     debug_line("spin %d, mirror %d", r.image_rotate, r.image_mir_flip);
     debug_line("cur color %d, color switchable %d", r.image_cur_color, r.image_color_switchable);
-    debug_line("vl rows %d, vl cols %d, ir rows %d, ir_cols %d", r.vl.height, r.vl.width, r.ir.height, r.ir.width);
+    debug_line(
+        "vl rows %d, vl cols %d, ir rows %d, ir_cols %d", r.vl.height, r.vl.width, r.ir.height, r.ir.width);
 
     if (!out) {
         return -1;
@@ -255,8 +256,8 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;
     }
-    const fusion_calibration_e check = fusion_check_calibration(
-        &calibration, vl_rows, vl_cols, ir_rows, ir_cols, rows, cols, kMinDistance, kMaxDistance, kTableCapacity);
+    const fusion_calibration_e check = fusion_check_calibration(&calibration, vl_rows, vl_cols, ir_rows,
+        ir_cols, rows, cols, kMinDistance, kMaxDistance, kTableCapacity);
     if (check != fusion_calibration_e::Usable) {
         LOG("error", "fuse_file calibration refused (%s): the infrared picture is shown",
             fusion_calibration_text(check));

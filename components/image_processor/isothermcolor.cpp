@@ -14,8 +14,7 @@ namespace {
 // triplets with byte shuffles and blended with the palette colours.
 // Returns the number of pixels done.
 __attribute__((target("ssse3"))) int isotherm_ssse3(const uint16_t* temp, const uint8_t* grey,
-                                                      const uint8_t* palette, uint8_t* dst, int n,
-                                                      uint16_t low, uint16_t high)
+    const uint8_t* palette, uint8_t* dst, int n, uint16_t low, uint16_t high)
 {
     const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
     const __m128i low_v = _mm_set1_epi16(static_cast<short>(low ^ 0x8000));
@@ -26,7 +25,8 @@ __attribute__((target("ssse3"))) int isotherm_ssse3(const uint16_t* temp, const 
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m128i t0 = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(temp + i)), bias);
-        const __m128i t1 = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(temp + i + 8)), bias);
+        const __m128i t1
+            = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(temp + i + 8)), bias);
         const __m128i out0 = _mm_or_si128(_mm_cmplt_epi16(t0, low_v), _mm_cmpgt_epi16(t0, high_v));
         const __m128i out1 = _mm_or_si128(_mm_cmplt_epi16(t1, low_v), _mm_cmpgt_epi16(t1, high_v));
         const __m128i outside = _mm_packs_epi16(out0, out1);
@@ -61,13 +61,14 @@ void IsothermColor::set_span(double low, double high)
     span_high_ = ColorBar::to_raw(high);
 }
 
-bool IsothermColor::isotherm_color(const uint16_t* temp, const uint8_t* grey, const uint8_t* palette, uint8_t* dst)
+bool IsothermColor::isotherm_color(
+    const uint16_t* temp, const uint8_t* grey, const uint8_t* palette, uint8_t* dst)
 {
     return isotherm_color(temp, static_cast<size_t>(pixel_count_), grey, palette, dst);
 }
 
-bool IsothermColor::isotherm_color(const uint16_t* temp, size_t temp_count, const uint8_t* grey,
-                                   const uint8_t* palette, uint8_t* dst)
+bool IsothermColor::isotherm_color(
+    const uint16_t* temp, size_t temp_count, const uint8_t* grey, const uint8_t* palette, uint8_t* dst)
 {
     if (!temp || !grey || !palette || !dst) {
         CHAIN_WARN("the point parameter cannot be nullptr!", "IsothermColor::isotherm_color");

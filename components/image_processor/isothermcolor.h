@@ -21,8 +21,8 @@ public:
     // The same, for a temperature plane holding temp_count values: when it
     // holds fewer than the picture, nothing past them is read; the palette
     // picture goes through unchanged and the step fails.
-    bool isotherm_color(const uint16_t* temp, size_t temp_count, const uint8_t* grey, const uint8_t* palette,
-                        uint8_t* dst);
+    bool isotherm_color(
+        const uint16_t* temp, size_t temp_count, const uint8_t* grey, const uint8_t* palette, uint8_t* dst);
 
     uint16_t span_low() const { return span_low_; }
     uint16_t span_high() const { return span_high_; }

@@ -1,8 +1,8 @@
 #include "recording.h"
 
+#include "crashdump.h"
 #include "logger.h"
 #include "videoencoder.h"
-#include "crashdump.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -189,8 +189,8 @@ QImage Recording::fit_to_video(const QImage& image) const
     if (!video_size.isEmpty()) {
         const QImage scaled = converted.scaled(video_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&fitted);
-        painter.drawImage((video_size.width() - scaled.width()) / 2, (video_size.height() - scaled.height()) / 2,
-            scaled);
+        painter.drawImage(
+            (video_size.width() - scaled.width()) / 2, (video_size.height() - scaled.height()) / 2, scaled);
     }
     return fitted;
 }
@@ -264,9 +264,8 @@ void Recording::run()
             // Asleep until a picture is queued or the recording ends; the
             // timeout only bounds a wake-up that could still be missed.
             std::unique_lock<std::mutex> lock(queue_mutex_);
-            queue_changed_.wait_for(lock, std::chrono::milliseconds(100), [this] {
-                return !frame_queue_.isEmpty() || limit_reached_ || !recording_;
-            });
+            queue_changed_.wait_for(lock, std::chrono::milliseconds(100),
+                [this] { return !frame_queue_.isEmpty() || limit_reached_ || !recording_; });
             if (frame_queue_.isEmpty() && (limit_reached_ || !recording_)) {
                 break;
             }
@@ -352,7 +351,9 @@ bool Recording::finish_file()
 void Recording::wake()
 {
     // Taking the lock orders the change before the thread's next look at it.
-    { std::lock_guard<std::mutex> lock(queue_mutex_); }
+    {
+        std::lock_guard<std::mutex> lock(queue_mutex_);
+    }
     queue_changed_.notify_all();
 }
 

@@ -170,8 +170,9 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         return false;
     }
 
-    std::unique_ptr<AVFrame, FrameDeleter> frames[2] = { std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()),
-                                                         std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()) };
+    std::unique_ptr<AVFrame, FrameDeleter> frames[2]
+        = { std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()),
+              std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()) };
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     if (!frames[0] || !frames[1] || !packet) {
         report("av_frame_alloc failed!");
@@ -262,7 +263,8 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     // The encoder counts frame intervals in its own time base of 1/fps; the
     // length limit is kept in 1/90000 s, each interval a whole number of ticks.
     const AVRational rate = codec_->framerate;
-    const int64_t interval_90k = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den));
+    const int64_t interval_90k
+        = static_cast<int64_t>(kTicksPerSecond / (static_cast<double>(rate.num) / rate.den));
     const int64_t bound_90k = static_cast<int64_t>(limit_s_) * kTicksPerSecond + kTicksPerSecond / rate.num;
     // A picture for the interval of the one still waiting replaces it; its
     // interval has already passed the length limit's check.
@@ -295,8 +297,8 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         }
         const uint8_t* const source[1] = { staged };
         const int source_stride[1] = { source_stride_ };
-        converted_rows_
-            = sws_scale(scaler_.get(), source, source_stride, 0, height_, converted->data, converted->linesize);
+        converted_rows_ = sws_scale(
+            scaler_.get(), source, source_stride, 0, height_, converted->data, converted->linesize);
     });
     const bool previous_sent = replaces || pending_ < 0 || send_pending(at);
     worker_->wait();

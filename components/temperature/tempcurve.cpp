@@ -32,7 +32,8 @@ constexpr double library_chart_height_px = 288.0;
 constexpr lxw_row_t chart_row = 4;
 constexpr lxw_col_t chart_col = 8;
 
-struct WorkbookCloser {
+struct WorkbookCloser
+{
     void operator()(lxw_workbook* workbook) const
     {
         // Closing is the only way to release a workbook; it also writes it.
@@ -51,8 +52,8 @@ QString local_time_text(double seconds, const char* format)
 }
 
 // A sheet range as a chart formula, for instance "=Sheet1!$B$2:$D$2".
-std::string sheet_range(const char* sheet, lxw_row_t first_row, lxw_col_t first_col, lxw_row_t last_row,
-                        lxw_col_t last_col)
+std::string sheet_range(
+    const char* sheet, lxw_row_t first_row, lxw_col_t first_col, lxw_row_t last_row, lxw_col_t last_col)
 {
     char first[16] = {};
     char last[16] = {};
@@ -104,8 +105,8 @@ bool spreadsheet_time(double seconds, lxw_datetime* out)
     if (!time.isValid() || date.year() < 1900 || date.year() > 9999) {
         return false;
     }
-    *out = lxw_datetime {date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
-                         clock.second() + clock.msec() / 1000.0};
+    *out = lxw_datetime { date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+        clock.second() + clock.msec() / 1000.0 };
     return true;
 }
 
@@ -113,7 +114,8 @@ bool spreadsheet_time(double seconds, lxw_datetime* out)
 
 bool Temperature::is_plain_file_name(const QString& name)
 {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))) {
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1String(".."))) {
         return false;
     }
     return !has_hidden_characters(name);
@@ -128,7 +130,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     const QString label = curve.firstKey();
     const QVariantList values = curve.first().toList();
     if (values.size() < values_per_sample) {
-        LOG("error", "Temperature::save_temp_curve %d values, a sample needs %d", values.size(), values_per_sample);
+        LOG("error", "Temperature::save_temp_curve %d values, a sample needs %d", values.size(),
+            values_per_sample);
         return false;
     }
     // The label names the file inside the curve folder and nowhere else.
@@ -140,11 +143,11 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
 
     QDir dir;
     if (!dir.exists(QString::fromLatin1(curve_folder))) {
-        qDebug() << "dir not exist" << "create directory result" << dir.mkpath(QString::fromLatin1(curve_folder));
+        qDebug() << "dir not exist"
+                 << "create directory result" << dir.mkpath(QString::fromLatin1(curve_folder));
     }
     const QString file_name = QString::fromLatin1(curve_folder) + QLatin1Char('/') + label + QLatin1Char('_')
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
-                              + QStringLiteral(".xlsx");
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".xlsx");
     qDebug() << file_name;
 
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
@@ -169,8 +172,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     format_set_num_format(two_decimals, "0.00");
 
     auto text = [](const QString& s) { return s.toUtf8(); };
-    const QString headers[] = {tr("Time"), tr("Lowest temperature"), tr("Highest temperature"),
-                               tr("Average temperature")};
+    const QString headers[]
+        = { tr("Time"), tr("Lowest temperature"), tr("Highest temperature"), tr("Average temperature") };
     for (lxw_col_t c = 0; c < 4; ++c) {
         worksheet_write_string(sheet, 0, c, text(headers[c]).constData(), nullptr);
         // The time column also fits "hh:mm:ss", the others "-100.00".
@@ -208,7 +211,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     }
 
     if (unusable > 0) {
-        LOG("warn", "Temperature::save_temp_curve %d values are no usable numbers, their cells stay empty: %s",
+        LOG("warn",
+            "Temperature::save_temp_curve %d values are no usable numbers, their cells stay empty: %s",
             unusable, file_name.toUtf8().constData());
     }
 

@@ -271,8 +271,8 @@ private:
     int pack_collected(const std::function<int(const Tjpeg_AllData_t*)>& pack_with);
     // The coder's pack of record into in; reserve gives the output buffer of
     // the size asked for (or null). 0, or -2 refused.
-    static int coder_pack(
-        const Tjpeg_AllData_t* record, const File_Info_t& in, const std::function<uint8_t*(uint32_t)>& reserve);
+    static int coder_pack(const Tjpeg_AllData_t* record, const File_Info_t& in,
+        const std::function<uint8_t*(uint32_t)>& reserve);
     void write_version(const QString& text, uint8_t* out);
     void write_data(const QString& sign, char* out);
     void write_camera_info(const TjpegCameraInfo& info, Tjpeg_CameraInfo_t* out);

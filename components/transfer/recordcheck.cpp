@@ -25,7 +25,8 @@ bool format_fits(BlockKind kind, int format)
 bool block_usable(BlockKind kind, const Tjpeg_DataInfo_t& info, const uint8_t* data)
 {
     if (data == nullptr || info.data_size == 0 || info.width == 0 || info.height == 0
-        || info.width > kRecordSideMax || info.height > kRecordSideMax || !format_fits(kind, info.data_format)) {
+        || info.width > kRecordSideMax || info.height > kRecordSideMax
+        || !format_fits(kind, info.data_format)) {
         return false;
     }
     const uint64_t pixels = uint64_t(info.width) * info.height;

@@ -186,6 +186,7 @@ private:
 
     // The opened file's side of the getters and the frame read.
     bool file_stream_get(uint8_t* image, uint16_t* temp);
+
 public:
     // The opened file serves its fused picture (rather than the stored
     // infrared one) in the current mix mode.

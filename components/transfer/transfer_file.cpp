@@ -5,9 +5,9 @@
 #include "transfer.h"
 
 #include "dataformat.h"
-#include "recordcheck.h"
 #include "devlog.h"
 #include "fusion/fusionlib.h"
+#include "recordcheck.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -471,7 +471,8 @@ bool Transfer::fusion_strength_set(int percent)
     // A strength outside 0..256 would be saved with the picture.
     const int held = std::clamp(percent, 0, 100);
     if (held != percent) {
-        DEV_LOG("warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
+        DEV_LOG(
+            "warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
     }
     fusion_strength_percent_ = held;
     record_.fusion_intensity_ratio = static_cast<float>(fusion_strength());

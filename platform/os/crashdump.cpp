@@ -26,7 +26,7 @@ static_assert(std::atomic<long>::is_always_lock_free, "used inside signal handle
 constexpr size_t kAltStackBytes = 64 * 1024;
 char g_alt_stack[kAltStackBytes];
 
-const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS };
 
 // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
 void civil_from_days(long long z, int& y, unsigned& m, unsigned& d)
@@ -112,11 +112,11 @@ void write_all(int fd, const char* data, size_t size)
 // Writes the dump; only async-signal-safe calls from here on.
 void write_dump(const char* cause, int signal_number, const void* address)
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     char name[64];
-    const int name_len = format_crash_name(now.tv_sec, static_cast<int>(now.tv_nsec / 1000000),
-                                           g_utc_offset_seconds, name);
+    const int name_len
+        = format_crash_name(now.tv_sec, static_cast<int>(now.tv_nsec / 1000000), g_utc_offset_seconds, name);
     name[name_len] = '\0';
 
     const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -147,21 +147,31 @@ void write_dump(const char* cause, int signal_number, const void* address)
 const char* signal_name(int signal_number)
 {
     switch (signal_number) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    case SIGTRAP: return "SIGTRAP";
-    case SIGSYS: return "SIGSYS";
-    default: return "signal";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGTRAP:
+        return "SIGTRAP";
+    case SIGSYS:
+        return "SIGSYS";
+    default:
+        return "signal";
     }
 }
 
 // Ends the process the way the signal would have without us.
 [[noreturn]] void die_by(int signal_number)
 {
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
@@ -241,7 +251,9 @@ int format_crash_name(long long epoch_seconds, int milliseconds, long utc_offset
 void install_crash_dump()
 {
     const time_t now = time(nullptr);
-    struct tm local{};
+    struct tm local
+    {
+    };
     localtime_r(&now, &local);
     g_utc_offset_seconds = local.tm_gmtoff;
 
@@ -251,12 +263,14 @@ void install_crash_dump()
     backtrace(warm, 4);
 
     // A stack overflow leaves no stack to run the handler on.
-    stack_t stack{};
+    stack_t stack {};
     stack.ss_sp = g_alt_stack;
     stack.ss_size = sizeof(g_alt_stack);
     sigaltstack(&stack, nullptr);
 
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = on_fatal_signal;
     // The handler stays in place for every thread (no SA_RESETHAND): a second
     // thread faulting during the dump must wait, not be killed mid-dump.

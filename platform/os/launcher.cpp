@@ -14,10 +14,7 @@ public:
         return QProcess::startDetached(program, arguments);
     }
 
-    bool open_url(const QUrl& url) override
-    {
-        return QDesktopServices::openUrl(url);
-    }
+    bool open_url(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 DesktopLauncher g_desktop;

@@ -36,7 +36,7 @@ ScreenMetrics read_screen_metrics()
         XrmInitialize();
         XrmDatabase db = XrmGetStringDatabase(resources);
         char* type = nullptr;
-        XrmValue value{};
+        XrmValue value {};
         if (db && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
             dpi = QByteArray(value.addr, static_cast<int>(value.size)).split('\0').value(0);
         }

@@ -31,7 +31,8 @@ bool valid_percent(int value)
 
 } // namespace
 
-extern "C" int gain_switch_detect(const uint16_t* y14, thermproc_res_t res, const int* params, uint8_t* result)
+extern "C" int gain_switch_detect(
+    const uint16_t* y14, thermproc_res_t res, const int* params, uint8_t* result)
 {
     const size_t n = pixel_count(res);
     if (!y14 || !params || !result || n == 0 || !valid_percent(params[0]) || !valid_percent(params[2])) {
@@ -50,8 +51,8 @@ extern "C" int gain_switch_detect(const uint16_t* y14, thermproc_res_t res, cons
     return THERMPROC_OK;
 }
 
-extern "C" int overexposure_detect(const uint16_t* y14, thermproc_res_t res, int threshold, float ratio,
-                                   uint8_t* result)
+extern "C" int overexposure_detect(
+    const uint16_t* y14, thermproc_res_t res, int threshold, float ratio, uint8_t* result)
 {
     const size_t n = pixel_count(res);
     if (!y14 || !result || n == 0 || !(ratio >= 0.0f && ratio <= 1.0f)) {

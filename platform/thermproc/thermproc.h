@@ -9,7 +9,8 @@
 
 extern "C" {
 
-struct thermproc_res_t {
+struct thermproc_res_t
+{
     uint16_t width;
     uint16_t height;
 };
@@ -35,5 +36,6 @@ int gain_switch_detect(const uint16_t* y14, thermproc_res_t res, const int* para
 
 // Result 1 when more than `ratio` (0..1) of the pixels are at or above
 // `threshold` (raw units), else 0.
-int overexposure_detect(const uint16_t* y14, thermproc_res_t res, int threshold, float ratio, uint8_t* result);
+int overexposure_detect(
+    const uint16_t* y14, thermproc_res_t res, int threshold, float ratio, uint8_t* result);
 }

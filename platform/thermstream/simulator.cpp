@@ -346,7 +346,8 @@ bool Simulator::parse(
         modules->push_back(module);
     }
     if (modules->size() > THERMSTREAM_LIST_MAX) {
-        *why = std::to_string(modules->size()) + " modules, more than " + std::to_string(THERMSTREAM_LIST_MAX);
+        *why
+            = std::to_string(modules->size()) + " modules, more than " + std::to_string(THERMSTREAM_LIST_MAX);
         return false;
     }
     return true;

@@ -387,22 +387,25 @@ void TestEnumerator::refused_scenarios_data()
     QTest::addColumn<bool>("refused"); // else taken, with no module listed
     QTest::addColumn<QByteArray>("said");
     QTest::newRow("line without =") << module_ini("name") << true << QByteArray("line 2: no \"key=value\"");
-    QTest::newRow("open section") << QByteArray("[module0\nname=a\n") << true << QByteArray("line 1: section without");
+    QTest::newRow("open section") << QByteArray("[module0\nname=a\n") << true
+                                  << QByteArray("line 1: section without");
     QTest::newRow("negative width") << module_ini("streams=YUYV -256x192@25") << true
                                     << QByteArray("width and rows must be whole numbers of 0 or more");
     QTest::newRow("side too long") << module_ini("streams=YUYV 100000x192@25") << true
                                    << QByteArray("width and rows above 8192");
     // A frame period that truncates to nothing once divided the module by zero.
-    QTest::newRow("rate above a module's") << module_ini("streams=YUYV 256x192@2000000000") << true
-                                           << QByteArray("rate \"2000000000\" is no whole number from 0 to 1000");
+    QTest::newRow("rate above a module's")
+        << module_ini("streams=YUYV 256x192@2000000000") << true
+        << QByteArray("rate \"2000000000\" is no whole number from 0 to 1000");
     QTest::newRow("negative rate") << module_ini("streams=YUYV 256x192@-25") << true
                                    << QByteArray("rate \"-25\" is no whole number");
     QTest::newRow("too many rates") << module_ini("streams=YUYV 256x192@" + rates(33)) << true
                                     << QByteArray("more than 32 rates");
     QTest::newRow("too many modules") << modules(33) << true << QByteArray("33 modules, more than 32");
-    QTest::newRow("unknown key") << module_ini("colour=red") << true << QByteArray("module0: unknown key \"colour\"");
-    QTest::newRow("vendor id too large") << module_ini("vid=0x10000") << true
-                                         << QByteArray("module0: vid \"0x10000\" is no number this field holds");
+    QTest::newRow("unknown key") << module_ini("colour=red") << true
+                                 << QByteArray("module0: unknown key \"colour\"");
+    QTest::newRow("vendor id too large") << module_ini(
+        "vid=0x10000") << true << QByteArray("module0: vid \"0x10000\" is no number this field holds");
     QTest::newRow("negative read time-out") << QByteArray("[simulator]\nread_timeout_ms=-1\n") << true
                                             << QByteArray("read_timeout_ms \"-1\" outside 0 to 60000");
     QTest::newRow("empty file") << QByteArray("\n") << false << QByteArray("is empty: no module is listed");
@@ -420,7 +423,8 @@ void TestEnumerator::refused_scenarios()
         StderrCapture err;
         QCOMPARE(SimControl::basic().load(scenario), refused ? -1 : 0);
         const QByteArray text = err.text();
-        QVERIFY2(text.contains("thermsim: scenario " + QByteArray(refused ? "refused: " : "")), text.constData());
+        QVERIFY2(
+            text.contains("thermsim: scenario " + QByteArray(refused ? "refused: " : "")), text.constData());
         QVERIFY2(text.contains(said), text.constData());
     }
     QCOMPARE(identify(), refused);

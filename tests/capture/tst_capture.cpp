@@ -48,8 +48,8 @@ void fill_frame(TjpegPacker& packer)
     static const std::vector<uint16_t> temperature(16 * 12, 4800);
     static const std::vector<uint8_t> grey(16 * 12 * 2, 90);
     packer.set_image_org_type(4);
-    packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.data()), 16, 12, temperature.size() * 2,
-        8, 16);
+    packer.set_data_info(
+        1, reinterpret_cast<const uint8_t*>(temperature.data()), 16, 12, temperature.size() * 2, 8, 16);
     packer.set_data_info(0, grey.data(), 16, 12, grey.size(), 5, 8);
 }
 
@@ -113,13 +113,14 @@ void TestCapture::snapshot_is_a_radiometric_jpeg()
     TjpegPacker packer;
     QCOMPARE(packer.set_image_org_type(4), 0);
     QCOMPARE(packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.data()), width, height,
-                                  temperature.size() * 2, 8, 16), 0);
+                 temperature.size() * 2, 8, 16),
+        0);
     QCOMPARE(packer.set_data_info(0, grey.data(), width, height, grey.size(), 5, 8), 0);
 
     QVERIFY(capture.capture(packer));
     QVERIFY(!capture.is_capture_pending());
     QCOMPARE(capture.captured_count(), 1);
-    const QStringList files = QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files);
+    const QStringList files = QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(QRegularExpression(R"(^Cap_\d{8}_\d{6}_\d{3}\.jpg$)").match(files.at(0)).hasMatch());
     const QString path = QDir(QStringLiteral("album")).absoluteFilePath(files.at(0));
@@ -127,7 +128,7 @@ void TestCapture::snapshot_is_a_radiometric_jpeg()
 
     // An independent decoder reads the picture.
     QProcess djpeg;
-    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    djpeg.start(QStringLiteral("djpeg"), { QStringLiteral("-pnm"), path });
     QVERIFY(djpeg.waitForFinished(30000));
     QCOMPARE(djpeg.exitCode(), 0);
     QVERIFY(djpeg.readAllStandardOutput().startsWith("P6\n256 192\n255\n"));
@@ -150,7 +151,8 @@ void TestCapture::snapshot_bytes_as_packed_from_a_file_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("format");
     QTest::newRow("256x192 RGB888") << QSize(256, 192) << int(QImage::Format_RGB888);
-    QTest::newRow("101x77 ARGB32 premultiplied") << QSize(101, 77) << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("101x77 ARGB32 premultiplied")
+        << QSize(101, 77) << int(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The snapshot packs in memory and writes once; its file holds exactly the
@@ -221,7 +223,8 @@ void TestCapture::new_file_never_replaces_one()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("first"));
-    QCOMPARE(QDir(QStringLiteral("taken")).entryList(QDir::Files | QDir::Hidden), QStringList { "Cap_1.jpg" });
+    QCOMPARE(
+        QDir(QStringLiteral("taken")).entryList(QDir::Files | QDir::Hidden), QStringList { "Cap_1.jpg" });
 }
 
 void TestCapture::two_requests_give_one_picture()
@@ -241,7 +244,7 @@ void TestCapture::two_requests_give_one_picture()
     QTest::qWait(20);
     QVERIFY(!capture.is_capture_pending());
     QVERIFY(capture.capture(packer)); // not armed: nothing to do
-    QCOMPARE(QDir(QStringLiteral("album2")).entryList({"*.jpg"}, QDir::Files).size(), 1);
+    QCOMPARE(QDir(QStringLiteral("album2")).entryList({ "*.jpg" }, QDir::Files).size(), 1);
     QCOMPARE(finished.count(), 1);
 }
 
@@ -278,13 +281,13 @@ void TestCapture::remove_files()
     touch(QStringLiteral("album4/a.jpg"));
     touch(QStringLiteral("album4/c.mp4"));
     touch(QStringLiteral("outside.jpg"));
-    QVERIFY(!capture.remove_files({"a.jpg", "b.jpg", "c.mp4"}));
+    QVERIFY(!capture.remove_files({ "a.jpg", "b.jpg", "c.mp4" }));
     QVERIFY(QDir(QStringLiteral("album4")).entryList(QDir::Files).isEmpty());
     // Names that would leave the album folder are refused.
-    QVERIFY(!capture.remove_files({"../outside.jpg"}));
+    QVERIFY(!capture.remove_files({ "../outside.jpg" }));
     QVERIFY(QFile::exists(QStringLiteral("outside.jpg")));
     touch(QStringLiteral("album4/d.jpg"));
-    QVERIFY(capture.remove_files({"d.jpg"}));
+    QVERIFY(capture.remove_files({ "d.jpg" }));
     QCOMPARE(capture.album_path(), QDir(QStringLiteral("album4")).absolutePath());
 }
 
@@ -398,7 +401,7 @@ void TestCapture::open_file_goes_to_the_desktop()
     Capture capture;
     capture.open_file(QStringLiteral("/tmp/some folder"));
     platform::set_launcher(nullptr);
-    QCOMPARE(recorder.opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/tmp/some folder"))}));
+    QCOMPARE(recorder.opened, QList<QUrl>({ QUrl::fromLocalFile(QStringLiteral("/tmp/some folder")) }));
 }
 
 QTEST_MAIN(TestCapture)

@@ -81,8 +81,7 @@ bool leave_room(const QString& folder, qint64 room)
         return false;
     }
     const QByteArray chunk(4096, 'f');
-    while (filler.write(chunk) == chunk.size()) {
-    }
+    while (filler.write(chunk) == chunk.size()) { }
     const qint64 full = filler.size();
     filler.close();
     return full > room && QFile::resize(filler.fileName(), full - room);
@@ -143,7 +142,8 @@ int read_only_check(const QString& folder)
     expect(hub.transfer().openfile(earlier), "the earlier file opens");
     save_through_hub(hub, earlier);
 
-    expect(everything_in(folder) == QStringList { QStringLiteral("earlier.jpg") }, "nothing is left beside it");
+    expect(
+        everything_in(folder) == QStringList { QStringLiteral("earlier.jpg") }, "nothing is left beside it");
     expect(file_bytes(earlier) == before, "the earlier file is as it was");
     return failures;
 }
@@ -315,7 +315,8 @@ void TestDiskFailures::save_over_on_a_full_disk()
 
     save_through_hub(hub, new_name ? QDir(small_).filePath(QStringLiteral("new_name.jpg")) : opened);
     QCOMPARE(file_bytes(opened), before);
-    QCOMPARE(everything_in(small_), (QStringList { QStringLiteral("filler"), QStringLiteral("picture.jpg") }));
+    QCOMPARE(
+        everything_in(small_), (QStringList { QStringLiteral("filler"), QStringLiteral("picture.jpg") }));
 }
 
 void TestDiskFailures::read_only_folder_as_unprivileged_user()
@@ -352,7 +353,8 @@ void TestDiskFailures::read_only_folder_as_unprivileged_user()
     QVERIFY(child.waitForFinished(60000));
     QByteArray errors;
     for (const QByteArray& line : child.readAllStandardError().split('\n')) {
-        if (line.contains("read-only check failed") || line.contains("ERROR") || line.contains("runtime error")) {
+        if (line.contains("read-only check failed") || line.contains("ERROR")
+            || line.contains("runtime error")) {
             errors += line + '\n';
         }
     }

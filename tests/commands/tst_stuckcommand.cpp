@@ -263,8 +263,9 @@ void TestStuckCommand::stop_during_the_selection_reads()
     }();
     for (int i = stop_at + 1; i < to_ui.size(); ++i) {
         const int type = to_ui.at(i).at(0).toInt();
-        QVERIFY2(type != int(UiInteration::UI_CMD_SIG_READ_PN) && type != int(UiInteration::UI_CMD_SIG_GET_GAIN),
-                 qPrintable(QString::number(type)));
+        QVERIFY2(
+            type != int(UiInteration::UI_CMD_SIG_READ_PN) && type != int(UiInteration::UI_CMD_SIG_GET_GAIN),
+            qPrintable(QString::number(type)));
     }
     // The camera is released once the module has answered.
     QSignalSpy released_spy(&hub.transfer(), &Transfer::sig_device_released);

@@ -19,8 +19,8 @@ inline bool wait_for_frames(QQuickWindow* window, int frames, int timeout_ms)
     // Counted on the render thread, read here.
     auto swapped = std::make_shared<std::atomic<int>>(0);
     QObject context;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [swapped] { ++*swapped; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &context, [swapped] { ++*swapped; }, Qt::DirectConnection);
     return QTest::qWaitFor(
         [window, swapped, frames] {
             window->update();

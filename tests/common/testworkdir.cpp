@@ -57,7 +57,7 @@ std::unique_ptr<QTemporaryDir> enter_temp_workdir()
         qFatal("cannot create a temporary working directory");
     }
     const QDir run(staged_run_dir());
-    const QStringList skip = {QStringLiteral("thermiqa"), QStringLiteral("logs")};
+    const QStringList skip = { QStringLiteral("thermiqa"), QStringLiteral("logs") };
     for (const QFileInfo& entry : run.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (skip.contains(entry.fileName()) || entry.suffix() == QLatin1String("dmp")
             || entry.suffix() == QLatin1String("ini")) {

@@ -14,7 +14,7 @@ namespace thermiqa_test {
 inline QJsonObject read_xlsx(const QString& path)
 {
     QProcess reader;
-    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(READ_XLSX_PY), path});
+    reader.start(QStringLiteral(PYTHON3), { QStringLiteral(READ_XLSX_PY), path });
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
         qWarning() << reader.readAllStandardError();
         return QJsonObject();

@@ -66,7 +66,7 @@ QStringList tree()
 
 QStringList workbooks()
 {
-    return QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+    return QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") }, QDir::Files, QDir::Name);
 }
 
 QStringList strings(const QJsonValue& value)
@@ -127,7 +127,8 @@ void TestTempCurve::workbook_data()
     // One series per column whatever the number of rows, also where the
     // data range is a single row or as many rows as columns.
     QTest::newRow("one sample") << "Point0" << QStringLiteral("℃") << samples(1);
-    QTest::newRow("nine numbers: two samples and a lone time") << "Line1" << QStringLiteral("K") << samples(2, 1);
+    QTest::newRow("nine numbers: two samples and a lone time")
+        << "Line1" << QStringLiteral("K") << samples(2, 1);
     QTest::newRow("three samples, square range") << "Rectangle0" << QStringLiteral("℉") << samples(3);
     QTest::newRow("whole frame, five samples") << "" << QStringLiteral("℃") << samples(5);
     QTest::newRow("many samples") << "Circle3" << QStringLiteral("℃") << samples(40);
@@ -142,31 +143,31 @@ void TestTempCurve::workbook()
     Temperature temperature;
     temperature.set_unit(unit);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    QVERIFY(temperature.save_temp_curve(QVariantMap{{label, values}}));
+    QVERIFY(temperature.save_temp_curve(QVariantMap { { label, values } }));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
     const QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
-    const QRegularExpressionMatch name =
-        QRegularExpression(QStringLiteral("^(.*)_(\\d{8}_\\d{6})\\.xlsx$")).match(files.first());
+    const QRegularExpressionMatch name
+        = QRegularExpression(QStringLiteral("^(.*)_(\\d{8}_\\d{6})\\.xlsx$")).match(files.first());
     QVERIFY2(name.hasMatch(), qPrintable(files.first()));
     QCOMPARE(name.captured(1), label);
     const QDateTime stamp = QDateTime::fromString(name.captured(2), QStringLiteral("yyyyMMdd_hhmmss"));
     QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
 
     const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
-    QCOMPARE(strings(book.value("sheets")), QStringList{"Sheet1"});
+    QCOMPARE(strings(book.value("sheets")), QStringList { "Sheet1" });
     const QJsonObject cells = book.value("cells").toObject();
     QCOMPARE(cells.value("A1").toString(), QStringLiteral("Time"));
     QCOMPARE(cells.value("B1").toString(), QStringLiteral("Lowest temperature"));
     QCOMPARE(cells.value("C1").toString(), QStringLiteral("Highest temperature"));
     QCOMPARE(cells.value("D1").toString(), QStringLiteral("Average temperature"));
     QCOMPARE(cells.value("H1").toString(),
-             QStringLiteral("Start time:") + local(values.at(3).toDouble(), "yyyy-MM-dd hh:mm:ss"));
+        QStringLiteral("Start time:") + local(values.at(3).toDouble(), "yyyy-MM-dd hh:mm:ss"));
     QCOMPARE(cells.value("H2").toString(),
-             QStringLiteral("End time:") + local(values.last().toDouble(), "yyyy-MM-dd hh:mm:ss"));
+        QStringLiteral("End time:") + local(values.last().toDouble(), "yyyy-MM-dd hh:mm:ss"));
     QCOMPARE(cells.value("H3").toString(), QStringLiteral("Unit:") + unit);
-    QCOMPARE(strings(book.value("merges")), (QStringList{"H1:M1", "H2:M2", "H3:M3"}));
+    QCOMPARE(strings(book.value("merges")), (QStringList { "H1:M1", "H2:M2", "H3:M3" }));
     QVERIFY(book.value("merges_vcentred").toBool());
 
     // Every column is wide enough for its header, the time column also for
@@ -185,7 +186,8 @@ void TestTempCurve::workbook()
     for (int k = 0; k < n; ++k) {
         const QString row = QString::number(k + 2);
         QVERIFY(cells.value("A" + row).isDouble());
-        QVERIFY(qAbs(cells.value("A" + row).toDouble() - spreadsheet_time(values.at(4 * k + 3).toDouble())) < 1e-8);
+        QVERIFY(qAbs(cells.value("A" + row).toDouble() - spreadsheet_time(values.at(4 * k + 3).toDouble()))
+            < 1e-8);
         QCOMPARE(formats.value("A" + row).toString(), QStringLiteral("hh:mm:ss"));
         for (int c = 0; c < 3; ++c) {
             const QString ref = QString(QChar('B' + c)) + row;
@@ -199,15 +201,15 @@ void TestTempCurve::workbook()
     const QJsonArray charts = book.value("charts").toArray();
     QCOMPARE(charts.size(), 1);
     const QJsonObject chart = charts.at(0).toObject();
-    QCOMPARE(strings(chart.value("types")), QStringList{"lineChart"});
+    QCOMPARE(strings(chart.value("types")), QStringList { "lineChart" });
     // Each column a series named by its header, over the sample times.
     const QString last = QString::number(n + 1);
     QJsonArray series;
-    for (const char* column : {"B", "C", "D"}) {
+    for (const char* column : { "B", "C", "D" }) {
         const QString c = QLatin1String(column);
-        series.append(QJsonObject{{"name", "Sheet1!$" + c + "$1"},
-                                  {"categories", "Sheet1!$A$2:$A$" + last},
-                                  {"values", "Sheet1!$" + c + "$2:$" + c + "$" + last}});
+        series.append(
+            QJsonObject { { "name", "Sheet1!$" + c + "$1" }, { "categories", "Sheet1!$A$2:$A$" + last },
+                { "values", "Sheet1!$" + c + "$2:$" + c + "$" + last } });
     }
     QCOMPARE(chart.value("series").toArray(), series);
     QVERIFY(chart.value("legend").toBool());
@@ -215,8 +217,8 @@ void TestTempCurve::workbook()
     QCOMPARE(chart.value("axes").toObject().value("valAx").toString(), QStringLiteral("Sheet1!$H$3"));
     // Anchored at I5; 800 x 300 pixels over the sheet's default 64 x 20 pixel
     // cells end 12.5 columns and 15 rows further (offsets in EMU, 9525 a pixel).
-    QCOMPARE(ints(chart.value("from")), (QList<int>{8, 0, 4, 0}));
-    QCOMPARE(ints(chart.value("to")), (QList<int>{20, 32 * 9525, 19, 0}));
+    QCOMPARE(ints(chart.value("from")), (QList<int> { 8, 0, 4, 0 }));
+    QCOMPARE(ints(chart.value("to")), (QList<int> { 20, 32 * 9525, 19, 0 }));
 }
 
 void TestTempCurve::values_that_are_no_numbers()
@@ -230,11 +232,12 @@ void TestTempCurve::values_that_are_no_numbers()
     values[8 + 2] = -std::numeric_limits<double>::infinity();
     Temperature temperature;
     temperature.set_unit(QStringLiteral("℃"));
-    QVERIFY(temperature.save_temp_curve(QVariantMap{{"Point1", values}}));
+    QVERIFY(temperature.save_temp_curve(QVariantMap { { "Point1", values } }));
     const QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
-    const QJsonObject cells = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
-    for (const char* empty : {"C2", "A3", "A4", "D4"}) {
+    const QJsonObject cells
+        = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
+    for (const char* empty : { "C2", "A3", "A4", "D4" }) {
         QVERIFY2(!cells.contains(QLatin1String(empty)), empty);
     }
     QCOMPARE(cells.value("B2").toDouble(), values.at(0).toDouble());
@@ -249,22 +252,24 @@ void TestTempCurve::values_that_are_no_numbers()
 void TestTempCurve::refused_data()
 {
     QTest::addColumn<QVariantMap>("curve");
-    QTest::newRow("three numbers") << QVariantMap{{"Point0", QVariantList{20.5, 31.25, 25.0}}};
+    QTest::newRow("three numbers") << QVariantMap { { "Point0", QVariantList { 20.5, 31.25, 25.0 } } };
     QTest::newRow("no curve") << QVariantMap();
-    QTest::newRow("empty list") << QVariantMap{{"Point0", QVariantList()}};
-    QTest::newRow("parent folder") << QVariantMap{{"../Point0", samples(1)}};
-    QTest::newRow("sub folder") << QVariantMap{{"sub/Point0", samples(1)}};
-    QTest::newRow("absolute") << QVariantMap{{"/tmp/Point0", samples(1)}};
-    QTest::newRow("backslash") << QVariantMap{{"..\\Point0", samples(1)}};
-    QTest::newRow("dots") << QVariantMap{{"..", samples(1)}};
+    QTest::newRow("empty list") << QVariantMap { { "Point0", QVariantList() } };
+    QTest::newRow("parent folder") << QVariantMap { { "../Point0", samples(1) } };
+    QTest::newRow("sub folder") << QVariantMap { { "sub/Point0", samples(1) } };
+    QTest::newRow("absolute") << QVariantMap { { "/tmp/Point0", samples(1) } };
+    QTest::newRow("backslash") << QVariantMap { { "..\\Point0", samples(1) } };
+    QTest::newRow("dots") << QVariantMap { { "..", samples(1) } };
     // Names that display otherwise than they are, or that the C file
     // functions cut short.
-    QTest::newRow("right-to-left override") << QVariantMap{{QStringLiteral("Point0\u202Egpj"), samples(1)}};
-    QTest::newRow("left-to-right isolate") << QVariantMap{{QStringLiteral("Point\u20660"), samples(1)}};
-    QTest::newRow("right-to-left mark") << QVariantMap{{QStringLiteral("Point0\u200F"), samples(1)}};
-    QTest::newRow("NUL") << QVariantMap{{QStringLiteral("Point0") + QChar(0) + QStringLiteral("x"), samples(1)}};
-    QTest::newRow("line feed") << QVariantMap{{QStringLiteral("Point0\nx"), samples(1)}};
-    QTest::newRow("C1 control") << QVariantMap{{QStringLiteral("Point0\u0085"), samples(1)}};
+    QTest::newRow("right-to-left override")
+        << QVariantMap { { QStringLiteral("Point0\u202Egpj"), samples(1) } };
+    QTest::newRow("left-to-right isolate") << QVariantMap { { QStringLiteral("Point\u20660"), samples(1) } };
+    QTest::newRow("right-to-left mark") << QVariantMap { { QStringLiteral("Point0\u200F"), samples(1) } };
+    QTest::newRow("NUL") << QVariantMap { { QStringLiteral("Point0") + QChar(0) + QStringLiteral("x"),
+        samples(1) } };
+    QTest::newRow("line feed") << QVariantMap { { QStringLiteral("Point0\nx"), samples(1) } };
+    QTest::newRow("C1 control") << QVariantMap { { QStringLiteral("Point0\u0085"), samples(1) } };
 }
 
 void TestTempCurve::refused()
@@ -286,7 +291,7 @@ void TestTempCurve::hub_messages()
 
     // 45 then 44 as the curve panel sends them: written, not answered.
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℉"));
-    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap{{"Point0", samples(10)}});
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "Point0", samples(10) } });
     QCOMPARE(to_ui.count(), 0);
     QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
@@ -297,9 +302,10 @@ void TestTempCurve::hub_messages()
 
     // 104 answers with the core's toast either way.
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,
-                        QVariantMap{{"record", QVariantMap{{"Rectangle2", samples(2)}}}});
-    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV, QVariantMap{{"other", QVariantMap{{"Line0", samples(2)}}}});
-    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap{{"../Line0", samples(2)}});
+        QVariantMap { { "record", QVariantMap { { "Rectangle2", samples(2) } } } });
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,
+        QVariantMap { { "other", QVariantMap { { "Line0", samples(2) } } } });
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "../Line0", samples(2) } });
     QCOMPARE(to_ui.count(), 2);
     for (const QList<QVariant>& args : to_ui) {
         QCOMPARE(args.at(0).toInt(), int(UiInteration::UI_SIG_COMMON_TOAST));

@@ -34,7 +34,7 @@ public:
     {
         QFile settings(QStringLiteral("qm310_asic_384_640/Settings.ini"));
         settings.open(QIODevice::ReadOnly);
-        started.append({program, arguments, settings.readAll()});
+        started.append({ program, arguments, settings.readAll() });
         return true;
     }
     bool open_url(const QUrl& url) override
@@ -157,8 +157,9 @@ void TestDispatch::scan_counts_cameras()
     QCOMPARE(to_ui.at(0).at(1).userType(), int(QMetaType::Int));
     QCOMPARE(to_ui.at(0).at(1).toInt(), 1);
 
-    QVERIFY(SimControl::load_both("[module0]\nname=A\n[module1]\nname=B\n[module2]\npid=0x10F9\nvid=0x20B4\nname=C\n"
-                                  "[module3]\nvid=0x1234\npid=0x0001\nname=rejected\n"));
+    QVERIFY(SimControl::load_both(
+        "[module0]\nname=A\n[module1]\nname=B\n[module2]\npid=0x10F9\nvid=0x20B4\nname=C\n"
+        "[module3]\nvid=0x1234\npid=0x0001\nname=rejected\n"));
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
     QCOMPARE(to_ui.count(), 2);
     QCOMPARE(to_ui.at(1).at(1).toInt(), 3);
@@ -198,7 +199,7 @@ void TestDispatch::user_manual_is_copied_and_opened()
     QCOMPARE(launcher_.opened.size(), 1);
     QCOMPARE(launcher_.opened.at(0), QUrl::fromLocalFile(QFileInfo("user_manual.pdf").absoluteFilePath()));
     QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("user_manual.pdf")});
+    pdfinfo.start(QStringLiteral("pdfinfo"), { QStringLiteral("user_manual.pdf") });
     QVERIFY(pdfinfo.waitForFinished(30000));
     QCOMPARE(pdfinfo.exitCode(), 0);
     QVERIFY(pdfinfo.readAllStandardOutput().contains("Thermiqa User Manual"));
@@ -225,9 +226,8 @@ void TestDispatch::codec_installer_is_started()
 
 void TestDispatch::close_ends_the_event_loop()
 {
-    QTimer::singleShot(0, this, [this] {
-        hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_CLOSE_ALL, 0);
-    });
+    QTimer::singleShot(
+        0, this, [this] { hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_CLOSE_ALL, 0); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
@@ -253,12 +253,12 @@ void TestDispatch::camera_selection_replies_data()
     QTest::addColumn<QByteArray>("failing"); // a library call made to fail, or empty
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QVariantList>("values");
-    QTest::newRow("cannot open") << QByteArray("thermstream_camera_open_same") << QList<int>{6}
-                                 << QVariantList{false};
-    QTest::newRow("opens, cannot stream") << QByteArray("thermstream_camera_stream_start") << QList<int>{6, 9}
-                                          << QVariantList{true, false};
-    QTest::newRow("works") << QByteArray() << QList<int>{6, 9, 38, 118, 76}
-                           << QVariantList{true, true, QVariantList{256, 192}, QVariant(), QVariant()};
+    QTest::newRow("cannot open") << QByteArray("thermstream_camera_open_same") << QList<int> { 6 }
+                                 << QVariantList { false };
+    QTest::newRow("opens, cannot stream") << QByteArray("thermstream_camera_stream_start")
+                                          << QList<int> { 6, 9 } << QVariantList { true, false };
+    QTest::newRow("works") << QByteArray() << QList<int> { 6, 9, 38, 118, 76 }
+                           << QVariantList { true, true, QVariantList { 256, 192 }, QVariant(), QVariant() };
 }
 
 void TestDispatch::camera_selection_replies()
@@ -334,7 +334,8 @@ void TestDispatch::selection_superseded_during_its_wait()
     relay->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     // A stop arrives while the selection waits for the camera to settle.
-    QTimer::singleShot(100, this, [relay] { relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album")); });
+    QTimer::singleShot(
+        100, this, [relay] { relay->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album")); });
     relay->slot_from_ui(UiInteration::UI_DEV_SIG_SEL, 0);
     const QList<int> types = types_of(to_ui);
     QVERIFY(types.contains(10));
@@ -378,11 +379,12 @@ void TestDispatch::relay_alone_reports_the_scene()
     std::vector<uint16_t> table(size_t(table_bytes.size() + 1) / 2);
     std::memcpy(table.data(), table_bytes.constData(), size_t(table_bytes.size()));
     QCOMPARE(thermtemp_table_check(table.data(), uint32_t(table_bytes.size())), int(THERMTEMP_OK));
-    const thermtemp_env_t env{0.25f, 0.95f, 0.5f, 25.0f, 25.0f};
+    const thermtemp_env_t env { 0.25f, 0.95f, 0.5f, 25.0f, 25.0f };
     const auto corrected = [&](double raw) {
         float out = 0.0f;
         const float celsius = float(raw * 0.0625 - 273.15);
-        return enhance_distance_temp_correct(&env, table.data(), 8, celsius, &out) == THERMTEMP_OK ? out : NAN;
+        return enhance_distance_temp_correct(&env, table.data(), 8, celsius, &out) == THERMTEMP_OK ? out
+                                                                                                   : NAN;
     };
 
     // Some frame of the scene up to the last one delivered is the one reported.
@@ -407,7 +409,9 @@ void TestDispatch::relay_alone_reports_the_scene()
             && std::fabs(want_average - average) < 0.01f;
         nearest = QStringLiteral("%1 %2 %3").arg(want_low).arg(want_high).arg(want_average);
     }
-    QVERIFY2(matched, qPrintable(QStringLiteral("reported %1 %2 %3, last frame %4").arg(low).arg(high).arg(average).arg(nearest)));
+    QVERIFY2(matched,
+        qPrintable(
+            QStringLiteral("reported %1 %2 %3, last frame %4").arg(low).arg(high).arg(average).arg(nearest)));
 }
 
 void TestDispatch::report_messages()
@@ -415,7 +419,7 @@ void TestDispatch::report_messages()
     UiInteration* relay = hub_->get_ui_interation();
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
-    QCOMPARE(types_of(to_ui), (QList<int>{59}));
+    QCOMPARE(types_of(to_ui), (QList<int> { 59 }));
     QCOMPARE(to_ui.at(0).at(1).toString(), QDir(QStringLiteral("report")).absolutePath());
 
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
@@ -428,26 +432,26 @@ void TestDispatch::report_messages()
     grab.fill(Qt::darkRed);
     relay->slot_from_ui(UiInteration::UI_OFFLINE_SET_IMAGE, grab);
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
-                        QVariantMap{{"reportPath", folder}, {"name", QStringLiteral("Roof inspection")}});
+        QVariantMap { { "reportPath", folder }, { "name", QStringLiteral("Roof inspection") } });
     QCOMPARE(to_ui.last().at(0).toInt(), 124);
-    const QStringList reports = QDir(folder).entryList({"Report_*.pdf"}, QDir::Files);
+    const QStringList reports = QDir(folder).entryList({ "Report_*.pdf" }, QDir::Files);
     QCOMPARE(reports.size(), 1);
     // The toast says where the report went.
     QCOMPARE(to_ui.last().at(1).toString(),
-             QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(reports.at(0))));
+        QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(reports.at(0))));
     QCOMPARE(launcher_.opened.size(), 1);
     QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(folder).filePath(reports.at(0))});
+    pdfinfo.start(QStringLiteral("pdfinfo"), { QDir(folder).filePath(reports.at(0)) });
     QVERIFY(pdfinfo.waitForFinished(30000));
     QCOMPARE(pdfinfo.exitCode(), 0);
 
     // Without a PDF viewer the report is still written, and said to be.
     launcher_.open_result = false;
-    relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT, QVariantMap{{"reportPath", folder}});
-    const QStringList both = QDir(folder).entryList({"Report_*.pdf"}, QDir::Files, QDir::Name);
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT, QVariantMap { { "reportPath", folder } });
+    const QStringList both = QDir(folder).entryList({ "Report_*.pdf" }, QDir::Files, QDir::Name);
     QCOMPARE(both.size(), 2);
     QCOMPARE(to_ui.last().at(1).toString(),
-             QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(both.at(1))));
+        QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).filePath(both.at(1))));
     QCOMPARE(launcher_.opened.size(), 2);
     launcher_.open_result = true;
 
@@ -456,7 +460,7 @@ void TestDispatch::report_messages()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
-                        QVariantMap{{"reportPath", QDir::current().absoluteFilePath("blocked/sub")}});
+        QVariantMap { { "reportPath", QDir::current().absoluteFilePath("blocked/sub") } });
     QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save failed"));
 }
 

@@ -81,7 +81,7 @@ void TestFramePath::preview_shows_false_colour()
     open_camera(hub);
     hub.preview_start();
     QCOMPARE(count_type(to_ui, UiInteration::UI_TEMP_SIG_SET_IMG_SIZE), 1);
-    QCOMPARE(to_ui.at(0).at(1).toList(), (QVariantList{256, 192}));
+    QCOMPARE(to_ui.at(0).at(1).toList(), (QVariantList { 256, 192 }));
 
     QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
     QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 5, 10000);
@@ -123,8 +123,10 @@ void TestFramePath::statistics_every_twentieth_frame_and_restart_keeps_counting(
     QCOMPARE(global.size(), 1);
     const QVariantList frame = global.at(0).value<QVariantList>();
     // Lowest near the cold patch, highest near the hot spot.
-    QVERIFY2(frame.at(0).toFloat() > 0.0f && frame.at(0).toFloat() < 10.0f, qPrintable(frame.at(0).toString()));
-    QVERIFY2(frame.at(1).toFloat() > 70.0f && frame.at(1).toFloat() < 90.0f, qPrintable(frame.at(1).toString()));
+    QVERIFY2(
+        frame.at(0).toFloat() > 0.0f && frame.at(0).toFloat() < 10.0f, qPrintable(frame.at(0).toString()));
+    QVERIFY2(
+        frame.at(1).toFloat() > 70.0f && frame.at(1).toFloat() < 90.0f, qPrintable(frame.at(1).toString()));
 
     hub.preview_stop();
     const uint32_t after_stop = CenterModule::frame_count();
@@ -192,7 +194,7 @@ void TestFramePath::snapshot_from_the_stream()
     QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() == 1, 10000);
     hub.preview_stop();
 
-    const QStringList files = QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files);
+    const QStringList files = QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files);
     QCOMPARE(files.size(), 1);
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));
@@ -215,7 +217,7 @@ void TestFramePath::snapshot_from_the_stream()
     }
     QVERIFY(found);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(record.ir_camera.manufacturer)).left(7),
-             QByteArray("halvorn"));
+        QByteArray("halvorn"));
     unpacker.unpack_release(&record);
 }
 

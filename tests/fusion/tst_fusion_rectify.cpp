@@ -75,8 +75,10 @@ cv::Vec2d invert(const float* pairs, int rows, int cols, cv::Vec2d p, cv::Vec2d 
     cv::Vec2d q = guess;
     for (int i = 0; i < 30; ++i) {
         const cv::Vec2d m = sample(pairs, rows, cols, q[0], q[1]);
-        const cv::Vec2d du = sample(pairs, rows, cols, q[0] + 0.5, q[1]) - sample(pairs, rows, cols, q[0] - 0.5, q[1]);
-        const cv::Vec2d dv = sample(pairs, rows, cols, q[0], q[1] + 0.5) - sample(pairs, rows, cols, q[0], q[1] - 0.5);
+        const cv::Vec2d du
+            = sample(pairs, rows, cols, q[0] + 0.5, q[1]) - sample(pairs, rows, cols, q[0] - 0.5, q[1]);
+        const cv::Vec2d dv
+            = sample(pairs, rows, cols, q[0], q[1] + 0.5) - sample(pairs, rows, cols, q[0], q[1] - 0.5);
         const cv::Matx22d J(du[0], dv[0], du[1], dv[1]);
         const cv::Vec2d step = J.inv() * cv::Vec2d(p[0] - m[0], p[1] - m[1]);
         q += step;
@@ -179,8 +181,8 @@ void TestFusionRectify::undistortAgainstOpenCv()
     QFETCH(double, k1);
     const std::vector<cv::Point2d> points { { 0.0, 0.0 }, { 0.3, -0.2 }, { -0.5, 0.4 }, { 0.6, 0.45 } };
     std::vector<cv::Point2d> oracle;
-    cv::undistortPoints(points, oracle, cv::Matx33d::eye(), cv::Vec4d(k1, 0, 0, 0), cv::noArray(), cv::noArray(),
-        cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-14));
+    cv::undistortPoints(points, oracle, cv::Matx33d::eye(), cv::Vec4d(k1, 0, 0, 0), cv::noArray(),
+        cv::noArray(), cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-14));
     for (size_t i = 0; i < points.size(); ++i) {
         double u = 0;
         double v = 0;
@@ -220,7 +222,8 @@ void TestFusionRectify::rotationsRectifyTheBaseline()
     const cv::Matx33d shared = matx(ir) * matx(k.R) * matx(vl).t();
     QVERIFY(cv::norm(shared - cv::Matx33d::eye(), cv::NORM_INF) < 1e-12);
     const cv::Vec3d baseline = matx(ir) * cv::Vec3d(k.T[0], k.T[1], k.T[2]);
-    const double across = along_x ? std::hypot(baseline[1], baseline[2]) : std::hypot(baseline[0], baseline[2]);
+    const double across
+        = along_x ? std::hypot(baseline[1], baseline[2]) : std::hypot(baseline[0], baseline[2]);
     QVERIFY(across < 1e-12);
     // Each camera turns by half the pair's rotation: the turn between the two
     // rectifying rotations is the pair's, the turn of rectified VL into
@@ -282,10 +285,14 @@ void TestFusionRectify::outputCameraFromOpenCvEdges()
                 cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-14));
             return out;
         };
-        for (const cv::Point2d& p : edge(true, -0.5)) y_min = std::max(y_min, p.y);
-        for (const cv::Point2d& p : edge(true, c->height - 0.5)) y_max = std::min(y_max, p.y);
-        for (const cv::Point2d& p : edge(false, -0.5)) x_min = std::max(x_min, p.x);
-        for (const cv::Point2d& p : edge(false, c->width - 0.5)) x_max = std::min(x_max, p.x);
+        for (const cv::Point2d& p : edge(true, -0.5))
+            y_min = std::max(y_min, p.y);
+        for (const cv::Point2d& p : edge(true, c->height - 0.5))
+            y_max = std::min(y_max, p.y);
+        for (const cv::Point2d& p : edge(false, -0.5))
+            x_min = std::max(x_min, p.x);
+        for (const cv::Point2d& p : edge(false, c->width - 0.5))
+            x_max = std::min(x_max, p.x);
     }
     const double aspect = double(cols) / rows;
     if (aspect > (x_max - x_min) / (y_max - y_min)) {
@@ -323,8 +330,8 @@ void TestFusionRectify::mapsAgainstInitUndistortRectifyMap()
     rectify_geometry(480, 640, 192, 256, rows, cols, k, 0.2f, 4.0f, g);
     const cv::Matx33d P(g.out.f, 0, g.out.cx, 0, g.out.f, g.out.cy, 0, 0, 1);
 
-    const auto compare = [&](const camera_t& c, const double* rot, const float* ours, int map_rows, int map_cols,
-                             int margin) {
+    const auto compare = [&](const camera_t& c, const double* rot, const float* ours, int map_rows,
+                             int map_cols, int margin) {
         const cv::Matx33d K(c.f, 0, c.cx, 0, c.f, c.cy, 0, 0, 1);
         // The map of a shifted principal point covers the margin too.
         const cv::Matx33d Pm(g.out.f, 0, g.out.cx + margin, 0, g.out.f, g.out.cy + margin, 0, 0, 1);
@@ -343,8 +350,8 @@ void TestFusionRectify::mapsAgainstInitUndistortRectifyMap()
         return worst;
     };
     QVERIFY(compare(g.ir, g.ir_rotation, ir_map.data(), rows, cols, 0) < 1e-3);
-    QVERIFY(compare(g.vl, g.vl_rotation, vl_map.extended_map(), vl_map.extended_rows(), vl_map.extended_cols(),
-                vl_map.margin())
+    QVERIFY(compare(g.vl, g.vl_rotation, vl_map.extended_map(), vl_map.extended_rows(),
+                vl_map.extended_cols(), vl_map.margin())
         < 1e-3);
 }
 
@@ -377,7 +384,8 @@ void TestFusionRectify::epipolarProperty()
     const double disparity = fusion_disparity_state.fB / depth;
     const int m = vl_map.margin();
 
-    for (const cv::Point2d& at : { cv::Point2d(-0.2, -0.1), cv::Point2d(0.0, 0.0), cv::Point2d(0.15, 0.12) }) {
+    for (const cv::Point2d& at :
+        { cv::Point2d(-0.2, -0.1), cv::Point2d(0.0, 0.0), cv::Point2d(0.15, 0.12) }) {
         // A point in the rectified frame of the VL camera.
         const cv::Vec3d rect(at.x * depth, at.y * depth, depth);
         const cv::Vec3d in_vl = matx(g.vl_rotation).t() * rect;
@@ -421,8 +429,8 @@ void TestFusionRectify::distanceTable()
     QFETCH(float, max_distance);
     const cali_result_t k = calibration();
     std::vector<float> table(size_t(capacity) + 1, -1.0f);
-    const int n = fusion_init(480, 640, 192, 256, 540, 720, &k, &kIdentity, min_distance, max_distance,
-        table.data(), capacity);
+    const int n = fusion_init(
+        480, 640, 192, 256, 540, 720, &k, &kIdentity, min_distance, max_distance, table.data(), capacity);
     const int lo = fusion_min_disparity();
     const int hi = fusion_max_disparity();
     const double fB = fusion_disparity_state.fB;
@@ -679,8 +687,10 @@ void TestFusionRectify::keptRastersFollowTheirSources()
         changes[i]();
         const std::vector<fusion_pixel_t> kept = render(200);
         const std::vector<fusion_pixel_t> fresh = render(199);
-        QVERIFY2(std::memcmp(kept.data(), fresh.data(), kept.size() * 4) == 0, qPrintable(QString::number(i)));
-        QVERIFY2(std::memcmp(kept.data(), before.data(), kept.size() * 4) != 0, qPrintable(QString::number(i)));
+        QVERIFY2(
+            std::memcmp(kept.data(), fresh.data(), kept.size() * 4) == 0, qPrintable(QString::number(i)));
+        QVERIFY2(
+            std::memcmp(kept.data(), before.data(), kept.size() * 4) != 0, qPrintable(QString::number(i)));
     }
 }
 

@@ -1,12 +1,12 @@
 // The manual map with its lens tables, and the frequency-domain and hue
 // fusion variants.
 
+#include "builtin_palette.h"
 #include "fusion/ftfusion.h"
 #include "fusion/huefusion.h"
 #include "fusion/manualmap.h"
 #include "fusion/rectifiedmap.h"
 #include "testworkdir.h"
-#include "builtin_palette.h"
 
 #include <QtTest>
 
@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <complex>
-#include <numeric>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -174,7 +174,8 @@ void TestFusionVariants::lensCorrectedMapIgnoresAdjustments()
             const double r_out = std::hypot(out_x, out_y);
             const double r_src = std::hypot(p[0] - xc, p[1] - yc);
             QVERIFY(r_src <= r_out + 1e-3);
-            QVERIFY(std::fabs(out_x * (p[1] - yc) - out_y * (p[0] - xc)) < 1e-2 * (r_out + 1)); // same direction
+            QVERIFY(
+                std::fabs(out_x * (p[1] - yc) - out_y * (p[0] - xc)) < 1e-2 * (r_out + 1)); // same direction
         }
     }
 }
@@ -212,8 +213,12 @@ void TestFusionVariants::fft8AgainstOpenCv()
         cv::dft(m, forward, cv::DFT_COMPLEX_OUTPUT);
         cv::dft(m, inverse, cv::DFT_INVERSE | cv::DFT_COMPLEX_OUTPUT);
         for (int i = 0; i < 8; ++i) {
-            QVERIFY(std::abs(x[i] - std::complex<float>(forward.at<cv::Vec2f>(0, i)[0], forward.at<cv::Vec2f>(0, i)[1])) < 1e-3f);
-            QVERIFY(std::abs(y[i] - std::complex<float>(inverse.at<cv::Vec2f>(0, i)[0], inverse.at<cv::Vec2f>(0, i)[1])) < 1e-3f);
+            QVERIFY(std::abs(x[i]
+                        - std::complex<float>(forward.at<cv::Vec2f>(0, i)[0], forward.at<cv::Vec2f>(0, i)[1]))
+                < 1e-3f);
+            QVERIFY(std::abs(y[i]
+                        - std::complex<float>(inverse.at<cv::Vec2f>(0, i)[0], inverse.at<cv::Vec2f>(0, i)[1]))
+                < 1e-3f);
         }
     }
 }
@@ -246,7 +251,8 @@ void TestFusionVariants::frequencyFusionOfEqualPictures()
                 continue;
             }
             const uint8_t* e = &palette[3 * grey[size_t(r) * cols + c]];
-            QVERIFY2(p.red == e[0] && p.green == e[1] && p.blue == e[2], qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+            QVERIFY2(p.red == e[0] && p.green == e[1] && p.blue == e[2],
+                qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
         }
     }
 }
@@ -325,8 +331,12 @@ void TestFusionVariants::hslAgainstOpenCv()
                 const cv::Vec3f e = rgb.at<cv::Vec3f>(0, 0) * 255.0f;
                 for (int c = 0; c < 3; ++c) {
                     QVERIFY2(std::fabs(ours[c] - e[c]) <= 4.0f,
-                        qPrintable(QStringLiteral("h %1 s %2 l %3: %4 against %5").arg(hue).arg(saturation).arg(lightness)
-                                       .arg(ours[c]).arg(e[c])));
+                        qPrintable(QStringLiteral("h %1 s %2 l %3: %4 against %5")
+                                       .arg(hue)
+                                       .arg(saturation)
+                                       .arg(lightness)
+                                       .arg(ours[c])
+                                       .arg(e[c])));
                 }
             }
         }

@@ -116,8 +116,10 @@ double misregistration(const Tjpeg_AllData_t& record, float distance)
         const int from = vl.cols / 20;
         const int to = vl.cols / 2;
         // The body is redder than the room, and warmer (lighter in grey).
-        worst = std::max(worst, std::fabs(edge(vl, 0, row, from, to, true) - edge(ir, 0, row, from, to, true)));
-        worst = std::max(worst, std::fabs(edge(vl, 0, row, from, to, false) - edge(ir, 0, row, from, to, false)));
+        worst
+            = std::max(worst, std::fabs(edge(vl, 0, row, from, to, true) - edge(ir, 0, row, from, to, true)));
+        worst = std::max(
+            worst, std::fabs(edge(vl, 0, row, from, to, false) - edge(ir, 0, row, from, to, false)));
     }
     return worst;
 }
@@ -207,11 +209,12 @@ void TestFusionFile::registration()
     Record record(sample(file));
     QVERIFY(record.ok);
     const double at_distance = misregistration(record.r, distance);
-    qInfo("%s: edges %.2f px apart at %.1f m, %.2f px at %.1f m", qPrintable(file), at_distance, double(distance),
-        misregistration(record.r, wrong), double(wrong));
+    qInfo("%s: edges %.2f px apart at %.1f m, %.2f px at %.1f m", qPrintable(file), at_distance,
+        double(distance), misregistration(record.r, wrong), double(wrong));
     QVERIFY2(at_distance <= 1.0, qPrintable(QStringLiteral("edges %1 px apart").arg(at_distance)));
     const double elsewhere = misregistration(record.r, wrong);
-    QVERIFY2(elsewhere > 3.0, qPrintable(QStringLiteral("edges %1 px apart at %2 m").arg(elsewhere).arg(wrong)));
+    QVERIFY2(
+        elsewhere > 3.0, qPrintable(QStringLiteral("edges %1 px apart at %2 m").arg(elsewhere).arg(wrong)));
 }
 
 void TestFusionFile::outputSize_data()
@@ -220,7 +223,8 @@ void TestFusionFile::outputSize_data()
     QTest::addColumn<int>("fusion_width");
     QTest::addColumn<int>("fusion_height");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("0.2.0.1 whatever its fields say") << "dual_0201_050cm.jpg" << 640 << 480 << QSize(1440, 1080);
+    QTest::newRow("0.2.0.1 whatever its fields say")
+        << "dual_0201_050cm.jpg" << 640 << 480 << QSize(1440, 1080);
     QTest::newRow("0.2.1.0 by its fields") << "dual_0210_050cm.jpg" << 320 << 240 << QSize(320, 240);
     QTest::newRow("0.2.1.0 without fusion width") << "dual_0210_050cm.jpg" << 0 << 0 << QSize(640, 480);
 }
@@ -266,7 +270,8 @@ void TestFusionFile::pictureInPictureModesLeaveTheLibraryAlone()
         QCOMPARE(p.result, 0);
         // The IR grey plane at the start of the output, nothing fused.
         QVERIFY(std::memcmp(p.rgb.data(), record.r.ir_data, record.r.ir.data_size) == 0);
-        QVERIFY(std::all_of(p.rgb.begin() + long(record.r.ir.data_size), p.rgb.end(), [](uint8_t b) { return b == 0; }));
+        QVERIFY(std::all_of(
+            p.rgb.begin() + long(record.r.ir.data_size), p.rgb.end(), [](uint8_t b) { return b == 0; }));
     }
 }
 

@@ -29,11 +29,11 @@ public:
     bool open_url(const QUrl&) override { return false; }
 };
 
-const int kTypes[] = {5, 7, 8, 9, 17, 18, 19, 20, 21, 33, 34, 35, 36, 38, 45, 63, 74, 75, 78, 79, 80, 81, 82,
-                      90, 91, 92, 103, 121, 124};
+const int kTypes[] = { 5, 7, 8, 9, 17, 18, 19, 20, 21, 33, 34, 35, 36, 38, 45, 63, 74, 75, 78, 79, 80, 81, 82,
+    90, 91, 92, 103, 121, 124 };
 
-const char* const kKeys[] = {"point", "line", "rect", "arc", "poly", "env", "del_point", "del_line",
-                             "del_rect", "del_arc", "del_poly", "record", "", "x"};
+const char* const kKeys[] = { "point", "line", "rect", "arc", "poly", "env", "del_point", "del_line",
+    "del_rect", "del_arc", "del_poly", "record", "", "x" };
 
 struct Reader
 {
@@ -97,7 +97,7 @@ QVariant make_value(Reader& in, int depth)
         const int count = in.byte() % 3;
         for (int i = 0; i < count; ++i) {
             map.insert(QString::fromLatin1(kKeys[in.byte() % (sizeof(kKeys) / sizeof(kKeys[0]))]),
-                       make_value(in, depth + 1));
+                make_value(in, depth + 1));
         }
         return map;
     }
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_hub = new CenterModule; // lives for the whole run
     if (g_hub->transfer().scan() < 1 || !g_hub->transfer().open(0) || !g_hub->transfer().stream_start()) {
         std::fprintf(stderr, "fuzz_ui_messages: the simulated camera does not stream in %s\n",
-                     qPrintable(QDir::currentPath()));
+            qPrintable(QDir::currentPath()));
         std::abort();
     }
     g_hub->preview_start();
@@ -139,11 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The frames streamed meanwhile are handled with the state the last
     // messages left.
     QCoreApplication::processEvents();
-    Reader in{data, size};
+    Reader in { data, size };
     const int messages = 1 + in.byte() % 8;
     for (int i = 0; i < messages && in.size > 0; ++i) {
         const int type = kTypes[in.byte() % (sizeof(kTypes) / sizeof(kTypes[0]))];
-        g_hub->get_ui_interation()->slot_from_ui(static_cast<UiInteration::UiSigType_e>(type), make_value(in, 0));
+        g_hub->get_ui_interation()->slot_from_ui(
+            static_cast<UiInteration::UiSigType_e>(type), make_value(in, 0));
     }
     return 0;
 }

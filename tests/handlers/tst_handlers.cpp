@@ -1,8 +1,8 @@
 // The hub's file, picture, measurement and capture handlers, driven through
 // the relay as the front end drives them.
 #include "centermodule.h"
-#include "showimage.h"
 #include "radiometrichelpers.h"
+#include "showimage.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
@@ -41,8 +41,8 @@ bool make_file(const QString& name, bool ir, bool temp, bool vl, float ratio = 1
         packer.set_data_info(0, grey.data(), kWidth, kHeight, grey.size(), 5, 8);
     }
     if (temp) {
-        packer.set_data_info(1, reinterpret_cast<const uint8_t*>(plane.data()), kWidth, kHeight, plane.size() * 2,
-                             8, 16);
+        packer.set_data_info(
+            1, reinterpret_cast<const uint8_t*>(plane.data()), kWidth, kHeight, plane.size() * 2, 8, 16);
     }
     if (vl) {
         packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
@@ -143,7 +143,8 @@ void TestHandlers::initTestCase()
         owned.r.fusion_width = kWidth;
         owned.r.fusion_height = kHeight;
         QVERIFY(radiometric_test::write_plain_jpeg(QStringLiteral("base.jpg"), kWidth, kHeight));
-        const QByteArray packed = radiometric_test::pack_bytes(owned.r, radiometric_test::read_file("base.jpg"));
+        const QByteArray packed
+            = radiometric_test::pack_bytes(owned.r, radiometric_test::read_file("base.jpg"));
         QVERIFY(!packed.isEmpty());
         QVERIFY(radiometric_test::write_file(QStringLiteral("no_ir.jpg"), packed));
     }
@@ -170,7 +171,7 @@ void TestHandlers::open_a_picture_without_visible_light()
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
     // No stored shapes: 12 true, 38 from the preview start, 60 false; nothing else yet.
-    QCOMPARE(types_of(to_ui), (QList<int>{12, 38, 60}));
+    QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60 }));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
     QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
     QVERIFY(hub_->transfer().is_file_opened());
@@ -183,7 +184,7 @@ void TestHandlers::open_a_picture_with_visible_light()
 {
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("visible.jpg")));
-    QCOMPARE(types_of(to_ui).mid(0, 5), (QList<int>{12, 38, 60, 23, 22}));
+    QCOMPARE(types_of(to_ui).mid(0, 5), (QList<int> { 12, 38, 60, 23, 22 }));
     QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
@@ -193,7 +194,7 @@ void TestHandlers::open_a_foreign_file()
 {
     QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("foreign.jpg")));
-    QCOMPARE(types_of(to_ui), (QList<int>{12}));
+    QCOMPARE(types_of(to_ui), (QList<int> { 12 }));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
     QVERIFY(!hub_->transfer().is_file_opened());
 }
@@ -253,7 +254,7 @@ void TestHandlers::save_a_copy_with_the_record()
     QImage grab(kWidth, kHeight, QImage::Format_RGB888);
     grab.fill(qRgb(10, 200, 10));
     send(UiInteration::UI_SIG_SAVE_FILE,
-         QVariantMap{{"image_path", url_of(QStringLiteral("saved.jpg"))}, {"image_data", grab}});
+        QVariantMap { { "image_path", url_of(QStringLiteral("saved.jpg")) }, { "image_data", grab } });
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));
     TjpegUnpacker unpacker;
@@ -263,12 +264,13 @@ void TestHandlers::save_a_copy_with_the_record()
     unpacker.unpack_release(&record);
     const QImage back(QStringLiteral("saved.jpg"));
     QVERIFY(qGreen(back.pixel(5, 5)) > 180);
-    QVERIFY(QDir().entryList({".thermiqa_save_*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir().entryList({ ".thermiqa_save_*" }, QDir::Files | QDir::Hidden).isEmpty());
 
     // Saving over the opened file itself keeps it radiometric.
     QVERIFY(QFile::copy(QStringLiteral("plain.jpg"), QStringLiteral("self.jpg")));
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("self.jpg")));
-    send(UiInteration::UI_SIG_SAVE_FILE, QVariantMap{{"image_path", url_of("self.jpg")}, {"image_data", grab}});
+    send(UiInteration::UI_SIG_SAVE_FILE,
+        QVariantMap { { "image_path", url_of("self.jpg") }, { "image_data", grab } });
     std::memset(&record, 0, sizeof(record));
     QCOMPARE(unpacker.unpack_file(QStringLiteral("self.jpg"), &record), 0);
     unpacker.unpack_release(&record);
@@ -283,10 +285,11 @@ void TestHandlers::refused_pack_keeps_the_file_there()
     const QByteArray before = file_bytes(QStringLiteral("no_ir.jpg"));
     QImage grab(kWidth, kHeight, QImage::Format_RGB888);
     grab.fill(Qt::white);
-    send(UiInteration::UI_SIG_SAVE_FILE, QVariantMap{{"image_path", url_of("no_ir.jpg")}, {"image_data", grab}});
+    send(UiInteration::UI_SIG_SAVE_FILE,
+        QVariantMap { { "image_path", url_of("no_ir.jpg") }, { "image_data", grab } });
     QCOMPARE(file_bytes(QStringLiteral("no_ir.jpg")), before);
     QVERIFY(log_content().contains("CenterModule::save_picture pack failed"));
-    QVERIFY(QDir().entryList({".thermiqa_save_*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir().entryList({ ".thermiqa_save_*" }, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestHandlers::capture_only_while_streaming()
@@ -296,10 +299,10 @@ void TestHandlers::capture_only_while_streaming()
     grab.fill(qRgb(1, 2, 3));
     // Without a stream no frame would take it: refused at once, nothing written.
     send(UiInteration::UI_CAP_START, grab);
-    QCOMPARE(types_of(to_ui), QList<int>{46});
+    QCOMPARE(types_of(to_ui), QList<int> { 46 });
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
     QVERIFY(!hub_->capture().is_capture_pending());
-    QVERIFY(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).isEmpty());
+    QVERIFY(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).isEmpty());
 
     QDir(QStringLiteral("album")).removeRecursively();
     QVERIFY(hub_->transfer().scan() >= 1);
@@ -312,7 +315,7 @@ void TestHandlers::capture_only_while_streaming()
     QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_CAP_START).isValid(), 10000);
     QCOMPARE(types_of(to_ui).count(46), 1);
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), true);
-    QCOMPARE(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1);
 
     // A request the stream stops before: answered as not taken. Frames come
     // queued, so none can be taken between the two calls.
@@ -323,7 +326,7 @@ void TestHandlers::capture_only_while_streaming()
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
     QVERIFY(!hub_->capture().is_capture_pending());
     QTest::qWait(200);
-    QCOMPARE(QDir(QStringLiteral("album")).entryList({"Cap_*.jpg"}, QDir::Files).size(), 1);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1);
     hub_->transfer().stream_stop();
     hub_->transfer().close();
 }
@@ -335,15 +338,16 @@ void TestHandlers::album_messages()
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere")));
     QCOMPARE(to_ui.count(), 0);
     send(UiInteration::UI_CAP_PATH, QString());
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_PATH).toString(), QDir(QStringLiteral("elsewhere")).absolutePath());
+    QCOMPARE(
+        reply(to_ui, UiInteration::UI_CAP_PATH).toString(), QDir(QStringLiteral("elsewhere")).absolutePath());
 
     QFile a(QStringLiteral("elsewhere/a.jpg"));
     QVERIFY(a.open(QIODevice::WriteOnly));
     a.close();
     to_ui.clear();
-    send(UiInteration::UI_CAP_RENAME, QVariantList{"a.jpg", "b.jpg"});
+    send(UiInteration::UI_CAP_RENAME, QVariantList { "a.jpg", "b.jpg" });
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_RENAME).toBool(), true);
-    send(UiInteration::UI_CAP_REMOVE, QStringList{"b.jpg", "missing.jpg"});
+    send(UiInteration::UI_CAP_REMOVE, QStringList { "b.jpg", "missing.jpg" });
     QCOMPARE(reply(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
     QVERIFY(!QFile::exists(QStringLiteral("elsewhere/b.jpg")));
 }
@@ -368,7 +372,7 @@ void TestHandlers::sharpness_and_contrast()
     send(UiInteration::UI_IM_CONTRAST_SET, value);
     send(UiInteration::UI_IM_SHARPNESS_GET, 0);
     send(UiInteration::UI_IM_CONTRAST_GET, 0);
-    QCOMPARE(types_of(to_ui), (QList<int>{33, 35, 34, 36}));
+    QCOMPARE(types_of(to_ui), (QList<int> { 33, 35, 34, 36 }));
     QCOMPARE(to_ui.at(0).at(1).toBool(), accepted);
     QCOMPARE(to_ui.at(1).at(1).toBool(), accepted);
     const int expected = accepted ? value.toInt() : 128;
@@ -403,14 +407,14 @@ void TestHandlers::fusion_mode_mapping()
 void TestHandlers::shape_messages_reach_the_file_list()
 {
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
-    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"arc", QVariantList{20, 20, 5}}});
-    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"point", QVariantList{3, 4}}});
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "arc", QVariantList { 20, 20, 5 } } });
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "point", QVariantList { 3, 4 } } });
     QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
     QCOMPARE(hub_->temperature().arcs().size(), 1);
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
-         QVariantMap{{"env", QVariantList{3, 0, 1.0, 0.9, 0.5, 20.0, 20.0, false, 100.0, 0.0}}});
+        QVariantMap { { "env", QVariantList { 3, 0, 1.0, 0.9, 0.5, 20.0, 20.0, false, 100.0, 0.0 } } });
     QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
-    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"del_arc", QVariantList{}}});
+    send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "del_arc", QVariantList {} } });
     QCOMPARE(int(hub_->transfer().record().temp_measure_num), 1);
     QCOMPARE(hub_->temperature().arcs().size(), 0);
 }
@@ -419,9 +423,9 @@ void TestHandlers::recording_through_the_relay_data()
 {
     QTest::addColumn<int>("rotation_before"); // degrees, sent with 19 before 51
     QTest::addColumn<int>("rotation_during"); // degrees, then 51 again while recording; -1: none
-    QTest::addColumn<bool>("null_grabs");      // the front end's grabs are no pictures
-    QTest::addColumn<int>("grabs");            // pictures sent for each grab request
-    QTest::addColumn<QByteArray>("video");     // what ffprobe reads
+    QTest::addColumn<bool>("null_grabs"); // the front end's grabs are no pictures
+    QTest::addColumn<int>("grabs"); // pictures sent for each grab request
+    QTest::addColumn<QByteArray>("video"); // what ffprobe reads
     QTest::newRow("upright") << 0 << -1 << false << 1 << QByteArray("h264,768,576");
     QTest::newRow("turned by 90") << 90 << -1 << false << 1 << QByteArray("h264,576,768");
     QTest::newRow("turned by 270") << 270 << -1 << false << 1 << QByteArray("h264,576,768");
@@ -455,22 +459,22 @@ void TestHandlers::recording_through_the_relay()
     int answered = 0;
     QElapsedTimer since_first_grab;
     connect(hub_->get_ui_interation(), &UiInteration::sig_to_ui, this,
-            [this, &answered, &since_first_grab, null_grabs, grabs](UiInteration::UiSigType_e type, QVariant) {
-                if (type == UiInteration::UI_REC_ONE_FRAME) {
-                    if (!since_first_grab.isValid()) {
-                        since_first_grab.start();
-                    }
-                    for (int i = 0; i < grabs; ++i) {
-                        QImage grab;
-                        if (!null_grabs) {
-                            grab = QImage(512, 384, QImage::Format_RGB32);
-                            grab.fill(QColor::fromHsv((answered * 7 + i) % 360, 200, 200));
-                        }
-                        send(UiInteration::UI_REC_ONE_FRAME, grab);
-                    }
-                    ++answered;
+        [this, &answered, &since_first_grab, null_grabs, grabs](UiInteration::UiSigType_e type, QVariant) {
+            if (type == UiInteration::UI_REC_ONE_FRAME) {
+                if (!since_first_grab.isValid()) {
+                    since_first_grab.start();
                 }
-            });
+                for (int i = 0; i < grabs; ++i) {
+                    QImage grab;
+                    if (!null_grabs) {
+                        grab = QImage(512, 384, QImage::Format_RGB32);
+                        grab.fill(QColor::fromHsv((answered * 7 + i) % 360, 200, 200));
+                    }
+                    send(UiInteration::UI_REC_ONE_FRAME, grab);
+                }
+                ++answered;
+            }
+        });
     QSignalSpy thumbnail(hub_->thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
     send(UiInteration::UI_REC_START, true);
     QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
@@ -486,13 +490,13 @@ void TestHandlers::recording_through_the_relay()
     if (null_grabs) {
         // Every grab is a failed write: the recorder gives up and says so.
         QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().is_recording(), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{QStringLiteral("Recording failed")}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList { QStringLiteral("Recording failed") }, 15000);
         QVERIFY(answered >= 11);
         // The recording ends as not saved, without waiting for a stop, and
         // leaves no video that cannot play.
         QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
         QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
-        QCOMPARE(QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(QStringLiteral("videos")).entryList({ "Rec_*.mp4" }, QDir::Files), QStringList());
         QCOMPARE(QDir(QStringLiteral("videos/thumbnail")).entryList(QDir::Files), QStringList());
         // A stop after the end saves nothing either.
         to_ui.clear();
@@ -524,13 +528,13 @@ void TestHandlers::recording_through_the_relay()
     QTest::qWait(200); // the file is closed by a queued clean-up on this thread
     QCOMPARE(toasts(), QStringList());
 
-    const QStringList videos = QDir(QStringLiteral("videos")).entryList({"Rec_*.mp4"}, QDir::Files);
+    const QStringList videos = QDir(QStringLiteral("videos")).entryList({ "Rec_*.mp4" }, QDir::Files);
     QCOMPARE(videos.size(), 1);
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"),
-                  {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                   "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0",
-                   QDir(QStringLiteral("videos")).filePath(videos.at(0))});
+        { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+            "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0",
+            QDir(QStringLiteral("videos")).filePath(videos.at(0)) });
     QVERIFY(ffprobe.waitForFinished(30000));
     const QList<QByteArray> fields = ffprobe.readAllStandardOutput().trimmed().split(',');
     QCOMPARE(fields.size(), 4);
@@ -540,8 +544,9 @@ void TestHandlers::recording_through_the_relay()
     // No more frames than the recording's time holds at 25 a second (the
     // stream's rate), however many pictures came.
     QVERIFY2(fields.at(3).toInt() <= recorded_ms * 25 / 1000 + 2,
-             qPrintable(QStringLiteral("%1 frames in %2 ms").arg(fields.at(3).constData()).arg(recorded_ms)));
-    QVERIFY(QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
+        qPrintable(QStringLiteral("%1 frames in %2 ms").arg(fields.at(3).constData()).arg(recorded_ms)));
+    QVERIFY(
+        QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
     hub_->transfer().stream_stop();
     hub_->transfer().close();
 }

@@ -130,9 +130,11 @@ void TestSourceSwitch::picture_in_picture_ends_with_the_file()
     QImage grab(kCameraWidth, kCameraHeight, QImage::Format_RGB888);
     grab.fill(qRgb(10, 20, 30));
     send(hub, UiInteration::UI_CAP_START, grab);
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1, 10000);
     const QString snapshot
-        = QDir(QStringLiteral("album")).absoluteFilePath(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }).at(0));
+        = QDir(QStringLiteral("album"))
+              .absoluteFilePath(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }).at(0));
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));
     TjpegUnpacker unpacker;

@@ -37,7 +37,8 @@ int coloured_pixels(const QImage& grab)
     for (int y = view_rect.top(); y <= view_rect.bottom() && y < grab.height(); y += 2) {
         for (int x = view_rect.left(); x <= view_rect.right() && x < grab.width(); x += 2) {
             const QRgb p = grab.pixel(x, y);
-            const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            const int spread
+                = std::max({ qRed(p), qGreen(p), qBlue(p) }) - std::min({ qRed(p), qGreen(p), qBlue(p) });
             n += spread > 30 ? 1 : 0;
         }
     }
@@ -50,7 +51,7 @@ QByteArray scenario_for(const QSize& size)
         return QByteArray();
     }
     return "[module0]\nname=Camera\nchip_sub=0x35\nstreams=YUYV " + QByteArray::number(size.width()) + "x"
-           + QByteArray::number(size.height()) + "@25\n";
+        + QByteArray::number(size.height()) + "@25\n";
 }
 
 // Columns in three stripes (red, green, blue), upper rows bright and lower
@@ -81,7 +82,7 @@ QPoint main_view_position(int i, int j, int width, int height)
     const double ndc_x = x / (aspect * 2.5);
     const double ndc_y = -y / 2.5;
     return QPoint(view_rect.left() + int((ndc_x + 1.0) / 2.0 * view_rect.width()),
-                  view_rect.top() + int((1.0 - ndc_y) / 2.0 * view_rect.height()));
+        view_rect.top() + int((1.0 - ndc_y) / 2.0 * view_rect.height()));
 }
 
 // The box of the view's pure red pixels.
@@ -233,10 +234,10 @@ void TestHotmap::click(const QString& name)
 void TestHotmap::grid_follows_the_frame_data()
 {
     QTest::addColumn<QList<QSize>>("sizes");
-    QTest::newRow("256x192") << QList<QSize>{{256, 192}};
-    QTest::newRow("384x288") << QList<QSize>{{384, 288}};
+    QTest::newRow("256x192") << QList<QSize> { { 256, 192 } };
+    QTest::newRow("384x288") << QList<QSize> { { 384, 288 } };
     QTest::newRow("smaller, then larger, then the first again")
-        << QList<QSize>{{160, 120}, {640, 480}, {160, 120}};
+        << QList<QSize> { { 160, 120 }, { 640, 480 }, { 160, 120 } };
 }
 
 void TestHotmap::grid_follows_the_frame()
@@ -254,12 +255,13 @@ void TestHotmap::grid_follows_the_frame()
         stripes(size.width(), size.height(), &grey, &colour);
         item()->set_data(grey, colour, size.width(), size.height());
         const QImage picture = grab();
-        for (int i : {size.height() / 8, size.height() * 3 / 8, size.height() * 5 / 8, size.height() * 7 / 8}) {
+        for (int i :
+            { size.height() / 8, size.height() * 3 / 8, size.height() * 5 / 8, size.height() * 7 / 8 }) {
             for (int stripe = 0; stripe < 3; ++stripe) {
                 const int j = size.width() * (2 * stripe + 1) / 6;
                 const QPoint at = main_view_position(i, j, size.width(), size.height());
                 const QRgb p = picture.pixel(at);
-                const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
+                const int channels[3] = { qRed(p), qGreen(p), qBlue(p) };
                 const int expected = i < size.height() / 2 ? 249 : 119;
                 const QString where = QStringLiteral("%1x%2 row %3 stripe %4 at (%5,%6): %7")
                                           .arg(size.width())
@@ -307,8 +309,11 @@ void TestHotmap::frame_keeps_its_proportions()
     const double shown = double(box.width()) / box.height();
     const double frame = double(size.width()) / size.height();
     QVERIFY2(std::abs(shown / frame - 1.0) < 0.03,
-             qPrintable(QStringLiteral("%1x%2 shown as %3x%4").arg(size.width()).arg(size.height())
-                            .arg(box.width()).arg(box.height())));
+        qPrintable(QStringLiteral("%1x%2 shown as %3x%4")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(box.width())
+                       .arg(box.height())));
     close_page();
 }
 
@@ -366,7 +371,8 @@ void TestHotmap::live_relief_and_views()
         views << grab();
         QVERIFY2(coloured_pixels(views.last()) > 1000, qPrintable(QString::number(direction)));
         for (int other = 0; other < direction; ++other) {
-            QVERIFY2(views.at(other) != views.last(), qPrintable(QStringLiteral("%1 %2").arg(other).arg(direction)));
+            QVERIFY2(views.at(other) != views.last(),
+                qPrintable(QStringLiteral("%1 %2").arg(other).arg(direction)));
         }
     }
     QCOMPARE(count_type(*from_ui_, UiInteration::UI_HOTMAP_SIG_DIRECTION), 7);
@@ -379,7 +385,7 @@ void TestHotmap::live_relief_and_views()
     click(QStringLiteral("hotmap_button_1"));
     QCOMPARE(grab(), views.at(1));
     const QPoint start = view_rect.center();
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
         QTest::mousePress(window_, button, Qt::NoModifier, start);
         QTest::mouseMove(window_, start + QPoint(40, 25));
         QTest::mouseRelease(window_, button, Qt::NoModifier, start + QPoint(40, 25));
@@ -389,20 +395,20 @@ void TestHotmap::live_relief_and_views()
     QCOMPARE(count_type(*from_ui_, UiInteration::UI_HOTMAP_SIG_ROTATE), 2);
     const QImage turned = grab();
     QVERIFY(turned != views.at(1));
-    QWheelEvent wheel(QPointF(start), QPointF(window_->mapToGlobal(start)), QPoint(), QPoint(0, 240), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(start), QPointF(window_->mapToGlobal(start)), QPoint(), QPoint(0, 240),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window_, &wheel);
     const QImage zoomed = grab();
     QVERIFY(zoomed != turned);
     const QVariantList zoom = [&] {
         for (const QList<QVariant>& args : *from_ui_) {
             if (args.at(0).toInt() == int(UiInteration::UI_HOTMAP_SIG_ZOOM)) {
-                return QVariantList{args.at(1)};
+                return QVariantList { args.at(1) };
             }
         }
         return QVariantList();
     }();
-    QCOMPARE(zoom, QVariantList{10});
+    QCOMPARE(zoom, QVariantList { 10 });
     click(QStringLiteral("hotmap_button_1"));
     QCOMPARE(grab(), views.at(1));
 

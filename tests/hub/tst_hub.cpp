@@ -79,7 +79,9 @@ void TestHub::language_data()
     QTest::newRow("Deutsch") << QByteArray("Deutsch") << true << "Deutsch";
     QTest::newRow("Chinese") << QByteArray("\xe7\xae\x80\xe4\xbd\x93\xe4\xb8\xad\xe6\x96\x87") << true
                              << QString::fromUtf8("简体中文");
-    QTest::newRow("Czech") << QByteArray("\xc4\x8c""e\xc5\xa1tina") << true << QString::fromUtf8("Čeština");
+    QTest::newRow("Czech") << QByteArray("\xc4\x8c"
+                                         "e\xc5\xa1tina")
+                           << true << QString::fromUtf8("Čeština");
     QTest::newRow("lower case") << QByteArray("deutsch") << false << "deutsch";
 }
 
@@ -121,9 +123,9 @@ void TestHub::settings_reach_the_file_at_once()
         QVERIFY(resources.load_language());
         QCOMPARE(resources.get_language(), QString::fromUtf8("Українська"));
     }
-    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({"CurLanguage", "Other"}));
+    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({ "CurLanguage", "Other" }));
     settings.remove("Lang", "Other");
-    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({"CurLanguage"}));
+    QCOMPARE(settings.all_keys("Lang").toStringList(), QStringList({ "CurLanguage" }));
 
     settings.set_common_value("G", "k", "v");
     QCOMPARE(settings.common_value("G", "k").toString(), QStringLiteral("v"));
@@ -166,7 +168,7 @@ void TestHub::main_window_shows_the_display_picture()
                 languages << args.at(1);
             }
         }
-        QCOMPARE(languages, QList<QVariant>{QStringLiteral("English")});
+        QCOMPARE(languages, QList<QVariant> { QStringLiteral("English") });
         QCOMPARE(to_ui.last().at(0).toInt(), int(UiInteration::UI_SYS_SIG_SWITCH_LANG));
 
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
@@ -219,8 +221,9 @@ void TestHub::main_window_finds_and_shows_the_camera()
     QVERIFY(QMetaObject::invokeMethod(device_menu, "select_device", Q_ARG(QVariant, 0)));
     QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(image->property("sourceSize").toSize(), QSize(256, 192), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        device_menu->property("connected_device_text").toString().startsWith(QStringLiteral("Thermal Camera ")),
+    QTRY_VERIFY_WITH_TIMEOUT(device_menu->property("connected_device_text")
+                                 .toString()
+                                 .startsWith(QStringLiteral("Thermal Camera ")),
         15000);
     QList<int> types;
     for (const QList<QVariant>& args : to_ui) {
@@ -233,7 +236,7 @@ void TestHub::main_window_finds_and_shows_the_camera()
             selection << type;
         }
     }
-    QCOMPARE(selection.mid(0, 5), (QList<int>{6, 9, 38, 118, 76}));
+    QCOMPARE(selection.mid(0, 5), (QList<int> { 6, 9, 38, 118, 76 }));
     hub.get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
     QVERIFY(!hub.transfer().is_connected());
 }

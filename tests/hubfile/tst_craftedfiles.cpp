@@ -124,34 +124,37 @@ void TestCraftedFiles::crafted_records_data()
     QTest::addColumn<bool>("visible"); // reply 60
 
     const Block filler_ir { 0, 12329, 15927, 5 };
-    QTest::newRow("whole, with visible light") << Crafted { kIr, kTemp, kVl, kW, kH } << true << int(kPixels * 2) << true;
+    QTest::newRow("whole, with visible light")
+        << Crafted { kIr, kTemp, kVl, kW, kH } << true << int(kPixels * 2) << true;
     QTest::newRow("grey in a block of two bytes a pixel")
         << Crafted { { kPixels * 2, kW, kH, 5 }, kTemp, {}, 0, 0 } << true << int(kPixels * 2) << false;
-    QTest::newRow("short infrared block") << Crafted { { kPixels / 2, kW, kH, 5 }, kTemp, {}, 0, 0 } << true
-                                          << int(kPixels * 2) << false;
+    QTest::newRow("short infrared block")
+        << Crafted { { kPixels / 2, kW, kH, 5 }, kTemp, {}, 0, 0 } << true << int(kPixels * 2) << false;
     QTest::newRow("short infrared block, no temperature")
         << Crafted { { kPixels / 2, kW, kH, 5 }, {}, {}, 0, 0 } << false << 0 << false;
     QTest::newRow("Y16 infrared with the size of Y8")
         << Crafted { { kPixels, kW, kH, 9 }, {}, {}, 0, 0 } << false << 0 << false;
-    QTest::newRow("odd temperature size") << Crafted { kIr, { kPixels * 2 - 1, kW, kH, 8 }, {}, 0, 0 } << true << 0
-                                          << false;
+    QTest::newRow("odd temperature size")
+        << Crafted { kIr, { kPixels * 2 - 1, kW, kH, 8 }, {}, 0, 0 } << true << 0 << false;
     QTest::newRow("temperature of other dimensions")
         << Crafted { kIr, { kPixels * 2, kW / 2, kH * 2, 8 }, {}, 0, 0 } << true << 0 << false;
     QTest::newRow("temperature in an 8-bit format")
         << Crafted { kIr, { kPixels * 2, kW, kH, 5 }, {}, 0, 0 } << true << 0 << false;
     QTest::newRow("visible block larger than its dimensions")
-        << Crafted { kIr, kTemp, { 32 * 24 * 4 + 8, 32, 24, 10 }, kW, kH } << true << int(kPixels * 2) << false;
+        << Crafted { kIr, kTemp, { 32 * 24 * 4 + 8, 32, 24, 10 }, kW, kH } << true << int(kPixels * 2)
+        << false;
     QTest::newRow("absent infrared with filler dimensions")
         << Crafted { filler_ir, kTemp, kVl, kW, kH } << true << int(kPixels * 2) << false;
     QTest::newRow("absent infrared and temperature with filler dimensions")
         << Crafted { filler_ir, { 0, 9000, 9000, 8 }, kVl, kW, kH } << false << 0 << false;
-    QTest::newRow("fusion size above the cap") << Crafted { kIr, kTemp, kVl, 65535, 10922 } << false << 0 << false;
-    QTest::newRow("visible light with fusion width 0") << Crafted { kIr, kTemp, kVl, 0, kH } << true
-                                                       << int(kPixels * 2) << true;
+    QTest::newRow("fusion size above the cap")
+        << Crafted { kIr, kTemp, kVl, 65535, 10922 } << false << 0 << false;
+    QTest::newRow("visible light with fusion width 0")
+        << Crafted { kIr, kTemp, kVl, 0, kH } << true << int(kPixels * 2) << true;
     QTest::newRow("zero dimensions") << Crafted { { kPixels, 0, kH, 5 }, { kPixels * 2, kW, 0, 8 }, {}, 0, 0 }
                                      << false << 0 << false;
-    QTest::newRow("infrared above the cap") << Crafted { { 5000 * 2, 5000, 2, 5 }, {}, {}, 0, 0 } << false << 0
-                                            << false;
+    QTest::newRow("infrared above the cap")
+        << Crafted { { 5000 * 2, 5000, 2, 5 }, {}, {}, 0, 0 } << false << 0 << false;
 }
 
 void TestCraftedFiles::crafted_records()
@@ -167,7 +170,8 @@ void TestCraftedFiles::crafted_records()
     const uint8_t* const good_ir = hub.transfer().record().ir_data;
     QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
     QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
-    hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("crafted.jpg")));
+    hub.get_ui_interation()->slot_from_ui(
+        UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("crafted.jpg")));
 
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), opens);
     // The crafted file, or the earlier one still.
@@ -209,7 +213,8 @@ void TestCraftedFiles::stored_strength_out_of_range()
     QVERIFY(write_crafted(QStringLiteral("strength.jpg"), c));
     CenterModule hub;
     QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
-    hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("strength.jpg")));
+    hub.get_ui_interation()->slot_from_ui(
+        UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("strength.jpg")));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), strength);
     hub.preview_stop();
 }

@@ -40,7 +40,8 @@ QString make_file(const QString& name, bool visible)
     TjpegPacker packer;
     packer.set_image_org_type(visible ? TjpegPacker::IR_AND_TEMP_AND_VL : TjpegPacker::IR_AND_TEMP);
     packer.set_data_info(0, grey.data(), kWidth, kHeight, grey.size(), 5, 8);
-    packer.set_data_info(1, reinterpret_cast<const uint8_t*>(temp.data()), kWidth, kHeight, temp.size() * 2, 8, 16);
+    packer.set_data_info(
+        1, reinterpret_cast<const uint8_t*>(temp.data()), kWidth, kHeight, temp.size() * 2, 8, 16);
     if (visible) {
         packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
         packer.set_fusion_width(kWidth);
@@ -181,17 +182,17 @@ void TestHubFile::stored_shapes_are_sent()
     hub.send_file_shapes();
     QCOMPARE(to_ui.count(), 0);
 
-    hub.transfer().add_temp_measure_shape_info({{"point", QVariantList{5, 6}}});
-    hub.transfer().add_temp_measure_shape_info({{"line", QVariantList{1, 2, 30, 40}}});
-    hub.transfer().add_temp_measure_shape_info({{"rect", QVariantList{3, 4, 20, 25}}});
-    hub.transfer().add_temp_measure_shape_info({{"arc", QVariantList{100, 80, 20}}});
+    hub.transfer().add_temp_measure_shape_info({ { "point", QVariantList { 5, 6 } } });
+    hub.transfer().add_temp_measure_shape_info({ { "line", QVariantList { 1, 2, 30, 40 } } });
+    hub.transfer().add_temp_measure_shape_info({ { "rect", QVariantList { 3, 4, 20, 25 } } });
+    hub.transfer().add_temp_measure_shape_info({ { "arc", QVariantList { 100, 80, 20 } } });
     hub.send_file_shapes();
     const auto shapes = of_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE);
     QCOMPARE(shapes.size(), 4);
-    QCOMPARE(shapes.at(0).at(1).toList(), (QVariantList{5, 6, "point"}));
-    QCOMPARE(shapes.at(1).at(1).toList(), (QVariantList{1, 2, 30, 40, "line"}));
-    QCOMPARE(shapes.at(2).at(1).toList(), (QVariantList{3, 4, 20, 25, "rect"}));
-    QCOMPARE(shapes.at(3).at(1).toList(), (QVariantList{100, 80, 20, "arc"}));
+    QCOMPARE(shapes.at(0).at(1).toList(), (QVariantList { 5, 6, "point" }));
+    QCOMPARE(shapes.at(1).at(1).toList(), (QVariantList { 1, 2, 30, 40, "line" }));
+    QCOMPARE(shapes.at(2).at(1).toList(), (QVariantList { 3, 4, 20, 25, "rect" }));
+    QCOMPARE(shapes.at(3).at(1).toList(), (QVariantList { 100, 80, 20, "arc" }));
     // Nodes without an environment of their own get the window's.
     QCOMPARE(of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).size(), 0);
 }
@@ -258,19 +259,21 @@ void TestHubFile::saved_copy_keeps_each_shape_s_environment()
     UiInteration* relay = hub.get_ui_interation();
     QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
     hub.temperature().set_image_size(kWidth, kHeight);
-    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList{1.0, 0.9, 0.4, 22.0, 24.0});
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 1.0, 0.9, 0.4, 22.0, 24.0 });
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("K"));
-    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap{{"rect", QVariantList{3, 4, 20, 25}}});
+    relay->slot_from_ui(
+        UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "rect", QVariantList { 3, 4, 20, 25 } } });
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
-                        QVariantMap{{"env", QVariantList{2, 0, 2.0, 0.5, 0.6, 20.0, 30.0, false, 30, 20}}});
+        QVariantMap { { "env", QVariantList { 2, 0, 2.0, 0.5, 0.6, 20.0, 30.0, false, 30, 20 } } });
     QImage(kWidth, kHeight, QImage::Format_RGB888).save(QStringLiteral("measured.jpg"), "JPG");
     QCOMPARE(hub.pack_record_to_file(QStringLiteral("measured.jpg")), 0);
 
-    const QList<float> expected = hub.temperature()
-                                      .update_temp_result(hub.transfer().record().temp_data, kWidth * kHeight * 2)
-                                      .value(2)
-                                      .value<temperature_namespace::temp_item_list_t>()
-                                      .value(0);
+    const QList<float> expected
+        = hub.temperature()
+              .update_temp_result(hub.transfer().record().temp_data, kWidth * kHeight * 2)
+              .value(2)
+              .value<temperature_namespace::temp_item_list_t>()
+              .value(0);
     QCOMPARE(expected.size(), 8);
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));
@@ -278,12 +281,12 @@ void TestHubFile::saved_copy_keeps_each_shape_s_environment()
     QCOMPARE(unpacker.unpack_file(QStringLiteral("measured.jpg"), &record), 0);
     QCOMPARE(int(record.temp_measure_num), 1);
     const TempMeasureNode node = *record.temp_measure_list;
-    const QList<float> user{record.env_temp, record.dist, record.ems, record.hum, record.ref_temp};
+    const QList<float> user { record.env_temp, record.dist, record.ems, record.hum, record.ref_temp };
     const int unit = record.temp_unit;
     unpacker.unpack_release(&record);
-    QCOMPARE(QList<float>({node.dist, node.ems, node.ref_temp}), QList<float>({2.0f, 0.5f, 30.0f}));
-    QCOMPARE(QList<float>({node.min_temp, node.max_temp, node.avg_temp}), expected.mid(0, 3));
-    QCOMPARE(user, QList<float>({22.0f, 1.0f, 0.9f, 0.4f, 24.0f}));
+    QCOMPARE(QList<float>({ node.dist, node.ems, node.ref_temp }), QList<float>({ 2.0f, 0.5f, 30.0f }));
+    QCOMPARE(QList<float>({ node.min_temp, node.max_temp, node.avg_temp }), expected.mid(0, 3));
+    QCOMPARE(user, QList<float>({ 22.0f, 1.0f, 0.9f, 0.4f, 24.0f }));
     QCOMPARE(unit, int(TEMP_UNIT_K));
 
     QVERIFY(hub.transfer().openfile(QStringLiteral("measured.jpg")));
@@ -291,8 +294,8 @@ void TestHubFile::saved_copy_keeps_each_shape_s_environment()
     hub.send_file_shapes();
     const auto stored = of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE);
     QCOMPARE(stored.size(), 1);
-    QCOMPARE(stored.first().at(1).toList(), (QVariantList{"rect", double(2.0f), double(0.5f), double(0.4f),
-                                                          double(22.0f), double(30.0f)}));
+    QCOMPARE(stored.first().at(1).toList(),
+        (QVariantList { "rect", double(2.0f), double(0.5f), double(0.4f), double(22.0f), double(30.0f) }));
 }
 
 // The fused renderer's temperature window and the palette told to the
@@ -304,12 +307,12 @@ void TestHubFile::opened_picture_starts_afresh()
         hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("visible.jpg"));
         const ImageProcessor& renderer = hub.transfer().image_processor();
         // The palette comes with the first frame.
-        (void)QTest::qWaitFor([&to_ui] { return !of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE).isEmpty(); },
-                              15000);
+        (void)QTest::qWaitFor(
+            [&to_ui] { return !of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE).isEmpty(); }, 15000);
         const auto palette = of_type(to_ui, UiInteration::UI_CMD_SIG_SET_PALETTE);
-        const QVariantList state{int(renderer.temperature_window_enabled()), int(renderer.temperature_window_low()),
-                                 int(renderer.temperature_window_high()),
-                                 palette.isEmpty() ? QVariant() : palette.last().at(1)};
+        const QVariantList state { int(renderer.temperature_window_enabled()),
+            int(renderer.temperature_window_low()), int(renderer.temperature_window_high()),
+            palette.isEmpty() ? QVariant() : palette.last().at(1) };
         hub.preview_stop();
         return state;
     };
@@ -324,7 +327,7 @@ void TestHubFile::opened_picture_starts_afresh()
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     relay->slot_from_ui(UiInteration::UI_SIG_OPEN_FILE, QStringLiteral("plain.jpg"));
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_PALETTE, 700);
-    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList{30.0, 40.0});
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN, QVariantList { 30.0, 40.0 });
     QCOMPARE(open(hub, to_ui), fresh);
     QCOMPARE(fresh.value(3).toInt(), 500); // the file's own palette
 }

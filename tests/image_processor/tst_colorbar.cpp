@@ -117,7 +117,9 @@ private slots:
             bytes_t grey(n);
             for (int i = 0; i < n; ++i) {
                 const uint32_t pick = next(10);
-                temp[i] = pick == 0 ? 0 : pick == 1 ? 0xFFFF : uint16_t(std::min<uint32_t>(base + next(40), 0xFFFF));
+                temp[i] = pick == 0 ? 0
+                    : pick == 1     ? 0xFFFF
+                                    : uint16_t(std::min<uint32_t>(base + next(40), 0xFFFF));
                 grey[i] = uint8_t(next(256));
             }
             const uint16_t low = uint16_t(std::min<uint32_t>(base + next(20), 0xFFFF));
@@ -267,7 +269,7 @@ private slots:
         QFETCH(int, raw_high);
         const int n = 53;
         const int samples[] = { 0, 1, raw_low - 1, raw_low, (raw_low + raw_high) / 2, raw_high, raw_high + 1,
-                                0x7FFF, 0x8000, 0xFFFF };
+            0x7FFF, 0x8000, 0xFFFF };
         temps_t temp(n);
         bytes_t grey(n);
         bytes_t palette(3 * n);

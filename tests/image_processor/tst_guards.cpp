@@ -34,7 +34,6 @@ std::vector<uint16_t> scene(double base, int hot, double hot_c)
 
 } // namespace
 
-
 class TestGuards : public QObject
 {
     Q_OBJECT

@@ -114,7 +114,10 @@ private slots:
                 const uint8_t want = uint8_t(std::clamp(v, 0, 255));
                 if (out[i] != want) {
                     QFAIL(qPrintable(QStringLiteral("contrast %1 grey %2: %3, want %4")
-                                         .arg(c).arg(grey[i]).arg(out[i]).arg(want)));
+                                         .arg(c)
+                                         .arg(grey[i])
+                                         .arg(out[i])
+                                         .arg(want)));
                 }
             }
         }
@@ -209,11 +212,16 @@ private slots:
                 int expected = plane[i];
                 if (k != 0.0 && y > 0 && y + 1 < height && x > 0 && x + 1 < width) {
                     const int c = plane[i];
-                    const int laplace = 4 * c - (plane[i - 1] + plane[i + 1] + plane[i - width] + plane[i + width]);
+                    const int laplace
+                        = 4 * c - (plane[i - 1] + plane[i + 1] + plane[i - width] + plane[i + width]);
                     expected = qBound(0, int(laplace * k + c), 255);
                 }
-                QVERIFY2(out[i] == expected, qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
-                                                           .arg(x).arg(y).arg(out[i]).arg(expected)));
+                QVERIFY2(out[i] == expected,
+                    qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(out[i])
+                                   .arg(expected)));
             }
         }
     }

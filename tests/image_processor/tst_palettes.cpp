@@ -42,10 +42,10 @@ private slots:
     {
         builtin_palettes_init(); // a repeated fill changes nothing
         QCOMPARE(builtin_palette_table.size(), size_t(33));
-        for (const char* code : { "YP0100", "YP0103", "YP0200", "YP0203", "YP0204", "YP0300", "YP0301", "YP0303",
-                 "YP0304", "YP0400", "YP0401", "YP0402", "YP0500", "YP0501", "YP0502", "YP0503", "YP0506",
-                 "YP0600", "YP0601", "YP0700", "YP0800", "YP0900", "YP0901", "YP1000", "YP1100", "YP1200",
-                 "YP1201", "YP1204", "YP1205", "YP1300", "YP1303", "YP1304", "YP1400" }) {
+        for (const char* code : { "YP0100", "YP0103", "YP0200", "YP0203", "YP0204", "YP0300", "YP0301",
+                 "YP0303", "YP0304", "YP0400", "YP0401", "YP0402", "YP0500", "YP0501", "YP0502", "YP0503",
+                 "YP0506", "YP0600", "YP0601", "YP0700", "YP0800", "YP0900", "YP0901", "YP1000", "YP1100",
+                 "YP1200", "YP1201", "YP1204", "YP1205", "YP1300", "YP1303", "YP1304", "YP1400" }) {
             QVERIFY2(builtin_palette_table.count(code) == 1, code);
         }
     }
@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QVector<rgb_t>>("entries"); // at 0, 64, 128, 192, 255
         QTest::newRow("Ironbow") << "YP0300"
-                                 << QVector<rgb_t> { { 0, 0, 39 }, { 88, 11, 165 }, { 225, 66, 37 }, { 249, 187, 0 },
-                                        { 254, 255, 195 } };
+                                 << QVector<rgb_t> { { 0, 0, 39 }, { 88, 11, 165 }, { 225, 66, 37 },
+                                        { 249, 187, 0 }, { 254, 255, 195 } };
         QTest::newRow("RedHot") << "YP0400"
                                 << QVector<rgb_t> { { 0, 0, 0 }, { 72, 72, 72 }, { 145, 145, 145 },
                                        { 217, 217, 217 }, { 254, 0, 0 } };
@@ -64,11 +64,11 @@ private slots:
                                  << QVector<rgb_t> { { 60, 0, 60 }, { 15, 103, 153 }, { 178, 237, 59 },
                                         { 227, 157, 1 }, { 254, 0, 0 } };
         QTest::newRow("Jungle") << "YP0600"
-                                << QVector<rgb_t> { { 0, 10, 0 }, { 0, 84, 105 }, { 84, 240, 105 }, { 251, 197, 10 },
-                                       { 255, 3, 0 } };
+                                << QVector<rgb_t> { { 0, 10, 0 }, { 0, 84, 105 }, { 84, 240, 105 },
+                                       { 251, 197, 10 }, { 255, 3, 0 } };
         QTest::newRow("Aurora") << "YP0700"
-                                << QVector<rgb_t> { { 0, 0, 0 }, { 64, 39, 205 }, { 29, 194, 152 }, { 236, 38, 1 },
-                                       { 255, 255, 255 } };
+                                << QVector<rgb_t> { { 0, 0, 0 }, { 64, 39, 205 }, { 29, 194, 152 },
+                                       { 236, 38, 1 }, { 255, 255, 255 } };
         QTest::newRow("City") << "YP0800"
                               << QVector<rgb_t> { { 0, 0, 254 }, { 31, 148, 243 }, { 109, 177, 138 },
                                      { 250, 120, 44 }, { 255, 255, 255 } };
@@ -79,8 +79,8 @@ private slots:
                                << QVector<rgb_t> { { 0, 0, 0 }, { 86, 9, 1 }, { 143, 59, 0 }, { 196, 144, 0 },
                                       { 255, 230, 60 } };
         QTest::newRow("Lava") << "YP1100"
-                              << QVector<rgb_t> { { 0, 0, 0 }, { 174, 0, 0 }, { 249, 96, 0 }, { 252, 207, 40 },
-                                     { 254, 255, 249 } };
+                              << QVector<rgb_t> { { 0, 0, 0 }, { 174, 0, 0 }, { 249, 96, 0 },
+                                     { 252, 207, 40 }, { 254, 255, 249 } };
     }
 
     void telling_entries()
@@ -121,9 +121,9 @@ private slots:
     void variants_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : { "YP0103", "YP0203", "YP0204", "YP0301", "YP0303", "YP0304", "YP0401", "YP0402",
-                 "YP0501", "YP0502", "YP0503", "YP0506", "YP0601", "YP0901", "YP1201", "YP1204", "YP1205",
-                 "YP1303", "YP1304" }) {
+        for (const char* code : { "YP0103", "YP0203", "YP0204", "YP0301", "YP0303", "YP0304", "YP0401",
+                 "YP0402", "YP0501", "YP0502", "YP0503", "YP0506", "YP0601", "YP0901", "YP1201", "YP1204",
+                 "YP1205", "YP1303", "YP1304" }) {
             QTest::newRow(code) << QString(code);
         }
     }
@@ -221,8 +221,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
-        const char* names[] = { "WhiteHot", "BlackHot", "Ironbow", "RedHot", "Rainbow", "Jungle", "Aurora", "City",
-            "Night", "Sepia", "Lava" };
+        const char* names[] = { "WhiteHot", "BlackHot", "Ironbow", "RedHot", "Rainbow", "Jungle", "Aurora",
+            "City", "Night", "Sepia", "Lava" };
         for (int k = 0; k < 11; ++k) {
             QTest::newRow(names[k]) << QString(names[k]) << PaletteSelector::code_of((k + 1) * 100);
         }

@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kLinePattern =
-    R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] \[%1\] \[(trace|debug|info|warning|error|critical)\] (.*)$)";
+const char* const kLinePattern
+    = R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] \[%1\] \[(trace|debug|info|warning|error|critical)\] (.*)$)";
 
 QByteArray read_all(const QString& path)
 {
@@ -58,8 +58,8 @@ QString switch_to_new_file(size_t max_size = 5242880, size_t max_files = 3)
     const bool ok = Logger::instance().use_rotating_file(max_size, max_files, path, QStringLiteral("rotate"));
     if (!ok) {
         // Each switch needs a name of its own in the library's registry.
-        Logger::instance().use_rotating_file(max_size, max_files, path,
-                                             QStringLiteral("rotate%1").arg(g_logger_index));
+        Logger::instance().use_rotating_file(
+            max_size, max_files, path, QStringLiteral("rotate%1").arg(g_logger_index));
     }
     return path;
 }
@@ -96,7 +96,7 @@ void TestLogger::console_before_the_file()
 {
     // A fresh process, so the console logger is still the one in use.
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--console-child")});
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--console-child") });
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     const QByteArray out = child.readAllStandardOutput();
@@ -158,15 +158,24 @@ void TestLogger::level_words_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("word"); // empty: nothing is written
 
-    QTest::newRow("debug") << "debug" << "debug";
-    QTest::newRow("info") << "info" << "info";
-    QTest::newRow("warn") << "warn" << "warning";
-    QTest::newRow("error") << "error" << "error";
-    QTest::newRow("critical") << "critical" << "critical";
-    QTest::newRow("capital Error") << "Error" << "";
-    QTest::newRow("warning spelled out") << "warning" << "";
-    QTest::newRow("trace is not a call level") << "trace" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("debug") << "debug"
+                           << "debug";
+    QTest::newRow("info") << "info"
+                          << "info";
+    QTest::newRow("warn") << "warn"
+                          << "warning";
+    QTest::newRow("error") << "error"
+                           << "error";
+    QTest::newRow("critical") << "critical"
+                              << "critical";
+    QTest::newRow("capital Error") << "Error"
+                                   << "";
+    QTest::newRow("warning spelled out") << "warning"
+                                         << "";
+    QTest::newRow("trace is not a call level") << "trace"
+                                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestLogger::level_words()
@@ -219,8 +228,9 @@ void TestLogger::rotation_keeps_three_files()
     }
     LOG("info", "last line");
     const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(files, QStringList({"rotating-log.1.txt", "rotating-log.2.txt", "rotating-log.3.txt",
-                                 "rotating-log.txt"}));
+    QCOMPARE(files,
+        QStringList(
+            { "rotating-log.1.txt", "rotating-log.2.txt", "rotating-log.3.txt", "rotating-log.txt" }));
     for (const QString& name : files) {
         QVERIFY(QFileInfo(dir + '/' + name).size() <= 5242880);
     }
@@ -281,10 +291,10 @@ void TestLogger::unwritable_file_keeps_the_current_log()
     QFile blocker(QStringLiteral("blocked"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QVERIFY(!Logger::instance().use_rotating_file(5242880, 3, QStringLiteral("blocked/rotating-log.txt"),
-                                                  QStringLiteral("blocked_logger")));
-    QVERIFY(!Logger::instance().use_basic_file(QStringLiteral("blocked/basic.txt"),
-                                               QStringLiteral("blocked_basic")));
+    QVERIFY(!Logger::instance().use_rotating_file(
+        5242880, 3, QStringLiteral("blocked/rotating-log.txt"), QStringLiteral("blocked_logger")));
+    QVERIFY(!Logger::instance().use_basic_file(
+        QStringLiteral("blocked/basic.txt"), QStringLiteral("blocked_basic")));
     LOG("warn", "after the failed switch");
     const QByteArray content = read_all(path);
     QVERIFY(content.contains("Logger::use_rotating_file failed: "));

@@ -16,7 +16,7 @@ int FakeUiInteration::count() const
 
 void FakeUiInteration::slot_from_ui(int type, const QVariant& value)
 {
-    calls_.append({type, value});
+    calls_.append({ type, value });
     emit recorded(type, value);
     const QVector<Reply> replies = replies_; // a reply handler may change them
     for (const Reply& reply : replies) {
@@ -75,7 +75,8 @@ QVariantList FakeUiInteration::calls() const
 {
     QVariantList out;
     for (const Call& call : calls_) {
-        out.append(QVariantMap{{QStringLiteral("type"), call.type}, {QStringLiteral("value"), call.value}});
+        out.append(
+            QVariantMap { { QStringLiteral("type"), call.type }, { QStringLiteral("value"), call.value } });
     }
     return out;
 }
@@ -87,7 +88,7 @@ void FakeUiInteration::emit_to_ui(int type, const QVariant& value)
 
 void FakeUiInteration::set_reply(int type, int reply_type, const QVariant& reply_value)
 {
-    replies_.append({type, reply_type, reply_value});
+    replies_.append({ type, reply_type, reply_value });
 }
 
 void FakeUiInteration::clear_replies()

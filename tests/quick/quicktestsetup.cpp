@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "fakeuiinteration.h"
-#include "imageprovider.h"
 #include "framewait.h"
+#include "imageprovider.h"
 #include "showimage.h"
 #include "testworkdir.h"
 
@@ -119,10 +119,10 @@ void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine)
         const char* provider_name;
     };
     const Picture pictures[] = {
-        {"display", "display_area_provider", "DisplayAreaProvider"},
-        {"thumbnail", "thumbnail_area_provider", "ThumbnailAreaProvider"},
-        {"video_thumbnail", "thumbnail_video_provider", "ThumbnailVideoProvider"},
-        {"pip", "picture_in_picture_provider", "PIPProvider"},
+        { "display", "display_area_provider", "DisplayAreaProvider" },
+        { "thumbnail", "thumbnail_area_provider", "ThumbnailAreaProvider" },
+        { "video_thumbnail", "thumbnail_video_provider", "ThumbnailVideoProvider" },
+        { "pip", "picture_in_picture_provider", "PIPProvider" },
     };
     for (const Picture& p : pictures) {
         auto* picture = new ShowImage(engine);

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QHash>
-#include <QSize>
 #include <QObject>
 #include <QQuickItem>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QVariant>
 

@@ -11,9 +11,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-#include <sys/resource.h>
 
 namespace recording_test {
 
@@ -63,8 +63,9 @@ int gstreamer_frames(const QString& path)
     bool ok = false;
     const QByteArray out = run_tool(QStringLiteral("gst-launch-1.0"),
         { QStringLiteral("-v"), QStringLiteral("filesrc"), QStringLiteral("location=") + path,
-            QStringLiteral("!"), QStringLiteral("qtdemux"), QStringLiteral("!"), QStringLiteral("avdec_h264"), QStringLiteral("!"), QStringLiteral("fakesink"),
-            QStringLiteral("silent=false"), QStringLiteral("sync=false"), QStringLiteral("name=frames") },
+            QStringLiteral("!"), QStringLiteral("qtdemux"), QStringLiteral("!"), QStringLiteral("avdec_h264"),
+            QStringLiteral("!"), QStringLiteral("fakesink"), QStringLiteral("silent=false"),
+            QStringLiteral("sync=false"), QStringLiteral("name=frames") },
         &ok);
     if (!ok) {
         return -1;
@@ -168,7 +169,9 @@ SmallDisk::~SmallDisk()
 
 void SmallDisk::fill(qint64 leave_bytes) const
 {
-    struct statvfs disk {};
+    struct statvfs disk
+    {
+    };
     if (statvfs(folder_.constData(), &disk) != 0) {
         return;
     }

@@ -43,7 +43,8 @@ public:
         connect(&recording, &Recording::sig_recording_failed, this, [this] { ++failed; });
         connect(&recording, &Recording::sig_recording_timeout, this, [this] { ++timeouts; });
         connect(&recording, &Recording::sig_recording_lost, this, [this] { ++lost; });
-        connect(&recording, &Recording::sig_recording_ended, this, [this](bool saved) { ended_saved << saved; });
+        connect(
+            &recording, &Recording::sig_recording_ended, this, [this](bool saved) { ended_saved << saved; });
     }
     QList<bool> ended_saved; // sig_recording_ended, in order
     int lost = 0;
@@ -213,7 +214,7 @@ void TestRecording::records_video_and_thumbnail()
     QCOMPARE(QSize(probe.width, probe.height), kVideo);
     QCOMPARE(probe.frames, frames);
     QVERIFY2(qAbs(probe.duration_s - frames / double(kSteadyFps)) <= 0.06,
-             qPrintable(QString::number(probe.duration_s)));
+        qPrintable(QString::number(probe.duration_s)));
 
     const QString thumbnail = thumbnail_of(folder, video);
     QCOMPARE(jpeg_size(thumbnail), QSize(256, 192));
@@ -285,9 +286,9 @@ void TestRecording::slow_pictures_keep_real_time()
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
     QVERIFY(probe.ok);
     QVERIFY2(qAbs(probe.frames - expected_frames) <= 1,
-             qPrintable(QStringLiteral("%1 frames, want %2").arg(probe.frames).arg(expected_frames)));
+        qPrintable(QStringLiteral("%1 frames, want %2").arg(probe.frames).arg(expected_frames)));
     QVERIFY2(qAbs(probe.duration_s - expected_frames / 25.0) <= 0.06,
-             qPrintable(QStringLiteral("%1 s, want %2 s").arg(probe.duration_s).arg(expected_frames / 25.0)));
+        qPrintable(QStringLiteral("%1 s, want %2 s").arg(probe.duration_s).arg(expected_frames / 25.0)));
 }
 
 void TestRecording::fast_pictures_keep_real_time_data()
@@ -311,8 +312,8 @@ void TestRecording::fast_pictures_keep_real_time()
     Outcome outcome(recording);
     prepare(recording, folder, 25, true);
     QVERIFY(recording.set_record(true));
-    const Paced run
-        = push_paced(recording, interval_ms, [length_ms](const Paced& so_far) { return so_far.last_ms >= length_ms; });
+    const Paced run = push_paced(
+        recording, interval_ms, [length_ms](const Paced& so_far) { return so_far.last_ms >= length_ms; });
     const qint64 last_ms = run.last_ms;
     const int pushed = run.pushed;
     QVERIFY(last_ms >= length_ms);
@@ -325,8 +326,11 @@ void TestRecording::fast_pictures_keep_real_time()
     // pushed fewer pictures than asked, never more than their time allows.
     const double expected_s = (last_ms * 25 / 1000 + 1) / 25.0;
     QVERIFY2(qAbs(probe.duration_s - expected_s) <= 0.15,
-             qPrintable(QStringLiteral("%1 s for %2 pictures in %3 ms, want %4 s")
-                            .arg(probe.duration_s).arg(pushed).arg(last_ms).arg(expected_s)));
+        qPrintable(QStringLiteral("%1 s for %2 pictures in %3 ms, want %4 s")
+                       .arg(probe.duration_s)
+                       .arg(pushed)
+                       .arg(last_ms)
+                       .arg(expected_s)));
     QVERIFY(probe.frames <= last_ms * 25 / 1000 + 2);
 }
 
@@ -565,7 +569,8 @@ void TestRecording::queue_bound_drops_and_counts()
     const int dropped_count = dropped.hasMatch() ? dropped.captured(1).toInt() : 0;
     QVERIFY(dropped_count > 0);
     QVERIFY2(encoded >= pushed - dropped_count && encoded <= pushed,
-             qPrintable(QStringLiteral("%1 frames, %2 dropped of %3").arg(encoded).arg(dropped_count).arg(pushed)));
+        qPrintable(
+            QStringLiteral("%1 frames, %2 dropped of %3").arg(encoded).arg(dropped_count).arg(pushed)));
     QVERIFY(encoded >= Recording::kMaxQueuedFrames);
 }
 
@@ -626,10 +631,9 @@ void TestRecording::pictures_of_other_sizes_fit_the_video()
     // Twice as wide as high: shown whole, black above and below.
     QVERIFY(recording.set_fps(1));
     recording.set_clock(stepped_clock(1));
-    const QImage pictures[] = { test_picture(QSize(400, 200), 0, QImage::Format_ARGB32),
-                                test_picture(QSize(255, 191), 1),
-                                test_picture(QSize(1024, 768), 2, QImage::Format_RGB32),
-                                test_picture(QSize(10, 10), 3) };
+    const QImage pictures[]
+        = { test_picture(QSize(400, 200), 0, QImage::Format_ARGB32), test_picture(QSize(255, 191), 1),
+              test_picture(QSize(1024, 768), 2, QImage::Format_RGB32), test_picture(QSize(10, 10), 3) };
     QVERIFY(recording.set_record(true));
     for (const QImage& picture : pictures) {
         recording.push_frame(picture);

@@ -355,7 +355,8 @@ void TestVideoEncoder::pictures_for_a_taken_interval_replace()
         QImage picture(size, QImage::Format_RGB888);
         picture.fill(last_of_slot ? Qt::blue : Qt::red);
         bool limit_passed = true;
-        QVERIFY(encoder.encode_frame(picture.constBits(), limit_passed, picture.bytesPerLine(), intervals.at(i)));
+        QVERIFY(
+            encoder.encode_frame(picture.constBits(), limit_passed, picture.bytesPerLine(), intervals.at(i)));
         QVERIFY(!limit_passed);
     }
     QVERIFY(encoder.close());

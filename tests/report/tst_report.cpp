@@ -69,7 +69,8 @@ QString pdf_plain_text(const QString& pdf, int page)
 const QString kTableHeader = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance "
                                                "Emissivity Humidity Environment Temp(℃) Annotation");
 
-struct Word {
+struct Word
+{
     QString text;
     QRectF box; // points
 };
@@ -121,8 +122,8 @@ QImage pdf_page_image(const QString& pdf)
     const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
     run_tool(QStringLiteral("pdftoppm"),
         { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
-            prefix });
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+            pdf, prefix });
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -354,14 +355,16 @@ void TestReport::header_lines_do_not_overlap()
     QVERIFY(!page.isNull());
     // The logo (blue, no green) starts below the title's line.
     auto logo_colour = [](QRgb c) { return qBlue(c) > 200 && qGreen(c) < 60; };
-    const double title_bottom_px = (first_word(words, "Boiler").box.bottom() - page_point(0, 0).y()) * 300 / 72;
+    const double title_bottom_px
+        = (first_word(words, "Boiler").box.bottom() - page_point(0, 0).y()) * 300 / 72;
     for (double y = 0; y <= title_bottom_px; y += 4) {
         QVERIFY2(!logo_colour(pixel_at(page, 1950, y)), qPrintable(QString::number(y)));
     }
     QVERIFY(logo_colour(pixel_at(page, 1950, 180)));
     // The grab (no blue) and the second picture (full blue) side by side:
     // the grab is whole up to its right edge.
-    const double pictures_top_px = (first_word(words, "1.Image").box.bottom() - page_point(0, 0).y()) * 300 / 72;
+    const double pictures_top_px
+        = (first_word(words, "1.Image").box.bottom() - page_point(0, 0).y()) * 300 / 72;
     QVERIFY(qBlue(pixel_at(page, 1230, pictures_top_px + 400)) < 60);
     QVERIFY(qBlue(pixel_at(page, 1280, pictures_top_px + 400)) > 200);
 }
@@ -372,7 +375,7 @@ void TestReport::table_texts_stay_in_their_cells_data()
     QTest::newRow("header and short comment") << QStringLiteral("ok");
     QTest::newRow("long words") << QStringLiteral("Wärmebrückenverlustkoeffizientenmessung");
     QTest::newRow("long text") << QStringLiteral("seal worn on the left side, replace at the next shutdown "
-                                                "together with the valve housing gasket and both flanges");
+                                                 "together with the valve housing gasket and both flanges");
 }
 
 void TestReport::table_texts_stay_in_their_cells()
@@ -452,9 +455,10 @@ void TestReport::table_header_names_the_unit()
     QVERIFY(log.open(QIODevice::ReadOnly));
     log.readAll();
     QVERIFY(report.generate_report_pdf(map));
-    const QString header = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
-                                          "Humidity Environment Temp%2 Annotation")
-                               .arg(shown, QString::fromUtf8("(℃)"));
+    const QString header
+        = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
+                         "Humidity Environment Temp%2 Annotation")
+              .arg(shown, QString::fromUtf8("(℃)"));
     QVERIFY2(pdf_plain_text(only_report(folder), 1).contains(header), qPrintable(header));
     QCOMPARE(log.readAll().contains("the table shows none"), logged);
 }
@@ -686,7 +690,8 @@ void TestReport::viewer_not_started_still_reports_written()
     launcher_.result = false;
     Report report;
     report.set_report_path(QStringLiteral("noviewer"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/noviewer/Report_\\S+\\.pdf\" written, no PDF viewer"));
+    QTest::ignoreMessage(QtDebugMsg,
+        QRegularExpression("^generate_report_pdf \".*/noviewer/Report_\\S+\\.pdf\" written, no PDF viewer"));
     QVERIFY(report.generate_report_pdf(field_map()));
     // The report itself is still there and complete.
     const QString pdf = only_report(QStringLiteral("noviewer"));

@@ -73,9 +73,9 @@ int run_child(int argc, char** argv, UiInteration::UiSigType_e message)
         // What the parent measures from: the moment of the close and the CPU used so far.
         printf("closing %.6f %.6f\n", monotonic_s(), cpu_s(usage));
         fflush(stdout);
-        relay->slot_from_ui(message, message == UiInteration::UI_SYS_SIG_SWITCH_LANG
-                                         ? QVariant(QStringLiteral("English"))
-                                         : QVariant(0));
+        relay->slot_from_ui(message,
+            message == UiInteration::UI_SYS_SIG_SWITCH_LANG ? QVariant(QStringLiteral("English"))
+                                                            : QVariant(0));
     });
     return thermiqa::end_application(hub, app.exec());
 }

@@ -101,7 +101,8 @@ void TestStartup::crash_name_matches_local_time_data()
     QTest::addColumn<qint64>("msecs");
     QTest::newRow("now") << QDateTime::currentMSecsSinceEpoch();
     QTest::newRow("epoch") << qint64(0);
-    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("leap day")
+        << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
     QTest::newRow("new year") << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 7), Qt::UTC).toMSecsSinceEpoch();
     QTest::newRow("far") << QDateTime(QDate(2100, 3, 1), QTime(12, 30, 5, 50), Qt::UTC).toMSecsSinceEpoch();
 }
@@ -111,9 +112,10 @@ void TestStartup::crash_name_matches_local_time()
     QFETCH(qint64, msecs);
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs);
     char name[64] = {};
-    const int length = platform::format_crash_name(msecs / 1000, int(msecs % 1000), local.offsetFromUtc(), name);
+    const int length
+        = platform::format_crash_name(msecs / 1000, int(msecs % 1000), local.offsetFromUtc(), name);
     QCOMPARE(QByteArray(name, length),
-             ("crash_" + local.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + ".dmp").toLatin1());
+        ("crash_" + local.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) + ".dmp").toLatin1());
 }
 
 void TestStartup::crash_leaves_a_dump_data()
@@ -144,16 +146,17 @@ void TestStartup::crash_leaves_a_dump()
     // Under AddressSanitizer the program's own handlers must be allowed.
     // Its alternate signal stacks stay off, so that only the program's own count.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
-               QStringLiteral("allow_user_segv_handler=1:handle_segv=1:use_sigaltstack=0"));
+        QStringLiteral("allow_user_segv_handler=1:handle_segv=1:use_sigaltstack=0"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash"), how});
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--crash"), how });
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-    const QStringList dumps = dir.entryList({QStringLiteral("crash_*.dmp")}, QDir::Files);
+    const QStringList dumps = dir.entryList({ QStringLiteral("crash_*.dmp") }, QDir::Files);
     QCOMPARE(dumps.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^crash_\d{8}_\d{6}_\d{3}\.dmp$)")).match(dumps.at(0)).hasMatch(),
-             qPrintable(dumps.at(0)));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral(R"(^crash_\d{8}_\d{6}_\d{3}\.dmp$)")).match(dumps.at(0)).hasMatch(),
+        qPrintable(dumps.at(0)));
     QFile file(dir.filePath(dumps.at(0)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
@@ -175,7 +178,7 @@ void TestStartup::main_file_without_root_object()
     QProcess child;
     child.setWorkingDirectory(dir.path());
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--run"), QUrl::fromLocalFile(broken.fileName()).toString()});
+        { QStringLiteral("--run"), QUrl::fromLocalFile(broken.fileName()).toString() });
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 255); // -1
@@ -226,8 +229,7 @@ __attribute__((noinline)) long use_up_the_stack(volatile char* caller)
         const auto fault = [&ready] {
             const platform::ThreadCrashStack crash_stack;
             ++ready;
-            while (ready.load() < 2) {
-            }
+            while (ready.load() < 2) { }
             std::raise(SIGSEGV);
         };
         std::thread first(fault);

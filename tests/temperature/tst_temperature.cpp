@@ -362,12 +362,10 @@ private slots:
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("line");
         const QVariantList plain { 0.25, 0.95, 0.5, 25.0, 25.0 };
-        QTest::newRow("no object temperature at emissivity 0.01")
-            << QVariantList { 0.25, 0.01, 0.5, 25.0, 25.0 } << 80.0 << true
-            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6");
-        QTest::newRow("air temperature outside the table")
-            << QVariantList { 0.25, 0.95, 0.5, 150.0, 25.0 } << 30.0 << true
-            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4");
+        QTest::newRow("no object temperature at emissivity 0.01") << QVariantList { 0.25, 0.01, 0.5, 25.0,
+            25.0 } << 80.0 << true << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6");
+        QTest::newRow("air temperature outside the table") << QVariantList { 0.25, 0.95, 0.5, 150.0,
+            25.0 } << 30.0 << true << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4");
         QTest::newRow("no table") << plain << 30.0 << false
                                   << QStringLiteral("Temperature::temp_correct no correct_table");
     }

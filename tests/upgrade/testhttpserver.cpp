@@ -40,7 +40,8 @@ void TestHttpServer::serve(QTcpSocket* socket)
     if (route.silent) {
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + (route.status < 400 ? " OK" : " Error") + "\r\n";
+    QByteArray head
+        = "HTTP/1.1 " + QByteArray::number(route.status) + (route.status < 400 ? " OK" : " Error") + "\r\n";
     if (!route.location.isEmpty()) {
         head += "Location: " + url(route.location).toLatin1() + "\r\n";
     }
@@ -76,7 +77,7 @@ void TestHttpServer::serve(QTcpSocket* socket)
         // suite's own memory stays flat however long the client reads.
         auto pump = [guarded, piece]() {
             while (guarded && guarded->state() == QAbstractSocket::ConnectedState
-                   && guarded->bytesToWrite() < 1024 * 1024) {
+                && guarded->bytesToWrite() < 1024 * 1024) {
                 guarded->write(piece);
             }
         };

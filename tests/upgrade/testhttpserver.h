@@ -16,9 +16,9 @@ public:
     {
         int status = 200;
         QByteArray body;
-        QByteArray location;       // a redirect's target path
+        QByteArray location; // a redirect's target path
         bool unknown_length = false; // chunked, without Content-Length
-        int drip_ms = 0;           // sends 1 KiB per period when above 0
+        int drip_ms = 0; // sends 1 KiB per period when above 0
         // Sends the body again and again without end: as fast as the client
         // takes it, or once per drip period.
         bool endless = false;

@@ -26,7 +26,10 @@ namespace {
 class SigningKey
 {
 public:
-    SigningKey() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
+    SigningKey()
+        : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"))
+    {
+    }
     ~SigningKey() { EVP_PKEY_free(key_); }
     QByteArray public_key() const
     {
@@ -42,7 +45,7 @@ public:
         EVP_MD_CTX* ctx = EVP_MD_CTX_new();
         EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key_);
         EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &size,
-                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
+            reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
         EVP_MD_CTX_free(ctx);
         return signature;
     }
@@ -157,7 +160,8 @@ void TestUpgrade::initTestCase()
     QVERIFY(server_.isListening());
     {
         QSettings common(QStringLiteral("./Common.ini"), QSettings::IniFormat);
-        common.setValue(QStringLiteral("Upgrade/public_key"), QString::fromLatin1(key_.public_key().toBase64()));
+        common.setValue(
+            QStringLiteral("Upgrade/public_key"), QString::fromLatin1(key_.public_key().toBase64()));
     }
 
     firmware_.resize(300000);
@@ -390,7 +394,7 @@ void TestUpgrade::unbounded_downloads_fail()
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin.part")));
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin")));
     QVERIFY2(thermiqa_test::resident_kib() - rss_before < 32 * 1024 + thermiqa_test::sanitizer_slack_kib(),
-             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
 }
 
 // While a download without end runs, its progress is told and Cancel stops it.
@@ -441,7 +445,7 @@ void TestUpgrade::installer_starts_only_when_verified()
     auto hub = make_hub();
     QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
     const QStringList failing = { server_.url("/tampered/setup.run"), server_.url("/missing/setup.run"),
-                                  server_.url("/missing/setup.run") };
+        server_.url("/missing/setup.run") };
     for (const QString& url : failing) {
         to_ui.clear();
         send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, url);
@@ -456,7 +460,7 @@ void TestUpgrade::installer_starts_only_when_verified()
     QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
     QCOMPARE(app_result(to_ui).toBool(), true);
     QTest::qWait(300);
-    QCOMPARE(launcher.started, QStringList{ QStringLiteral("./setup.run") });
+    QCOMPARE(launcher.started, QStringList { QStringLiteral("./setup.run") });
     QCOMPARE(file_bytes(QStringLiteral("setup.run")), installer_);
     QVERIFY(QFileInfo(QStringLiteral("setup.run")).isExecutable());
     hub.reset();
@@ -492,7 +496,7 @@ void TestUpgrade::firmware_flashed_byte_for_byte()
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
     QTest::qWait(100);
     // One reply, after the flash, carrying its result.
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
     // Message 2 is the application window's: the firmware's progress stays off it.
     QVERIFY(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).isEmpty());
@@ -507,7 +511,7 @@ void TestUpgrade::firmware_refused_when_tampered()
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/tampered/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
     QTest::qWait(100);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ false });
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { false });
     QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
 }
@@ -534,23 +538,27 @@ void TestUpgrade::installer_tool_output_verifies_and_installs()
         return process.readAllStandardOutput() + QByteArray("ok");
     };
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QVERIFY(
+        !run(QStringLiteral("openssl"), { "genpkey", "-algorithm", "ed25519", "-out", "tool/key.pem" }, env)
+             .isEmpty());
     QVERIFY(!run(QStringLiteral("openssl"),
-                 { "genpkey", "-algorithm", "ed25519", "-out", "tool/key.pem" }, env).isEmpty());
-    QVERIFY(!run(QStringLiteral("openssl"),
-                 { "pkey", "-in", "tool/key.pem", "-pubout", "-outform", "DER", "-out", "tool/key.der" }, env)
+        { "pkey", "-in", "tool/key.pem", "-pubout", "-outform", "DER", "-out", "tool/key.der" }, env)
                  .isEmpty());
     const QByteArray public_key = file_bytes(QStringLiteral("tool/key.der")).right(32);
-    QVERIFY(!run(QStringLiteral(THERMIQA_INSTALLER_TOOL),
-                 { "tool/run", "tool/setup.run", "tool/key.pem" }, env).isEmpty());
+    QVERIFY(
+        !run(QStringLiteral(THERMIQA_INSTALLER_TOOL), { "tool/run", "tool/setup.run", "tool/key.pem" }, env)
+             .isEmpty());
 
     const QByteArray signature = file_bytes(QStringLiteral("tool/setup.run.sig"));
     QString why;
     QVERIFY2(signature_verifier::verify_file(QStringLiteral("tool/setup.run"), signature, public_key, &why),
-             qPrintable(why));
-    QVERIFY(!signature_verifier::verify_file(QStringLiteral("tool/setup.run"), signature, key_.public_key(), &why));
+        qPrintable(why));
+    QVERIFY(!signature_verifier::verify_file(
+        QStringLiteral("tool/setup.run"), signature, key_.public_key(), &why));
 
     QProcessEnvironment install_env = env;
-    install_env.insert(QStringLiteral("THERMIQA_PREFIX"), QDir().absoluteFilePath(QStringLiteral("tool/installed")));
+    install_env.insert(
+        QStringLiteral("THERMIQA_PREFIX"), QDir().absoluteFilePath(QStringLiteral("tool/installed")));
     QVERIFY(!run(QStringLiteral("tool/setup.run"), {}, install_env).isEmpty());
     QCOMPARE(file_bytes(QStringLiteral("tool/installed/qm310_basic/data.txt")), QByteArray("module data\n"));
 }
@@ -571,7 +579,7 @@ void TestUpgrade::cancelled_app_download_is_no_failure()
             end = value.toMap();
         }
     }
-    const QVariantMap cancelled{ { "result", false }, { "cancelled", true } };
+    const QVariantMap cancelled { { "result", false }, { "cancelled", true } };
     QCOMPARE(end, cancelled);
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
     QVERIFY(launcher.started.isEmpty());
@@ -591,11 +599,11 @@ void TestUpgrade::cancelled_firmware_download_is_not_answered()
     QTRY_VERIFY(!QFile::exists(QStringLiteral("fw.bin.part")));
     // No "false" that would read as a failed flash; the next download runs.
     QTest::qWait(300);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{});
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> {});
     QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
 }
 
@@ -610,10 +618,10 @@ void TestUpgrade::each_download_keeps_to_its_window()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, QString());
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/setup.run"));
-    const QVariantMap refused{ { "result", false } };
-    QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE), QList<QVariant>{ refused });
+    const QVariantMap refused { { "result", false } };
+    QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE), QList<QVariant> { refused });
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 60000);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ true });
+    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
     QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size(), 1); // no firmware progress
 }
@@ -646,10 +654,10 @@ void TestUpgrade::unbounded_upgrades_answer_failed()
     QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
     const QString target = firmware ? QStringLiteral("fw.bin") : QStringLiteral("setup.run");
     send(*hub, firmware ? UiInteration::UI_CMD_SIG_FW_UPGRADE : UiInteration::UI_SYS_SIG_UPGRADE,
-         server_.url(path));
+        server_.url(path));
     if (firmware) {
         QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 15000);
-        QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant>{ false });
+        QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { false });
         QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 15000);

@@ -141,10 +141,13 @@ bool make_file(const QString& folder, const cali_result_t& k, const char* versio
     fusion::camera_rescale(kIrCols, kIrRows, ir);
 
     std::vector<Sample> vl_px;
-    render(vl, kVlCols, kVlRows, 4, [](double x, double y, double& a, double& b) {
-        a = x;
-        b = y;
-    }, vl_px);
+    render(
+        vl, kVlCols, kVlRows, 4,
+        [](double x, double y, double& a, double& b) {
+            a = x;
+            b = y;
+        },
+        vl_px);
 
     // An infrared ray (x, y, 1) in its own camera, s (x, y, 1) = R P + T,
     // meets the wall Z = distance of the visible camera at P.
@@ -153,12 +156,16 @@ bool make_file(const QString& folder, const cali_result_t& k, const char* versio
     const double rt_t[3] = { R[0] * T[0] + R[3] * T[1] + R[6] * T[2], R[1] * T[0] + R[4] * T[1] + R[7] * T[2],
         R[2] * T[0] + R[5] * T[1] + R[8] * T[2] };
     std::vector<Sample> ir_px;
-    render(ir, kIrCols, kIrRows, 8, [&](double x, double y, double& a, double& b) {
-        const double d[3] = { R[0] * x + R[3] * y + R[6], R[1] * x + R[4] * y + R[7], R[2] * x + R[5] * y + R[8] };
-        const double s = (distance_m + rt_t[2]) / d[2];
-        a = (s * d[0] - rt_t[0]) / distance_m;
-        b = (s * d[1] - rt_t[1]) / distance_m;
-    }, ir_px);
+    render(
+        ir, kIrCols, kIrRows, 8,
+        [&](double x, double y, double& a, double& b) {
+            const double d[3]
+                = { R[0] * x + R[3] * y + R[6], R[1] * x + R[4] * y + R[7], R[2] * x + R[5] * y + R[8] };
+            const double s = (distance_m + rt_t[2]) / d[2];
+            a = (s * d[0] - rt_t[0]) / distance_m;
+            b = (s * d[1] - rt_t[1]) / distance_m;
+        },
+        ir_px);
 
     const bool in_record = QString::fromLatin1(version) == QLatin1String("0.2.1.0");
     const int vl_bytes_per_pixel = in_record ? 4 : 3;

@@ -31,7 +31,8 @@ QImage render(const QString& svg_path, int size)
     QRectF target(0, 0, size, size);
     if (natural.width() > 0 && natural.height() > 0) {
         const QSizeF fitted = natural.scaled(size, size, Qt::KeepAspectRatio);
-        target = QRectF((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted.width(), fitted.height());
+        target = QRectF(
+            (size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted.width(), fitted.height());
     }
     renderer.render(&painter, target);
     return image;

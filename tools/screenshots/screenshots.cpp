@@ -32,10 +32,10 @@ struct Shape
     double x1, y1, x2, y2; // picture pixels; a point uses the first pair
 };
 constexpr Shape kShapes[] = {
-    {"tool_rect", 165, 25, 215, 100},
-    {"tool_arc", 128, 110, 150, 110},
-    {"tool_line", 20, 120, 90, 175},
-    {"tool_point", 232, 160, 0, 0},
+    { "tool_rect", 165, 25, 215, 100 },
+    { "tool_arc", 128, 110, 150, 110 },
+    { "tool_line", 20, 120, 90, 175 },
+    { "tool_point", 232, 160, 0, 0 },
 };
 
 class Tour
@@ -84,7 +84,10 @@ public:
 
     // The object with this name anywhere in the window, popups and menus
     // included (they are not children of the items that open them).
-    QObject* object(const QString& name) const { return window_ ? find(window_->contentItem(), name) : nullptr; }
+    QObject* object(const QString& name) const
+    {
+        return window_ ? find(window_->contentItem(), name) : nullptr;
+    }
     QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(object(name)); }
 
     static bool fail(const char* what, const QString& name)
@@ -142,10 +145,9 @@ public:
     bool wait_visible(const QString& name)
     {
         return wait_for([this, name] {
-                   QQuickItem* target = item(name);
-                   return target && target->isVisible();
-               })
-            || fail("never visible:", name);
+            QQuickItem* target = item(name);
+            return target && target->isVisible();
+        }) || fail("never visible:", name);
     }
 
     // The pointer over an empty corner of the picture, so that no button
@@ -160,7 +162,8 @@ public:
     bool toast_gone()
     {
         QQuickItem* toast = item(QStringLiteral("toast"));
-        return (toast && wait_for([toast] { return !toast->isVisible(); })) || fail("toast never faded", QString());
+        return (toast && wait_for([toast] { return !toast->isVisible(); }))
+            || fail("toast never faded", QString());
     }
 
     // Opens a popup or menu with a click on `button`.
@@ -189,7 +192,8 @@ public:
         QQuickItem* picture = item(QStringLiteral("display_img"));
         QObject* overlay = object(QStringLiteral("painter"));
         if (!picture || !overlay || !wait_for([picture, overlay] {
-                return picture->property("status").toInt() == 1 && overlay->property("real_img_width").toInt() > 0;
+                return picture->property("status").toInt() == 1
+                    && overlay->property("real_img_width").toInt() > 0;
             })) {
             return fail("no live picture", QString());
         }
@@ -228,15 +232,17 @@ public:
         }
         rest_pointer();
         QObject* overlay = object(QStringLiteral("painter"));
-        return wait_for([overlay] {
-                   const QVariantList all = overlay->property("tempResult").toList();
-                   for (int kind = 0; kind < 4; ++kind) {
-                       if (all.value(kind).toList().isEmpty()) {
-                           return false;
+        return wait_for(
+                   [overlay] {
+                       const QVariantList all = overlay->property("tempResult").toList();
+                       for (int kind = 0; kind < 4; ++kind) {
+                           if (all.value(kind).toList().isEmpty()) {
+                               return false;
+                           }
                        }
-                   }
-                   return true;
-               }, 20000)
+                       return true;
+                   },
+                   20000)
             || fail("no values for the shapes", QString());
     }
 
@@ -274,7 +280,8 @@ public:
             return false;
         }
         QObject* overlay = object(QStringLiteral("painter"));
-        if (!wait_for([overlay] { return overlay->property("global_temp_limit").toList().value(0).toBool(); })) {
+        if (!wait_for(
+                [overlay] { return overlay->property("global_temp_limit").toList().value(0).toBool(); })) {
             return fail("alarm never on", QString());
         }
         QTest::qWait(1500);
@@ -284,7 +291,7 @@ public:
     // Files the camera bar wrote into the album, newest first.
     static QStringList album_files(const QString& pattern)
     {
-        return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
+        return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
     }
 
     // A snapshot with the camera bar, then three seconds of video stopped
@@ -413,10 +420,12 @@ bool live_tour(Tour& tour)
 {
     const auto shot = [&tour](const char* file) { return tour.shoot(QString::fromLatin1(file)); };
     return shot("start.png") && tour.camera_view() && shot("camera_view.png") && tour.draw_shapes()
-        && shot("shapes_values.png") && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+        && shot("shapes_values.png")
+        && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
         && shot("palette_menu.png") && tour.click(QStringLiteral("palette_Rainbow")) && tour.isotherm()
         && shot("isotherm.png") && tour.open(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"))
-        && tour.click(QStringLiteral("temp_bar_off")) && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+        && tour.click(QStringLiteral("temp_bar_off"))
+        && tour.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
         && tour.click(QStringLiteral("palette_Ironbow")) && tour.alarm_panel() && shot("alarm_panel.png")
         && (tour.window()->close(), tour.wait_visible(QStringLiteral("close_popup_confirm")))
         && (QTest::qWait(300), shot("close_confirmation.png"));
@@ -443,15 +452,16 @@ bool media_tour(Tour& tour)
     }
     QObject* offline = nullptr;
     if (!tour.open_from_album(snapshot) || !tour.wait_visible(QStringLiteral("offline_menu"))
-        || !(offline = tour.object(QStringLiteral("offline_menu")))
-        || !tour.wait_for([offline] { return !offline->property("tempResult").toList().value(2).toList().isEmpty(); })) {
+        || !(offline = tour.object(QStringLiteral("offline_menu"))) || !tour.wait_for([offline] {
+               return !offline->property("tempResult").toList().value(2).toList().isEmpty();
+           })) {
         return Tour::fail("snapshot never opened:", snapshot);
     }
     return tour.toast_gone() && tour.wait_for([&tour] {
-               QQuickItem* button = tour.item(QStringLiteral("btn_offline_report"));
-               return button && button->isEnabled();
-           })
-        && tour.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")) && shot("offline_report.png");
+        QQuickItem* button = tour.item(QStringLiteral("btn_offline_report"));
+        return button && button->isEnabled();
+    }) && tour.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup"))
+        && shot("offline_report.png");
 }
 
 // The whole window for a person to look at in one language and size: each
@@ -468,24 +478,38 @@ public:
     {
         bool ok = shot("start.png") && tour_.camera_view() && tour_.draw_shapes();
         ok = ok && shot("shapes_values.png");
-        ok = ok && step(tour_.click(QStringLiteral("right_menu_toggle")) && tour_.wait_visible(QStringLiteral("alarm_switch"))
-                        && tour_.click(QStringLiteral("curve_expand")) && (QTest::qWait(800), true), "panels.png");
-        ok = ok && step(tour_.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
-                        && tour_.hover(QStringLiteral("tool_zoom")), "palette_menu_tip.png");
+        ok = ok
+            && step(tour_.click(QStringLiteral("right_menu_toggle"))
+                    && tour_.wait_visible(QStringLiteral("alarm_switch"))
+                    && tour_.click(QStringLiteral("curve_expand")) && (QTest::qWait(800), true),
+                "panels.png");
+        ok = ok
+            && step(tour_.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
+                    && tour_.hover(QStringLiteral("tool_zoom")),
+                "palette_menu_tip.png");
         tour_.key(Qt::Key_Escape);
         QTest::qWait(300);
-        ok = ok && step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
-                        && (QTest::qWait(300), true), "shape_settings.png");
+        ok = ok
+            && step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
+                    && (QTest::qWait(300), true),
+                "shape_settings.png");
         close_popup(QStringLiteral("painter_settings_popup"));
-        ok = ok && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")), "env_settings.png");
+        ok = ok
+            && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")),
+                "env_settings.png");
         close_popup(QStringLiteral("env_settings_popup"));
-        ok = ok && step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")), "delete_shapes.png");
+        ok = ok
+            && step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")),
+                "delete_shapes.png");
         close_popup(QStringLiteral("delete_popup"));
-        ok = ok && step(tour_.click(QStringLiteral("btn_device")) && (QTest::qWait(1500), true), "device_info.png");
+        ok = ok
+            && step(
+                tour_.click(QStringLiteral("btn_device")) && (QTest::qWait(1500), true), "device_info.png");
         close_popup(QStringLiteral("device_info_page"));
         tour_.window()->close();
-        ok = ok && step(tour_.wait_visible(QStringLiteral("close_popup_confirm")) && (QTest::qWait(300), true),
-                        "close_confirmation.png");
+        ok = ok
+            && step(tour_.wait_visible(QStringLiteral("close_popup_confirm")) && (QTest::qWait(300), true),
+                "close_confirmation.png");
         close_popup(QStringLiteral("close_popup"));
         return ok;
     }
@@ -497,45 +521,58 @@ public:
         }
         const QString video = Tour::album_files(QStringLiteral("Rec_*.mp4")).value(0);
         const QString snapshot = Tour::album_files(QStringLiteral("Cap_*.jpg")).value(0);
-        bool ok = step(tour_.click(QStringLiteral("btn_photo_album")) && tour_.wait_visible(QStringLiteral("photo_album"))
-                           && (QTest::qWait(1500), true),
-                       "album.png");
+        bool ok = step(tour_.click(QStringLiteral("btn_photo_album"))
+                && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true),
+            "album.png");
         QQuickItem* tile = tour_.item(QStringLiteral("album_tile_") + snapshot);
-        QQuickItem* check = tile ? qobject_cast<QQuickItem*>(Tour::child(tile, QStringLiteral("tile_check"))) : nullptr;
-        ok = ok && step(check && tour_.click(check) && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
-                        "album_rename.png");
+        QQuickItem* check
+            = tile ? qobject_cast<QQuickItem*>(Tour::child(tile, QStringLiteral("tile_check"))) : nullptr;
+        ok = ok
+            && step(check && tour_.click(check)
+                    && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
+                "album_rename.png");
         close_popup(QStringLiteral("popup_rename"));
-        ok = ok && step(tour_.open(QStringLiteral("btn_delete"), QStringLiteral("popup_delete")), "album_delete.png");
+        ok = ok
+            && step(
+                tour_.open(QStringLiteral("btn_delete"), QStringLiteral("popup_delete")), "album_delete.png");
         close_popup(QStringLiteral("popup_delete"));
         if (check) {
             tour_.click(check);
         }
         QObject* player = nullptr;
-        ok = ok && step(tour_.open_from_album(video) && tour_.wait_visible(QStringLiteral("video_player"))
-                            && (player = tour_.object(QStringLiteral("video_mPlayer")))
-                            && tour_.wait_for([player] { return player->property("position").toLongLong() > 1200; })
-                            && tour_.toast_gone(),
-                        "video_player.png");
-        ok = ok && step(player && tour_.wait_for([player] { return player->property("playbackState").toInt() != 1; }, 20000)
-                            && (QTest::qWait(500), true),
-                        "video_end.png");
+        ok = ok
+            && step(tour_.open_from_album(video) && tour_.wait_visible(QStringLiteral("video_player"))
+                    && (player = tour_.object(QStringLiteral("video_mPlayer")))
+                    && tour_.wait_for([player] { return player->property("position").toLongLong() > 1200; })
+                    && tour_.toast_gone(),
+                "video_player.png");
+        ok = ok
+            && step(player
+                    && tour_.wait_for(
+                        [player] { return player->property("playbackState").toInt() != 1; }, 20000)
+                    && (QTest::qWait(500), true),
+                "video_end.png");
         QObject* offline = nullptr;
-        ok = ok && step(tour_.open_from_album(snapshot) && tour_.wait_visible(QStringLiteral("offline_menu"))
-                            && (offline = tour_.object(QStringLiteral("offline_menu")))
-                            && tour_.wait_for([offline] { return !offline->property("tempResult").toList().value(2).toList().isEmpty(); })
-                            && tour_.toast_gone(),
-                        "offline.png");
-        ok = ok && step(tour_.wait_for([this] {
-                            QQuickItem* button = tour_.item(QStringLiteral("btn_offline_report"));
-                            return button && button->isEnabled();
-                        }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
-                        "offline_report.png");
+        ok = ok
+            && step(tour_.open_from_album(snapshot) && tour_.wait_visible(QStringLiteral("offline_menu"))
+                    && (offline = tour_.object(QStringLiteral("offline_menu"))) && tour_.wait_for([offline] {
+                           return !offline->property("tempResult").toList().value(2).toList().isEmpty();
+                       })
+                    && tour_.toast_gone(),
+                "offline.png");
+        ok = ok
+            && step(tour_.wait_for([this] {
+                   QQuickItem* button = tour_.item(QStringLiteral("btn_offline_report"));
+                   return button && button->isEnabled();
+               }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
+                "offline_report.png");
         close_popup(QStringLiteral("report_popup"));
         ok = ok && heat_map("hotmap.png");
-        ok = ok && step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg")) && tour_.wait_visible(QStringLiteral("offline_menu"))
-                            && tour_.toast_gone() && tour_.click(QStringLiteral("btn_offline_dual"))
-                            && (QTest::qWait(2000), true),
-                        "dual_light.png");
+        ok = ok
+            && step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg"))
+                    && tour_.wait_visible(QStringLiteral("offline_menu")) && tour_.toast_gone()
+                    && tour_.click(QStringLiteral("btn_offline_dual")) && (QTest::qWait(2000), true),
+                "dual_light.png");
         ok = ok && heat_map("hotmap_dual.png");
         return ok;
     }
@@ -548,7 +585,8 @@ private:
     bool heat_map(const char* file)
     {
         QQuickItem* page = nullptr;
-        const bool shown = tour_.click(QStringLiteral("tool_hotmap")) && tour_.wait_visible(QStringLiteral("hotmap_page"))
+        const bool shown = tour_.click(QStringLiteral("tool_hotmap"))
+            && tour_.wait_visible(QStringLiteral("hotmap_page"))
             && (page = tour_.item(QStringLiteral("hotmap_page"))) && (QTest::qWait(2000), true);
         const bool ok = shown ? tour_.shoot(QString::fromLatin1(file), page->window()) : step(false, file);
         QQuickItem* close = tour_.item(QStringLiteral("basic_window_close"));
@@ -604,9 +642,13 @@ int main(int argc, char** argv)
             const char* language;
             const char* code;
         } languages[] = {
-            {"English", "en"}, {"Deutsch", "de"}, {"Русский", "ru"}, {"日本語", "ja"}, {"简体中文", "zh_CN"},
+            { "English", "en" },
+            { "Deutsch", "de" },
+            { "Русский", "ru" },
+            { "日本語", "ja" },
+            { "简体中文", "zh_CN" },
         };
-        const QSize sizes[] = {QSize(), QSize(640, 596)};
+        const QSize sizes[] = { QSize(), QSize(640, 596) };
         bool ok = true;
         // Codes after --all keep the walk to those languages.
         QStringList only;
@@ -619,7 +661,8 @@ int main(int argc, char** argv)
             }
             for (const QSize& size : sizes) {
                 const QString folder = QStringLiteral("%1_%2").arg(QString::fromLatin1(language.code),
-                    size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : QStringLiteral("default"));
+                    size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
+                                   : QStringLiteral("default"));
                 tour.set_out(QDir(out).filePath(folder));
                 tour.set_window_size(size);
                 FullTour full(tour);
@@ -627,7 +670,8 @@ int main(int argc, char** argv)
                 ok = tour.run(QString::fromUtf8(language.language), [&full] { return full.media(); }) && ok;
                 // The next run starts from the staged album again.
                 QDir album(QStringLiteral("album"));
-                for (const QString& file : album.entryList({QStringLiteral("Cap_*"), QStringLiteral("Rec_*")}, QDir::Files)) {
+                for (const QString& file :
+                    album.entryList({ QStringLiteral("Cap_*"), QStringLiteral("Rec_*") }, QDir::Files)) {
                     album.remove(file);
                 }
             }
@@ -643,18 +687,17 @@ int main(int argc, char** argv)
         const char* language;
         const char* file;
     } languages[] = {
-        {"日本語", "camera_view_ja.png"},
-        {"简体中文", "camera_view_zh_CN.png"},
-        {"Русский", "camera_view_ru.png"},
-        {"Deutsch", "camera_view_de.png"},
+        { "日本語", "camera_view_ja.png" },
+        { "简体中文", "camera_view_zh_CN.png" },
+        { "Русский", "camera_view_ru.png" },
+        { "Deutsch", "camera_view_de.png" },
     };
     for (const auto& language : languages) {
         ok = tour.run(QString::fromUtf8(language.language), [&tour, &language] {
-                 return tour.camera_view() && tour.draw_shapes() && tour.click(QStringLiteral("right_menu_toggle"))
-                     && tour.wait_visible(QStringLiteral("alarm_switch")) && (QTest::qWait(500), true)
-                     && tour.shoot(QString::fromLatin1(language.file));
-             })
-            && ok;
+            return tour.camera_view() && tour.draw_shapes() && tour.click(QStringLiteral("right_menu_toggle"))
+                && tour.wait_visible(QStringLiteral("alarm_switch")) && (QTest::qWait(500), true)
+                && tour.shoot(QString::fromLatin1(language.file));
+        }) && ok;
     }
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     return ok ? 0 : 1;

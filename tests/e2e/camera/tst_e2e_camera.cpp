@@ -18,9 +18,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using thermiqa_test::album_files;
 using thermiqa_test::first_value;
 using thermiqa_test::has_type;
-using thermiqa_test::album_files;
 
 namespace {
 
@@ -180,10 +180,10 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     // two seconds, which repeat the last picture), not more than until the
     // stop: the video did not run on after it.
     QVERIFY2(probe.duration_s >= until_break_s - 1.5 && probe.duration_s <= until_stop_s + 1.5,
-             qPrintable(QStringLiteral("%1 s of video, %2 s until the break, %3 s until the stop")
-                            .arg(probe.duration_s)
-                            .arg(until_break_s)
-                            .arg(until_stop_s)));
+        qPrintable(QStringLiteral("%1 s of video, %2 s until the break, %3 s until the stop")
+                       .arg(probe.duration_s)
+                       .arg(until_break_s)
+                       .arg(until_stop_s)));
 
     // No camera runs: the camera bar names none and offers none of its tools.
     QVERIFY(!program_->hub().transfer().is_connected());

@@ -124,10 +124,12 @@ bool ProgramUnderTest::select_camera()
     if (!click(QStringLiteral("btn_connect_device"))) {
         return false;
     }
-    if (!QTest::qWaitFor([this] {
-            QQuickItem* entry = item(QStringLiteral("device_item_0"));
-            return entry && entry->isVisible();
-        }, 15000)) {
+    if (!QTest::qWaitFor(
+            [this] {
+                QQuickItem* entry = item(QStringLiteral("device_item_0"));
+                return entry && entry->isVisible();
+            },
+            15000)) {
         return false;
     }
     if (!click(QStringLiteral("device_item_0"))) {
@@ -162,8 +164,8 @@ bool ProgramUnderTest::open_file_submenu(const QString& submenu_name)
     QObject* submenu = object(submenu_name);
     QQuickItem* file_entry = nullptr;
     if (!file_menu || !submenu
-        || !QMetaObject::invokeMethod(item(QStringLiteral("menu_bar")), "itemAt",
-                                      Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0))
+        || !QMetaObject::invokeMethod(
+            item(QStringLiteral("menu_bar")), "itemAt", Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0))
         || !click(file_entry)
         || !QTest::qWaitFor([file_menu] { return file_menu->property("opened").toBool(); }, 10000)) {
         return false;
@@ -176,7 +178,8 @@ bool ProgramUnderTest::open_file_submenu(const QString& submenu_name)
             entry = candidate;
         }
     }
-    if (!click(entry) || !QTest::qWaitFor([submenu] { return submenu->property("opened").toBool(); }, 10000)) {
+    if (!click(entry)
+        || !QTest::qWaitFor([submenu] { return submenu->property("opened").toBool(); }, 10000)) {
         return false;
     }
     QTest::qWait(100); // the submenu's entries are placed when it is first drawn
@@ -202,7 +205,7 @@ QImage ProgramUnderTest::grab_item(QQuickItem* item) const
     const qreal ratio = window_->devicePixelRatio();
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QRect pixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
-                       qRound(rect.height() * ratio));
+        qRound(rect.height() * ratio));
     return whole.copy(pixels.intersected(whole.rect()));
 }
 

@@ -52,7 +52,7 @@ public:
     // A real left click at the item's centre; false when the item is
     // missing or not visible.
     bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool click(const QString& name);
     // Opens the File menu by mouse, then its submenu with this objectName,
     // and waits until the submenu's entries are placed. False when any step

@@ -33,7 +33,7 @@ inline bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
 // The album's files that match `pattern`, newest first.
 inline QStringList album_files(const QString& pattern)
 {
-    return QDir(QStringLiteral("album")).entryList({pattern}, QDir::Files, QDir::Time);
+    return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
 }
 
 inline QRectF scene_rect(QQuickItem* item)

@@ -71,7 +71,7 @@ void TestE2eCurves::cleanup()
 bool TestE2eCurves::select_camera()
 {
     return program_->select_camera()
-           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
+        && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
 }
 
 QPoint TestE2eCurves::at_pixel(double x, double y) const
@@ -129,15 +129,17 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QTest::mouseMove(window, at_pixel(193, 48));
     QTest::mouseMove(window, at_pixel(210, 64));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(210, 64));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), QStringList{"rect"}, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("typeRecord").toStringList(), QStringList { "rect" }, 15000);
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("tool_point")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     pause_for_double_click();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at_pixel(230, 170));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->property("chartLabel").toStringList(),
-                              (QStringList{"Point0", "Rectangle0"}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("typeRecord").toStringList(), (QStringList { "rect", "point" }), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        panel->property("chartLabel").toStringList(), (QStringList { "Point0", "Rectangle0" }), 20000);
 
     // The panel opens; the point is asked for: its highest values, the room.
     pause_for_double_click();
@@ -164,7 +166,8 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QTRY_VERIFY_WITH_TIMEOUT(series("series_h").size() >= 3 && series("series_l").size() >= 3, 30000);
     const QList<QPointF> high = series("series_h");
     for (int k = 0; k < high.size(); ++k) {
-        QVERIFY2(qAbs(high.at(k).y() - kHotCelsius) < kTolerance, qPrintable(QString::number(high.at(k).y())));
+        QVERIFY2(
+            qAbs(high.at(k).y() - kHotCelsius) < kTolerance, qPrintable(QString::number(high.at(k).y())));
         QVERIFY(k == 0 || high.at(k).x() > high.at(k - 1).x());
     }
     for (const QPointF& p : series("series_l")) {
@@ -197,32 +200,34 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("tool_delete")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("delete_popup_confirm"))
-                                 && program_->item(QStringLiteral("delete_popup_confirm"))->isVisible(),
-                             15000);
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("delete_popup"))->property("opened").toBool(), 15000);
+            && program_->item(QStringLiteral("delete_popup_confirm"))->isVisible(),
+        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("delete_popup"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames()); // its buttons are placed in the frame after it opens
     QVERIFY(program_->click(QStringLiteral("delete_popup_confirm")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("painter_recording_dialog"))->property("opened").toBool(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("painter_recording_dialog"))->property("opened").toBool(), 15000);
     // The point went; the recorded rectangle waits for the answer.
-    QCOMPARE(painter()->property("typeRecord").toStringList(), QStringList{"rect"});
-    QVERIFY(QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty());
+    QCOMPARE(painter()->property("typeRecord").toStringList(), QStringList { "rect" });
+    QVERIFY(QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") }).isEmpty());
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("painter_recording_dialog_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(painter()->property("typeRecord").toStringList().isEmpty(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")}).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") }).isEmpty(), 15000);
 
     int curves = 0;
     for (const QList<QVariant>& args : sent) {
         if (args.at(0).toInt() == int(UiInteration::UI_TEMP_SIG_CURVE)) {
             ++curves;
-            QCOMPARE(args.at(1).toMap().keys(), QStringList{"Rectangle0"});
+            QCOMPARE(args.at(1).toMap().keys(), QStringList { "Rectangle0" });
         }
     }
     QCOMPARE(curves, 1);
     QVERIFY(!panel->property("record_checked").toBool());
 
-    const QStringList files = QDir(QStringLiteral("record")).entryList({QStringLiteral("*.xlsx")});
+    const QStringList files = QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") });
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().startsWith(QStringLiteral("Rectangle0_")), qPrintable(files.first()));
     const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());

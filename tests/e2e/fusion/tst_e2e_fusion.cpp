@@ -90,9 +90,10 @@ void TestE2eFusion::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
     QDir().mkpath(QStringLiteral("album"));
-    for (const QString& file : {kFile, kNearFile}) {
+    for (const QString& file : { kFile, kNearFile }) {
         QFile::remove(QStringLiteral("album/") + file);
-        QVERIFY(QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + file, QStringLiteral("album/") + file));
+        QVERIFY(
+            QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + file, QStringLiteral("album/") + file));
     }
 }
 
@@ -135,7 +136,9 @@ void TestE2eFusion::click_slider(const QString& name, qreal share)
 QImage TestE2eFusion::shown() const
 {
     ShowImage* display = program_->hub().display_image();
-    return display->provider()->requestImage(QString(), nullptr, QSize()).convertToFormat(QImage::Format_RGB888);
+    return display->provider()
+        ->requestImage(QString(), nullptr, QSize())
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 void TestE2eFusion::firstFusedPictureFollowsTheSliders_data()
@@ -155,9 +158,9 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders()
     QFETCH(int, library_mode);
     open_from_album(kFile);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(),
-                 QStringLiteral("1.5"));
+        QStringLiteral("1.5"));
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-                 QStringLiteral("50"));
+        QStringLiteral("50"));
 
     const QString path = QStringLiteral("album/") + kFile;
     const QImage stored = render_file(path, library_mode, 1.5f, 128);
@@ -168,7 +171,8 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders()
     // Frames taken before the click may still be on their way: the display
     // comes to the new mode's picture without a slider being touched.
     QVERIFY(program_->click(button));
-    QTRY_VERIFY2_WITH_TIMEOUT(shown() == stored, "not the picture of the sliders' distance and strength", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        shown() == stored, "not the picture of the sliders' distance and strength", 20000);
     QVERIFY(shown() != infrared);
 }
 
@@ -191,23 +195,24 @@ void TestE2eFusion::reopenedPictureShowsItsStoredValues()
     QFETCH(float, distance);
     open_from_album(kFile);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-                 QStringLiteral("50"));
+        QStringLiteral("50"));
     click_slider(QStringLiteral("slider_distance"), 0.9);
     click_slider(QStringLiteral("slider_strength"), 0.9);
     QTRY_VERIFY(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString()
-                != QStringLiteral("1.5"));
+        != QStringLiteral("1.5"));
     QTRY_VERIFY(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString()
-                != QStringLiteral("50"));
+        != QStringLiteral("50"));
 
     open_from_album(next_file);
-    QTRY_COMPARE(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(),
-                 distance_text);
+    QTRY_COMPARE(
+        program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(), distance_text);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-                 QStringLiteral("50"));
+        QStringLiteral("50"));
     const QImage stored = render_file(QStringLiteral("album/") + next_file, 3, distance, 128);
     QVERIFY(!stored.isNull());
     QVERIFY(program_->click(QStringLiteral("btn_mode_mix")));
-    QTRY_VERIFY2_WITH_TIMEOUT(shown() == stored, "not the picture of the sliders' distance and strength", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        shown() == stored, "not the picture of the sliders' distance and strength", 20000);
 }
 
 QImage TestE2eFusion::settled_picture() const
@@ -251,8 +256,8 @@ void TestE2eFusion::openedPictureStartsAfresh()
     QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
     QVERIFY(bar);
     const auto bar_state = [bar] {
-        return QVariantList{bar->property("visible"), bar->property("pseudo_mode"), bar->property("low_temp"),
-                            bar->property("high_temp"), bar->property("gradient")};
+        return QVariantList { bar->property("visible"), bar->property("pseudo_mode"),
+            bar->property("low_temp"), bar->property("high_temp"), bar->property("gradient") };
     };
 
     open_from_album(kFile);

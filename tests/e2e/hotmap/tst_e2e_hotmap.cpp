@@ -73,13 +73,14 @@ void TestE2eHotmap::initTestCase()
     // The album's dual-light picture and a short video.
     QDir().mkpath(QStringLiteral("album"));
     QFile::remove(QStringLiteral("album/") + dual_file);
-    QVERIFY(QFile::copy(QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + dual_file, QStringLiteral("album/") + dual_file));
+    QVERIFY(QFile::copy(
+        QStringLiteral(THERMIQA_DUALSAMPLE_DIR "/") + dual_file, QStringLiteral("album/") + dual_file));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral(FFMPEG),
-                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
-                  QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
-                  QStringLiteral("album/") + video_file});
+        { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+            QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
+            QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+            QStringLiteral("album/") + video_file });
     QVERIFY(ffmpeg.waitForFinished(60000));
     QCOMPARE(ffmpeg.exitCode(), 0);
 }
@@ -125,7 +126,7 @@ QImage TestE2eHotmap::grab_view() const
     const qreal ratio = modal()->devicePixelRatio();
     const QRectF rect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
     return whole.copy(QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
-                            qRound(rect.height() * ratio)));
+        qRound(rect.height() * ratio)));
 }
 
 void TestE2eHotmap::open_page()
@@ -169,7 +170,8 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     // The top view by its button: another picture of the relief.
     const QImage before = grab_view();
     click_in_modal(QStringLiteral("hotmap_button_2"));
-    QTRY_VERIFY_WITH_TIMEOUT(in_modal(QStringLiteral("hotmap_button_2"))->property("checked").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        in_modal(QStringLiteral("hotmap_button_2"))->property("checked").toBool(), 15000);
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_DIRECTION), 1);
     QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.02, 10000);
     QVERIFY(grab_view() != before);

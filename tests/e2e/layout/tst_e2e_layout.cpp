@@ -10,9 +10,9 @@
 // runs at (CTest also runs the suite at 96 dpi).
 #include "centermodule.h"
 #include "programundertest.h"
-#include "windowprobes.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -110,7 +110,8 @@ void TestE2eLayout::check_entries(const QString& menu_name)
         QVERIFY2(entry->width() >= entry->implicitWidth() - 0.5, qPrintable(text));
         QVERIFY2(scene_rect(entry).right() <= program_->window()->width() + 0.5, qPrintable(text));
         const QStringList cut = truncated_texts(entry);
-        QVERIFY2(cut.isEmpty(), qPrintable(menu_name + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "))));
+        QVERIFY2(
+            cut.isEmpty(), qPrintable(menu_name + QStringLiteral(": cut ") + cut.join(QStringLiteral(", "))));
     }
 }
 
@@ -129,7 +130,8 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
     // The File menu, opened with a click on its title in the menu bar.
     QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
     QQuickItem* file_title = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
     QVERIFY(file_title);
     QVERIFY(truncated_texts(file_title).isEmpty());
     QVERIFY(program_->click(file_title));
@@ -138,7 +140,7 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
         return;
     }
     // Its submenus, opened with a click on their entries.
-    for (const QString& submenu : {QStringLiteral("language_menu"), QStringLiteral("help_menu")}) {
+    for (const QString& submenu : { QStringLiteral("language_menu"), QStringLiteral("help_menu") }) {
         QObject* menu = program_->object(submenu);
         QVERIFY(menu);
         QQuickItem* entry = nullptr;
@@ -162,7 +164,8 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
     {
         const char* button;
         const char* menu;
-    } tool_menus[] = {{"tool_zoom", "zoom_menu"}, {"tool_temp_bar", "temp_bar_menu"}, {"tool_mirror", "mirror_menu"}};
+    } tool_menus[] = { { "tool_zoom", "zoom_menu" }, { "tool_temp_bar", "temp_bar_menu" },
+        { "tool_mirror", "mirror_menu" } };
     for (const auto& tool : tool_menus) {
         QVERIFY(program_->click(QString::fromLatin1(tool.button)));
         check_entries(QString::fromLatin1(tool.menu));
@@ -192,7 +195,7 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
     {
         const char* button;
         const char* menu;
-    } tool_menus[] = {{"tool_zoom", "zoom_menu"}, {"tool_mirror", "mirror_menu"}};
+    } tool_menus[] = { { "tool_zoom", "zoom_menu" }, { "tool_mirror", "mirror_menu" } };
     for (const auto& tool : tool_menus) {
         QQuickItem* button = program_->item(QString::fromLatin1(tool.button));
         QVERIFY(button);
@@ -206,13 +209,15 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
         if (tip_first) {
             // The pointer is moved back onto the button should the window
             // lose it meanwhile (another program's window on the display).
-            QVERIFY(QTest::qWaitFor([&] {
-                if (!button->property("hovered").toBool()) {
-                    QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4));
-                    QTest::mouseMove(window, program_->centre_of(button));
-                }
-                return tip->property("opened").toBool();
-            }, 20000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    if (!button->property("hovered").toBool()) {
+                        QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4));
+                        QTest::mouseMove(window, program_->centre_of(button));
+                    }
+                    return tip->property("opened").toBool();
+                },
+                20000));
         }
         QVERIFY(program_->click(button));
         QObject* menu = program_->object(QString::fromLatin1(tool.menu));
@@ -240,9 +245,15 @@ void TestE2eLayout::no_tool_tip_over_an_open_tool_menu_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("hovered");
-    QTest::newRow("palette menu, Zoom in") << "tool_palette" << "palette_menu" << "tool_zoom";
-    QTest::newRow("palette menu, Temp bar") << "tool_palette" << "palette_menu" << "tool_temp_bar";
-    QTest::newRow("zoom menu, Palette") << "tool_zoom" << "zoom_menu" << "tool_palette";
+    QTest::newRow("palette menu, Zoom in") << "tool_palette"
+                                           << "palette_menu"
+                                           << "tool_zoom";
+    QTest::newRow("palette menu, Temp bar") << "tool_palette"
+                                            << "palette_menu"
+                                            << "tool_temp_bar";
+    QTest::newRow("zoom menu, Palette") << "tool_zoom"
+                                        << "zoom_menu"
+                                        << "tool_palette";
 }
 
 void TestE2eLayout::no_tool_tip_over_an_open_tool_menu()
@@ -295,9 +306,10 @@ void TestE2eLayout::heat_map_buttons_keep_their_words()
     QVERIFY(modal);
     QTRY_VERIFY_WITH_TIMEOUT(modal->isVisible(), 15000);
     QQuickItem* buttons = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((buttons = thermiqa_test::find_item(modal->contentItem(),
-                                                                  QStringLiteral("hotmap_buttons"))) != nullptr,
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (buttons = thermiqa_test::find_item(modal->contentItem(), QStringLiteral("hotmap_buttons")))
+            != nullptr,
+        15000);
     QVERIFY(QTest::qWaitForWindowExposed(modal, 10000));
     QTest::qWait(300); // laid out
     const QStringList cut = truncated_texts(buttons);
@@ -306,7 +318,7 @@ void TestE2eLayout::heat_map_buttons_keep_their_words()
     QVERIFY(close);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(modal, Qt::LeftButton, Qt::NoModifier,
-                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
     QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible(), 15000);
 }
 
@@ -314,7 +326,7 @@ void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
 {
     const QPointF at = program_->centre_of(item);
     QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program_->window(), &event);
 }
 
@@ -356,7 +368,7 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
     QQuickItem* first = program_->item(QStringLiteral("tool_point"));
     wheel_over(first, -3);
     QTRY_VERIFY(scene_rect(last).bottom() <= window->height() + 0.5);
-    for (const char* name : {"tool_temp_bar", "tool_mirror", "tool_settings"}) {
+    for (const char* name : { "tool_temp_bar", "tool_mirror", "tool_settings" }) {
         const QRectF rect = scene_rect(program_->item(QString::fromLatin1(name)));
         QVERIFY2(rect.top() >= scene_rect(view).top() - 0.5 && rect.bottom() <= window->height() + 0.5, name);
     }
@@ -379,13 +391,13 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
     QVERIFY(content);
     // The content settles on the next polish.
     QTRY_VERIFY2(scene_rect(content).left() >= 0 && scene_rect(content).right() <= window->width(),
-                 qPrintable(QStringLiteral("settings from %1 to %2")
-                                .arg(scene_rect(content).left())
-                                .arg(scene_rect(content).right())));
+        qPrintable(QStringLiteral("settings from %1 to %2")
+                       .arg(scene_rect(content).left())
+                       .arg(scene_rect(content).right())));
     QTRY_VERIFY2(scene_rect(content).top() >= 0 && scene_rect(content).bottom() <= window->height(),
-                 qPrintable(QStringLiteral("settings from %1 to %2")
-                                .arg(scene_rect(content).top())
-                                .arg(scene_rect(content).bottom())));
+        qPrintable(QStringLiteral("settings from %1 to %2")
+                       .arg(scene_rect(content).top())
+                       .arg(scene_rect(content).bottom())));
 }
 
 void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole_data()
@@ -402,7 +414,7 @@ void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole()
     QTRY_COMPARE(window->size(), QSize(546, 572));
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
-    for (const char* name : {"btn_select_path", "btn_open_folder", "btn_delete", "btn_edit"}) {
+    for (const char* name : { "btn_select_path", "btn_open_folder", "btn_delete", "btn_edit" }) {
         QQuickItem* button = program_->item(QString::fromLatin1(name));
         QVERIFY2(button, name);
         QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
@@ -414,7 +426,7 @@ void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole()
         // nothing elided.
         QTRY_VERIFY2(scene_rect(button).right() <= window->width() + 0.5, name);
         QTRY_VERIFY2(label->property("lineCount").toInt() <= words,
-                     qPrintable(QStringLiteral("%1 in %2 lines").arg(text).arg(label->property("lineCount").toInt())));
+            qPrintable(QStringLiteral("%1 in %2 lines").arg(text).arg(label->property("lineCount").toInt())));
         QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
     }
 }

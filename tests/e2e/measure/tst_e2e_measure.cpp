@@ -103,7 +103,7 @@ void TestE2eMeasure::cleanup()
 bool TestE2eMeasure::select_camera()
 {
     return program_->select_camera()
-           && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
+        && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
 }
 
 QPoint TestE2eMeasure::at_pixel(double x, double y) const
@@ -147,7 +147,7 @@ void TestE2eMeasure::wheel(int notches)
 {
     const QPointF at = program_->centre_of(program_->item(QStringLiteral("display")));
     QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program_->window(), &event);
 }
 
@@ -159,7 +159,7 @@ QList<double> TestE2eMeasure::result(int kind, int index) const
         return {};
     }
     const QVariantList r = list.at(index).toList();
-    return {r.value(0).toDouble(), r.value(1).toDouble()};
+    return { r.value(0).toDouble(), r.value(1).toDouble() };
 }
 
 namespace {
@@ -167,7 +167,9 @@ namespace {
 // A temperature in ℃ in the display unit.
 double in_unit(const QString& unit, double celsius)
 {
-    return unit == QStringLiteral("℉") ? celsius * 1.8 + 32 : unit == QStringLiteral("K") ? celsius + 273.15 : celsius;
+    return unit == QStringLiteral("℉") ? celsius * 1.8 + 32
+        : unit == QStringLiteral("K")  ? celsius + 273.15
+                                       : celsius;
 }
 
 // Warnings given while a test looks (the previous handler still prints
@@ -183,8 +185,7 @@ void record_warnings(QtMsgType type, const QMessageLogContext& context, const QS
     g_previous_handler(type, context, text);
 }
 
-template <typename Pick>
-int count_pixels(const QImage& image, const QRect& area, Pick pick)
+template <typename Pick> int count_pixels(const QImage& image, const QRect& area, Pick pick)
 {
     int count = 0;
     const QRect box = area.intersected(image.rect());
@@ -202,12 +203,14 @@ int count_pixels(const QImage& image, const QRect& area, Pick pick)
 
 int TestE2eMeasure::red_pixels(const QImage& image, const QRect& area)
 {
-    return count_pixels(image, area, [](const QColor& c) { return c.red() > 180 && c.green() < 70 && c.blue() < 70; });
+    return count_pixels(
+        image, area, [](const QColor& c) { return c.red() > 180 && c.green() < 70 && c.blue() < 70; });
 }
 
 int TestE2eMeasure::blue_pixels(const QImage& image, const QRect& area)
 {
-    return count_pixels(image, area, [](const QColor& c) { return c.blue() > 180 && c.green() < 70 && c.red() < 70; });
+    return count_pixels(
+        image, area, [](const QColor& c) { return c.blue() > 180 && c.green() < 70 && c.red() < 70; });
 }
 
 void TestE2eMeasure::open_settings()
@@ -246,7 +249,8 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     QVERIFY(program_->click(QStringLiteral("tool_point")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     click_pixel(230, 170);
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), (QStringList{"rect", "point"}), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("typeRecord").toStringList(), (QStringList { "rect", "point" }), 15000);
 
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 20000);
     const double hot = result(2, 0).at(1);
@@ -256,7 +260,8 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
 
     // ℉ from the settings dialog: the overlay's values follow.
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("env_settings_popup"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("unit_1")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("temp_unit").toString(), QStringLiteral("℉"), 15000);
@@ -264,14 +269,16 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     const double hot_f = result(2, 0).at(1);
     const double room_f = result(0, 0).at(1);
     QVERIFY2(qAbs(hot_f - (kHotCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(hot_f)));
-    QVERIFY2(qAbs(room_f - (kRoomCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(room_f)));
+    QVERIFY2(
+        qAbs(room_f - (kRoomCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(room_f)));
 }
 
 void TestE2eMeasure::alarm_colours_the_hot_spot_value()
 {
     // A grey palette, so that red on the picture can only be a value.
     QVERIFY(program_->click(QStringLiteral("tool_palette")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
     draw_rect(176, 32, 210, 64);
@@ -289,7 +296,8 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
 
     // Alarm on at 30 °C (the panel's default upper limit): red.
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
     QCOMPARE(painter()->property("global_temp_limit").toList().value(1).toDouble(), 30.0);
     QTRY_VERIFY_WITH_TIMEOUT(red_pixels(program_->grab(), text_box) > red_before + 20, 15000);
 
@@ -407,33 +415,36 @@ void TestE2eMeasure::mirror_flip_and_rotate_reach_the_core()
 void TestE2eMeasure::alarm_and_burst_limits_follow_the_unit()
 {
     QVERIFY(program_->click(QStringLiteral("tool_palette")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
     QTest::qWait(100);
     QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
     QVERIFY(program_->click(QStringLiteral("tool_point")));
     click_pixel(230, 170);
     QTRY_VERIFY_WITH_TIMEOUT(!result(0, 0).isEmpty(), 20000);
-    QVERIFY2(result(0, 0).at(1) > 20 && result(0, 0).at(1) < 30, qPrintable(QString::number(result(0, 0).at(1))));
+    QVERIFY2(
+        result(0, 0).at(1) > 20 && result(0, 0).at(1) < 30, qPrintable(QString::number(result(0, 0).at(1))));
 
     QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("alarm_switch")));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("global_temp_limit").toList().value(0).toBool(), true, 15000);
     QObject* right_menu = program_->object(QStringLiteral("right_menu"));
 
     const auto limits = [this] {
         const QVariantList l = painter()->property("global_temp_limit").toList();
-        return QList<double>{l.value(1).toDouble(), l.value(2).toDouble()};
+        return QList<double> { l.value(1).toDouble(), l.value(2).toDouble() };
     };
     const auto burst = [right_menu] {
         const QVariantList l = right_menu->property("auto_snap_temp").toList();
-        return QList<double>{l.value(0).toDouble(), l.value(1).toDouble()};
+        return QList<double> { l.value(0).toDouble(), l.value(1).toDouble() };
     };
     const auto coloured = [this] {
         const QVariantList r = painter()->property("tempResult").toList().value(0).toList().value(0).toList();
         const QImage image = program_->grab();
         int count = 0;
-        for (int at : {3, 5}) { // beside the lowest's and the highest's marker
+        for (int at : { 3, 5 }) { // beside the lowest's and the highest's marker
             const QPoint marker = at_pixel(r.value(at).toDouble(), r.value(at + 1).toDouble());
             const QRect box(marker.x() - 60, marker.y() - 20, 120, 40);
             count += red_pixels(image, box) + blue_pixels(image, box);
@@ -443,16 +454,17 @@ void TestE2eMeasure::alarm_and_burst_limits_follow_the_unit()
     QTest::qWait(300);
     const int before = coloured();
 
-    const struct {
+    const struct
+    {
         const char* radio;
         const char* unit;
         QList<double> alarm;
         QList<double> burst;
         double room; // the room in this unit
     } steps[] = {
-        {"unit_1", "℉", {86, 68}, {86, 77}, 77},
-        {"unit_2", "K", {303.15, 293.15}, {303.15, 298.15}, 298.15},
-        {"unit_0", "℃", {30, 20}, {30, 25}, 25},
+        { "unit_1", "℉", { 86, 68 }, { 86, 77 }, 77 },
+        { "unit_2", "K", { 303.15, 293.15 }, { 303.15, 298.15 }, 298.15 },
+        { "unit_0", "℃", { 30, 20 }, { 30, 25 }, 25 },
     };
     for (const auto& step : steps) {
         open_settings();
@@ -460,11 +472,21 @@ void TestE2eMeasure::alarm_and_burst_limits_follow_the_unit()
         close_settings();
         QCOMPARE(limits(), step.alarm);
         QCOMPARE(burst(), step.burst);
-        QCOMPARE(program_->item(QStringLiteral("alarm_upper_input"))->property("text").toDouble(), step.alarm.at(0));
+        QCOMPARE(program_->item(QStringLiteral("alarm_upper_input"))->property("text").toDouble(),
+            step.alarm.at(0));
         // A fresh result in the new unit, then the picture: no alarm colour.
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(painter()->property("tempResult").toList().value(0).toList().value(0).toList()
-                                          .value(1).toDouble() - step.room) < 8,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(painter()
+                                          ->property("tempResult")
+                                          .toList()
+                                          .value(0)
+                                          .toList()
+                                          .value(0)
+                                          .toList()
+                                          .value(1)
+                                          .toDouble()
+                                     - step.room)
+                < 8,
+            20000);
         QTest::qWait(300);
         QVERIFY2(coloured() <= before + 5, step.unit);
     }
@@ -498,7 +520,7 @@ void TestE2eMeasure::environment_survives_a_restart()
     const double atmos = popup->property("atmos").toDouble();
     const double ref = popup->property("ref").toDouble();
     QVERIFY2(qAbs(celsius(atmos) - 25) > 5 && qAbs(celsius(ref) - 25) > 5,
-             qPrintable(QStringLiteral("%1 %2").arg(atmos).arg(ref)));
+        qPrintable(QStringLiteral("%1 %2").arg(atmos).arg(ref)));
     close_settings();
 
     program_.reset(); // the window's settings are written as it closes
@@ -506,8 +528,10 @@ void TestE2eMeasure::environment_survives_a_restart()
     QVERIFY(program_->start());
     QCOMPARE(program_->object(QStringLiteral("painter"))->property("temp_unit").toString(), unit);
     popup = program_->object(QStringLiteral("env_settings_popup"));
-    QVERIFY2(qAbs(popup->property("atmos").toDouble() - atmos) < 0.01, qPrintable(popup->property("atmos").toString()));
-    QVERIFY2(qAbs(popup->property("ref").toDouble() - ref) < 0.01, qPrintable(popup->property("ref").toString()));
+    QVERIFY2(qAbs(popup->property("atmos").toDouble() - atmos) < 0.01,
+        qPrintable(popup->property("atmos").toString()));
+    QVERIFY2(
+        qAbs(popup->property("ref").toDouble() - ref) < 0.01, qPrintable(popup->property("ref").toString()));
     temperature_namespace::env_param_t env {};
     program_->hub().temperature().get_env_params(&env);
     QVERIFY2(qAbs(env.ta - celsius(std::round(atmos * 10) / 10)) < 0.06, qPrintable(QString::number(env.ta)));
@@ -524,8 +548,14 @@ void TestE2eMeasure::humidity_shown_is_used_from_the_start()
     temperature_namespace::env_param_t env {};
     program_->hub().temperature().get_env_params(&env);
     QCOMPARE(double(env.hum), double(float(shown)));
-    QCOMPARE(painter()->property("items_env_params").toMap().value(QStringLiteral("global0")).toList().value(2).toDouble(),
-             shown);
+    QCOMPARE(painter()
+                 ->property("items_env_params")
+                 .toMap()
+                 .value(QStringLiteral("global0"))
+                 .toList()
+                 .value(2)
+                 .toDouble(),
+        shown);
 
     QSignalSpy from_ui(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
     QVERIFY(program_->click(QStringLiteral("tool_point")));
@@ -533,7 +563,8 @@ void TestE2eMeasure::humidity_shown_is_used_from_the_start()
     const auto record = [&from_ui] {
         for (const QList<QVariant>& args : from_ui) {
             const QVariantMap m = args.at(1).toMap();
-            if (args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS) && m.contains(QStringLiteral("env"))) {
+            if (args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS)
+                && m.contains(QStringLiteral("env"))) {
                 return m.value(QStringLiteral("env")).toList();
             }
         }
@@ -552,9 +583,10 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit_data()
     QTest::addColumn<double>("atmos_share"); // where the slider is clicked first; none when negative
     QTest::addColumn<double>("ref_share");
     QTest::addColumn<QStringList>("walk"); // the unit radios in turn
-    QTest::newRow("defaults, C F K C") << -1.0 << -1.0 << QStringList {"unit_1", "unit_2", "unit_0"};
-    QTest::newRow("defaults, C K C K C") << -1.0 << -1.0 << QStringList {"unit_2", "unit_0", "unit_2", "unit_0"};
-    QTest::newRow("moved, C K F C") << 0.8 << 0.3 << QStringList {"unit_2", "unit_1", "unit_0"};
+    QTest::newRow("defaults, C F K C") << -1.0 << -1.0 << QStringList { "unit_1", "unit_2", "unit_0" };
+    QTest::newRow("defaults, C K C K C")
+        << -1.0 << -1.0 << QStringList { "unit_2", "unit_0", "unit_2", "unit_0" };
+    QTest::newRow("moved, C K F C") << 0.8 << 0.3 << QStringList { "unit_2", "unit_1", "unit_0" };
 }
 
 void TestE2eMeasure::temperature_sliders_follow_the_unit()
@@ -562,16 +594,17 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     QFETCH(double, atmos_share);
     QFETCH(double, ref_share);
     QFETCH(QStringList, walk);
-    const QMap<QString, QString> units {{"unit_0", "℃"}, {"unit_1", "℉"}, {"unit_2", "K"}};
-    struct Slider {
+    const QMap<QString, QString> units { { "unit_0", "℃" }, { "unit_1", "℉" }, { "unit_2", "K" } };
+    struct Slider
+    {
         const char* name;
         const char* shown; // the dialog's value in the unit shown
         double low; // range in ℃
         double high;
         float temperature_namespace::env_param_t::*core;
     };
-    const Slider sliders[] = {{"atmos_slider", "atmos", -10, 55, &temperature_namespace::env_param_t::ta},
-                              {"ref_slider", "ref", -20, 550, &temperature_namespace::env_param_t::tu}};
+    const Slider sliders[] = { { "atmos_slider", "atmos", -10, 55, &temperature_namespace::env_param_t::ta },
+        { "ref_slider", "ref", -20, 550, &temperature_namespace::env_param_t::tu } };
     const auto core = [this] {
         temperature_namespace::env_param_t env {};
         program_->hub().temperature().get_env_params(&env);
@@ -585,12 +618,12 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     }
     // What the core got, in ℃ as the dialog shows it now.
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(core().ta - popup->property("atmos").toDouble()) < 1e-4
-                                 && qAbs(core().tu - popup->property("ref").toDouble()) < 1e-4,
-                             15000);
-    const float held[] = {core().ta, core().tu};
+            && qAbs(core().tu - popup->property("ref").toDouble()) < 1e-4,
+        15000);
+    const float held[] = { core().ta, core().tu };
     if (atmos_share >= 0) {
         QVERIFY2(qAbs(held[0] - 25) > 5 && qAbs(held[1] - 25) > 5,
-                 qPrintable(QStringLiteral("%1 %2").arg(held[0]).arg(held[1])));
+            qPrintable(QStringLiteral("%1 %2").arg(held[0]).arg(held[1])));
     }
 
     for (const QString& radio : walk) {
@@ -602,30 +635,34 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
             const QString step = unit + QLatin1Char(' ') + QLatin1String(s.name);
             const double value = in_unit(unit, held[i]);
             QVERIFY2(qAbs(popup->property(s.shown).toDouble() - value) < 1e-4,
-                     qPrintable(step + QStringLiteral(" shows %1").arg(popup->property(s.shown).toDouble())));
+                qPrintable(step + QStringLiteral(" shows %1").arg(popup->property(s.shown).toDouble())));
             QQuickItem* slider = program_->item(QString::fromLatin1(s.name));
             QVERIFY(slider);
             const double from = slider->property("from").toDouble();
             const double to = slider->property("to").toDouble();
             QVERIFY2(qAbs(from - in_unit(unit, s.low)) < 1e-9 && qAbs(to - in_unit(unit, s.high)) < 1e-9,
-                     qPrintable(step + QStringLiteral(" range %1 to %2").arg(from).arg(to)));
+                qPrintable(step + QStringLiteral(" range %1 to %2").arg(from).arg(to)));
             // The handle stands where the value lies on the range.
             const double share = (value - from) / (to - from);
             QVERIFY2(qAbs(slider->property("position").toDouble() - share) < 1e-5,
-                     qPrintable(step + QStringLiteral(" at %1, value at %2")
-                                           .arg(slider->property("position").toDouble()).arg(share)));
+                qPrintable(step
+                    + QStringLiteral(" at %1, value at %2")
+                          .arg(slider->property("position").toDouble())
+                          .arg(share)));
             QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
             QVERIFY(handle);
             const double travel = slider->property("availableWidth").toDouble() - handle->width();
             QVERIFY2(qAbs(handle->x() - slider->property("leftPadding").toDouble() - share * travel) < 0.5,
-                     qPrintable(step + QStringLiteral(" handle at %1").arg(handle->x())));
+                qPrintable(step + QStringLiteral(" handle at %1").arg(handle->x())));
             // A press where the handle is drawn keeps the value.
-            const QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+            const QPoint at
+                = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
             QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::qWait(50);
             QCOMPARE(core().*s.core, held[i]);
             QVERIFY2(qAbs(popup->property(s.shown).toDouble() - value) < 1e-4,
-                     qPrintable(step + QStringLiteral(" pressed, shows %1").arg(popup->property(s.shown).toDouble())));
+                qPrintable(
+                    step + QStringLiteral(" pressed, shows %1").arg(popup->property(s.shown).toDouble())));
         }
     }
     close_settings();
@@ -634,9 +671,9 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     {
         QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
         QVERIFY2(qAbs(file.value(QStringLiteral("atmos_temp_value")).toDouble() - held[0]) < 1e-4,
-                 qPrintable(file.value(QStringLiteral("atmos_temp_value")).toString()));
+            qPrintable(file.value(QStringLiteral("atmos_temp_value")).toString()));
         QVERIFY2(qAbs(file.value(QStringLiteral("ref_temp_value")).toDouble() - held[1]) < 1e-4,
-                 qPrintable(file.value(QStringLiteral("ref_temp_value")).toString()));
+            qPrintable(file.value(QStringLiteral("ref_temp_value")).toString()));
     }
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
@@ -651,18 +688,18 @@ void TestE2eMeasure::stored_environment_is_checked_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("stored"); // distance, emissivity, humidity, atmospheric, reflected
-    QTest::newRow("out of range and huge") << QStringLiteral("℃")
-                                           << QStringList {"-1", "100000", "-45", "1e308", "inf"};
-    QTest::newRow("no numbers") << QStringLiteral("℃") << QStringList {"nan", "abc", "", "-inf", "25,5"};
+    QTest::newRow("out of range and huge")
+        << QStringLiteral("℃") << QStringList { "-1", "100000", "-45", "1e308", "inf" };
+    QTest::newRow("no numbers") << QStringLiteral("℃") << QStringList { "nan", "abc", "", "-inf", "25,5" };
     QTest::newRow("kelvin values in the range of degrees")
-        << QStringLiteral("K") << QStringList {"5.01", "0", "101", "25", "1000"};
+        << QStringLiteral("K") << QStringList { "5.01", "0", "101", "25", "1000" };
 }
 
 void TestE2eMeasure::stored_environment_is_checked()
 {
     QFETCH(QString, unit);
     QFETCH(QStringList, stored);
-    const QStringList keys {"dist_value", "ems_value", "hum_value", "atmos_temp_value", "ref_temp_value"};
+    const QStringList keys { "dist_value", "ems_value", "hum_value", "atmos_temp_value", "ref_temp_value" };
     program_.reset();
     {
         QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
@@ -690,17 +727,18 @@ void TestE2eMeasure::stored_environment_is_checked()
     open_settings();
     QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
     QCOMPARE(popup->property("atmos").toDouble(), in_unit(unit, 25));
-    QVERIFY2(g_warnings.filter(QStringLiteral("Error")).isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        g_warnings.filter(QStringLiteral("Error")).isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     close_settings();
     program_.reset();
 
     QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
-    const QList<double> defaults {0.25, 95, 45, in_unit(unit, 25), in_unit(unit, 25)};
+    const QList<double> defaults { 0.25, 95, 45, in_unit(unit, 25), in_unit(unit, 25) };
     for (int i = 0; i < keys.size(); ++i) {
         bool ok = false;
         const double kept = file.value(keys.at(i)).toString().toDouble(&ok);
-        QVERIFY2(ok && qAbs(kept - defaults.at(i)) < 1e-9, qPrintable(keys.at(i) + QLatin1Char(' ')
-                                                                     + file.value(keys.at(i)).toString()));
+        QVERIFY2(ok && qAbs(kept - defaults.at(i)) < 1e-9,
+            qPrintable(keys.at(i) + QLatin1Char(' ') + file.value(keys.at(i)).toString()));
     }
 }
 
@@ -764,11 +802,11 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("shape_ems_input")));
     program_->key(Qt::Key_A, Qt::ControlModifier);
-    for (const Qt::Key key : {Qt::Key_0, Qt::Key_Period, Qt::Key_0, Qt::Key_1}) {
+    for (const Qt::Key key : { Qt::Key_0, Qt::Key_Period, Qt::Key_0, Qt::Key_1 }) {
         program_->key(key);
     }
     QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("shape_ems_input"))->property("text").toString(),
-                              QStringLiteral("0.01"), 15000);
+        QStringLiteral("0.01"), 15000);
     QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
 
     const QString told = QStringLiteral("Correction failed, uncorrected value shown: R0");
@@ -788,7 +826,8 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
         return n;
     };
     const int results_then = count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString());
-    QTRY_VERIFY_WITH_TIMEOUT(count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
     QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
     QCOMPARE(failures.count(), 1);
 }
@@ -797,9 +836,12 @@ void TestE2eMeasure::refused_shape_is_named_in_the_language_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("Rectangle: The drawing is not legal");
-    QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("Rechteck: Die Zeichnung ist ungültig");
-    QTest::newRow("Russian") << QStringLiteral("Русский") << QStringLiteral("Прямоугольник: недопустимая фигура");
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QStringLiteral("Rectangle: The drawing is not legal");
+    QTest::newRow("German") << QStringLiteral("Deutsch")
+                            << QStringLiteral("Rechteck: Die Zeichnung ist ungültig");
+    QTest::newRow("Russian") << QStringLiteral("Русский")
+                             << QStringLiteral("Прямоугольник: недопустимая фигура");
     QTest::newRow("Japanese") << QStringLiteral("日本語") << QStringLiteral("矩形：描画が無効です");
 }
 

@@ -6,8 +6,8 @@
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "simcontrol.h"
-#include "tjpegunpacker.h"
 #include "testworkdir.h"
+#include "tjpegunpacker.h"
 #include "uiinteration.h"
 #include "windowprobes.h"
 
@@ -19,9 +19,9 @@
 
 #include <cstring>
 
+using thermiqa_test::album_files;
 using thermiqa_test::first_value;
 using thermiqa_test::has_type;
-using thermiqa_test::album_files;
 
 namespace {
 
@@ -130,9 +130,10 @@ bool TestE2eMedia::scroll_into_view(QQuickItem* area, QQuickItem* item)
         return false;
     }
     const QPointF centre = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(),
-                                           QPointF(item->width() / 2, item->height() / 2));
+        QPointF(item->width() / 2, item->height() / 2));
     const qreal limit = flickable->property("contentHeight").toReal() - area->height();
-    flickable->setProperty("contentY", qBound<qreal>(0, centre.y() - area->height() / 2, qMax<qreal>(0, limit)));
+    flickable->setProperty(
+        "contentY", qBound<qreal>(0, centre.y() - area->height() / 2, qMax<qreal>(0, limit)));
     if (!program_->wait_for_frames()) {
         return false;
     }
@@ -153,7 +154,8 @@ void TestE2eMedia::select_camera()
     QVERIFY(picture);
     QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("painter"))->property("real_img_width").toInt(), 256, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->item(QStringLiteral("painter"))->property("real_img_width").toInt(), 256, 10000);
 }
 
 QPoint TestE2eMedia::at_pixel(double x, double y) const
@@ -188,13 +190,17 @@ void TestE2eMedia::snapshot_to_report()
     draw_rect(150, 20, 250, 100);
     QTRY_VERIFY_WITH_TIMEOUT(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS), 15000);
     const QVariantList rect = first_value(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS)
-                                  .toMap().value(QStringLiteral("rect")).toList();
+                                  .toMap()
+                                  .value(QStringLiteral("rect"))
+                                  .toList();
     QCOMPARE(rect.size(), 4);
-    const QList<double> expected{150, 20, 250, 100};
+    const QList<double> expected { 150, 20, 250, 100 };
     for (int i = 0; i < 4; ++i) {
         QVERIFY2(qAbs(rect.at(i).toDouble() - expected.at(i)) <= 1, qPrintable(rect.at(i).toString()));
     }
-    QVERIFY(program_->object(QStringLiteral("painter"))->property("items_env_params").toMap()
+    QVERIFY(program_->object(QStringLiteral("painter"))
+                ->property("items_env_params")
+                .toMap()
                 .contains(QStringLiteral("rect0")));
 
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
@@ -205,7 +211,8 @@ void TestE2eMedia::snapshot_to_report()
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
     QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
     QVERIFY(thumbnail);
     QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
@@ -222,7 +229,8 @@ void TestE2eMedia::snapshot_to_report()
     QCOMPARE(stored.value(stored.size() - 1).toString(), QStringLiteral("rect"));
     // The file keeps whole picture pixels of the shape as drawn.
     for (int i = 0; i < 4; ++i) {
-        QVERIFY2(qAbs(stored.at(i).toDouble() - rect.at(i).toDouble()) < 1, qPrintable(stored.at(i).toString()));
+        QVERIFY2(
+            qAbs(stored.at(i).toDouble() - rect.at(i).toDouble()) < 1, qPrintable(stored.at(i).toString()));
     }
 
     // The report: results of the opened picture reach the bar, the popup
@@ -246,16 +254,19 @@ void TestE2eMedia::snapshot_to_report()
 
     const QString folder = offline->property("reportPath").toString();
     QVERIFY(!folder.isEmpty());
-    const QStringList reports = QDir(folder).entryList({QStringLiteral("Report_*.pdf")}, QDir::Files);
+    const QStringList reports = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files);
     QCOMPARE(reports.size(), 1);
     // The window's toast says where the report went.
-    const QString said = QStringLiteral("Report saved to ") + QDir::toNativeSeparators(QDir(folder).absoluteFilePath(reports.first()));
+    const QString said = QStringLiteral("Report saved to ")
+        + QDir::toNativeSeparators(QDir(folder).absoluteFilePath(reports.first()));
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), said);
-    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("toast_text"))->property("text").toString(), said, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->item(QStringLiteral("toast_text"))->property("text").toString(), said, 15000);
     QCOMPARE(launcher_.opened.size(), 1); // the desktop's viewer shows it
     QCOMPARE(launcher_.opened.first().toLocalFile(), QDir(folder).absoluteFilePath(reports.first()));
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-")});
+    pdftotext.start(
+        QStringLiteral("pdftotext"), { QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("R0")), qPrintable(text));
@@ -293,7 +304,8 @@ void TestE2eMedia::recording_to_player()
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
     QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
     QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
 
@@ -306,7 +318,7 @@ void TestE2eMedia::recording_to_player()
     // The video lasts about as long as the recording, however few grabs a
     // slow machine managed (less the wait for the first one).
     QVERIFY2(player->property("duration").toLongLong() >= 2000,
-             qPrintable(player->property("duration").toString()));
+        qPrintable(player->property("duration").toString()));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
 
     // Pause holds the video; the same button plays it on from there.
@@ -329,7 +341,8 @@ void TestE2eMedia::recording_to_player()
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), 0, 10000);
     QQuickItem* again = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
     QTRY_VERIFY(again->isVisible());
     QVERIFY(double_click(again));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
@@ -339,24 +352,28 @@ void TestE2eMedia::recording_to_player()
     // leaves none behind.
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT((again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
     QTRY_VERIFY(again->isVisible());
     QVERIFY(program_->click(inside(again, QStringLiteral("tile_check")))); // the tile's selection box
     QTRY_VERIFY(program_->item(QStringLiteral("btn_edit"))->property("enabled").toBool());
     QVERIFY(program_->click(QStringLiteral("btn_edit")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("popup_rename"))->property("opened").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("popup_rename"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
     QQuickItem* input = program_->item(QStringLiteral("rename_input"));
     QVERIFY(program_->click(input));
     QTRY_VERIFY(input->hasActiveFocus());
-    for (const Qt::Key key : {Qt::Key_P, Qt::Key_U, Qt::Key_M, Qt::Key_P}) {
+    for (const Qt::Key key : { Qt::Key_P, Qt::Key_U, Qt::Key_M, Qt::Key_P }) {
         program_->key(key);
     }
     QTRY_COMPARE(input->property("text").toString(), QStringLiteral("pump"));
     QVERIFY(program_->click(QStringLiteral("popup_rename_confirm")));
-    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("*.mp4")), QStringList{QStringLiteral("pump.mp4")}, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        album_files(QStringLiteral("*.mp4")), QStringList { QStringLiteral("pump.mp4") }, 15000);
     QQuickItem* renamed = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((renamed = program_->item(QStringLiteral("album_tile_pump.mp4"))) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (renamed = program_->item(QStringLiteral("album_tile_pump.mp4"))) != nullptr, 10000);
     thumbnail = inside(renamed, QStringLiteral("tile_image"));
     QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
 
@@ -364,11 +381,13 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->click(inside(renamed, QStringLiteral("tile_check"))));
     QTRY_VERIFY(program_->item(QStringLiteral("btn_delete"))->property("enabled").toBool());
     QVERIFY(program_->click(QStringLiteral("btn_delete")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("popup_delete"))->property("opened").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("popup_delete"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("popup_delete_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(album_files(QStringLiteral("*.mp4")).isEmpty(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(QStringLiteral("album/thumbnail")).entryList(QDir::Files), QStringList(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QDir(QStringLiteral("album/thumbnail")).entryList(QDir::Files), QStringList(), 15000);
 }
 
 void TestE2eMedia::open_from_album(const QString& snapshot)
@@ -376,7 +395,8 @@ void TestE2eMedia::open_from_album(const QString& snapshot)
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
     QTRY_VERIFY(tile->isVisible());
     QVERIFY(double_click(tile));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
@@ -400,11 +420,11 @@ void TestE2eMedia::type_into(const QString& name, const QString& text)
     // One key at a time, each seen in the input before the next.
     for (int i = 0; i < text.size(); ++i) {
         QVERIFY2(input->hasActiveFocus(),
-                 qPrintable(QStringLiteral("focus moved to %1 after \"%2\"")
-                                .arg(program_->window()->activeFocusItem()
-                                         ? program_->window()->activeFocusItem()->objectName()
-                                         : QStringLiteral("nothing"),
-                                     text.left(i))));
+            qPrintable(QStringLiteral("focus moved to %1 after \"%2\"")
+                           .arg(program_->window()->activeFocusItem()
+                                   ? program_->window()->activeFocusItem()->objectName()
+                                   : QStringLiteral("nothing"),
+                               text.left(i))));
         QTest::keyClick(program_->window(), text.at(i).toLatin1());
         QTRY_COMPARE(input->property("text").toString(), text.left(i + 1));
     }
@@ -423,10 +443,10 @@ void TestE2eMedia::second_report_keeps_its_fields()
     QObject* offline = program_->object(QStringLiteral("offline_menu"));
     QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
 
-    const QMap<QString, QString> typed{{QStringLiteral("name"), QStringLiteral("Kiln four")},
-                                       {QStringLiteral("author"), QStringLiteral("M Weber")},
-                                       {QStringLiteral("addr"), QStringLiteral("Hall B")},
-                                       {QStringLiteral("R0comments"), QStringLiteral("door seal")}};
+    const QMap<QString, QString> typed { { QStringLiteral("name"), QStringLiteral("Kiln four") },
+        { QStringLiteral("author"), QStringLiteral("M Weber") },
+        { QStringLiteral("addr"), QStringLiteral("Hall B") },
+        { QStringLiteral("R0comments"), QStringLiteral("door seal") } };
     QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     const QString folder = offline->property("reportPath").toString();
@@ -439,13 +459,15 @@ void TestE2eMedia::second_report_keeps_its_fields()
             type_into(QStringLiteral("report_comment_R0"), typed.value(QStringLiteral("R0comments")));
         }
         // What the popup shows.
-        for (const QString& field : {QStringLiteral("name"), QStringLiteral("author"), QStringLiteral("addr")}) {
-            QCOMPARE(program_->item(QStringLiteral("report_") + field + QStringLiteral("_input"))->property("text")
+        for (const QString& field :
+            { QStringLiteral("name"), QStringLiteral("author"), QStringLiteral("addr") }) {
+            QCOMPARE(program_->item(QStringLiteral("report_") + field + QStringLiteral("_input"))
+                         ->property("text")
                          .toString(),
-                     typed.value(field));
+                typed.value(field));
         }
         QCOMPARE(program_->item(QStringLiteral("report_comment_R0"))->property("text").toString(),
-                 typed.value(QStringLiteral("R0comments")));
+            typed.value(QStringLiteral("R0comments")));
         QQuickItem* box = program_->item(QStringLiteral("check_report_R0"));
         QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
         QVERIFY(program_->click(box));
@@ -459,17 +481,19 @@ void TestE2eMedia::second_report_keeps_its_fields()
         const QVariantMap request = first_value(from_ui, UiInteration::UI_OFFLINE_GENERATE_REPORT).toMap();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             QVERIFY2(request.value(it.key()).toString() == it.value(),
-                     qPrintable(QStringLiteral("report %1: %2 = \"%3\"")
-                                    .arg(report + 1)
-                                    .arg(it.key(), request.value(it.key()).toString())));
+                qPrintable(QStringLiteral("report %1: %2 = \"%3\"")
+                               .arg(report + 1)
+                               .arg(it.key(), request.value(it.key()).toString())));
         }
         // The conditions carry the humidity the settings dialog shows.
         QCOMPARE(request.value(QStringLiteral("global0")).toList().value(2).toDouble(),
-                 program_->object(QStringLiteral("env_settings_popup"))->property("hum").toDouble() / 100);
-        const QStringList reports = QDir(folder).entryList({QStringLiteral("Report_*.pdf")}, QDir::Files, QDir::Time);
+            program_->object(QStringLiteral("env_settings_popup"))->property("hum").toDouble() / 100);
+        const QStringList reports
+            = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files, QDir::Time);
         QVERIFY(!reports.isEmpty());
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-")});
+        pdftotext.start(QStringLiteral("pdftotext"),
+            { QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         for (const QString& field : typed) {
@@ -520,7 +544,8 @@ void TestE2eMedia::failures_on_a_full_album_disk()
     // indicator stops without waiting for the user.
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 60000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
-    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Recording failed"));
+    QCOMPARE(
+        first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Recording failed"));
     QTRY_VERIFY(!indicator->isVisible());
     QVERIFY(!program_->object(QStringLiteral("item_record_timer"))->property("running").toBool());
     QCOMPARE(toast->property("text").toString(), QStringLiteral("Recording failed"));
@@ -554,9 +579,10 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     const auto rect_highest = [&to_ui](int from) {
         double highest = qQNaN();
         for (int i = from; i < to_ui.size(); ++i) {
-            if (to_ui.at(i).at(0).value<UiInteration::UiSigType_e>() == UiInteration::UI_CMD_SIG_SET_TEMP_POS) {
-                const auto rects =
-                    to_ui.at(i).at(1).toList().value(2).value<temperature_namespace::temp_item_list_t>();
+            if (to_ui.at(i).at(0).value<UiInteration::UiSigType_e>()
+                == UiInteration::UI_CMD_SIG_SET_TEMP_POS) {
+                const auto rects
+                    = to_ui.at(i).at(1).toList().value(2).value<temperature_namespace::temp_item_list_t>();
                 if (!rects.isEmpty() && rects.first().size() > 1) {
                     highest = rects.first().at(1);
                 }
@@ -576,7 +602,8 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     // The stored rectangle and user parameters of a file.
     // The node's fields, copied out of the packed record so that they can be
     // compared by reference.
-    struct Stored {
+    struct Stored
+    {
         float node_ems;
         float node_max_temp;
         float ems;
@@ -597,8 +624,8 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     };
     QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
     const auto set_emissivity = [settings](int percent) {
-        return QMetaObject::invokeMethod(settings, "change", Q_ARG(QVariant, QStringLiteral("ems")),
-                                         Q_ARG(QVariant, percent));
+        return QMetaObject::invokeMethod(
+            settings, "change", Q_ARG(QVariant, QStringLiteral("ems")), Q_ARG(QVariant, percent));
     };
 
     // The snapshot of the live picture.
@@ -642,9 +669,13 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     const int opened_at = index_of(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE);
     QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(opened_at)), 20000);
     const double reopened = rect_highest(opened_at);
-    QVERIFY2(qAbs(reopened - saved) < 0.2, qPrintable(QStringLiteral("saved %1, reopened %2").arg(saved).arg(reopened)));
+    QVERIFY2(qAbs(reopened - saved) < 0.2,
+        qPrintable(QStringLiteral("saved %1, reopened %2").arg(saved).arg(reopened)));
     const QVariantList record = program_->object(QStringLiteral("painter"))
-                                    ->property("items_env_params").toMap().value(QStringLiteral("rect0")).toList();
+                                    ->property("items_env_params")
+                                    .toMap()
+                                    .value(QStringLiteral("rect0"))
+                                    .toList();
     QCOMPARE(record.value(1).toDouble(), 0.5);
 
     for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {

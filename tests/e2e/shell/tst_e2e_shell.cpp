@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStyleHints>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 
@@ -92,7 +92,7 @@ void TestE2eShell::first_window()
     QCOMPARE(window->size(), QSize(1020, 820));
     QCOMPARE(window->color(), QColor(QStringLiteral("#282828")));
     QCOMPARE(program_->item(QStringLiteral("top_menu"))->property("color").value<QColor>(),
-             QColor(QStringLiteral("#535353")));
+        QColor(QStringLiteral("#535353")));
     // Nothing is busy at start: the centre is empty.
     QCOMPARE(program_->item(QStringLiteral("display_area"))->isVisible(), false);
 }
@@ -110,7 +110,8 @@ void TestE2eShell::camera_view_shows_the_live_picture()
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_connected(), 10000);
     const QList<int> types = sent_types(from_ui);
     QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SCAN)) >= 0);
-    QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SEL)) < types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
+    QVERIFY(types.indexOf(int(UiInteration::UI_DEV_SIG_SEL))
+        < types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
     // Then the camera bar picks Ironbow on the left tool bar.
     const int palette = types.indexOf(int(UiInteration::UI_CMD_SIG_SET_PALETTE));
     QVERIFY(palette > types.indexOf(int(UiInteration::UI_DEV_SIG_START)));
@@ -127,7 +128,7 @@ void TestE2eShell::camera_view_shows_the_live_picture()
     // Mirror tells the core the new horizontal scale.
     from_ui.clear();
     QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("display_area")), "mirror"));
-    QCOMPARE(sent_types(from_ui), QList<int>{int(UiInteration::UI_SIG_IMAGE_MIRROR_STATUS)});
+    QCOMPARE(sent_types(from_ui), QList<int> { int(UiInteration::UI_SIG_IMAGE_MIRROR_STATUS) });
     QCOMPARE(from_ui.at(0).at(1).toInt(), -1);
 }
 
@@ -182,12 +183,14 @@ void TestE2eShell::stored_language_translates_the_menu()
         module.setValue(QStringLiteral("Lang/CurLanguage"), QStringLiteral("Deutsch"));
     }
     QVERIFY(program_->start());
-    QCOMPARE(program_->object(QStringLiteral("file_menu"))->property("title").toString(), QStringLiteral("Datei(F)"));
+    QCOMPARE(program_->object(QStringLiteral("file_menu"))->property("title").toString(),
+        QStringLiteral("Datei(F)"));
     QCOMPARE(program_->object(QStringLiteral("btn_connect_device"))->property("text").toString(),
-             QStringLiteral("Gerät verbinden(D)"));
+        QStringLiteral("Gerät verbinden(D)"));
     // The core reported the language at start; its entry is the checked one.
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("lang_5"))->property("checked").toBool(), 15000);
-    QCOMPARE(program_->object(QStringLiteral("lang_5"))->property("text").toString(), QStringLiteral("Deutsch"));
+    QCOMPARE(
+        program_->object(QStringLiteral("lang_5"))->property("text").toString(), QStringLiteral("Deutsch"));
     QVERIFY(!program_->object(QStringLiteral("lang_1"))->property("checked").toBool());
 }
 
@@ -240,13 +243,14 @@ void TestE2eShell::help_menu_opens_the_upgrade_window()
 
     QQuickItem* file_entry = nullptr;
     QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("menu_bar")), "itemAt",
-                                      Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0)));
+        Q_RETURN_ARG(QQuickItem*, file_entry), Q_ARG(int, 0)));
     QVERIFY(program_->click(file_entry));
     QTRY_VERIFY_WITH_TIMEOUT(file_menu->property("opened").toBool(), 15000);
     QQuickItem* help_entry = nullptr;
     for (int i = 0; i < file_menu->property("count").toInt() && !help_entry; ++i) {
         QQuickItem* entry = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(file_menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i)));
+        QVERIFY(
+            QMetaObject::invokeMethod(file_menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i)));
         if (entry && entry->property("subMenu").value<QObject*>() == help_menu) {
             help_entry = entry;
         }
@@ -282,7 +286,8 @@ void TestE2eShell::stored_mirror_and_flip_reach_the_core()
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("device_item_0")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
     QCOMPARE(int(program_->hub().transfer().record().image_mir_flip), 3);
     QCOMPARE(display->property("disp_x_scale").toInt(), -1);
 }

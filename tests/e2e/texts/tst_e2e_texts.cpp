@@ -4,9 +4,9 @@
 // be moved, the dual-light controls and the video player's bar keep off the
 // picture, and a video that ended holds its last picture.
 #include "programundertest.h"
-#include "windowprobes.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,13 +189,13 @@ void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name()
     auto* field = combo->property("contentItem").value<QQuickItem*>();
     QVERIFY(field);
     QVERIFY2(field->implicitWidth() <= field->width() + 0.5,
-             qPrintable(QStringLiteral("%1 needs %2, has %3")
-                            .arg(combo->property("displayText").toString())
-                            .arg(field->implicitWidth())
-                            .arg(field->width())));
+        qPrintable(QStringLiteral("%1 needs %2, has %3")
+                       .arg(combo->property("displayText").toString())
+                       .arg(field->implicitWidth())
+                       .arg(field->width())));
     // The bar's buttons stay clear of the shape list.
     QVERIFY2(scene_rect(combo).right() <= scene_rect(program_->item(QStringLiteral("curve_record"))).left(),
-             qPrintable(why(scene_rect(combo), scene_rect(program_->item(QStringLiteral("curve_record"))))));
+        qPrintable(why(scene_rect(combo), scene_rect(program_->item(QStringLiteral("curve_record"))))));
     // The legend is in the chart and whole.
     QQuickItem* legend = program_->item(QStringLiteral("curve_legend"));
     QVERIFY(legend->isVisible());
@@ -219,7 +219,7 @@ void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture()
     QTRY_COMPARE_WITH_TIMEOUT(program_->window()->width(), 640, 15000);
     QVERIFY(program_->select_camera());
     QVERIFY(program_->wait_for_frames());
-    for (const char* name : {"btn_connect_device", "btn_secondary_analysis", "btn_photo_album"}) {
+    for (const char* name : { "btn_connect_device", "btn_secondary_analysis", "btn_photo_album" }) {
         QQuickItem* button = program_->item(QString::fromLatin1(name));
         const QStringList cut = truncated_texts(button);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
@@ -247,19 +247,21 @@ void TestE2eTexts::menu_bar_titles_sit_with_the_source_buttons()
     QVERIFY(program_->wait_for_frames());
     QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
     QQuickItem* file_title = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
     QVERIFY(file_title);
     QQuickItem* top = program_->item(QStringLiteral("top_menu"));
     QVERIFY2(scene_rect(file_title).bottom() <= scene_rect(top).bottom() + 0.5,
-             qPrintable(why(scene_rect(file_title), scene_rect(top))));
+        qPrintable(why(scene_rect(file_title), scene_rect(top))));
     auto* title_text = file_title->property("contentItem").value<QQuickItem*>();
-    auto* source_text = program_->item(QStringLiteral("btn_connect_device"))->property("contentItem").value<QQuickItem*>();
+    auto* source_text
+        = program_->item(QStringLiteral("btn_connect_device"))->property("contentItem").value<QQuickItem*>();
     QVERIFY(title_text && source_text);
     // The first lines' baselines: the text's top plus its first line's ascent.
     const double title_base = scene_rect(title_text).top() + title_text->baselineOffset();
     const double source_base = scene_rect(source_text).top() + source_text->baselineOffset();
     QVERIFY2(qAbs(title_base - source_base) <= 2.5,
-             qPrintable(QStringLiteral("File(F) at %1, sources at %2").arg(title_base).arg(source_base)));
+        qPrintable(QStringLiteral("File(F) at %1, sources at %2").arg(title_base).arg(source_base)));
 }
 
 void TestE2eTexts::popup_messages_keep_clear_of_the_sides_data()
@@ -281,7 +283,7 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
     {
         const char* popup;
         const char* opener; // a button, or "" for the window's close
-    } popups[] = {{"close_popup", ""}, {"delete_popup", "tool_delete"}};
+    } popups[] = { { "close_popup", "" }, { "delete_popup", "tool_delete" } };
     for (const auto& one : popups) {
         const QString name = QString::fromLatin1(one.popup);
         if (*one.opener) {
@@ -301,15 +303,15 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         // The glyphs' own box, not the item's.
         const QRectF drawn = message->mapRectToScene(message->property("contentWidth").toDouble() > 0
                 ? QRectF((message->width() - message->property("contentWidth").toDouble()) / 2, 0,
-                         message->property("contentWidth").toDouble(), message->height())
+                    message->property("contentWidth").toDouble(), message->height())
                 : QRectF());
         QVERIFY2(drawn.left() >= outer.left() + 10 && drawn.right() <= outer.right() - 10,
-                 qPrintable(name + QLatin1Char(' ') + why(drawn, outer)));
+            qPrintable(name + QLatin1Char(' ') + why(drawn, outer)));
         QCOMPARE(message->property("lineCount").toInt(), message->property("line_count").toInt());
-        for (const char* button : {"_confirm", "_cancel"}) {
+        for (const char* button : { "_confirm", "_cancel" }) {
             QQuickItem* item = program_->item(name + QString::fromLatin1(button));
-            QVERIFY2(outer.contains(scene_rect(item)), qPrintable(name + QLatin1String(button) + QLatin1Char(' ')
-                                                                  + why(scene_rect(item), outer)));
+            QVERIFY2(outer.contains(scene_rect(item)),
+                qPrintable(name + QLatin1String(button) + QLatin1Char(' ') + why(scene_rect(item), outer)));
         }
         QVERIFY(program_->click(name + QStringLiteral("_cancel")));
         QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
@@ -323,7 +325,8 @@ void TestE2eTexts::open_dialog(const QString& dialog)
         QVERIFY(program_->click(QStringLiteral("tool_settings")));
     } else if (dialog == QLatin1String("rotate_popup")) {
         QVERIFY(program_->click(QStringLiteral("tool_mirror")));
-        QTRY_VERIFY_WITH_TIMEOUT(program_->object(QStringLiteral("mirror_menu"))->property("opened").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program_->object(QStringLiteral("mirror_menu"))->property("opened").toBool(), 15000);
         QVERIFY(program_->wait_for_frames());
         QVERIFY(program_->click(QStringLiteral("menu_rotate")));
     } else {
@@ -408,8 +411,8 @@ void TestE2eTexts::settings_dialog_moves_and_stays_inside()
     }
     QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, again + QPoint(-2000, -2000), 20);
     QTRY_VERIFY_WITH_TIMEOUT(scene_rect(background).left() >= 0 && scene_rect(background).left() <= 10
-                                 && scene_rect(background).top() >= 0 && scene_rect(background).top() <= 10,
-                             15000);
+            && scene_rect(background).top() >= 0 && scene_rect(background).top() <= 10,
+        15000);
     QVERIFY(popup->property("visible").toBool());
 }
 
@@ -421,15 +424,16 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
     QVERIFY2(QFile::exists(QStringLiteral("album/dual_0210_150cm.jpg")), "the staged dual-light sample");
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-                                 && tile->isVisible(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
+            && tile->isVisible(),
+        15000);
     QVERIFY(program_->wait_for_frames());
     QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
     QQuickItem* dual = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible()
-                                 && dual->isEnabled(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible() && dual->isEnabled(),
+        15000);
     pause_for_double_click();
     QVERIFY(program_->click(dual));
     QQuickItem* panel = program_->item(QStringLiteral("dual_panel"));
@@ -437,7 +441,7 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
     QVERIFY(program_->wait_for_frames(4));
     QQuickItem* picture = program_->item(QStringLiteral("display_img"))->parentItem();
     QVERIFY2(scene_rect(picture).top() >= scene_rect(panel).bottom() - 0.5,
-             qPrintable(why(scene_rect(picture), scene_rect(panel))));
+        qPrintable(why(scene_rect(picture), scene_rect(panel))));
 }
 
 // A recording played to its end: the picture stays above the control bar
@@ -448,19 +452,22 @@ void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
     QVERIFY(program_->select_camera());
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QQuickItem* time_text = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((time_text = program_->item(QStringLiteral("record_time_text"))) && time_text->isVisible(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (time_text = program_->item(QStringLiteral("record_time_text"))) && time_text->isVisible(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:02"), 15000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QStringList videos;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(videos = QDir(QStringLiteral("album")).entryList({QStringLiteral("Rec_*.mp4")}, QDir::Files)).isEmpty(), 20000);
+        !(videos = QDir(QStringLiteral("album")).entryList({ QStringLiteral("Rec_*.mp4") }, QDir::Files))
+             .isEmpty(),
+        20000);
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + videos.first())) != nullptr
-                                 && tile->isVisible(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + videos.first())) != nullptr
+            && tile->isVisible(),
+        15000);
     QVERIFY(program_->wait_for_frames());
     QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
@@ -477,7 +484,8 @@ void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(StoppedState), 20000);
     QVERIFY(program_->wait_for_frames(4));
     const QImage shown = program_->grab().copy(drawn.toRect().adjusted(4, 4, -4, -4));
-    QVERIFY2(thermiqa_test::coloured_share(shown) > 0.5, qPrintable(QString::number(thermiqa_test::coloured_share(shown))));
+    QVERIFY2(thermiqa_test::coloured_share(shown) > 0.5,
+        qPrintable(QString::number(thermiqa_test::coloured_share(shown))));
 }
 
 void TestE2eTexts::heat_map_buttons_keep_labels_below_icons_data()
@@ -493,7 +501,8 @@ void TestE2eTexts::heat_map_buttons_keep_labels_below_icons()
     QVERIFY(program_->select_camera());
     QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
     QQuickItem* page = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((page = program_->item(QStringLiteral("hotmap_page"))) && page->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (page = program_->item(QStringLiteral("hotmap_page"))) && page->isVisible(), 15000);
     QVERIFY(QTest::qWaitForWindowExposed(page->window(), 15000));
     for (int index = 0;; ++index) {
         QQuickItem* button = thermiqa_test::find_item(page, QStringLiteral("hotmap_button_%1").arg(index));
@@ -507,7 +516,7 @@ void TestE2eTexts::heat_map_buttons_keep_labels_below_icons()
         QVERIFY2(label && icon, qPrintable(text));
         QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
         QVERIFY2(scene_rect(label).top() >= scene_rect(icon).bottom() - 0.5,
-                 qPrintable(text + QLatin1Char(' ') + why(scene_rect(label), scene_rect(icon))));
+            qPrintable(text + QLatin1Char(' ') + why(scene_rect(label), scene_rect(icon))));
         QVERIFY2(scene_rect(button).contains(scene_rect(label)), qPrintable(text));
     }
     QQuickItem* close = program_->item(QStringLiteral("basic_window_close"));
@@ -521,8 +530,9 @@ void TestE2eTexts::heat_map_buttons_keep_labels_below_icons()
 void TestE2eTexts::english_window_writes_sentences()
 {
     start(QStringLiteral("English"));
-    QCOMPARE(QCoreApplication::translate("UpgradeFwPage", "Upgrading firmware.Don't exit the app or power off"),
-             QStringLiteral("Upgrading firmware. Don't exit the app or power off"));
+    QCOMPARE(
+        QCoreApplication::translate("UpgradeFwPage", "Upgrading firmware.Don't exit the app or power off"),
+        QStringLiteral("Upgrading firmware. Don't exit the app or power off"));
 }
 
 int main(int argc, char** argv)

@@ -34,7 +34,8 @@ QList<QVariantMap> app_results(const QSignalSpy& spy)
     QList<QVariantMap> results;
     for (const QList<QVariant>& args : spy) {
         const QVariantMap map = args.at(1).toMap();
-        if (args.at(0).toInt() == UiInteration::UI_SYS_SIG_UPGRADE && map.contains(QStringLiteral("result"))) {
+        if (args.at(0).toInt() == UiInteration::UI_SYS_SIG_UPGRADE
+            && map.contains(QStringLiteral("result"))) {
             results << map;
         }
     }
@@ -145,7 +146,8 @@ bool TestE2eUpgrade::select_module(int index)
     if (!program_->click(QStringLiteral("btn_connect_device"))) {
         return false;
     }
-    if (!QTest::qWaitFor([&] { return program_->item(entry) && program_->item(entry)->isVisible(); }, 15000)) {
+    if (!QTest::qWaitFor(
+            [&] { return program_->item(entry) && program_->item(entry)->isVisible(); }, 15000)) {
         return false;
     }
     QTest::qWait(100); // the menu is laid out when first drawn
@@ -162,20 +164,21 @@ void TestE2eUpgrade::failed_check_says_so_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("shown");
     QTest::newRow("no service") << false << false << 200 << QByteArray() << "check upgrade failed";
-    QTest::newRow("error page") << false << true << 500 << QByteArray("<html>busy</html>") << "check upgrade failed";
-    QTest::newRow("offer without address") << false << true << 200
-                                           << QByteArray(R"({"code":200,"data":{"version":"2"}})")
-                                           << "check upgrade failed";
-    QTest::newRow("no newer version") << false << true << 200 << QByteArray(R"({"code":404,"data":{}})")
-                                      << "You are up to date";
+    QTest::newRow("error page") << false << true << 500 << QByteArray("<html>busy</html>")
+                                << "check upgrade failed";
+    QTest::newRow("offer without address")
+        << false << true << 200 << QByteArray(R"({"code":200,"data":{"version":"2"}})")
+        << "check upgrade failed";
+    QTest::newRow("no newer version")
+        << false << true << 200 << QByteArray(R"({"code":404,"data":{}})") << "You are up to date";
     QTest::newRow("silent service") << false << true << 0 << QByteArray() << "check upgrade failed";
     // A second check in the same session, after one that offered a version.
-    QTest::newRow("error page after an offer") << true << true << 500 << QByteArray("<html>busy</html>")
-                                               << "check upgrade failed";
-    QTest::newRow("no service after an offer") << true << false << 200 << QByteArray() << "check upgrade failed";
-    QTest::newRow("no newer version after an offer") << true << true << 200
-                                                     << QByteArray(R"({"code":404,"data":{}})")
-                                                     << "You are up to date";
+    QTest::newRow("error page after an offer")
+        << true << true << 500 << QByteArray("<html>busy</html>") << "check upgrade failed";
+    QTest::newRow("no service after an offer")
+        << true << false << 200 << QByteArray() << "check upgrade failed";
+    QTest::newRow("no newer version after an offer")
+        << true << true << 200 << QByteArray(R"({"code":404,"data":{}})") << "You are up to date";
 }
 
 void TestE2eUpgrade::failed_check_says_so()
@@ -190,7 +193,8 @@ void TestE2eUpgrade::failed_check_says_so()
     QList<QTcpSocket*> held;
     if (status == 0) {
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        connect(&silent, &QTcpServer::newConnection, &silent, [&] { held << silent.nextPendingConnection(); });
+        connect(
+            &silent, &QTcpServer::newConnection, &silent, [&] { held << silent.nextPendingConnection(); });
         use_server(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         server_.reset();
     }
@@ -222,8 +226,8 @@ void TestE2eUpgrade::failed_check_says_so()
 
     if (offer_first) {
         QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
-                                  QStringLiteral("New version available"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"), 20000);
         QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_device_info"));
         QTRY_VERIFY_WITH_TIMEOUT(info->property("is_have_new_version").toBool(), 20000);
         if (reachable) {
@@ -258,7 +262,8 @@ void TestE2eUpgrade::failed_check_says_so()
     }
     const bool failed = shown != QLatin1String("You are up to date");
     if (failed) {
-        QTRY_COMPARE_WITH_TIMEOUT(check_status->property("text").toString(), QStringLiteral("check upgrade failed"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            check_status->property("text").toString(), QStringLiteral("check upgrade failed"), 20000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(check_status->isVisible(), failed, 20000);
     QTest::qWait(200);
@@ -289,8 +294,8 @@ void TestE2eUpgrade::endless_version_answer_fails()
 
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("check upgrade failed"),
-                              15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("check upgrade failed"), 15000);
 
     QObject* info = program_->object(QStringLiteral("device_info_page"));
     QQuickItem* check_status = program_->item(QStringLiteral("device_info_check_status"));
@@ -301,7 +306,7 @@ void TestE2eUpgrade::endless_version_answer_fails()
     QVERIFY(!info->property("is_have_new_version").toBool());
     QTest::qWait(500); // the service would still be sending
     QVERIFY2(thermiqa_test::resident_kib() - rss_before < 64 * 1024 + thermiqa_test::sanitizer_slack_kib(),
-             qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
 }
 
 // Cancel during a download of unknown size: the window is back at its offer
@@ -324,7 +329,7 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     // Bytes of an unknown total are shown on their own.
     const QRegularExpression unknown_size(QStringLiteral("^Now upgrading, [1-9]\\d*B$"));
     QTRY_VERIFY2_WITH_TIMEOUT(unknown_size.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
-                              qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
+        qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Cancel"));
     QVERIFY(click(QStringLiteral("upgrade_app_start")));
 
@@ -370,11 +375,12 @@ void TestE2eUpgrade::unbounded_app_download_fails()
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
     // The endless one goes on telling its size; the stalled one has sent
     // too little for the network layer to tell any.
-    const QRegularExpression progress(endless ? QStringLiteral("^Now upgrading, [0-9.]+[MK]?B")
-                                              : QStringLiteral("^Now upgrading, "));
+    const QRegularExpression progress(
+        endless ? QStringLiteral("^Now upgrading, [0-9.]+[MK]?B") : QStringLiteral("^Now upgrading, "));
     QTRY_VERIFY2_WITH_TIMEOUT(progress.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
-                              qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"), 15000);
+        qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"), 15000);
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
     QVERIFY(program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
@@ -443,7 +449,8 @@ void TestE2eUpgrade::each_window_takes_its_own_download()
     QTRY_VERIFY_WITH_TIMEOUT(count_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE) > 0, 60000);
     QVERIFY(server_->requested().contains("/slow/fw.bin.sig"));
     QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
-    QCOMPARE(program_->object(QStringLiteral("upgrade_app_page"))->property("processing_num").toDouble(), 0.0);
+    QCOMPARE(
+        program_->object(QStringLiteral("upgrade_app_page"))->property("processing_num").toDouble(), 0.0);
     QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"));
 }
 
@@ -470,7 +477,7 @@ void TestE2eUpgrade::module_channel_follows_each_module()
         QTRY_VERIFY_WITH_TIMEOUT(!info->property("last_check_url").toString().isEmpty(), 10000);
         const QString asked = info->property("last_check_url").toString();
         QVERIFY2(asked.startsWith(server_->url("/v/fw_vorn5-0.0.")) && asked.endsWith(wanted.at(module)),
-                 qPrintable(asked));
+            qPrintable(asked));
         QVERIFY(QMetaObject::invokeMethod(info, "hide"));
     }
 }

@@ -60,7 +60,8 @@ bool make_picture(const QString& name, bool visible_light)
     packer.set_image_org_type(visible_light ? 7 : 4);
     packer.set_image_cur_color(300);
     packer.set_data_info(0, grey.data(), width, height, grey.size(), 5, 8);
-    packer.set_data_info(1, reinterpret_cast<const uint8_t*>(plane.data()), width, height, plane.size() * 2, 8, 16);
+    packer.set_data_info(
+        1, reinterpret_cast<const uint8_t*>(plane.data()), width, height, plane.size() * 2, 8, 16);
     if (visible_light) {
         packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
         packer.set_fusion_width(width);
@@ -206,15 +207,17 @@ void TestE2eWindow::cleanup()
 QFileDialog* TestE2eWindow::shown_file_dialog() const
 {
     QFileDialog* shown = nullptr;
-    (void)QTest::qWaitFor([&shown] {
-        const QWidgetList widgets = QApplication::topLevelWidgets();
-        for (QWidget* widget : widgets) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                shown = dialog;
+    (void)QTest::qWaitFor(
+        [&shown] {
+            const QWidgetList widgets = QApplication::topLevelWidgets();
+            for (QWidget* widget : widgets) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    shown = dialog;
+                }
             }
-        }
-        return shown != nullptr;
-    }, 10000);
+            return shown != nullptr;
+        },
+        10000);
     return shown;
 }
 
@@ -248,7 +251,8 @@ void TestE2eWindow::open_picture(const QString& path, bool accepted)
     }
     if (accepted) {
         QVERIFY(program_->window()->property("file_open_flag").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
     }
 }
 
@@ -258,12 +262,14 @@ void TestE2eWindow::key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers)
     // dialog that closes late may take the focus back, so it is asked for
     // until the window holds it.
     QWindow* window = program_->window();
-    QVERIFY(QTest::qWaitFor([window] {
-        if (QGuiApplication::focusWindow() != window) {
-            window->requestActivate();
-        }
-        return QGuiApplication::focusWindow() == window;
-    }, 15000));
+    QVERIFY(QTest::qWaitFor(
+        [window] {
+            if (QGuiApplication::focusWindow() != window) {
+                window->requestActivate();
+            }
+            return QGuiApplication::focusWindow() == window;
+        },
+        15000));
     program_->key(key, modifiers);
 }
 
@@ -293,8 +299,8 @@ QPoint TestE2eWindow::on_picture(double fx, double fy) const
 void TestE2eWindow::wheel(int angle)
 {
     const QPointF at = program_->centre_of(program_->item(QStringLiteral("display")));
-    QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program_->window(), &event);
 }
 
@@ -341,7 +347,7 @@ void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one()
     QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_COMPARE(count_of(to_ui, UiInteration::UI_DEV_SIG_STOP), 1);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QStringList{QStringLiteral("true")});
+    QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QStringList { QStringLiteral("true") });
     if (camera_on) {
         QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Stop success"));
         QTRY_COMPARE(toast->opacity(), 1.0);
@@ -376,10 +382,10 @@ void TestE2eWindow::long_toast_wraps_inside_its_box()
     const double wrapped = label->property("contentWidth").toDouble();
     QVERIFY2(toast->width() <= qMax(150.0, wrapped + 51), qPrintable(QString::number(toast->width())));
     QVERIFY2(toast->height() >= label->property("contentHeight").toDouble(),
-             qPrintable(QString::number(toast->height())));
+        qPrintable(QString::number(toast->height())));
     // The box is laid out once, not in a loop of its own measures.
     QVERIFY2(g_warnings.filter(QStringLiteral("Binding loop")).isEmpty(),
-             qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
+        qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
 }
 
 // Save as twice to one name writes the file both times.
@@ -407,14 +413,15 @@ void TestE2eWindow::save_says_where_the_picture_went()
     const QString said = QStringLiteral("Picture saved to ") + copy;
     key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     choose_in_dialog(copy);
-    QTRY_COMPARE_WITH_TIMEOUT(values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST), QStringList{said}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST), QStringList { said }, 10000);
     QVERIFY(QFile::exists(copy));
     QTRY_COMPARE(toast_text->property("text").toString(), said);
 
     key_in_window(Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).size(), 2, 10000);
     QCOMPARE(values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).last(),
-             QStringLiteral("Picture saved to ") + absolute(QStringLiteral("infrared.jpg")));
+        QStringLiteral("Picture saved to ") + absolute(QStringLiteral("infrared.jpg")));
 }
 
 // Once "Delete" is confirmed no tool is checked, and a click on the picture
@@ -467,7 +474,7 @@ void TestE2eWindow::refused_picture_keeps_the_open_one()
 
     open_picture(absolute(QStringLiteral("plain.jpg")), false);
     QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
-                 QStringLiteral("current image is not supported"));
+        QStringLiteral("current image is not supported"));
     QVERIFY(program_->hub().transfer().is_file_opened());
     QVERIFY(program_->window()->property("file_open_flag").toBool());
     QVERIFY(offline->property("save_enabled").toBool());
@@ -488,7 +495,7 @@ void TestE2eWindow::refused_picture_over_nothing_shows_nothing()
     QVERIFY(program_->click(QStringLiteral("open_pic_button")));
     choose_in_dialog(absolute(QStringLiteral("plain.jpg")));
     QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
-                 QStringLiteral("current image is not supported"));
+        QStringLiteral("current image is not supported"));
     QVERIFY(!program_->window()->property("file_open_flag").toBool());
     QVERIFY(!program_->item(QStringLiteral("btn_offline_dual"))->isVisible());
     QVERIFY(!program_->hub().transfer().is_file_opened());
@@ -577,7 +584,7 @@ void TestE2eWindow::opening_a_picture_logs_no_error()
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     QVERIFY2(g_warnings.filter(QStringLiteral("Binding loop")).isEmpty(),
-             qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
+        qPrintable(g_warnings.filter(QStringLiteral("Binding loop")).join(QLatin1Char('\n'))));
 }
 
 void TestE2eWindow::file_dialogs_start_in_the_album_data()
@@ -816,17 +823,17 @@ void TestE2eWindow::stored_geometry_opens_on_a_screen_data()
     QTest::addColumn<QVariantList>("stored"); // x, y, width, height as the file holds them
     QTest::addColumn<bool>("kept");
     QTest::newRow("far off, negative and huge")
-        << QVariantList {qint64(-2147483648LL), 2147483647, -5, 99999999} << false;
-    QTest::newRow("beyond the right and bottom edges") << QVariantList {5000, 3000, 100000, 10} << false;
-    QTest::newRow("not numbers") << QVariantList {"inf", "nan", "abc", ""} << false;
-    QTest::newRow("a geometry that fits") << QVariantList {100, 80, 800, 600} << true;
+        << QVariantList { qint64(-2147483648LL), 2147483647, -5, 99999999 } << false;
+    QTest::newRow("beyond the right and bottom edges") << QVariantList { 5000, 3000, 100000, 10 } << false;
+    QTest::newRow("not numbers") << QVariantList { "inf", "nan", "abc", "" } << false;
+    QTest::newRow("a geometry that fits") << QVariantList { 100, 80, 800, 600 } << true;
 }
 
 void TestE2eWindow::stored_geometry_opens_on_a_screen()
 {
     QFETCH(QVariantList, stored);
     QFETCH(bool, kept);
-    const QStringList keys {"x", "y", "width", "height"};
+    const QStringList keys { "x", "y", "width", "height" };
     {
         QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
         for (int i = 0; i < keys.size(); ++i) {
@@ -838,9 +845,10 @@ void TestE2eWindow::stored_geometry_opens_on_a_screen()
     const QRect opened = window->geometry();
     QVERIFY2(on_a_screen(opened), qPrintable(text_of(opened)));
     QVERIFY2(opened.width() >= window->minimumWidth() && opened.height() >= window->minimumHeight(),
-             qPrintable(text_of(opened)));
+        qPrintable(text_of(opened)));
     if (kept) {
-        QCOMPARE(opened, QRect(stored.at(0).toInt(), stored.at(1).toInt(), stored.at(2).toInt(), stored.at(3).toInt()));
+        QCOMPARE(opened,
+            QRect(stored.at(0).toInt(), stored.at(1).toInt(), stored.at(2).toInt(), stored.at(3).toInt()));
     }
     const QSize smallest = window->minimumSize();
     program_->stop(); // the window's settings are written as it closes
@@ -855,8 +863,9 @@ void TestE2eWindow::stored_geometry_opens_on_a_screen()
     }
     QVERIFY2(numbers, qPrintable(file.value(QStringLiteral("x")).toString()));
     const QRect written(values.at(0), values.at(1), values.at(2), values.at(3));
-    QVERIFY2(on_a_screen(written) && written.width() >= smallest.width() && written.height() >= smallest.height(),
-             qPrintable(text_of(written)));
+    QVERIFY2(
+        on_a_screen(written) && written.width() >= smallest.width() && written.height() >= smallest.height(),
+        qPrintable(text_of(written)));
     QCOMPARE(written, opened);
 }
 
