@@ -4,6 +4,7 @@
 #include "centermodule.h"
 #include "framewait.h"
 #include "testworkdir.h"
+#include "uiinteration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +81,16 @@ bool ProgramUnderTest::start()
 
 void ProgramUnderTest::stop()
 {
+    if (window_ && hub_) {
+        // The camera first, as the album page stops it: no more pictures are
+        // asked of the window. Then a few drawn frames, so that the window's
+        // grabs still under way (one per recorded picture) are delivered and
+        // handed to the script engine, which frees them with itself; a grab
+        // left pending when the window goes is never freed.
+        hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
+        (void)wait_for_frames(3, 3000);
+        QCoreApplication::processEvents();
+    }
     window_ = nullptr;
     engine_.reset();
     hub_.reset();
