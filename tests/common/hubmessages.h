@@ -90,7 +90,10 @@ public:
         }
     }
     CenterModule& hub() const { return *hub_; }
-    void send(UiInteration::UiSigType_e type, const QVariant& value) const { thermiqa_test::send(*hub_, type, value); }
+    void send(UiInteration::UiSigType_e type, const QVariant& value) const
+    {
+        thermiqa_test::send(*hub_, type, value);
+    }
 
 private:
     std::unique_ptr<CenterModule> hub_;

@@ -160,6 +160,9 @@ private:
 void TestE2eWindow::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
+    // A desktop with no program for anything.
+    no_opener_.start_result = false;
+    no_opener_.open_result = false;
     QVERIFY(make_picture(QStringLiteral("infrared.jpg"), false));
     QVERIFY(make_picture(QStringLiteral("dual.jpg"), true));
     QImage plain(64, 48, QImage::Format_RGB888);
