@@ -72,6 +72,24 @@ Rectangle {
         btn_set_gain.enabled = gain_supported
     }
 
+    // The camera list of the device button.
+    function clearCameras() {
+        device_menu.clean_all_item()
+    }
+
+    function openCameraList() {
+        device_menu.open()
+    }
+
+    function addCamera(title, idx) {
+        device_menu.add_item(title, idx)
+    }
+
+    // Marks the connected camera's entry (-1: none).
+    function markConnected(idx) {
+        device_menu.set_connected(idx)
+    }
+
     function select_device(idx) {
         cur_sel_dev_idx = idx
         if (painter)

@@ -31,6 +31,20 @@ Item {
     // runs).
     property var toast: null
     property var record_timer: null
+    // The unit the overlay and the colour bar show values in.
+    property string temp_unit: "℃"
+    // The whole-frame measurement point of the left tool bar.
+    property alias enable_global_point: painter.enable_global_point
+    // Asked by the overlay before it removes a shape whose curve is being
+    // recorded.
+    property alias curve_page: painter.curve_page
+    // The environment each shape was measured with, for the report.
+    readonly property alias items_env_params: painter.items_env_params
+
+    // Told by the overlay: a toast to show, and the tool bar's choice to
+    // clear after a finished drawing.
+    signal sig_toast(string text, int msleep)
+    signal sig_reset_tools()
 
     function show_toast(text) {
         if (toast)
@@ -82,6 +96,95 @@ Item {
             ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 1)
             show_toast(qsTr("Reset mirror and flip, Can not reset rotate during recording"))
         }
+    }
+
+    // The size of the camera's or picture's pixels, which the shapes are
+    // measured in.
+    function setImageSize(w, h) {
+        painter.real_img_width = w
+        painter.real_img_height = h
+    }
+
+    function setCanvasScale(scale) {
+        painter.canvas_scale = scale
+    }
+
+    function drawShape(type) {
+        painter.drawItem(type)
+    }
+
+    function deleteLastShape() {
+        painter.deleteItem()
+    }
+
+    function deleteAllShapes() {
+        painter.deleteAllItem()
+    }
+
+    function shapeList() {
+        return painter.shapeList()
+    }
+
+    function restoreShapes(shapes) {
+        painter.restoreShapes(shapes)
+    }
+
+    // A shape the core measures, as it came back from the core.
+    function addShape(kind, shape) {
+        painter.addItem(kind, shape)
+    }
+
+    function setAddedShapeEnv(name, env) {
+        painter.setAddedShapeEnv(name, env)
+    }
+
+    // The measurement results in the display unit.
+    function showResults(results) {
+        painter.prepareData(results)
+    }
+
+    // The colour bar's bounds: the whole frame's lowest and highest value.
+    function setFrameRange(lowest, highest) {
+        pseudocolorbar.lowest_temp = lowest
+        pseudocolorbar.highest_temp = highest
+    }
+
+    function setPalette(gradient) {
+        pseudocolorbar.gradient = gradient
+    }
+
+    function resetBarForPicture() {
+        pseudocolorbar.resetForPicture()
+    }
+
+    // The alarm limits and colours of the whole frame.
+    function setAlarm(enable, upper, lower, upper_color, lower_color) {
+        painter.global_temp_limit = [enable, upper, lower]
+        painter.temp_color = [upper_color, lower_color]
+        painter.rePaint()
+    }
+
+    function tempUnitChange(last_unit, new_unit) {
+        painter.tempUnitChange(last_unit, new_unit)
+        pseudocolorbar.tempUnitChange(last_unit, new_unit)
+    }
+
+    // No camera and no picture any more: no tool, no shape, no picture, no
+    // values and no colour bar.
+    function clearPicture() {
+        painter.drawItem("none")
+        painter.deleteAllItem()
+        painter.rePaint()
+        display_img.source = ""
+        painter.prepareData([])
+        pseudocolorbar.visible = false
+    }
+
+    // The picture as shown, handed to done(image) once grabbed.
+    function grabPicture(done) {
+        display_img.grabToImage(function (result) {
+            done(result.image)
+        })
     }
 
     function center_picture() {
@@ -220,6 +323,9 @@ Item {
                     id: painter
                     objectName: "painter"
                     anchors.fill: parent
+                    temp_unit: display_area.temp_unit
+                    onSig_toast: display_area.sig_toast(text, msleep)
+                    onSig_reset_tools: display_area.sig_reset_tools()
                 }
             }
         }
@@ -247,6 +353,7 @@ Item {
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         visible: false
+        temp_unit: display_area.temp_unit
     }
 
     Connections {

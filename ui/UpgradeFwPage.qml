@@ -30,6 +30,14 @@ Window {
         }
     }
 
+    // A firmware offered by the device page: the window opens with it and
+    // can be closed.
+    function offer(ver_num, ver_desc, ver_url) {
+        set_new_upgrade_info(ver_num, ver_desc, ver_url)
+        close_icon.visible = true
+        show()
+    }
+
     function set_processing_num(num, time) {
         processing_time = time
         if (num >= 100)

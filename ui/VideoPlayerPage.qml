@@ -19,6 +19,11 @@ Rectangle {
     // The file that failed, kept while the player checks whether it exists.
     property string failed_source: ""
 
+    // A file to play (autoPlay starts it).
+    function play(source) {
+        video_mPlayer.source = source
+    }
+
     function seek_by(delta_ms) {
         video_mPlayer.seek(video_mPlayer.position + delta_ms)
     }
