@@ -38,7 +38,7 @@ Window {
     }
 
     function show_toast(text) {
-        toast.show(text, 2000)
+        Toasts.show(text, 2000)
     }
 
     function switch_screen_disp_src(type) {
@@ -552,7 +552,7 @@ Window {
         painter: display_area.painter
         color_bar: display_area.pseudocolorbar
         temp_unit: main_window.temp_unit
-        onSig_toast: toast.show(text, msleep)
+        onSig_toast: Toasts.show(text, msleep)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
             main_window.temp_unit = new_unit
@@ -577,7 +577,6 @@ Window {
         anchors.bottom: parent.bottom
         enable_global_point: left_menu.global_temp_checked
         temp_unit: main_window.temp_unit
-        toast: toast
     }
 
     ConnectDeviceMenu {
@@ -591,7 +590,6 @@ Window {
         left_menu: left_menu
         display_img: display_area.display_img
         recording_indicator: recording_indicator
-        toast: toast
         temp_unit: main_window.temp_unit
     }
 
@@ -618,7 +616,6 @@ Window {
         anchors.margins: 1
         visible: false
         top_menu: top_menu
-        toast: toast
     }
 
     DisplayArea {
@@ -630,7 +627,6 @@ Window {
         anchors.right: right_menu.left
         anchors.bottom: bottom_menu.top
         visible: false
-        toast: toast
         record_timer: recording_indicator.item_record_timer
         // The overlay shows values in the display unit and reports its limits.
         temp_unit: main_window.temp_unit
@@ -638,7 +634,6 @@ Window {
         // The overlay asks the curve panel before it removes a shape whose
         // curve is being recorded.
         curve_page: bottom_menu
-        onSig_toast: toast.show(text, msleep)
         onSig_reset_tools: left_menu.resetItemTypeChecked()
     }
 
@@ -742,6 +737,13 @@ Window {
         objectName: "toast"
         anchors.centerIn: parent
         z: 100
+
+        Connections {
+            target: Toasts
+            function onShowRequested(text, msleep) {
+                toast.show(text, msleep)
+            }
+        }
     }
 
     BasicPopup {

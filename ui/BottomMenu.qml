@@ -22,8 +22,6 @@ Rectangle {
     property bool record_checked: false
     // The unit the temperatures arrive in; sent with every recording.
     property string temp_unit: "℃"
-    // The main window's toast.
-    property var toast: null
 
     readonly property var item_label: [qsTr("Point"), qsTr("Line"), qsTr("Rectangle"), qsTr("Circle"),
         qsTr("Polygon"), qsTr("Global")]
@@ -165,8 +163,7 @@ Rectangle {
         var curve = {}
         curve[label] = samples
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_CURVE, curve)
-        if (toast)
-            toast.show(qsTr("Stop recording"), 2000)
+        Toasts.show(qsTr("Stop recording"), 2000)
     }
 
     function toggle_expanded() {

@@ -34,13 +34,12 @@ Rectangle {
     // False for a model without a gain switch (told by its part number).
     property bool gain_supported: true
     // Collaborators in the main window: the picture grabbed for snapshots,
-    // the measurement overlay, the left tool bar (palette, rotation), the
-    // recording indicator and the toast.
+    // the measurement overlay, the left tool bar (palette, rotation) and the
+    // recording indicator.
     property Item display_img: null
     property var painter: null
     property var left_menu: null
     property var recording_indicator: null
-    property var toast: null
 
     function set_connect_device_menu_btn_status(status) {
         btn_cap.enabled = status
@@ -101,11 +100,6 @@ Rectangle {
             left_menu.clickPalette(2)
     }
 
-    function show_toast(text, ms) {
-        if (toast)
-            toast.show(text, ms)
-    }
-
     objectName: "connect_device_menu"
     implicitHeight: 60
     color: "#424242"
@@ -145,7 +139,7 @@ Rectangle {
                     if (root.left_menu)
                         root.left_menu.rotate_enabled = false
                     ui_interation.slot_from_ui(UiInteration.UI_REC_START, true)
-                    root.show_toast(qsTr("Start Recording"), 1500)
+                    Toasts.show(qsTr("Start Recording"), 1500)
                 } else {
                     ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
                 }

@@ -26,10 +26,8 @@ Item {
     // Wheel angle (in eighths of a degree) not yet worth a whole notch: fine
     // wheels and touchpads send a notch in several small events.
     property int wheel_rest: 0
-    // Set by the main window: the toast for the display's own messages and
-    // the recording indicator's timer (a reset keeps the rotation while it
-    // runs).
-    property var toast: null
+    // Set by the main window: the recording indicator's timer (a reset
+    // keeps the rotation while it runs).
     property var record_timer: null
     // The unit the overlay and the colour bar show values in.
     property string temp_unit: "℃"
@@ -41,14 +39,12 @@ Item {
     // The environment each shape was measured with, for the report.
     readonly property alias items_env_params: painter.items_env_params
 
-    // Told by the overlay: a toast to show, and the tool bar's choice to
-    // clear after a finished drawing.
-    signal sig_toast(string text, int msleep)
+    // Told by the overlay: the tool bar's choice is cleared after a finished
+    // drawing.
     signal sig_reset_tools()
 
     function show_toast(text) {
-        if (toast)
-            toast.show(text, 1500)
+        Toasts.show(text, 1500)
     }
 
     function mirror() {
@@ -324,7 +320,7 @@ Item {
                     objectName: "painter"
                     anchors.fill: parent
                     temp_unit: display_area.temp_unit
-                    onSig_toast: display_area.sig_toast(text, msleep)
+                    onSig_toast: Toasts.show(text, msleep)
                     onSig_reset_tools: display_area.sig_reset_tools()
                 }
             }

@@ -23,10 +23,8 @@ Rectangle {
     property string listed_folder: ""
     // Names of the video thumbnails that exist, name → true.
     property var thumbnails: ({})
-    // Collaborators in the main window: the top menu opens the chosen file,
-    // the toast tells failures.
+    // Collaborator in the main window: the top menu opens the chosen file.
     property var top_menu: null
-    property var toast: null
     property alias album_model: album_model
     property alias btn_delete: btn_delete
     property alias btn_edit: btn_edit
@@ -42,8 +40,7 @@ Rectangle {
     }
 
     function show_toast(text) {
-        if (toast)
-            toast.show(text, 2000)
+        Toasts.show(text, 2000)
     }
 
     function set_selected(names) {
