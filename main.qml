@@ -517,7 +517,6 @@ Window {
         anchors.left: parent.left
         anchors.right: parent.right
         z: 10
-        open_pic_button: open_pic_button
         center_area_busy: main_window.centerAreaIsBusy
         display_picture: display_area.display_img
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
@@ -527,6 +526,7 @@ Window {
         menu_sources.enabled: !bottom_menu.record_checked
         onSig_menu_sel: main_window.switch_screen_disp_src(type)
         onSig_exit: main_window.confirm_close()
+        onSig_open_button: open_pic_button.visible = shown
         onSig_toast: main_window.show_toast(text)
         onFilenameChanged: main_window.open_file(filename)
         onClick_info_pageChanged: main_window.open_device_info()
@@ -567,7 +567,7 @@ Window {
         onAlarm_parems: display_area.setAlarm(enable, Number(temp_upper), Number(temp_lower), temp_upper_color,
                                               temp_lower_color)
         temp_unit: main_window.temp_unit
-        onSig_capture: connect_device_menu.btn_cap.clicked()
+        onSig_capture: display_area.capture()
     }
 
     BottomMenu {
@@ -586,11 +586,16 @@ Window {
         anchors.right: right_menu.left
         height: 50
         visible: false
-        painter: display_area.painter
-        left_menu: left_menu
-        display_img: display_area.display_img
-        recording_indicator: recording_indicator
         temp_unit: main_window.temp_unit
+        onSig_capture: display_area.capture()
+        onSig_delete_all_shapes: display_area.deleteAllShapes()
+        onSig_undo_shape: display_area.deleteLastShape()
+        onSig_redo_shape: display_area.redoShape()
+        onSig_palette: left_menu.clickPalette(index)
+        onSig_record_start: {
+            recording_indicator.visible = true
+            left_menu.rotate_enabled = false
+        }
     }
 
     OfflineAnalysisMenu {
@@ -627,7 +632,7 @@ Window {
         anchors.right: right_menu.left
         anchors.bottom: bottom_menu.top
         visible: false
-        record_timer: recording_indicator.item_record_timer
+        recording: recording_indicator.running
         // The overlay shows values in the display unit and reports its limits.
         temp_unit: main_window.temp_unit
         enable_global_point: left_menu.global_temp_checked

@@ -33,13 +33,16 @@ Rectangle {
                                          qsTr("wide range"), qsTr("high quality"))
     // False for a model without a gain switch (told by its part number).
     property bool gain_supported: true
-    // Collaborators in the main window: the picture grabbed for snapshots,
-    // the measurement overlay, the left tool bar (palette, rotation) and the
-    // recording indicator.
-    property Item display_img: null
-    property var painter: null
-    property var left_menu: null
-    property var recording_indicator: null
+
+    // Asked of the main window: a snapshot of the shown picture, the
+    // overlay's shapes cleared, undone or redone, the palette at index, and
+    // the recording indicator shown (rotation locked) as a recording starts.
+    signal sig_capture()
+    signal sig_delete_all_shapes()
+    signal sig_undo_shape()
+    signal sig_redo_shape()
+    signal sig_palette(int index)
+    signal sig_record_start()
 
     function set_connect_device_menu_btn_status(status) {
         btn_cap.enabled = status
@@ -91,13 +94,11 @@ Rectangle {
 
     function select_device(idx) {
         cur_sel_dev_idx = idx
-        if (painter)
-            painter.deleteAllItem()
+        sig_delete_all_shapes()
         ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SEL, idx)
         ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_START, 0)
         // The iron-red palette, the third of the list.
-        if (left_menu)
-            left_menu.clickPalette(2)
+        sig_palette(2)
     }
 
     objectName: "connect_device_menu"
@@ -116,13 +117,7 @@ Rectangle {
             objectName: "btn_cap"
             img_source: "qrc:/image/capture.png"
             tip_text: qsTr("Capture")
-            onClicked: {
-                if (!root.display_img)
-                    return
-                root.display_img.grabToImage(function (result) {
-                    ui_interation.slot_from_ui(UiInteration.UI_CAP_START, result.image)
-                })
-            }
+            onClicked: root.sig_capture()
         }
         BasicIconButton {
             id: btn_rec
@@ -134,10 +129,7 @@ Rectangle {
             onClicked: {
                 root.rec_status = !root.rec_status
                 if (root.rec_status) {
-                    if (root.recording_indicator)
-                        root.recording_indicator.visible = true
-                    if (root.left_menu)
-                        root.left_menu.rotate_enabled = false
+                    root.sig_record_start()
                     ui_interation.slot_from_ui(UiInteration.UI_REC_START, true)
                     Toasts.show(qsTr("Start Recording"), 1500)
                 } else {
@@ -170,8 +162,7 @@ Rectangle {
             img_source: "qrc:/image/left_arrow_btn.png"
             tip_text: qsTr("Undo")
             onClicked: {
-                if (root.painter)
-                    root.painter.deleteItem()
+                root.sig_undo_shape()
                 btn_redo.enabled = true
             }
         }
@@ -182,8 +173,7 @@ Rectangle {
             tip_text: qsTr("Redo")
             enabled: false
             onClicked: {
-                if (root.painter)
-                    root.painter.reStore()
+                root.sig_redo_shape()
                 enabled = false
             }
         }

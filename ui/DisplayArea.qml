@@ -26,9 +26,8 @@ Item {
     // Wheel angle (in eighths of a degree) not yet worth a whole notch: fine
     // wheels and touchpads send a notch in several small events.
     property int wheel_rest: 0
-    // Set by the main window: the recording indicator's timer (a reset
-    // keeps the rotation while it runs).
-    property var record_timer: null
+    // A recording runs: a reset keeps the rotation then.
+    property bool recording: false
     // The unit the overlay and the colour bar show values in.
     property string temp_unit: "℃"
     // The whole-frame measurement point of the left tool bar.
@@ -83,7 +82,7 @@ Item {
         disp_y_scale = 1
         painter.canvasRotation = 0
         painter.rePaint()
-        if (!record_timer || !record_timer.running) {
+        if (!recording) {
             disp_limit_scale = 1
             display.rotation = 0
             ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 0)
@@ -111,6 +110,11 @@ Item {
 
     function deleteLastShape() {
         painter.deleteItem()
+    }
+
+    // The shape the last undo removed comes back.
+    function redoShape() {
+        painter.reStore()
     }
 
     function deleteAllShapes() {
@@ -180,6 +184,13 @@ Item {
     function grabPicture(done) {
         display_img.grabToImage(function (result) {
             done(result.image)
+        })
+    }
+
+    // A snapshot of the shown picture for the core.
+    function capture() {
+        grabPicture(function (image) {
+            ui_interation.slot_from_ui(UiInteration.UI_CAP_START, image)
         })
     }
 

@@ -9,6 +9,8 @@ Item {
     property alias item_record_btn: item_record_btn
     property alias item_record_timer: item_record_timer
     property int initTime: 0
+    // A recording's time is being counted.
+    readonly property bool running: item_record_timer.running
 
     // One firing of the timer: show the time, count on, and stop the
     // recording once the hour is full.

@@ -31,7 +31,6 @@ Rectangle {
     property alias language_menu: language_menu
 
     // Set by the main window.
-    property Item open_pic_button: null
     property bool center_area_busy: false
     property Item display_picture: null
     // True only while the centre shows an opened picture the core accepted:
@@ -49,6 +48,8 @@ Rectangle {
 
     signal sig_menu_sel(string type)
     signal sig_exit()
+    // The window's "Open the picture" button is shown or hidden with a page.
+    signal sig_open_button(bool shown)
     // A text for the main window's toast.
     signal sig_toast(string text)
 
@@ -291,8 +292,7 @@ Rectangle {
                 checked: top_menu.current_page === "camera"
                 onClicked: {
                     ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_SCAN, 0)
-                    if (top_menu.open_pic_button)
-                        top_menu.open_pic_button.visible = false
+                    top_menu.sig_open_button(false)
                     top_menu.sig_menu_sel("camera")
                 }
             }
@@ -309,8 +309,8 @@ Rectangle {
                 checked: top_menu.current_page === "photo" || top_menu.current_page === "video"
                 onClicked: {
                     top_menu.sig_menu_sel("photo")
-                    if (top_menu.open_pic_button && !top_menu.center_area_busy)
-                        top_menu.open_pic_button.visible = true
+                    if (!top_menu.center_area_busy)
+                        top_menu.sig_open_button(true)
                 }
             }
             BasicMenuButton {
@@ -324,8 +324,7 @@ Rectangle {
                 text: qsTr("Photo Album")
                 checked: top_menu.current_page === "album"
                 onClicked: {
-                    if (top_menu.open_pic_button)
-                        top_menu.open_pic_button.visible = false
+                    top_menu.sig_open_button(false)
                     top_menu.sig_menu_sel("album")
                 }
             }

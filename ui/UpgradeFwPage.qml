@@ -241,7 +241,7 @@ Window {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Upgrade")
                     background_color: "#2B79D7"
-                    onClicked: start_button.clicked()
+                    onClicked: upgrade_fw_page.start_or_cancel()
                 }
             }
         }
