@@ -441,7 +441,7 @@ Window {
     height: start_geometry.height
     minimumWidth: 546
     minimumHeight: 572
-    color: "#282828"
+    color: Theme.window_background
     visible: true
     title: global_soft_title + " " + global_soft_version
 
@@ -716,7 +716,7 @@ Window {
         hoverEnabled: true
         background: Rectangle {
             radius: 30
-            color: open_pic_button.pressed ? "#333333" : (open_pic_button.hovered ? "#999999" : "transparent")
+            color: open_pic_button.pressed ? Theme.pressed_dark : (open_pic_button.hovered ? Theme.border_grey : "transparent")
         }
         contentItem: Item {
             Image {
@@ -730,7 +730,7 @@ Window {
                 text: qsTr("Open the picture")
                 color: "white"
                 // The window's own face, not a serif one beside it.
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 15
             }
         }

@@ -72,7 +72,7 @@ BasicPopup {
                         width: 40
                         height: 30
                         color: modelData
-                        border.color: "#999"
+                        border.color: Theme.border_grey
                         MouseArea {
                             anchors.fill: parent
                             onClicked: popup.pick(modelData)

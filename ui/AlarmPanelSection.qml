@@ -11,7 +11,7 @@ Rectangle {
 
     width: 220
     height: 30
-    color: "#202020"
+    color: Theme.section_background
 
     // One line beside the fold button; a long title gets a smaller font.
     AlarmPanelText {

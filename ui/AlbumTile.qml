@@ -23,9 +23,9 @@ Column {
     Rectangle {
         width: 200
         height: 150
-        color: "#3a3a3a"
+        color: Theme.field_background
         border.width: 2
-        border.color: root.selected ? "#2B79D7" : "#808080"
+        border.color: root.selected ? Theme.accent : Theme.checked_grey
 
         Image {
             objectName: "tile_image"
@@ -55,7 +55,7 @@ Column {
             anchors.margins: 4
             width: 20
             height: 20
-            color: root.selected ? "white" : "#80000000"
+            color: root.selected ? "white" : Theme.caption_veil
             border.color: "white"
             Image {
                 anchors.fill: parent

@@ -12,7 +12,7 @@ Button {
     property color boarder_color: "transparent"
 
     text: qsTr("Button")
-    font.family: "Microsoft YaHei"
+    font.family: Theme.font_family
     font.pointSize: 13
 
     contentItem: Text {
@@ -32,7 +32,7 @@ Button {
         implicitWidth: 100
         implicitHeight: 50
         radius: 0
-        color: control.pressed ? "#555" : (control.hovered ? "#888" : control.background_color)
+        color: control.pressed ? Theme.pressed_grey : (control.hovered ? Theme.hover_grey : control.background_color)
         border.color: control.boarder_color
         opacity: control.enabled ? 1.0 : 0.3
     }

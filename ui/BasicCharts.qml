@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "curvelogic.js" as CurveLogic
 
-// The curve chart: highest temperature in red and lowest in "#3551E8" over
+// The curve chart: highest temperature in red and lowest in Theme.low_curve over
 // a 60-second time axis, the value axis following the recent values.
 // Dragging sideways moves the time axis a second per twentieth of the
 // width.
@@ -92,8 +92,8 @@ Item {
             var plotH = height - chart.margin_top - chart.margin_bottom
             var bottom = chart.margin_top + plotH
             ctx.font = "14px sans-serif"
-            ctx.strokeStyle = "#828282"
-            ctx.fillStyle = "#828282"
+            ctx.strokeStyle = Theme.chart_axis
+            ctx.fillStyle = Theme.chart_axis
             ctx.lineWidth = 1
             ctx.beginPath()
             ctx.moveTo(chart.margin_left, chart.margin_top)
@@ -135,7 +135,7 @@ Item {
             ctx.stroke()
             if (chart.series_h.length > 0) {
                 drawSeries(ctx, chart.series_h, "red", plotW, plotH)
-                drawSeries(ctx, chart.series_l, "#3551E8", plotW, plotH)
+                drawSeries(ctx, chart.series_l, Theme.low_curve, plotW, plotH)
                 // The value axis of the next repaint covers the recent values.
                 chart.axisY_label = CurveLogic.axisLabels(chart.recent_values)
             }

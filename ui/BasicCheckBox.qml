@@ -23,7 +23,7 @@ T.CheckBox {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         color: "white"
-        border.color: "#17a81a"
+        border.color: Theme.check_green
         Image {
             id: mark
             anchors.centerIn: parent
@@ -33,14 +33,14 @@ T.CheckBox {
         ColorOverlay {
             anchors.fill: mark
             source: mark
-            color: "#17a81a"
+            color: Theme.check_green
             visible: control.checkState === Qt.Checked
         }
         Rectangle {
             anchors.centerIn: parent
             width: 16
             height: 16
-            color: "#17a81a"
+            color: Theme.check_green
             visible: control.checkState === Qt.PartiallyChecked
         }
     }

@@ -47,7 +47,7 @@ Button {
     background: Rectangle {
         implicitWidth: 50
         implicitHeight: 50
-        color: control.checked ? "#808080" : (control.hovered ? "#888" : control.background_color)
+        color: control.checked ? Theme.checked_grey : (control.hovered ? Theme.hover_grey : control.background_color)
     }
 
     ToolTip {
@@ -62,7 +62,7 @@ Button {
             width: 250
             text: control.tip_text
             color: "black"
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
             wrapMode: Text.Wrap
         }
     }

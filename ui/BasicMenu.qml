@@ -8,9 +8,9 @@ T.Menu {
     id: control
 
     property color background_color: "white"
-    property color border_color: "#D0D0D0"
+    property color border_color: Theme.menu_border
 
-    font.family: "Microsoft YaHei"
+    font.family: Theme.font_family
     font.pointSize: 14
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
@@ -49,9 +49,9 @@ T.Menu {
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.5)
+        color: Theme.menu_overlay_modal
     }
     T.Overlay.modeless: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.12)
+        color: Theme.menu_overlay_modeless
     }
 }

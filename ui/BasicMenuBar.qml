@@ -5,10 +5,10 @@ import QtQuick.Templates 2.15 as T
 T.MenuBar {
     id: control
 
-    property color background_color: "#535353"
+    property color background_color: Theme.bar_background
     property color border_color: "black"
 
-    font.family: "Microsoft YaHei"
+    font.family: Theme.font_family
     font.pointSize: 14
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

@@ -6,8 +6,8 @@ T.MenuBarItem {
     id: control
 
     property color text_color: "white"
-    property color background_color: (control.pressed || control.highlighted) ? "#4D72E0" : "#535353"
-    property color boarder_color: (control.pressed || control.highlighted) ? "#2044AE" : "#535353"
+    property color background_color: (control.pressed || control.highlighted) ? Theme.menu_active : Theme.bar_background
+    property color boarder_color: (control.pressed || control.highlighted) ? Theme.menu_active_border : Theme.bar_background
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

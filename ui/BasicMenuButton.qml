@@ -6,11 +6,11 @@ Button {
     id: control
 
     property color text_color: "white"
-    property color background_color: (control.checked || control.hovered) ? "#4D72E0" : "#535353"
-    property color boarder_color: (control.checked || control.hovered) ? "#2044AE" : "#535353"
+    property color background_color: (control.checked || control.hovered) ? Theme.menu_active : Theme.bar_background
+    property color boarder_color: (control.checked || control.hovered) ? Theme.menu_active_border : Theme.bar_background
 
     text: qsTr("Button")
-    font.family: "Microsoft YaHei"
+    font.family: Theme.font_family
     font.pointSize: 14
     hoverEnabled: true
     opacity: enabled ? 1.0 : 0.3

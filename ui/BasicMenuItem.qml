@@ -6,8 +6,8 @@ import QtQuick.Templates 2.15 as T
 T.MenuItem {
     id: control
 
-    property color text_color: !control.enabled ? "#9A9A9A" : (control.highlighted ? "white" : "black")
-    property color button_color: (control.pressed || control.highlighted) ? "#2B79D7" : "#F2F2F2"
+    property color text_color: !control.enabled ? Theme.menu_text_disabled : (control.highlighted ? "white" : "black")
+    property color button_color: (control.pressed || control.highlighted) ? Theme.accent : Theme.menu_item_background
     property real left_padding: 20
     property var gradient_color: null
 
@@ -24,7 +24,7 @@ T.MenuItem {
     rightPadding: 30
     topPadding: 10
     bottomPadding: 10
-    font.family: "Microsoft YaHei"
+    font.family: Theme.font_family
     font.pointSize: 12
 
     contentItem: Row {

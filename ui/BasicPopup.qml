@@ -50,7 +50,7 @@ Popup {
     closePolicy: dialog ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
 
     background: Rectangle {
-        color: "#545454"
+        color: Theme.panel_background
     }
 
     contentItem: Column {

@@ -21,7 +21,7 @@ T.RadioButton {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         color: "white"
-        border.color: "#17a81a"
+        border.color: Theme.check_green
         Image {
             id: mark
             anchors.centerIn: parent
@@ -31,7 +31,7 @@ T.RadioButton {
         ColorOverlay {
             anchors.fill: mark
             source: mark
-            color: "#17a81a"
+            color: Theme.check_green
             visible: control.checked
         }
     }

@@ -19,8 +19,8 @@ T.Slider {
         implicitWidth: 24
         implicitHeight: 24
         radius: 6
-        color: control.pressed ? "#f0f0f0" : "#f6f6f6"
-        border.color: "#bdbebf"
+        color: control.pressed ? Theme.slider_handle_pressed : Theme.slider_handle
+        border.color: Theme.slider_handle_border
     }
 
     background: Rectangle {
@@ -39,7 +39,7 @@ T.Slider {
             width: control.horizontal ? control.position * parent.width : 6
             height: control.horizontal ? 6 : control.position * parent.height
             radius: 3
-            color: "#21be2b"
+            color: Theme.slider_green
         }
     }
 }

@@ -18,7 +18,7 @@ T.Switch {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: 16
-        color: control.checked ? "green" : "#9E9E9E"
+        color: control.checked ? "green" : Theme.switch_off
 
         Rectangle {
             x: Math.max(0, Math.min(parent.width - width, control.visualPosition * parent.width - width / 2))
@@ -26,8 +26,8 @@ T.Switch {
             width: 28
             height: 28
             radius: 14
-            color: control.down ? "#E0E0E0" : "white"
-            border.color: "#999999"
+            color: control.down ? Theme.handle_pressed : "white"
+            border.color: Theme.border_grey
             Behavior on x {
                 enabled: !control.down
                 SmoothedAnimation { velocity: 200 }

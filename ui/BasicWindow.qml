@@ -10,7 +10,7 @@ Window {
 
     flags: Qt.FramelessWindowHint | Qt.Dialog
     modality: Qt.ApplicationModal
-    color: "#545454"
+    color: Theme.panel_background
     visible: false
     width: holder.item ? holder.item.width : 100
     height: holder.item ? holder.item.height : 100

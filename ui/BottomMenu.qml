@@ -173,7 +173,7 @@ Rectangle {
 
     objectName: "bottom_menu"
     height: collapse_checked ? bar_height + chart_height : bar_height
-    color: "#545454"
+    color: Theme.panel_background
     onCollapse_enabledChanged: {
         if (!collapse_enabled)
             collapse_checked = false
@@ -211,7 +211,7 @@ Rectangle {
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 text: qsTr("Temperature curve")
                 color: "white"
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 12
                 elide: Text.ElideRight
             }
@@ -243,7 +243,7 @@ Rectangle {
                 visible: bottom_menu.time_label_visible
                 text: CurveLogic.durationText(bottom_menu.recordTime)
                 color: "white"
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 12
             }
 
@@ -312,15 +312,15 @@ Rectangle {
         Text {
             text: qsTr("Highest temperature")
             color: "white"
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
             font.pointSize: 10
         }
         Item { width: 8; height: 1 }
-        Rectangle { width: 24; height: 2; color: "#3551E8"; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle { width: 24; height: 2; color: Theme.low_curve; anchors.verticalCenter: parent.verticalCenter }
         Text {
             text: qsTr("Lowest temperature")
             color: "white"
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
             font.pointSize: 10
         }
     }

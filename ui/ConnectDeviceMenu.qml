@@ -103,7 +103,7 @@ Rectangle {
 
     objectName: "connect_device_menu"
     implicitHeight: 60
-    color: "#424242"
+    color: Theme.tool_bar_background
 
     Row {
         id: tool_row
@@ -199,7 +199,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Not connected")
                 color: "white"
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 11
                 elide: Text.ElideRight
             }
@@ -213,7 +213,7 @@ Rectangle {
             }
         }
         background: Rectangle {
-            color: btn_device.hovered ? "#555555" : "transparent"
+            color: btn_device.hovered ? Theme.pressed_grey : "transparent"
         }
 
         BasicMenu {

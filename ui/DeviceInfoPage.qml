@@ -85,7 +85,7 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.Dialog
     width: 400
     height: 375
-    color: "#545454"
+    color: Theme.panel_background
     visible: false
     title: qsTr("Device info")
 
@@ -140,7 +140,7 @@ Window {
             text: qsTr("No camera is connected")
             color: "white"
             font.pointSize: 12
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -154,16 +154,16 @@ Window {
                 spacing: 6
                 Text {
                     text: qsTr("Current firmware version:")
-                    color: "#A0A0A0"
+                    color: Theme.info_text
                     font.pointSize: 10
-                    font.family: "Microsoft YaHei"
+                    font.family: Theme.font_family
                 }
                 Text {
                     objectName: "device_info_fw_version"
                     text: device_info_page.fw_version
-                    color: device_info_page.is_have_new_version ? "#82B0FF" : "#A0A0A0"
+                    color: device_info_page.is_have_new_version ? Theme.accent_hover : Theme.info_text
                     font.pointSize: 10
-                    font.family: "Microsoft YaHei"
+                    font.family: Theme.font_family
                     font.underline: device_info_page.is_have_new_version
                     MouseArea {
                         objectName: "device_info_fw_version_area"
@@ -180,11 +180,11 @@ Window {
             visible: version_check.running
                      || (device_info_page.check_failed && !device_info_page.is_have_new_version)
             text: version_check.running ? qsTr("Checking for updates…") : qsTr("check upgrade failed")
-            color: "#FFB0B0"
+            color: Theme.error_text_soft
             font.pointSize: 10
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
         }
-        Rectangle { width: parent.width; height: 2; color: "#6D6D6D"; visible: device_info_page.camera_connected }
+        Rectangle { width: parent.width; height: 2; color: Theme.separator; visible: device_info_page.camera_connected }
         Item {
             width: parent.width
             height: 24
@@ -197,7 +197,7 @@ Window {
                 anchors.right: parent.right
             }
         }
-        Rectangle { width: parent.width; height: 2; color: "#6D6D6D"; visible: device_info_page.camera_connected }
+        Rectangle { width: parent.width; height: 2; color: Theme.separator; visible: device_info_page.camera_connected }
         Item {
             width: parent.width
             height: 24

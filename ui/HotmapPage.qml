@@ -36,7 +36,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        color: "#3F3F3F"
+        color: Theme.hotmap_background
 
         Column {
             Repeater {

@@ -134,7 +134,7 @@ Rectangle {
     }
 
     width: 50
-    color: "#535353"
+    color: Theme.bar_background
 
     Settings {
         id: settings
@@ -308,7 +308,7 @@ Rectangle {
             height: 18
             y: modelData.down ? left_menu.height - height : 0
             visible: modelData.down ? tools_view.more_below : tools_view.more_above
-            color: "#CC535353"
+            color: Theme.bar_background_translucent
             Image {
                 anchors.centerIn: parent
                 width: 14

@@ -113,7 +113,7 @@ Rectangle {
     implicitHeight: 50
     // The dual-light panel hangs over the picture and takes its clicks.
     z: 1
-    color: "#424242"
+    color: Theme.tool_bar_background
 
     Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, "")
     onDual_light_enabledChanged: if (!dual_light_enabled) dual_align = false
@@ -193,7 +193,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: dual_flow.implicitHeight + 10
-        color: "#80202020"
+        color: Theme.veil
         visible: root.dual_align
         z: 10
 
@@ -221,7 +221,7 @@ Rectangle {
                     width: Math.max(90, implicitContentWidth + leftPadding + rightPadding)
                     height: 40
                     text: modelData.text
-                    background_color: "#535353"
+                    background_color: Theme.bar_background
                     onClicked: {
                         switch (index) {
                         case 0: root.send_mode(1); break

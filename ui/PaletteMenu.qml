@@ -43,7 +43,7 @@ BasicMenu {
                     color: "white"
                     style: Text.Outline
                     styleColor: "black"
-                    font.family: "Microsoft YaHei"
+                    font.family: Theme.font_family
                     font.pointSize: 11
                     font.bold: entry.highlighted
                 }

@@ -102,7 +102,7 @@ Rectangle {
     }
 
     objectName: "photo_album"
-    color: "#545454"
+    color: Theme.panel_background
 
     Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, albumPath)
 
@@ -157,7 +157,7 @@ Rectangle {
     // The buttons' font: a narrow button still keeps its longest word whole.
     FontMetrics {
         id: button_metrics
-        font.family: "Microsoft YaHei"
+        font.family: Theme.font_family
         font.pointSize: 13
     }
 
@@ -173,7 +173,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 50
-        color: "#535353"
+        color: Theme.bar_background
 
         // The path takes what the buttons leave and elides; in a narrow
         // window the buttons give way too (their texts wrap, then elide).
@@ -191,7 +191,7 @@ Rectangle {
                 opacity: width >= 60 ? 1 : 0
                 text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
                 color: "white"
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 14
                 elide: Text.ElideMiddle
             }

@@ -161,14 +161,14 @@ Item {
                 visible: !bar.pseudo_mode
                 width: parent.width
                 height: range.second.visualPosition * parent.height
-                color: "#848484"
+                color: Theme.bar_above
             }
             Rectangle {
                 visible: !bar.pseudo_mode
                 y: range.first.visualPosition * parent.height
                 width: parent.width
                 height: parent.height - y
-                color: "#242424"
+                color: Theme.bar_below
             }
         }
         first.handle: ColorBarHandle {

@@ -43,9 +43,9 @@ Item {
         anchors.fill: parent
         text: ""
         radius: 10
-        basic_btn_background.color: pressed ? Qt.rgba(51 / 255, 51 / 255, 0, 0.5)
-                                            : (hovered ? Qt.rgba(32 / 255, 96 / 255, 1, 0.5)
-                                                       : Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.7))
+        basic_btn_background.color: pressed ? Theme.record_pressed
+                                            : (hovered ? Theme.record_hovered
+                                                       : Theme.record_background)
         onClicked: ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
 
         Image {
@@ -65,7 +65,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: MediaTime.recordingText(0)
             color: "white"
-            font.family: "Microsoft YaHei"
+            font.family: Theme.font_family
             font.pointSize: 15
             font.bold: true
         }

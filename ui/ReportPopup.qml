@@ -174,7 +174,7 @@ BasicPopup {
                         objectName: "btn_report_logo"
                         width: 120
                         height: 40
-                        background: Rectangle { color: "#3a3a3a" }
+                        background: Rectangle { color: Theme.field_background }
                         contentItem: Image {
                             source: popup.logo_picture
                             fillMode: Image.PreserveAspectFit
@@ -272,7 +272,7 @@ BasicPopup {
                         Button {
                             objectName: "btn_report_image2"
                             anchors.fill: parent
-                            background: Rectangle { color: "#3a3a3a" }
+                            background: Rectangle { color: Theme.field_background }
                             contentItem: Image {
                                 source: popup.menu.image2_source
                                 fillMode: Image.PreserveAspectFit

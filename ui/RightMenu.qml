@@ -112,7 +112,7 @@ Rectangle {
     }
 
     width: 20
-    color: "#282828"
+    color: Theme.window_background
 
     Settings {
         id: settings
@@ -144,7 +144,7 @@ Rectangle {
             opacity: toggle.enabled ? 1 : 0.3
         }
         background: Rectangle {
-            color: toggle.hovered ? "#888" : "#535353"
+            color: toggle.hovered ? Theme.hover_grey : Theme.bar_background
         }
     }
 

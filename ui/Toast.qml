@@ -42,7 +42,7 @@ Rectangle {
         // feed back into its measure.
         width: Math.min(Math.ceil(unwrapped.implicitWidth), toast.max_text_width)
         color: "white"
-        font.family: "Microsoft YaHei"
+        font.family: Theme.font_family
         font.pointSize: 13
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

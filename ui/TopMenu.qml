@@ -136,7 +136,7 @@ Rectangle {
     }
 
     height: 50
-    color: "#535353"
+    color: Theme.bar_background
 
     onSave_filenameChanged: {
         if (save_filename === "")
@@ -187,7 +187,7 @@ Rectangle {
             id: menu_bar
             objectName: "menu_bar"
             height: 49
-            border_color: "#535353"
+            border_color: Theme.bar_background
 
             BasicMenu {
                 id: file_menu
@@ -274,7 +274,7 @@ Rectangle {
 
             FontMetrics {
                 id: source_metrics
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 14
             }
 

@@ -111,7 +111,7 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.Dialog
     width: 600
     height: 350
-    color: "#545454"
+    color: Theme.panel_background
     visible: false
     title: qsTr("Upgrade")
 
@@ -170,12 +170,12 @@ Window {
             width: 500
             height: 40
             radius: 20
-            color: "#D8D8D8"
+            color: Theme.progress_track
             Rectangle {
                 objectName: "upgrade_app_fill"
                 height: parent.height
                 radius: 20
-                color: "#007FCE"
+                color: Theme.progress_fill
                 width: upgrade_app_page.is_upgrading || upgrade_app_page.processing_num >= 100
                        ? Upgrade.fillWidth(upgrade_app_page.processing_num, bar.width) : 0
             }
@@ -184,8 +184,8 @@ Window {
                 anchors.centerIn: parent
                 color: "white"
                 style: Text.Outline
-                styleColor: "#545454"
-                font.family: "Microsoft YaHei"
+                styleColor: Theme.panel_background
+                font.family: Theme.font_family
                 font.pointSize: 14
                 text: upgrade_app_page.is_upgrading && upgrade_app_page.processing_num > 0
                       && upgrade_app_page.processing_num < 100
@@ -212,7 +212,7 @@ Window {
             }
             background: Rectangle {
                 radius: 5
-                color: start_button.pressed ? "#609BFF" : (start_button.hovered ? "#82B0FF" : "#2B79D7")
+                color: start_button.pressed ? Theme.accent_pressed : (start_button.hovered ? Theme.accent_hover : Theme.accent)
                 opacity: start_button.enabled ? 1.0 : 0.4
             }
             onClicked: upgrade_app_page.start_or_cancel()
@@ -253,7 +253,7 @@ Window {
                     objectName: "upgrade_app_news_upgrade"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Upgrade")
-                    background_color: "#2B79D7"
+                    background_color: Theme.accent
                     onClicked: upgrade_app_page.start_or_cancel()
                 }
             }

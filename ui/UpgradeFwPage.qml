@@ -99,7 +99,7 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.Dialog
     width: 600
     height: 350
-    color: "#545454"
+    color: Theme.panel_background
     visible: false
     title: qsTr("Firmware upgrade")
 
@@ -148,12 +148,12 @@ Window {
             width: 500
             height: 30
             radius: 20
-            color: "#D8D8D8"
+            color: Theme.progress_track
             Rectangle {
                 objectName: "upgrade_fw_fill"
                 height: parent.height
                 radius: 20
-                color: "#007FCE"
+                color: Theme.progress_fill
                 width: Upgrade.fillWidth(upgrade_fw_page.processing_num, bar.width)
             }
             Text {
@@ -161,7 +161,7 @@ Window {
                 anchors.centerIn: parent
                 color: "white"
                 style: Text.Outline
-                styleColor: "#545454"
+                styleColor: Theme.panel_background
                 font.pointSize: 14
                 text: upgrade_fw_page.processing_num > 0 && upgrade_fw_page.processing_num < 100
                       ? "%1%".arg(upgrade_fw_page.processing_num.toFixed(1)) : ""
@@ -189,7 +189,7 @@ Window {
             }
             background: Rectangle {
                 radius: 5
-                color: start_button.pressed ? "#609BFF" : (start_button.hovered ? "#82B0FF" : "#2B79D7")
+                color: start_button.pressed ? Theme.accent_pressed : (start_button.hovered ? Theme.accent_hover : Theme.accent)
                 opacity: start_button.enabled ? 1.0 : 0.4
             }
             onClicked: upgrade_fw_page.start_or_cancel()
@@ -222,7 +222,7 @@ Window {
                     objectName: "upgrade_fw_news_failed"
                     width: parent.width
                     visible: upgrade_fw_page.upgrade_failed
-                    color: "#FF8080"
+                    color: Theme.error_text
                     font.bold: true
                     text: qsTr("Upgrade failed")
                 }
@@ -240,7 +240,7 @@ Window {
                     objectName: "upgrade_fw_news_upgrade"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Upgrade")
-                    background_color: "#2B79D7"
+                    background_color: Theme.accent
                     onClicked: upgrade_fw_page.start_or_cancel()
                 }
             }

@@ -130,7 +130,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 100
-        color: "#80202020"
+        color: Theme.veil
         border.color: "grey"
         border.width: 1
 
@@ -192,12 +192,12 @@ Rectangle {
                     width: progress.availableWidth
                     height: 9
                     radius: 4
-                    color: "#949494"
+                    color: Theme.video_track
                     Rectangle {
                         width: progress.visualPosition * parent.width
                         height: parent.height
                         radius: 4
-                        color: "#2B79D8"
+                        color: Theme.video_progress
                     }
                 }
                 handle: Rectangle {
@@ -206,8 +206,8 @@ Rectangle {
                     implicitWidth: 24
                     implicitHeight: 24
                     radius: 12
-                    color: progress.pressed ? "#1E589F" : "#2B79D8"
-                    border.color: progress.pressed ? "#E0E0E0" : "white"
+                    color: progress.pressed ? Theme.video_progress_pressed : Theme.video_progress
+                    border.color: progress.pressed ? Theme.handle_pressed : "white"
                     border.width: 2
                 }
             }
@@ -215,7 +215,7 @@ Rectangle {
                 objectName: "video_time_text"
                 text: MediaTime.playerText(video_mPlayer.position) + "/" + MediaTime.playerText(video_mPlayer.duration)
                 color: "white"
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 12
                 font.bold: true
             }
