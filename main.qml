@@ -38,7 +38,7 @@ Window {
     }
 
     function show_toast(text) {
-        toast.show(text, 2000)
+        Toasts.show(text, 2000)
     }
 
     function switch_screen_disp_src(type) {
@@ -101,14 +101,14 @@ Window {
             // window clears for the new picture comes back then.
             refused_open_restore = {
                 "file_open": file_open_flag,
-                "shapes": display_area.painter.shapeList(),
+                "shapes": display_area.shapeList(),
                 "dual_visible": offline_menu.dual_light_visible,
                 "dual_enabled": offline_menu.dual_light_enabled
             }
         }
         open_pic_button.visible = false
         if (FileKind.isPicture(name)) {
-            display_area.painter.deleteAllItem()
+            display_area.deleteAllShapes()
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
             left_menu.resetImageStatus()
@@ -117,7 +117,7 @@ Window {
         } else {
             switch_screen_disp_src("video")
             bottom_menu.collapse_enabled = false
-            video_player.video_mPlayer.source = name
+            video_player.play(name)
         }
     }
 
@@ -151,7 +151,7 @@ Window {
     // The window's end: curves saved, shapes gone, then the core quits.
     function close_all() {
         bottom_menu.save_curve_data()
-        display_area.painter.deleteAllItem()
+        display_area.deleteAllShapes()
         ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_CLOSE_ALL, 0)
     }
 
@@ -180,15 +180,13 @@ Window {
     // shows them; the colour bar's bounds follow the whole frame.
     function handle_temp_results(value) {
         var results = Units.convertResults(value, temp_unit)
-        display_area.painter.prepareData(results)
+        display_area.showResults(results)
         offline_menu.prepareData(results)
         bottom_menu.prepareData(results)
         right_menu.prepareData(results)
         var global = results[5]
-        if (global && global.length > 0) {
-            display_area.pseudocolorbar.lowest_temp = global[0][0]
-            display_area.pseudocolorbar.highest_temp = global[0][1]
-        }
+        if (global && global.length > 0)
+            display_area.setFrameRange(global[0][0], global[0][1])
     }
 
     function handle_stop(value) {
@@ -200,17 +198,12 @@ Window {
         // nothing: the clean-up is harmless, a toast would say the opposite.
         var stopped = centerAreaIsBusy
         connect_device_menu.cur_sel_dev_idx = -1
-        connect_device_menu.device_menu.set_connected(-1)
+        connect_device_menu.markConnected(-1)
         connect_device_menu.reset_device()
         camera_running = false
         left_menu.global_temp_checked = false
         left_menu.resetItemTypeChecked()
-        display_area.painter.drawItem("none")
-        display_area.painter.deleteAllItem()
-        display_area.painter.rePaint()
-        display_area.display_img.source = ""
-        display_area.painter.prepareData([])
-        display_area.pseudocolorbar.visible = false
+        display_area.clearPicture()
         bottom_menu.collapse_enabled = false
         bottom_menu.collapse_checked = false
         bottom_menu.record_enabled = false
@@ -230,14 +223,14 @@ Window {
             break
         case UiInteration.UI_DEV_SIG_SCAN:
             camera_count = value
-            connect_device_menu.device_menu.clean_all_item()
+            connect_device_menu.clearCameras()
             if (value > 0) {
-                connect_device_menu.device_menu.open()
+                connect_device_menu.openCameraList()
                 for (var i = 0; i < value; ++i)
-                    connect_device_menu.device_menu.add_item(qsTr("Thermal Camera") + i, i)
+                    connect_device_menu.addCamera(qsTr("Thermal Camera") + i, i)
                 connect_device_menu.enabled = true
                 if (connect_device_menu.cur_sel_dev_idx >= 0)
-                    connect_device_menu.device_menu.set_connected(connect_device_menu.cur_sel_dev_idx)
+                    connect_device_menu.markConnected(connect_device_menu.cur_sel_dev_idx)
             } else {
                 connect_device_menu.enabled = false
             }
@@ -247,7 +240,7 @@ Window {
             if (!value)
                 connect_device_menu.cur_sel_dev_idx = -1
             else
-                connect_device_menu.device_menu.set_connected(connect_device_menu.cur_sel_dev_idx)
+                connect_device_menu.markConnected(connect_device_menu.cur_sel_dev_idx)
             centerAreaIsBusy = true
             file_open_flag = false
             connect_device_menu.set_connect_device_menu_btn_status(true)
@@ -289,7 +282,7 @@ Window {
             offline_menu.report_enabled = file_open_flag
             offline_menu.save_enabled = file_open_flag
             if (kept) {
-                display_area.painter.restoreShapes(restore.shapes)
+                display_area.restoreShapes(restore.shapes)
                 offline_menu.dual_light_visible = restore.dual_visible
                 offline_menu.dual_light_enabled = restore.dual_enabled
             } else if (!value) {
@@ -304,12 +297,12 @@ Window {
             if (!value)
                 show_toast(qsTr("current image is not supported"))
             else
-                display_area.pseudocolorbar.resetForPicture()
+                display_area.resetBarForPicture()
             break
         }
         case UiInteration.UI_CMD_SIG_SET_PALETTE:
             // The palette an opened picture is drawn with.
-            display_area.pseudocolorbar.gradient = left_menu.palettePicture(value)
+            display_area.setPalette(left_menu.palettePicture(value))
             break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
             // The stream's state (1 mirror, 2 flip, 3 both): the display
@@ -335,8 +328,7 @@ Window {
             offline_menu.show_distance(value)
             break
         case UiInteration.UI_TEMP_SIG_SET_IMG_SIZE:
-            display_area.painter.real_img_width = value[0]
-            display_area.painter.real_img_height = value[1]
+            display_area.setImageSize(value[0], value[1])
             break
         case UiInteration.UI_CAP_START:
             // Answered once the file is written: true only for a whole
@@ -358,21 +350,18 @@ Window {
                 connect_device_menu.rec_status = false
                 break
             }
-            recording_indicator.visible = true
-            recording_indicator.initTime = 0
-            recording_indicator.item_record_timer.start()
+            recording_indicator.start()
             break
         case UiInteration.UI_REC_ONE_FRAME:
-            display_area.display_img.grabToImage(function (result) {
-                ui_interation.slot_from_ui(UiInteration.UI_REC_ONE_FRAME, result.image)
+            display_area.grabPicture(function (image) {
+                ui_interation.slot_from_ui(UiInteration.UI_REC_ONE_FRAME, image)
             })
             break
         case UiInteration.UI_REC_STOP:
             // The recording's end, whether stopped or failed by itself: only
             // a saved video is announced (the core tells a failure itself).
-            recording_indicator.item_record_timer.stop()
+            recording_indicator.stop()
             left_menu.rotate_enabled = true
-            recording_indicator.visible = false
             connect_device_menu.rec_status = false
             if (value) {
                 start_thumbnail_animation()
@@ -402,12 +391,12 @@ Window {
             break
         case UiInteration.UI_CMD_SIG_SET_TEMP_SHAPE:
             var shape = value.slice(0, value.length - 1)
-            display_area.painter.addItem(value[value.length - 1], shape)
+            display_area.addShape(value[value.length - 1], shape)
             offline_menu.undo_enabled = true
             break
         case UiInteration.UI_CMD_SIG_ADD_TEMP_SHAPE:
             // The environment the shape just sent was saved with.
-            display_area.painter.setAddedShapeEnv(value[0], value.slice(1, 6))
+            display_area.setAddedShapeEnv(value[0], value.slice(1, 6))
             break
         case UiInteration.UI_CMD_SIG_READ_SN:
             device_info_page.sn_text = value
@@ -452,7 +441,7 @@ Window {
     height: start_geometry.height
     minimumWidth: 546
     minimumHeight: 572
-    color: "#282828"
+    color: Theme.window_background
     visible: true
     title: global_soft_title + " " + global_soft_version
 
@@ -466,8 +455,7 @@ Window {
 
     onTemp_unitChanged: {
         right_menu.tempUnitChange(last_temp_unit, temp_unit)
-        display_area.painter.tempUnitChange(last_temp_unit, temp_unit)
-        display_area.pseudocolorbar.tempUnitChange(last_temp_unit, temp_unit)
+        display_area.tempUnitChange(last_temp_unit, temp_unit)
     }
 
     // From here on the geometry is the user's, and the file keeps it.
@@ -499,7 +487,7 @@ Window {
 
     Component.onCompleted: {
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
-        display_area.painter.canvas_scale = Screen.devicePixelRatio
+        display_area.setCanvasScale(Screen.devicePixelRatio)
         display_area.tell_mirror_flip()
     }
 
@@ -529,7 +517,6 @@ Window {
         anchors.left: parent.left
         anchors.right: parent.right
         z: 10
-        open_pic_button: open_pic_button
         center_area_busy: main_window.centerAreaIsBusy
         display_picture: display_area.display_img
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
@@ -539,6 +526,7 @@ Window {
         menu_sources.enabled: !bottom_menu.record_checked
         onSig_menu_sel: main_window.switch_screen_disp_src(type)
         onSig_exit: main_window.confirm_close()
+        onSig_open_button: open_pic_button.visible = shown
         onSig_toast: main_window.show_toast(text)
         onFilenameChanged: main_window.open_file(filename)
         onClick_info_pageChanged: main_window.open_device_info()
@@ -550,21 +538,21 @@ Window {
         anchors.top: top_menu.bottom
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        onItemType: display_area.painter.drawItem(type)
+        onItemType: display_area.drawShape(type)
         onDeleteItem: {
             if (type === "all")
-                display_area.painter.deleteAllItem()
+                display_area.deleteAllShapes()
             else
-                display_area.painter.deleteItem()
+                display_area.deleteLastShape()
         }
-        onGradientChanged: display_area.pseudocolorbar.gradient = type
+        onGradientChanged: display_area.setPalette(type)
         onZoomType: main_window.handle_zoom(type)
         onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
         onSig_show_window: modal_window.customItem = item
         painter: display_area.painter
         color_bar: display_area.pseudocolorbar
         temp_unit: main_window.temp_unit
-        onSig_toast: toast.show(text, msleep)
+        onSig_toast: Toasts.show(text, msleep)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
             main_window.temp_unit = new_unit
@@ -576,34 +564,10 @@ Window {
         anchors.top: top_menu.bottom
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        onAlarm_parems: {
-            display_area.painter.global_temp_limit = [enable, Number(temp_upper), Number(temp_lower)]
-            display_area.painter.temp_color = [temp_upper_color, temp_lower_color]
-            display_area.painter.rePaint()
-        }
+        onAlarm_parems: display_area.setAlarm(enable, Number(temp_upper), Number(temp_lower), temp_upper_color,
+                                              temp_lower_color)
         temp_unit: main_window.temp_unit
-        onSig_capture: connect_device_menu.btn_cap.clicked()
-    }
-
-    // The overlay shows values in the display unit and reports its limits.
-    Binding {
-        target: display_area.painter
-        property: "temp_unit"
-        value: main_window.temp_unit
-    }
-    Binding {
-        target: display_area.pseudocolorbar
-        property: "temp_unit"
-        value: main_window.temp_unit
-    }
-    Connections {
-        target: display_area.painter
-        function onSig_toast(text, msleep) {
-            toast.show(text, msleep)
-        }
-        function onSig_reset_tools() {
-            left_menu.resetItemTypeChecked()
-        }
+        onSig_capture: display_area.capture()
     }
 
     BottomMenu {
@@ -613,7 +577,6 @@ Window {
         anchors.bottom: parent.bottom
         enable_global_point: left_menu.global_temp_checked
         temp_unit: main_window.temp_unit
-        toast: toast
     }
 
     ConnectDeviceMenu {
@@ -623,12 +586,16 @@ Window {
         anchors.right: right_menu.left
         height: 50
         visible: false
-        painter: display_area.painter
-        left_menu: left_menu
-        display_img: display_area.display_img
-        recording_indicator: recording_indicator
-        toast: toast
         temp_unit: main_window.temp_unit
+        onSig_capture: display_area.capture()
+        onSig_delete_all_shapes: display_area.deleteAllShapes()
+        onSig_undo_shape: display_area.deleteLastShape()
+        onSig_redo_shape: display_area.redoShape()
+        onSig_palette: left_menu.clickPalette(index)
+        onSig_record_start: {
+            recording_indicator.visible = true
+            left_menu.rotate_enabled = false
+        }
     }
 
     OfflineAnalysisMenu {
@@ -638,7 +605,7 @@ Window {
         anchors.right: right_menu.left
         height: 50
         visible: false
-        report_params: display_area.painter.items_env_params
+        report_params: display_area.items_env_params
         painter: display_area.painter
         display_img: display_area.display_img
         display_area: display_area.display
@@ -654,7 +621,6 @@ Window {
         anchors.margins: 1
         visible: false
         top_menu: top_menu
-        toast: toast
     }
 
     DisplayArea {
@@ -666,12 +632,14 @@ Window {
         anchors.right: right_menu.left
         anchors.bottom: bottom_menu.top
         visible: false
-        toast: toast
-        record_timer: recording_indicator.item_record_timer
-        painter.enable_global_point: left_menu.global_temp_checked
+        recording: recording_indicator.running
+        // The overlay shows values in the display unit and reports its limits.
+        temp_unit: main_window.temp_unit
+        enable_global_point: left_menu.global_temp_checked
         // The overlay asks the curve panel before it removes a shape whose
         // curve is being recorded.
-        painter.curve_page: bottom_menu
+        curve_page: bottom_menu
+        onSig_reset_tools: left_menu.resetItemTypeChecked()
     }
 
     VideoPlayerPage {
@@ -720,9 +688,7 @@ Window {
     DeviceInfoPage {
         id: device_info_page
         onSig_fw_upgrade: {
-            upgrade_fw_page.set_new_upgrade_info(ver_num, ver_desc, ver_url)
-            upgrade_fw_page.btn_close_window.visible = true
-            upgrade_fw_page.show()
+            upgrade_fw_page.offer(ver_num, ver_desc, ver_url)
         }
     }
 
@@ -750,7 +716,7 @@ Window {
         hoverEnabled: true
         background: Rectangle {
             radius: 30
-            color: open_pic_button.pressed ? "#333333" : (open_pic_button.hovered ? "#999999" : "transparent")
+            color: open_pic_button.pressed ? Theme.pressed_dark : (open_pic_button.hovered ? Theme.border_grey : "transparent")
         }
         contentItem: Item {
             Image {
@@ -764,7 +730,7 @@ Window {
                 text: qsTr("Open the picture")
                 color: "white"
                 // The window's own face, not a serif one beside it.
-                font.family: "Microsoft YaHei"
+                font.family: Theme.font_family
                 font.pointSize: 15
             }
         }
@@ -776,6 +742,13 @@ Window {
         objectName: "toast"
         anchors.centerIn: parent
         z: 100
+
+        Connections {
+            target: Toasts
+            function onShowRequested(text, msleep) {
+                toast.show(text, msleep)
+            }
+        }
     }
 
     BasicPopup {

@@ -22,14 +22,17 @@ TestCase {
             width: 900
             collapse_enabled: true
             collapse_checked: true
-            toast: fake_toast
         }
     }
 
+    // The toasts the panel asks for.
     QtObject {
         id: fake_toast
         property var shown: []
-        function show(text, msleep) { shown.push([text, msleep]) }
+    }
+    Connections {
+        target: Toasts
+        function onShowRequested(text, msleep) { fake_toast.shown.push([text, msleep]) }
     }
 
     // A result as the main window hands it over: per kind a list of

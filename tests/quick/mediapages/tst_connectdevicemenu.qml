@@ -34,9 +34,15 @@ Item {
         ConnectDeviceMenu {
             width: 1000
             height: 50
-            painter: fake_painter
-            left_menu: fake_left_menu
-            recording_indicator: fake_indicator
+            // Wired as the main window wires the bar.
+            onSig_delete_all_shapes: fake_painter.deleteAllItem()
+            onSig_undo_shape: fake_painter.deleteItem()
+            onSig_redo_shape: fake_painter.reStore()
+            onSig_palette: fake_left_menu.clickPalette(index)
+            onSig_record_start: {
+                fake_indicator.visible = true
+                fake_left_menu.rotate_enabled = false
+            }
         }
     }
 

@@ -16,10 +16,14 @@ Item {
         property var seen: []
         onFilenameChanged: seen.push(filename)
     }
+    // The toasts the album asks for.
     QtObject {
         id: fake_toast
         property var shown: []
-        function show(text, ms) { shown.push([text, ms]) }
+    }
+    Connections {
+        target: Toasts
+        function onShowRequested(text, msleep) { fake_toast.shown.push([text, msleep]) }
     }
 
     Component {
@@ -27,7 +31,6 @@ Item {
         PhotoAlbum {
             anchors.fill: parent
             top_menu: fake_top_menu
-            toast: fake_toast
         }
     }
 

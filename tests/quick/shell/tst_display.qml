@@ -13,10 +13,6 @@ Item {
         id: display_component
         DisplayArea {}
     }
-    Component {
-        id: timer_component
-        Timer { interval: 100000; repeat: true }
-    }
 
     TestCase {
         name: "DisplayArea"
@@ -82,10 +78,7 @@ Item {
 
         function test_reset_keeps_the_rotation_while_recording(data) {
             var display = make(1000, 700)
-            var timer = createTemporaryObject(timer_component, root)
-            display.record_timer = timer
-            if (data.recording)
-                timer.start()
+            display.recording = data.recording
             display.mirror()
             display.rotate(90)
             display.reset_mirror_flip_rotate()

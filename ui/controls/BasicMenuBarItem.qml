@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+
+// Title of one menu in the menu bar.
+T.MenuBarItem {
+    id: control
+
+    property color text_color: "white"
+    property color background_color: (control.pressed || control.highlighted) ? Theme.menu_active : Theme.bar_background
+    property color boarder_color: (control.pressed || control.highlighted) ? Theme.menu_active_border : Theme.bar_background
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    // As high as the bar above its bottom line, the text centred in it as the
+    // source buttons beside it centre theirs: a taller fallback font (Chinese,
+    // Japanese) neither lowers the text nor lets the entry overhang the bar.
+    implicitHeight: control.menuBar ? control.menuBar.height - 1 : 48
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 0
+    bottomPadding: 0
+    font: control.menuBar ? control.menuBar.font : Qt.font({ family: "Microsoft YaHei", pointSize: 14 })
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.text_color
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitHeight: 30
+        color: control.background_color
+        border.color: control.boarder_color
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+
+// Transient text in the middle of the window. show(text, msleep) replaces
+// whatever is shown and keeps the new text up for msleep ms in all.
+Rectangle {
+    id: toast
+
+    property int default_time: 2500
+    property alias text: toast_text.text
+    property int hold_time: default_time - 1 - 500
+    // The widest a line gets before the text wraps: never wider than the
+    // window it is centred in leaves room for.
+    readonly property real max_text_width: parent ? Math.max(100, Math.min(900, parent.width - 100)) : 900
+
+    function show(text, msleep) {
+        var total = (msleep === undefined || msleep === null) ? default_time : msleep
+        toast_text.text = text
+        animation.complete()
+        hold_time = Math.max(0, total - 1 - 500)
+        animation.start()
+    }
+
+    function stop() {
+        animation.complete()
+    }
+
+    // The box follows the text as it is laid out, wrapped lines included.
+    width: Math.max(150, Math.ceil(toast_text.contentWidth) + 50)
+    height: Math.max(50, Math.ceil(toast_text.contentHeight) + 20)
+    radius: 15
+    antialiasing: true
+    color: "grey"
+    // Nothing shows until the first text.
+    opacity: 0
+    visible: opacity > 0
+
+    Text {
+        id: toast_text
+        objectName: "toast_text"
+        anchors.centerIn: parent
+        // Measured on an unwrapped copy: the wrapped text's own width would
+        // feed back into its measure.
+        width: Math.min(Math.ceil(unwrapped.implicitWidth), toast.max_text_width)
+        color: "white"
+        font.family: Theme.font_family
+        font.pointSize: 13
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Text {
+        id: unwrapped
+        visible: false
+        text: toast_text.text
+        font: toast_text.font
+    }
+
+    SequentialAnimation {
+        id: animation
+        objectName: "toast_animation"
+        NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 1 }
+        PauseAnimation { duration: toast.hold_time }
+        NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 500 }
+    }
+}

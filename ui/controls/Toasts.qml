@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQuick 2.15
+
+// The window's one toast, reached by every page without being handed it:
+// show(text, msleep) asks the Toast item of the main window to put the text
+// up for msleep ms (its default time when msleep is left out).
+QtObject {
+    signal showRequested(string text, var msleep)
+
+    function show(text, msleep) {
+        showRequested(text, msleep)
+    }
+}

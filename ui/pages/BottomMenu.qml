@@ -1,0 +1,327 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import ui_interation_type 1.0
+import "curvelogic.js" as CurveLogic
+
+// Temperature curve panel at the bottom of the main window: plots the
+// highest and lowest temperature of one shape over the last minute and
+// records a shape's temperatures between a start and a stop click; a
+// stopped recording goes to the core, which writes it as a workbook into
+// "./record".
+Rectangle {
+    id: bottom_menu
+
+    // Set by the tool bar's "Global temp": the whole frame is listed too.
+    property bool enable_global_point: false
+    // The expand button; checked while the chart is shown.
+    property bool collapse_enabled: false
+    property bool collapse_checked: false
+    // The record button; while it is checked the top bar's source menu is off.
+    property bool record_enabled: false
+    property bool record_checked: false
+    // The unit the temperatures arrive in; sent with every recording.
+    property string temp_unit: "℃"
+
+    readonly property var item_label: [qsTr("Point"), qsTr("Line"), qsTr("Rectangle"), qsTr("Circle"),
+        qsTr("Polygon"), qsTr("Global")]
+    // Labels of the shapes in the last result; "" is the whole frame.
+    property var chartLabel: []
+    // Label -> [lowest, highest, average, time, ...] of the shapes recorded.
+    property var recordData: ({})
+    // Results counted since the recording of the shown shape began.
+    property int recordTime: 0
+    // The label shown (undefined: none) and the user's last choice.
+    property var shown_label: undefined
+    property var chosen_label: "None"
+    property real last_time: -1
+    property bool time_label_visible: false
+    readonly property int bar_height: 50
+    readonly property int chart_height: 220
+
+    // A result of message 82 in the unit shown: six lists of
+    // [lowest, highest, average, ...] and the time stamp.
+    function prepareData(result) {
+        if (!result || result.length < 7 || result[6] === last_time)
+            return
+        var time = result[6]
+        var shapes = CurveLogic.shapesOf(result, item_label, enable_global_point)
+        var labels = []
+        for (var i = 0; i < shapes.length; ++i) {
+            var s = shapes[i]
+            labels.push(s.label)
+            if (s.label === shown_label)
+                chart.append(time, s.entry[1], s.kind === 0 ? undefined : s.entry[0])
+            if (recordData.hasOwnProperty(s.label))
+                recordData[s.label].push(s.entry[0], s.entry[1], s.entry[2], time)
+        }
+        ++recordTime
+        last_time = time
+        set_labels(labels)
+    }
+
+    // The width of the longest entry of the shape list in `metrics`' font.
+    function widest_label(metrics) {
+        var widest = metrics.advanceWidth(qsTr("None"))
+        for (var i = 0; i < chartLabel.length; ++i) {
+            var text = chartLabel[i] === "" ? item_label[5] : chartLabel[i]
+            widest = Math.max(widest, metrics.advanceWidth(text))
+        }
+        return widest
+    }
+
+    // Sends every running recording (the program is closing).
+    function save_curve_data() {
+        for (var label in recordData)
+            send_recording(label)
+    }
+
+    // The overlay's questions before it removes shapes, by its shape names
+    // (kind word and index: "point0", "rect2").
+    function is_recording_item(name) {
+        var label = CurveLogic.labelOfShape(name, item_label)
+        return label !== undefined && recordData.hasOwnProperty(label)
+    }
+
+    function save_item_curve(name) {
+        if (is_recording_item(name))
+            send_recording(CurveLogic.labelOfShape(name, item_label))
+    }
+
+    function save_all_curves() {
+        save_curve_data()
+    }
+
+    function set_labels(labels) {
+        if (JSON.stringify(labels) === JSON.stringify(chartLabel))
+            return
+        // A shape that went takes its recording to the core.
+        for (var label in recordData) {
+            if (labels.indexOf(label) < 0)
+                send_recording(label)
+        }
+        chartLabel = labels
+        if (labels.length === 1) {
+            show(labels[0], chosen_label)
+        } else if (labels.indexOf(chosen_label) >= 0) {
+            show(chosen_label, chosen_label)
+        } else {
+            chart.clear()
+            show(labels.indexOf(shown_label) >= 0 ? shown_label : labels[0], chosen_label)
+            chosen_label = "None"
+        }
+    }
+
+    // Shows `label` (undefined: none); a label other than `previous_choice`
+    // starts an empty chart.
+    function show(label, previous_choice) {
+        combo.currentIndex = label === undefined ? -1 : chartLabel.indexOf(label)
+        if (label === shown_label)
+            return
+        shown_label = label
+        if (label !== undefined && recordData.hasOwnProperty(label)) {
+            record_checked = true
+            time_label_visible = true
+            recordTime = recordData[label].length / 4
+        } else {
+            record_enabled = collapse_enabled && chartLabel.length > 0
+            record_checked = false
+            time_label_visible = false
+        }
+        if (label !== previous_choice)
+            chart.clear()
+    }
+
+    function choose(label) {
+        var previous = chosen_label
+        chosen_label = label
+        show(label, previous)
+    }
+
+    function toggle_recording() {
+        // The whole frame is plotted, never recorded.
+        if (shown_label === undefined || shown_label === "")
+            return
+        if (recordData.hasOwnProperty(shown_label)) {
+            send_recording(shown_label)
+        } else {
+            recordData[shown_label] = []
+            record_checked = true
+            time_label_visible = true
+            recordTime = 0
+        }
+    }
+
+    function send_recording(label) {
+        var samples = recordData[label]
+        delete recordData[label]
+        if (label === shown_label) {
+            record_checked = false
+            time_label_visible = false
+        }
+        ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
+        var curve = {}
+        curve[label] = samples
+        ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_CURVE, curve)
+        Toasts.show(qsTr("Stop recording"), 2000)
+    }
+
+    function toggle_expanded() {
+        if (collapse_enabled)
+            collapse_checked = !collapse_checked
+    }
+
+    objectName: "bottom_menu"
+    height: collapse_checked ? bar_height + chart_height : bar_height
+    color: Theme.panel_background
+    onCollapse_enabledChanged: {
+        if (!collapse_enabled)
+            collapse_checked = false
+        record_enabled = collapse_enabled && chartLabel.length > 0
+    }
+
+    Item {
+        id: bar
+        objectName: "curve_bar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: bottom_menu.bar_height
+
+        // The free area of the bar toggles the chart too.
+        MouseArea {
+            objectName: "curve_bar_area"
+            anchors.fill: parent
+            onClicked: bottom_menu.toggle_expanded()
+        }
+
+        // Title and shape choice take what the buttons leave; the title
+        // elides first.
+        RowLayout {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: curve_buttons.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: qsTr("Temperature curve")
+                color: "white"
+                font.family: Theme.font_family
+                font.pointSize: 12
+                elide: Text.ElideRight
+            }
+
+            ComboBox {
+                id: combo
+                objectName: "curve_combo"
+                visible: bottom_menu.collapse_checked
+                // Wide enough for the longest shape name listed, so that no
+                // name loses its number.
+                Layout.preferredWidth: Math.max(140, Math.ceil(bottom_menu.widest_label(combo_metrics)) + combo.indicator.width
+                                                + combo.leftPadding + combo.rightPadding + 8)
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.preferredHeight: 30
+                model: bottom_menu.chartLabel
+                displayText: bottom_menu.shown_label === undefined ? qsTr("None")
+                             : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
+                             : bottom_menu.shown_label
+                delegate: ItemDelegate {
+                    objectName: "curve_combo_item_" + index
+                    width: combo.width
+                    text: modelData === "" ? bottom_menu.item_label[5] : modelData
+                }
+                onActivated: bottom_menu.choose(bottom_menu.chartLabel[index])
+            }
+
+            Text {
+                objectName: "curve_time"
+                visible: bottom_menu.time_label_visible
+                text: CurveLogic.durationText(bottom_menu.recordTime)
+                color: "white"
+                font.family: Theme.font_family
+                font.pointSize: 12
+            }
+
+            Item { Layout.fillWidth: true }
+        }
+
+        Row {
+            id: curve_buttons
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+
+            BasicIconButton {
+                objectName: "curve_record"
+                enabled: bottom_menu.record_enabled && bottom_menu.chartLabel.length > 0
+                checked: bottom_menu.record_checked
+                img_source: bottom_menu.record_checked ? "qrc:/image/curve_stop.png" : "qrc:/image/curve_record.png"
+                img_margin: 12
+                tip_text: bottom_menu.record_checked ? qsTr("Stop recording") : qsTr("Recording curve")
+                onClicked: bottom_menu.toggle_recording()
+            }
+            BasicIconButton {
+                objectName: "curve_folder"
+                img_source: "qrc:/image/folder.png"
+                img_margin: 12
+                tip_text: qsTr("Folder")
+                onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, "record")
+            }
+            BasicIconButton {
+                objectName: "curve_expand"
+                enabled: bottom_menu.collapse_enabled
+                checked: bottom_menu.collapse_checked
+                img_source: bottom_menu.collapse_checked ? "qrc:/image/arrow_down_white.png" : "qrc:/image/arrow_up_white.png"
+                img_margin: 12
+                tip_text: bottom_menu.collapse_checked ? qsTr("Hide menu") : qsTr("Show menu")
+                onClicked: bottom_menu.toggle_expanded()
+            }
+        }
+    }
+
+    FontMetrics {
+        id: combo_metrics
+        font: combo.font
+    }
+
+    BasicCharts {
+        id: chart
+        objectName: "curve_chart"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: bottom_menu.chart_height
+        visible: bottom_menu.collapse_checked
+    }
+
+    // The legend stands in the chart's top margin, so that the bar keeps
+    // its room for the title and the shape list.
+    Row {
+        objectName: "curve_legend"
+        anchors.top: chart.top
+        anchors.right: chart.right
+        anchors.rightMargin: 30
+        visible: bottom_menu.collapse_checked
+        spacing: 8
+
+        Rectangle { width: 24; height: 2; color: "red"; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: qsTr("Highest temperature")
+            color: "white"
+            font.family: Theme.font_family
+            font.pointSize: 10
+        }
+        Item { width: 8; height: 1 }
+        Rectangle { width: 24; height: 2; color: Theme.low_curve; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: qsTr("Lowest temperature")
+            color: "white"
+            font.family: Theme.font_family
+            font.pointSize: 10
+        }
+    }
+}

@@ -1,0 +1,385 @@
+import QtQuick 2.15
+import ui_interation_type 1.0
+import "sizelevel.js" as SizeLevel
+
+// The centre display: the core's processed picture with the
+// picture-in-picture, the measurement overlay and the colour bar. The user
+// zooms, drags, mirrors, flips and rotates it; the core is told the mirror,
+// flip and rotation state.
+Item {
+    id: display_area
+
+    // Horizontal mirror and vertical flip of the shown picture (1 or -1).
+    property real disp_x_scale: 1
+    property real disp_y_scale: 1
+    property alias display_rotate: display.rotation
+    property alias display_scale: img_holder.scale
+    property alias display_img: display_img
+    property alias display: display
+    property alias pip_img: pip_img
+    property alias painter: painter
+    property alias pseudocolorbar: pseudocolorbar
+    property real disp_limit_scale: 1
+    readonly property int base_width: SizeLevel.base_width
+    readonly property int base_height: SizeLevel.base_height
+    property bool zoom_allowed: false
+    // Wheel angle (in eighths of a degree) not yet worth a whole notch: fine
+    // wheels and touchpads send a notch in several small events.
+    property int wheel_rest: 0
+    // A recording runs: a reset keeps the rotation then.
+    property bool recording: false
+    // The unit the overlay and the colour bar show values in.
+    property string temp_unit: "℃"
+    // The whole-frame measurement point of the left tool bar.
+    property alias enable_global_point: painter.enable_global_point
+    // Asked by the overlay before it removes a shape whose curve is being
+    // recorded.
+    property alias curve_page: painter.curve_page
+    // The environment each shape was measured with, for the report.
+    readonly property alias items_env_params: painter.items_env_params
+
+    // Told by the overlay: the tool bar's choice is cleared after a finished
+    // drawing.
+    signal sig_reset_tools()
+
+    function show_toast(text) {
+        Toasts.show(text, 1500)
+    }
+
+    function mirror() {
+        disp_x_scale = -disp_x_scale
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
+        show_toast(qsTr("Mirror"))
+    }
+
+    function flip() {
+        disp_y_scale = -disp_y_scale
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
+        show_toast(qsTr("Flip"))
+    }
+
+    function rotate(ang) {
+        var angle = Number(ang)
+        display.rotation = angle
+        disp_limit_scale = SizeLevel.limitScale(angle)
+        painter.canvasRotation = angle / 90
+        painter.rePaint()
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, angle)
+        show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
+    }
+
+    // The mirror and flip restored from the settings: the core is told, so
+    // that snapshots and recordings are turned as the picture is shown.
+    function tell_mirror_flip() {
+        if (disp_x_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
+        if (disp_y_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
+    }
+
+    function reset_mirror_flip_rotate() {
+        disp_x_scale = 1
+        disp_y_scale = 1
+        painter.canvasRotation = 0
+        painter.rePaint()
+        if (!recording) {
+            disp_limit_scale = 1
+            display.rotation = 0
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 0)
+            show_toast(qsTr("Reset mirror flip and rotate"))
+        } else {
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 1)
+            show_toast(qsTr("Reset mirror and flip, Can not reset rotate during recording"))
+        }
+    }
+
+    // The size of the camera's or picture's pixels, which the shapes are
+    // measured in.
+    function setImageSize(w, h) {
+        painter.real_img_width = w
+        painter.real_img_height = h
+    }
+
+    function setCanvasScale(scale) {
+        painter.canvas_scale = scale
+    }
+
+    function drawShape(type) {
+        painter.drawItem(type)
+    }
+
+    function deleteLastShape() {
+        painter.deleteItem()
+    }
+
+    // The shape the last undo removed comes back.
+    function redoShape() {
+        painter.reStore()
+    }
+
+    function deleteAllShapes() {
+        painter.deleteAllItem()
+    }
+
+    function shapeList() {
+        return painter.shapeList()
+    }
+
+    function restoreShapes(shapes) {
+        painter.restoreShapes(shapes)
+    }
+
+    // A shape the core measures, as it came back from the core.
+    function addShape(kind, shape) {
+        painter.addItem(kind, shape)
+    }
+
+    function setAddedShapeEnv(name, env) {
+        painter.setAddedShapeEnv(name, env)
+    }
+
+    // The measurement results in the display unit.
+    function showResults(results) {
+        painter.prepareData(results)
+    }
+
+    // The colour bar's bounds: the whole frame's lowest and highest value.
+    function setFrameRange(lowest, highest) {
+        pseudocolorbar.lowest_temp = lowest
+        pseudocolorbar.highest_temp = highest
+    }
+
+    function setPalette(gradient) {
+        pseudocolorbar.gradient = gradient
+    }
+
+    function resetBarForPicture() {
+        pseudocolorbar.resetForPicture()
+    }
+
+    // The alarm limits and colours of the whole frame.
+    function setAlarm(enable, upper, lower, upper_color, lower_color) {
+        painter.global_temp_limit = [enable, upper, lower]
+        painter.temp_color = [upper_color, lower_color]
+        painter.rePaint()
+    }
+
+    function tempUnitChange(last_unit, new_unit) {
+        painter.tempUnitChange(last_unit, new_unit)
+        pseudocolorbar.tempUnitChange(last_unit, new_unit)
+    }
+
+    // No camera and no picture any more: no tool, no shape, no picture, no
+    // values and no colour bar.
+    function clearPicture() {
+        painter.drawItem("none")
+        painter.deleteAllItem()
+        painter.rePaint()
+        display_img.source = ""
+        painter.prepareData([])
+        pseudocolorbar.visible = false
+    }
+
+    // The picture as shown, handed to done(image) once grabbed.
+    function grabPicture(done) {
+        display_img.grabToImage(function (result) {
+            done(result.image)
+        })
+    }
+
+    // A snapshot of the shown picture for the core.
+    function capture() {
+        grabPicture(function (image) {
+            ui_interation.slot_from_ui(UiInteration.UI_CAP_START, image)
+        })
+    }
+
+    function center_picture() {
+        img_holder.x = 0
+        img_holder.y = 0
+    }
+
+    function zoomOn() {
+        img_holder.scale = 1
+        center_picture()
+        zoom_allowed = true
+        show_toast(qsTr("Zoom ON"))
+    }
+
+    function zoomOff() {
+        zoomReset()
+        show_toast(qsTr("Zoom OFF"))
+        zoom_allowed = false
+    }
+
+    function zoomReset() {
+        img_holder.scale = 1
+        center_picture()
+        show_toast(qsTr("Zoom reset completed"))
+    }
+
+    // Whole wheel notches (120 units each) in an angle, keeping the rest
+    // for the next event; a turn the other way starts afresh.
+    function wheel_notches(angle) {
+        if (angle === 0)
+            return 0
+        if ((wheel_rest > 0 && angle < 0) || (wheel_rest < 0 && angle > 0))
+            wheel_rest = 0
+        wheel_rest += angle
+        var notches = wheel_rest > 0 ? Math.floor(wheel_rest / 120) : Math.ceil(wheel_rest / 120)
+        wheel_rest -= notches * 120
+        return notches
+    }
+
+    // Wheel notches of zoom: each one up adds 0.2 below 8, each one down
+    // takes 0.2 off above 1 and never goes below 1.
+    function zoom_step(notches) {
+        if (notches === 0)
+            return
+        var s = img_holder.scale
+        for (var i = 0; i < Math.abs(notches); ++i) {
+            if (notches > 0) {
+                if (s < 8)
+                    s = s + 0.2
+            } else if (s > 1) {
+                s = s - 0.2
+            } else {
+                s = 1
+            }
+            s = Math.max(1, Math.round(s * 10) / 10)
+        }
+        img_holder.scale = s
+        show_toast(qsTr("current zoom:") + s.toFixed(1))
+        center_picture()
+    }
+
+    // Ctrl + wheel turns the picture by 5 degrees a notch, for the eye only:
+    // the core is not told.
+    function turn_step(notches) {
+        if (notches === 0)
+            return
+        display.rotation = (((display.rotation + 5 * notches) % 360) + 360) % 360
+        show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
+    }
+
+    onDisp_x_scaleChanged: {
+        painter.xScale = disp_x_scale
+        painter.rePaint()
+    }
+    onDisp_y_scaleChanged: {
+        painter.yScale = disp_y_scale
+        painter.rePaint()
+    }
+
+    Item {
+        id: display
+        objectName: "display"
+        anchors.centerIn: parent
+        clip: true
+        width: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[0]
+        height: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[1]
+
+        // Under the picture: the overlay lets presses through when no tool
+        // is chosen, and they drag the picture here.
+        MouseArea {
+            id: drag_area
+            objectName: "display_drag_area"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            drag.target: img_holder
+            drag.axis: Drag.XAndYAxis
+            drag.minimumX: (display.width - img_holder.width * img_holder.scale) / 2
+            drag.maximumX: img_holder.width * (img_holder.scale - 1) / 2
+            drag.minimumY: (display.height - img_holder.height * img_holder.scale) / 2
+            drag.maximumY: img_holder.height * (img_holder.scale - 1) / 2
+            onWheel: {
+                if (display_img.source == "") {
+                    wheel.accepted = true
+                    return
+                }
+                var notches = display_area.wheel_notches(wheel.angleDelta.y)
+                if (wheel.modifiers & Qt.ControlModifier)
+                    display_area.turn_step(notches)
+                else if (display_area.zoom_allowed)
+                    display_area.zoom_step(notches)
+                wheel.accepted = true
+            }
+        }
+
+        Item {
+            id: img_holder
+            objectName: "display_img_holder"
+            width: display.width
+            height: display.height
+
+            Image {
+                id: display_img
+                objectName: "display_img"
+                anchors.fill: parent
+                cache: false
+                fillMode: Image.Stretch
+                source: ""
+                transform: Scale {
+                    origin.x: display_img.width / 2
+                    origin.y: display_img.height / 2
+                    xScale: display_area.disp_x_scale
+                    yScale: display_area.disp_y_scale
+                }
+
+                PainterItems {
+                    id: painter
+                    objectName: "painter"
+                    anchors.fill: parent
+                    temp_unit: display_area.temp_unit
+                    onSig_toast: Toasts.show(text, msleep)
+                    onSig_reset_tools: display_area.sig_reset_tools()
+                }
+            }
+        }
+
+        Image {
+            id: pip_img
+            objectName: "pip_img"
+            width: 240
+            height: 160
+            anchors.top: parent.top
+            anchors.right: parent.right
+            z: 100
+            cache: false
+            fillMode: Image.Stretch
+            source: ""
+        }
+    }
+
+    PseudoColorBar {
+        id: pseudocolorbar
+        objectName: "pseudo_color_bar"
+        width: 50
+        height: display_area.height * 0.8
+        anchors.left: display.right
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        visible: false
+        temp_unit: display_area.temp_unit
+    }
+
+    Connections {
+        target: typeof display_area_provider !== "undefined" ? display_area_provider : null
+        function onCallQmlRefreshImg() {
+            display_area.visible = true
+            pip_img.source = ""
+            // Cleared first so that the engine fetches the new picture.
+            display_img.source = ""
+            display_img.source = "image://DisplayAreaProvider"
+        }
+    }
+
+    Connections {
+        target: typeof picture_in_picture_provider !== "undefined" ? picture_in_picture_provider : null
+        function onCallQmlRefreshImg() {
+            display_area.visible = true
+            pip_img.source = ""
+            pip_img.source = "image://PIPProvider"
+        }
+    }
+}

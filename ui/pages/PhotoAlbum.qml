@@ -1,0 +1,383 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Dialogs 1.3
+import Qt.labs.folderlistmodel 2.15
+import ui_interation_type 1.0
+import "albumlogic.js" as Album
+import "fileurl.js" as FileUrl
+
+// The album: snapshots and recordings of the album folder grouped by day,
+// with selection, deletion, renaming, the folder choice and opening.
+Rectangle {
+    id: root
+
+    // Album folder as a "file:" URL; the main window keeps it in its settings.
+    property string albumPath: ""
+    property var selected: []
+    property string oldFileName: ""
+    property string newFileName: ""
+    // [{ day, names }] in the folder model's order, and the folder they
+    // were listed in (the tiles keep it until the new folder is listed).
+    property var groups: []
+    property string listed_folder: ""
+    // Names of the video thumbnails that exist, name → true.
+    property var thumbnails: ({})
+    // Collaborator in the main window: the top menu opens the chosen file.
+    property var top_menu: null
+    property alias album_model: album_model
+    property alias btn_delete: btn_delete
+    property alias btn_edit: btn_edit
+
+    // Width of a top-bar button whose text (at 75 % of the button) wraps
+    // between words but never inside one; at least 60.
+    function wordRoom(text) {
+        var words = String(text).split(/\s+/)
+        var widest = 0
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, button_metrics.advanceWidth(words[i]))
+        return Math.max(60, Math.ceil((widest + 2) / 0.75))
+    }
+
+    function show_toast(text) {
+        Toasts.show(text, 2000)
+    }
+
+    function set_selected(names) {
+        selected = names
+        var state = Album.selectionState(names)
+        btn_edit.enabled = state.editEnabled
+        btn_delete.enabled = state.deleteEnabled
+        oldFileName = state.oldFileName
+    }
+
+    function toggle_selection(name) {
+        set_selected(Album.toggled(selected, name))
+    }
+
+    function regroup() {
+        var files = []
+        for (var i = 0; i < album_model.count; ++i) {
+            files.push({ name: album_model.get(i, "fileName"),
+                         day: Qt.formatDate(album_model.get(i, "fileModified"), "yyyy-MM-dd") })
+        }
+        listed_folder = albumPath
+        // Listed again each time: the thumbnail folder may be new, or hold
+        // thumbnails written since the last listing.
+        thumbnail_model.folder = ""
+        if (albumPath !== "")
+            thumbnail_model.folder = albumPath + "/thumbnail"
+        groups = Album.groupByDay(files)
+        var kept = []
+        for (var k = 0; k < selected.length; ++k) {
+            if (files.some(function (f) { return f.name === selected[k] }))
+                kept.push(selected[k])
+        }
+        if (kept.length !== selected.length)
+            set_selected(kept)
+    }
+
+    function list_thumbnails() {
+        var names = {}
+        for (var i = 0; i < thumbnail_model.count; ++i)
+            names[thumbnail_model.get(i, "fileName")] = true
+        thumbnails = names
+    }
+
+    function open_entry(name) {
+        if (!top_menu)
+            return
+        top_menu.filename = ""
+        top_menu.filename = albumPath + "/" + name
+    }
+
+    function remove_selected() {
+        ui_interation.slot_from_ui(UiInteration.UI_CAP_REMOVE, selected)
+        set_selected([])
+    }
+
+    function rename_selected(text) {
+        newFileName = Album.renamedFile(oldFileName, text)
+        ui_interation.slot_from_ui(UiInteration.UI_CAP_RENAME, [oldFileName, newFileName])
+    }
+
+    objectName: "photo_album"
+    color: Theme.panel_background
+
+    Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, albumPath)
+
+    Connections {
+        target: ui_interation
+        function onSig_to_ui(type, value) {
+            switch (type) {
+            case UiInteration.UI_CAP_PATH:
+                root.albumPath = FileUrl.folderUrl(value)
+                break
+            case UiInteration.UI_CAP_REMOVE:
+                if (!value)
+                    root.show_toast(qsTr("Failed to delete the file"))
+                break
+            case UiInteration.UI_CAP_RENAME:
+                if (!value) {
+                    root.set_selected([])
+                    root.show_toast(qsTr("Failed to rename the file"))
+                } else {
+                    root.set_selected(root.selected.filter(function (n) { return n !== root.oldFileName }))
+                }
+                break
+            }
+        }
+    }
+
+    FolderListModel {
+        id: album_model
+        objectName: "album_model"
+        folder: root.albumPath
+        showDirs: false
+        showDotAndDotDot: false
+        showOnlyReadable: true
+        nameFilters: ["*.jpg", "*.mp4"]
+        sortField: FolderListModel.Time
+        onStatusChanged: if (status === FolderListModel.Ready) regroup_later.restart()
+        onCountChanged: regroup_later.restart()
+    }
+
+    // A recording is listed before its thumbnail is written: the tiles
+    // wait for the thumbnail to appear here.
+    FolderListModel {
+        id: thumbnail_model
+        showDirs: false
+        showDotAndDotDot: false
+        nameFilters: ["*.jpg"]
+        onStatusChanged: if (status === FolderListModel.Ready) root.list_thumbnails()
+        onCountChanged: root.list_thumbnails()
+    }
+
+    // The model changes row by row; one regrouping after the burst.
+    // The buttons' font: a narrow button still keeps its longest word whole.
+    FontMetrics {
+        id: button_metrics
+        font.family: Theme.font_family
+        font.pointSize: 13
+    }
+
+    Timer {
+        id: regroup_later
+        interval: 0
+        onTriggered: root.regroup()
+    }
+
+    Rectangle {
+        id: top_bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 50
+        color: Theme.bar_background
+
+        // The path takes what the buttons leave and elides; in a narrow
+        // window the buttons give way too (their texts wrap, then elide).
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 10
+
+            Text {
+                objectName: "album_path_text"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                // Hidden rather than shown as a few letters and dots.
+                opacity: width >= 60 ? 1 : 0
+                text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
+                color: "white"
+                font.family: Theme.font_family
+                font.pointSize: 14
+                elide: Text.ElideMiddle
+            }
+            BasicButton {
+                objectName: "btn_select_path"
+                Layout.fillWidth: true
+                Layout.minimumWidth: root.wordRoom(text)
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: qsTr("Select path")
+                onClicked: {
+                    var dialog = folder_dialog.createObject(root)
+                    dialog.accepted.connect(function () { dialog.destroy() })
+                    dialog.rejected.connect(function () { dialog.destroy() })
+                    dialog.open()
+                }
+            }
+            BasicButton {
+                objectName: "btn_open_folder"
+                Layout.fillWidth: true
+                Layout.minimumWidth: root.wordRoom(text)
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: qsTr("Open picture")
+                onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
+            }
+            Item { Layout.preferredWidth: 10 }
+            BasicButton {
+                id: btn_delete
+                objectName: "btn_delete"
+                Layout.fillWidth: true
+                Layout.minimumWidth: root.wordRoom(text)
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: qsTr("Delete")
+                enabled: false
+                onClicked: popup_delete.open()
+            }
+            BasicButton {
+                id: btn_edit
+                objectName: "btn_edit"
+                Layout.fillWidth: true
+                Layout.minimumWidth: root.wordRoom(text)
+                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                // Room for two lines where the text wraps.
+                topPadding: 2
+                bottomPadding: 2
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: qsTr("Edit")
+                enabled: false
+                onClicked: popup_rename.open()
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: top_bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        clip: true
+        contentWidth: availableWidth
+
+        Column {
+            id: group_column
+            width: scroll.availableWidth
+            spacing: 20
+
+            Repeater {
+                model: root.groups
+                delegate: Column {
+                    property var group: modelData
+                    width: group_column.width
+                    spacing: 10
+
+                    Text {
+                        text: group.day
+                        color: "white"
+                        font.bold: true
+                        font.pointSize: 14
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 30
+
+                        Repeater {
+                            model: group.names
+                            delegate: AlbumTile {
+                                file_name: modelData
+                                album_path: root.listed_folder
+                                thumbnail_ready: root.thumbnails["thumbnail_" + modelData + ".jpg"] === true
+                                selected: root.selected.indexOf(modelData) >= 0
+                                onToggled: root.toggle_selection(modelData)
+                                onOpened: root.open_entry(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Made when needed: a file dialog is costly to build.
+    Component {
+        id: folder_dialog
+        FileDialog {
+            objectName: "album_folder_dialog"
+            title: qsTr("Select file")
+            selectFolder: true
+            folder: root.albumPath
+            onAccepted: {
+                root.albumPath = fileUrl.toString()
+                ui_interation.slot_from_ui(UiInteration.UI_CAP_PATH, root.albumPath)
+            }
+        }
+    }
+
+    BasicPopup {
+        id: popup_delete
+        objectName: "popup_delete"
+        content: Component {
+            PopupText {
+                text: qsTr("Are you sure you want to delete this image?")
+            }
+        }
+        Connections {
+            target: popup_delete.btn_confirm
+            function onClicked() {
+                root.remove_selected()
+            }
+        }
+    }
+
+    BasicPopup {
+        id: popup_rename
+        objectName: "popup_rename"
+        // The validator keeps out what can be typed; the album's own rule
+        // also what can only be pasted (controls and direction marks).
+        btn_confirm.enabled: loader.item !== null && loader.item.input.acceptableInput
+                             && Album.renameAcceptable(loader.item.input.text)
+        onOpened: if (loader.item) loader.item.input.text = ""
+        content: Component {
+            Column {
+                property alias input: rename_input
+                width: 340
+                padding: 20
+                topPadding: 0
+                spacing: 10
+                Text {
+                    text: root.oldFileName
+                    color: "white"
+                    font.pointSize: 12
+                    width: parent.width - parent.leftPadding - parent.rightPadding
+                    elide: Text.ElideMiddle
+                }
+                TextLineInput {
+                    id: rename_input
+                    objectName: "rename_input"
+                    width: parent.width - parent.leftPadding - parent.rightPadding
+                    placeholderText: qsTr("New name(no suffix)")
+                    validator: RegularExpressionValidator {
+                        regularExpression: /^[^\\".><*|\/?#]{1,20}$/
+                    }
+                    onEditingFinished: if (acceptableInput && Album.renameAcceptable(text)) root.newFileName = Album.renamedFile(root.oldFileName, text)
+                }
+            }
+        }
+        Connections {
+            target: popup_rename.btn_confirm
+            function onClicked() {
+                var input = popup_rename.loader.item.input
+                if (input.acceptableInput && Album.renameAcceptable(input.text))
+                    root.rename_selected(input.text)
+                input.text = ""
+            }
+        }
+    }
+}
