@@ -1,7 +1,7 @@
 #include "qm310uvctransferasic_384_640.h"
 
 #include "cameralist.h"
-#include "devlog.h"
+#include "logger.h"
 #include "thermcmd.h"
 
 #include <array>
@@ -31,21 +31,22 @@ Qm310UvcTransferAsic_384_640::Qm310UvcTransferAsic_384_640()
     , cmd_library_(QStringLiteral("qm310_asic_384_640/libthermcmd"))
 {
     if (stream_library_.load()) {
-        DEV_LOG("debug", "Qm310UvcTransferAsic_384_640 libthermstraem load success");
+        TLOG(camera, debug, "Qm310UvcTransferAsic_384_640 libthermstraem load success");
         QString version;
         stream_version_get(version);
-        DEV_LOG(
-            "debug", "Qm310UvcTransferAsic_384_640 libthermstream version:%s", version.toUtf8().constData());
+        TLOG(camera, debug, "Qm310UvcTransferAsic_384_640 libthermstream version:%s",
+            version.toUtf8().constData());
     } else {
-        DEV_LOG("error", "Qm310UvcTransferAsic_384_640 libthermstraem load failed");
+        TLOG(camera, error, "Qm310UvcTransferAsic_384_640 libthermstraem load failed");
     }
     if (cmd_library_.load()) {
-        DEV_LOG("debug", "Qm310UvcTransferAsic_384_640 libthermcmd load success");
+        TLOG(camera, debug, "Qm310UvcTransferAsic_384_640 libthermcmd load success");
         QString version;
         cmd_version_get(version);
-        DEV_LOG("debug", "Qm310UvcTransferAsic_384_640 libthermcmd version:%s", version.toUtf8().constData());
+        TLOG(camera, debug, "Qm310UvcTransferAsic_384_640 libthermcmd version:%s",
+            version.toUtf8().constData());
     } else {
-        DEV_LOG("error", "Qm310UvcTransferAsic_384_640 libthermcmd load failed");
+        TLOG(camera, error, "Qm310UvcTransferAsic_384_640 libthermcmd load failed");
     }
 
     auto create = resolve<thermstream_create_handle_fn>(stream_library_, "thermstream_create_handle");
@@ -139,7 +140,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     }
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::open device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
+    TLOG(camera, debug, "Qm310UvcTransferAsic_384_640::open device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
         cfg.name, device.same_idx, device.reserved, device.stream_idx);
 
     auto open_same
@@ -149,10 +150,10 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     }
     int status = open_same(stream_handle_, &cfg, device.same_idx);
     if (status < 0) {
-        DEV_LOG("error", "Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:%d", status);
+        TLOG(camera, error, "Qm310UvcTransferAsic_384_640::open  func_cam_open_same error:%d", status);
         return false;
     }
-    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::open  func_cam_open_same rst:%d", status);
+    TLOG(camera, debug, "Qm310UvcTransferAsic_384_640::open  func_cam_open_same rst:%d", status);
 
     // The library keeps every command handle it made; a new one replaces ours.
     auto create_cmd = resolve<thermcmd_create_handle_fn>(cmd_library_, "thermcmd_create_handle");
@@ -161,7 +162,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
     }
     cmd_handle_ = create_cmd(stream_handle_, 1);
     if (cmd_handle_ == nullptr) {
-        DEV_LOG("error", "func_handle_create error");
+        TLOG(camera, error, "func_handle_create error");
         return false;
     }
 
@@ -180,7 +181,7 @@ bool Qm310UvcTransferAsic_384_640::open(const asic_device_t& device)
         if (release != nullptr) {
             release(stream_handle_);
         }
-        DEV_LOG("error", "func_thermstream_camera_info_get error:%d", status);
+        TLOG(camera, error, "func_thermstream_camera_info_get error:%d", status);
         return false;
     }
     return true;
@@ -204,7 +205,7 @@ bool Qm310UvcTransferAsic_384_640::stream_start(const asic_stream_param_t& param
     stream.fps = param.fps;
     stream.param = param.param;
     stream.reserved = 0;
-    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::stream_start:%s,%d,%d,%d,%d,%d", stream.format,
+    TLOG(camera, debug, "Qm310UvcTransferAsic_384_640::stream_start:%s,%d,%d,%d,%d,%d", stream.format,
         stream.width, stream.rows, stream.fps, stream.frame_bytes, stream.param);
 
     callback_ = stream_callback_t { stream_handle_, nullptr, nullptr };
@@ -224,7 +225,7 @@ bool Qm310UvcTransferAsic_384_640::frame_get(uint8_t* raw)
     }
     const int status = get(stream_handle_, raw);
     if (status != 0) {
-        DEV_LOG("error", "thermstream_frame_get failed! error code = %d", status);
+        TLOG(camera, error, "thermstream_frame_get failed! error code = %d", status);
         return false;
     }
     return true;
@@ -239,7 +240,7 @@ bool Qm310UvcTransferAsic_384_640::stream_stop(uint32_t keep)
     }
     const int status = stream_close(stream_handle_, keep);
     if (status != 0) {
-        DEV_LOG("error", "thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = %d",
+        TLOG(camera, error, "thermstream_camera_stream_close(KEEP_CAM_SIDE_PREVIEW) failed! Error code = %d",
             status);
         return false;
     }
@@ -252,7 +253,7 @@ bool Qm310UvcTransferAsic_384_640::stream_stop(uint32_t keep)
 bool Qm310UvcTransferAsic_384_640::cam_side_preview_stop()
 {
     if (stream_handle_ == nullptr) {
-        DEV_LOG("error", "handle is empty");
+        TLOG(camera, error, "handle is empty");
         return false;
     }
     auto write = resolve<i2c_usb_data_write_fn>(stream_library_, "i2c_usb_data_write");

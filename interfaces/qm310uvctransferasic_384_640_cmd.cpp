@@ -4,7 +4,7 @@
 
 #include "qm310uvctransferasic_384_640.h"
 
-#include "devlog.h"
+#include "logger.h"
 
 #include <QFile>
 
@@ -64,7 +64,7 @@ bool tpd_device_value(double value, uint16_t* out)
 bool status_ok(int status, const char* error_format)
 {
     if (status != 0) {
-        DEV_LOG("error", error_format, status);
+        TLOG(commands, error, error_format, status);
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ bool Qm310UvcTransferAsic_384_640::value_get(const char* function, const char* l
     uint16_t device_value = 0;
     const int status = fn(cmd_handle_, 1, &device_value);
     if (status != 0) {
-        DEV_LOG("error", "%s(get) failed:%d", log_name, status);
+        TLOG(commands, error, "%s(get) failed:%d", log_name, status);
         return false;
     }
     *value = device_value;
@@ -121,7 +121,7 @@ bool Qm310UvcTransferAsic_384_640::value_set(const char* function, const char* l
     uint16_t device_value = static_cast<uint16_t>(value);
     const int status = fn(cmd_handle_, 0, &device_value);
     if (status != 0) {
-        DEV_LOG("error", "%s(set) failed:%d", log_name, status);
+        TLOG(commands, error, "%s(set) failed:%d", log_name, status);
         return false;
     }
     return true;
@@ -339,7 +339,7 @@ bool Qm310UvcTransferAsic_384_640::mirror_flip_get(uint16_t* value)
     }
     // Flip in bit 0, mirror in bit 1; nothing else is valid.
     if (device_value > 3) {
-        DEV_LOG("error", "basic_image_mirror_flip(get) wrong data");
+        TLOG(commands, error, "basic_image_mirror_flip(get) wrong data");
         return false;
     }
     *value = static_cast<uint16_t>(device_value);
@@ -350,7 +350,7 @@ bool Qm310UvcTransferAsic_384_640::mirror_flip_update(uint16_t bit, uint8_t enab
 {
     uint16_t value = 0;
     if (!mirror_flip_get(&value)) {
-        DEV_LOG("error", "%s", read_error);
+        TLOG(commands, error, "%s", read_error);
         return false;
     }
     const uint16_t next = static_cast<uint16_t>((value & (3 & ~bit)) | (enable != 0 ? bit : 0));
@@ -395,8 +395,8 @@ bool Qm310UvcTransferAsic_384_640::fw_ver_get(QString* version)
     }
     uint8_t buffer[kDeviceInfoBytes] = {};
     const int status = fn(cmd_handle_, 0, buffer);
-    DEV_LOG("debug", "Qm310UvcTransferAsic_384_640::fw_ver_get:%X,%X,%X,%X", buffer[0], buffer[1], buffer[2],
-        buffer[3]);
+    TLOG(commands, debug, "Qm310UvcTransferAsic_384_640::fw_ver_get:%X,%X,%X,%X", buffer[0], buffer[1],
+        buffer[2], buffer[3]);
     // Written before the status is known: a failed read leaves what the library wrote.
     *version = QStringLiteral("%1.%2").arg(buffer[1]).arg(buffer[0]);
     return status_ok(status, "basic_get_device_info(get_version) failed:%d");
@@ -437,7 +437,7 @@ bool Qm310UvcTransferAsic_384_640::sensor_id_get(QString* sensor_id)
     uint8_t buffer[kSensorIdBytes] = {};
     const int status = fn(cmd_handle_, buffer);
     if (status != 0) {
-        DEV_LOG("error", "test_ir_read_id() failed:%d", status);
+        TLOG(commands, error, "test_ir_read_id() failed:%d", status);
         return false;
     }
     for (int i = 6; i < kSensorIdBytes; ++i) {
@@ -455,7 +455,7 @@ bool Qm310UvcTransferAsic_384_640::vtemp_get(QString* vtemp)
     uint16_t value = 0;
     const int status = fn(cmd_handle_, &value);
     if (status != 0) {
-        DEV_LOG("error", "test_cur_vtemp_get() failed:%d", status);
+        TLOG(commands, error, "test_cur_vtemp_get() failed:%d", status);
         return false;
     }
     vtemp->append(QString::number(value));
@@ -515,7 +515,7 @@ bool Qm310UvcTransferAsic_384_640::tpd_params_set(tpd_prop_t prop)
     }
     uint16_t value = 0;
     if (!tpd_device_value(device_value, &value)) {
-        DEV_LOG("error", "test_set_prop_tpd_params(set) value out of range:%d", prop.type);
+        TLOG(commands, error, "test_set_prop_tpd_params(set) value out of range:%d", prop.type);
         return false;
     }
     return cmd_call<thermcmd_tpd_set_fn>(
@@ -536,14 +536,14 @@ bool Qm310UvcTransferAsic_384_640::firmware_download(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        DEV_LOG("error", "Qm310UvcTransferAsic_384_640::firmware_download fw_data file(%s)open failed",
+        TLOG(commands, error, "Qm310UvcTransferAsic_384_640::firmware_download fw_data file(%s)open failed",
             path.toUtf8().constData());
         return false;
     }
     QByteArray data = file.readAll();
     file.close();
     if (data.isEmpty()) {
-        DEV_LOG("error", "Qm310UvcTransferAsic_384_640::firmware_download fw_data is empty!");
+        TLOG(commands, error, "Qm310UvcTransferAsic_384_640::firmware_download fw_data is empty!");
         return false;
     }
     return cmd_call<thermcmd_update_fw_fn>("basic_update_fw", "basic_update_fw failed:%d",
@@ -566,19 +566,19 @@ bool Qm310UvcTransferAsic_384_640::vdcmd_transfer(uint8_t* command, uint16_t arg
     uint32_t param_c, uint32_t reply_length, uint8_t* reply)
 {
     if (command == nullptr) {
-        DEV_LOG("error", "parameter error");
+        TLOG(commands, error, "parameter error");
         return false;
     }
     if (stream_handle_ == nullptr) {
-        DEV_LOG("error", "handle is empty");
+        TLOG(commands, error, "handle is empty");
         return false;
     }
     if (reply_length > kVdcmdReplyMax) {
-        DEV_LOG("error", "data length out of the limitation");
+        TLOG(commands, error, "data length out of the limitation");
         return false;
     }
     if (reply_length > 0 && reply == nullptr) {
-        DEV_LOG("error", "parameter error");
+        TLOG(commands, error, "parameter error");
         return false;
     }
     put_be16(command + 2, argument);

@@ -1,7 +1,7 @@
 #include "qm310uvctransferbasic.h"
 
 #include "cameralist.h"
-#include "devlog.h"
+#include "logger.h"
 #include "thermstream.h"
 
 #include <array>
@@ -23,12 +23,12 @@ Qm310UvcTransferBasic::Qm310UvcTransferBasic()
     : library_(QStringLiteral("qm310_basic/libthermstream"))
 {
     if (library_.load()) {
-        DEV_LOG("debug", "Qm310UvcTransferBasic libthermstraem load success");
+        TLOG(camera, debug, "Qm310UvcTransferBasic libthermstraem load success");
         QString version;
         version_get(version);
-        DEV_LOG("debug", "Qm310UvcTransferBasic libthermstream version:%s", version.toUtf8().constData());
+        TLOG(camera, debug, "Qm310UvcTransferBasic libthermstream version:%s", version.toUtf8().constData());
     } else {
-        DEV_LOG("error", "Qm310UvcTransferBasic libthermstraem load fail");
+        TLOG(camera, error, "Qm310UvcTransferBasic libthermstraem load fail");
     }
 }
 
@@ -50,7 +50,7 @@ bool Qm310UvcTransferBasic::call(const char* name, const char* error_format, Arg
     }
     const int status = fn(args...);
     if (status != 0) {
-        DEV_LOG("error", error_format, status);
+        TLOG(camera, error, error_format, status);
         return false;
     }
     return true;
@@ -93,7 +93,7 @@ bool Qm310UvcTransferBasic::identify(
     const int status = info_get(&cfg, device.same_idx, &info);
     if (status != 0) {
         camera_close();
-        DEV_LOG("error", "func_uvc_camera_info_get error:%d", status);
+        TLOG(camera, error, "func_uvc_camera_info_get error:%d", status);
         return false;
     }
     return true;
@@ -109,7 +109,7 @@ bool Qm310UvcTransferBasic::product_type_and_stream_info_get(basic_device_t& dev
     }
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    DEV_LOG("debug",
+    TLOG(camera, debug,
         "Qm310UvcTransferBasic::product_type_and_stream_info_get device_cfg:%x,%x,%s,%s,%d,%d,%d", cfg.pid,
         cfg.vid, cfg.name, device.name, device.same_idx, device.reserved, device.default_stream_idx);
     product_type_e type = PRODUCT_UNKNOWN;
@@ -192,7 +192,7 @@ bool Qm310UvcTransferBasic::device_info_get(product_type_e& type)
     std::array<uint8_t, kCmdLength> reply {};
     const int status = read(request.data(), kCmdLength, reply.data());
     if (status != 0) {
-        DEV_LOG("error", "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:%d",
+        TLOG(camera, error, "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:%d",
             status);
         qDebug("read chip id failed!");
         return false;
@@ -230,8 +230,8 @@ bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
     }
     std::array<char, 64> name {};
     const device_cfg_t cfg = device_cfg_of(device, name);
-    DEV_LOG("debug", "Qm310UvcTransferBasic::product_type_get device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid, cfg.vid,
-        cfg.name, device.same_idx, device.reserved, device.default_stream_idx);
+    TLOG(camera, debug, "Qm310UvcTransferBasic::product_type_get device_cfg:%x,%x,%s,%d,%d,%d", cfg.pid,
+        cfg.vid, cfg.name, device.same_idx, device.reserved, device.default_stream_idx);
     product_type_e type = PRODUCT_UNKNOWN;
     camera_info_t scratch {};
     if (!identify(
@@ -246,7 +246,7 @@ bool Qm310UvcTransferBasic::product_type_get(basic_device_t& device)
 bool Qm310UvcTransferBasic::custom_id_get(uint8_t* id)
 {
     if (id == nullptr) {
-        DEV_LOG("error", "Qm310UvcTransferBasic::custom_id_get() error parameter");
+        TLOG(camera, error, "Qm310UvcTransferBasic::custom_id_get() error parameter");
         return false;
     }
     std::array<uint8_t, kCmdLength> request = chip_id_request();

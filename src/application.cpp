@@ -138,8 +138,7 @@ int end_application(CenterModule& hub, int exit_code)
     if (!hub.command_in_flight()) {
         return exit_code;
     }
-    qDebug("application ends while a camera command runs; the camera is left to the system");
-    LOG("warn", "application ends while a camera command runs; the camera is left to the system");
+    TLOG(app, warn, "application ends while a camera command runs; the camera is left to the system");
     start_pending_restart();
     std::fflush(nullptr);
     std::_Exit(exit_code);

@@ -13,8 +13,7 @@ CenterModule::CenterModule()
 {
     Logger::instance().use_rotating_file(
         5242880, 3, QStringLiteral("logs/rotating-log.txt"), QStringLiteral("rotate"));
-    qDebug() << "init application";
-    LOG("debug", "init application");
+    TLOG(hub, debug, "init application");
 
     connect(&ui_interation_, &UiInteration::sig_from_ui_to_center, this,
         &CenterModule::slot_recieve_from_ui_interation);
@@ -71,8 +70,7 @@ CenterModule::~CenterModule()
 
     tjpeg_unpacker_.unpack_release(&spare_record_);
 
-    qDebug() << "destruct application";
-    LOG("debug", "destruct application");
+    TLOG(hub, debug, "destruct application");
 }
 
 void CenterModule::set_app(QApplication* app)

@@ -35,22 +35,20 @@ void CenterModule::select_camera(int index)
         transfer_.close();
     }
     if (transfer_.release_pending()) {
-        qDebug() << "CenterModule::dev_interation camera busy with a command, the selection follows";
-        LOG("warn", "CenterModule::dev_interation camera %d is opened once the running command has returned",
-            index);
+        TLOG_SHOWN(hub, warn,
+            QStringLiteral("CenterModule::dev_interation camera busy with a command, the selection follows"),
+            "CenterModule::dev_interation camera %d is opened once the running command has returned", index);
         pending_selection_ = index;
         return;
     }
     if (!transfer_.open(index)) {
-        qDebug() << "CenterModule::dev_interation trans.open failed";
-        LOG("error", "CenterModule::dev_interation trans.open failed");
+        TLOG(hub, error, "CenterModule::dev_interation trans.open failed");
         send_to_ui(UiInteration::UI_DEV_SIG_SEL, false);
         return;
     }
     send_to_ui(UiInteration::UI_DEV_SIG_SEL, true);
     if (!transfer_.stream_start()) {
-        qDebug() << "CenterModule::dev_interation trans.stream_start failed";
-        LOG("error", "CenterModule::dev_interation trans.stream_start failed");
+        TLOG(hub, error, "CenterModule::dev_interation trans.stream_start failed");
         send_to_ui(UiInteration::UI_DEV_SIG_START, false);
         return;
     }
@@ -67,8 +65,7 @@ void CenterModule::select_camera(int index)
         if (serial == selection_serial_ && transfer_.is_connected()) {
             return false;
         }
-        qDebug() << "CenterModule::dev_interation camera selection superseded";
-        LOG("warn", "CenterModule::dev_interation camera selection superseded");
+        TLOG(hub, warn, "CenterModule::dev_interation camera selection superseded");
         return true;
     };
     if (superseded()) {
@@ -80,8 +77,7 @@ void CenterModule::select_camera(int index)
     // answers as a failed read. What a read brings is kept only while this
     // selection stands.
     if (cmd_thread_.is_busy()) {
-        qDebug() << "CenterModule::dev_interation a command runs, device reads skipped";
-        LOG("warn", "CenterModule::dev_interation a command runs, device reads skipped");
+        TLOG(hub, warn, "CenterModule::dev_interation a command runs, device reads skipped");
     }
     QString part_number;
     cmd_thread_.do_cmd(CMD_READ_PN, QVariant::fromValue(&part_number));
@@ -139,11 +135,10 @@ void CenterModule::frames_stopped()
 {
     // A notice of a stream that was stopped or replaced since is stale.
     if (!polling_frame_thread_.frames_failed() || !transfer_.is_streaming()) {
-        LOG("debug", "CenterModule::frames_stopped notice of an ended stream ignored");
+        TLOG(hub, debug, "CenterModule::frames_stopped notice of an ended stream ignored");
         return;
     }
-    qDebug() << "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped";
-    LOG("error", "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped");
+    TLOG(hub, error, "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped");
     // As a stop: a running recording ends and is answered, a snapshot that
     // waits for a frame is answered false, and the camera is closed, so that
     // choosing it again opens it anew. The window clears as after any stop.

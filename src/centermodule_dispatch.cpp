@@ -97,14 +97,13 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         }
         const QString path = QFileInfo(manual).absoluteFilePath();
         if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
-            LOG("warn", "UI_SYS_SIG_USER_MANUAL no program opens %s", path.toUtf8().constData());
+            TLOG(hub, warn, "UI_SYS_SIG_USER_MANUAL no program opens %s", path.toUtf8().constData());
             send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("No program can open %1").arg(path));
         }
         break;
     }
     case UiInteration::UI_SYS_SIG_INSTALL_CODEC:
-        qDebug() << "UI_SYS_SIG_INSTALL_CODEC install codec:" << kCodecInstaller;
-        LOG("debug", "UI_SYS_SIG_INSTALL_CODEC install codec: %s", kCodecInstaller);
+        TLOG(hub, debug, "UI_SYS_SIG_INSTALL_CODEC install codec: %s", kCodecInstaller);
         platform::launcher().start_detached(QString::fromLatin1(kCodecInstaller), QStringList());
         break;
     case UiInteration::UI_SYS_SIG_UPGRADE:
@@ -124,8 +123,8 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         break;
     case UiInteration::UI_DEV_SIG_PRODUCT_TYPE: {
         const QString name = transfer_.product_type();
-        qDebug() << "UI_DEV_SIG_PRODUCT_TYPE:" << name;
-        LOG("debug", "UI_DEV_SIG_PRODUCT_TYPE: %s", name.toUtf8().constData());
+        TLOG_SHOWN(hub, debug, thermiqa::debug_text("UI_DEV_SIG_PRODUCT_TYPE:", name),
+            "UI_DEV_SIG_PRODUCT_TYPE: %s", name.toUtf8().constData());
         send_to_ui(UiInteration::UI_DEV_SIG_PRODUCT_TYPE, name);
         break;
     }
@@ -296,8 +295,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         static const int kLibraryMode[] = { 0, 1, 3, 2, 4, 5 };
         const int mode = value.toInt();
         if (mode < 0 || mode > 5) {
-            qDebug() << "SET UNEXPECTED FUSION MODE";
-            LOG("error", "SET UNEXPECTED FUSION MODE");
+            TLOG(hub, error, "SET UNEXPECTED FUSION MODE");
             break;
         }
         fusion_mode_ = kLibraryMode[mode];
@@ -343,7 +341,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             capture_.set_capture(true);
         } else {
             // No frame comes to take it: answered at once.
-            LOG("warn", "UI_CAP_START no camera streams, no snapshot");
+            TLOG(hub, warn, "UI_CAP_START no camera streams, no snapshot");
             send_to_ui(UiInteration::UI_CAP_START, false);
         }
         break;

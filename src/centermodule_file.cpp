@@ -71,7 +71,7 @@ void CenterModule::open_picture(const QString& path)
 bool CenterModule::save_picture(const QImage& image, const QString& path)
 {
     if (path.isEmpty()) {
-        LOG("error", "CenterModule::save_picture no path");
+        TLOG(hub, error, "CenterModule::save_picture no path");
         return false;
     }
     // The grab and the record go into a file of their own beside the target,
@@ -80,7 +80,7 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     const QFileInfo target(path);
     QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.thermiqa_save_XXXXXX.jpg"));
     if (!staging.open()) {
-        LOG("error", "CenterModule::save_picture cannot write into %s",
+        TLOG(hub, error, "CenterModule::save_picture cannot write into %s",
             target.absolutePath().toUtf8().constData());
         return false;
     }
@@ -92,7 +92,7 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     // refused pack writes nothing (the staging file goes with `staging`),
     // whether a file of that name is there or not.
     if (const int packed = pack_record_to_file(staging.fileName()); packed != 0) {
-        LOG("error", "CenterModule::save_picture pack failed (%d), %s not written", packed,
+        TLOG(hub, error, "CenterModule::save_picture pack failed (%d), %s not written", packed,
             path.toUtf8().constData());
         return false;
     }
@@ -104,7 +104,7 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     // POSIX rename replaces the target in one step.
     if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData())
         != 0) {
-        LOG("error", "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
+        TLOG(hub, error, "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
         return false;
     }
     staging.setAutoRemove(false);

@@ -40,8 +40,7 @@ uint32_t CenterModule::frame_count()
 
 void CenterModule::preview_start()
 {
-    qDebug() << "preview_start";
-    LOG("debug", "preview_start");
+    TLOG(hub, debug, "preview_start");
     const int width = static_cast<int>(transfer_.width());
     const int height = static_cast<int>(transfer_.height());
     // The previous handle is bound to the previous stream: it goes whether
@@ -49,8 +48,8 @@ void CenterModule::preview_start()
     // copy of the binding, so releasing it here is safe.
     cmd_handle_.reset();
     if (width < 1 || height < 1) {
-        qDebug() << "width or height is 0" << width << height;
-        LOG("error", "width or height is 0(%d,%d)", width, height);
+        TLOG_SHOWN(hub, error, thermiqa::debug_text("width or height is 0", width, height),
+            "width or height is 0(%d,%d)", width, height);
         return;
     }
     send_to_ui(UiInteration::UI_TEMP_SIG_SET_IMG_SIZE, QVariantList { width, height });
@@ -88,8 +87,7 @@ void CenterModule::preview_start()
 
 void CenterModule::preview_stop()
 {
-    qDebug() << "preview_stop";
-    LOG("debug", "preview_stop");
+    TLOG(hub, debug, "preview_stop");
     if (transfer_.is_streaming() || transfer_.is_file_opened() || polling_frame_thread_.isRunning()) {
         disconnect(
             &polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, &CenterModule::get_frame);
@@ -102,8 +100,7 @@ void CenterModule::preview_stop()
     // A recording holds the pictures of this source: it ends with them, as
     // the user's stop ends it, and its end is answered as that stop is.
     if (recording_.is_recording()) {
-        qDebug() << "preview_stop ends the running recording";
-        LOG("info", "preview_stop ends the running recording");
+        TLOG(hub, info, "preview_stop ends the running recording");
         recording_.set_record(false);
         // No frame of this source follows to make the video's thumbnail; the
         // next source's first frame must not become it.
@@ -172,8 +169,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     const int height = static_cast<int>(transfer_.height());
     const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (n == 0) {
-        qDebug() << "CenterModule::get_frame pix_num is 0";
-        LOG("error", "CenterModule::get_frame pix_num is 0");
+        TLOG(hub, error, "CenterModule::get_frame pix_num is 0");
         return;
     }
     // The working planes are kept between frames; a stage that refuses its
@@ -205,8 +201,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     // its rows are padded.
     QImage main_picture = picture_pool_.take(width, height, QImage::Format_RGB888);
     if (main_picture.isNull()) {
-        qDebug() << "CenterModule::get_frame no memory for the picture";
-        LOG("error", "CenterModule::get_frame no memory for the picture");
+        TLOG(hub, error, "CenterModule::get_frame no memory for the picture");
         return;
     }
     const size_t row_bytes = static_cast<size_t>(width) * 3;
@@ -367,8 +362,7 @@ void CenterModule::send_file_shapes()
     const Tjpeg_AllData_t& record = transfer_.record();
     if (record.temp_measure_num == 0) {
         // Most files keep no shapes: nothing to send, and nothing wrong.
-        qDebug() << "temp measure number is 0";
-        LOG("debug", "temp measure number is 0");
+        TLOG(hub, debug, "temp measure number is 0");
         return;
     }
     int remaining = record.temp_measure_num;
@@ -391,8 +385,7 @@ void CenterModule::send_file_shapes()
             value = { int(node->x1), int(node->y1), int(node->x2_or_r1), QStringLiteral("arc") };
             break;
         default:
-            qDebug() << "TYPE ERROR";
-            LOG("error", "TYPE ERROR");
+            TLOG(hub, error, "TYPE ERROR");
             continue;
         }
         send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE, value);

@@ -65,7 +65,7 @@ void CenterModule::hotmap_interation(UiInteration::UiSigType_e type, QVariant va
                 = transfer_.is_streaming() || (transfer_.is_file_opened() && !shows_fused_picture());
             hotmap_item_->set_temperature_plane(plane);
             if (!plane) {
-                LOG("info", "hotmap: the centre shows no temperature plane");
+                TLOG(hotmap, info, "hotmap: the centre shows no temperature plane");
             }
         }
         break;

@@ -116,7 +116,7 @@ void CenterModule::packer_first_setup()
         { "reflected temperature", env.tu, &TjpegPacker::set_ref_temp } };
     for (const auto& user : user_values) {
         if ((tjpeg_packer_.*user.set)(user.value) != 0) {
-            LOG("warn", "CenterModule::packer_first_setup %s %g is not stored", user.name,
+            TLOG(hub, warn, "CenterModule::packer_first_setup %s %g is not stored", user.name,
                 double(user.value));
         }
     }
@@ -232,7 +232,6 @@ int CenterModule::pack_api_data_to_tjpeg(const QString& path)
     tjpeg_packer_.set_correction_asix(calibration.data(), static_cast<int>(calibration.size()));
     const int result = tjpeg_packer_.pack(path);
     tjpeg_packer_.release_data();
-    qDebug() << "pack_api_data_to_tjpeg rst:" << result;
-    LOG("debug", "pack_api_data_to_tjpeg rst: %d", result);
+    TLOG(hub, debug, "pack_api_data_to_tjpeg rst: %d", result);
     return result;
 }

@@ -50,7 +50,7 @@ void CenterModule::init_upgrades()
         if (configured.size() == signature_verifier::kPublicKeyBytes) {
             http_manager_.set_public_key(configured);
         } else {
-            LOG("error",
+            TLOG(upgrade, error,
                 "CenterModule upgrade key setting is not an Ed25519 public key; the built-in key is used");
         }
     }
@@ -59,20 +59,20 @@ void CenterModule::init_upgrades()
 void CenterModule::start_app_upgrade(const QVariant& value)
 {
     const QString url = value.toString();
-    qDebug() << "UI_SYS_SIG_UPGRADE:" << url;
-    LOG("debug", "UI_SYS_SIG_UPGRADE: %s", url.toUtf8().constData());
+    TLOG_SHOWN(upgrade, debug, thermiqa::debug_text("UI_SYS_SIG_UPGRADE:", url), "UI_SYS_SIG_UPGRADE: %s",
+        url.toUtf8().constData());
     // An empty address is the page's Cancel: the application download under
     // way stops and is never used. A firmware download is not its to stop.
     if (url.isEmpty()) {
         if (download_ == Download::Application) {
             http_manager_.cancel_download();
         } else {
-            LOG("info", "UI_SYS_SIG_UPGRADE cancel: no application download is under way");
+            TLOG(upgrade, info, "UI_SYS_SIG_UPGRADE cancel: no application download is under way");
         }
         return;
     }
     if (http_manager_.is_downloading()) {
-        LOG("error", "UI_SYS_SIG_UPGRADE refused: a download is under way");
+        TLOG(upgrade, error, "UI_SYS_SIG_UPGRADE refused: a download is under way");
         send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
         return;
     }
@@ -90,19 +90,19 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
         if (download_ == Download::Firmware) {
             http_manager_.cancel_download();
         } else {
-            LOG("info", "UI_CMD_SIG_FW_UPGRADE cancel: no firmware download is under way");
+            TLOG(upgrade, info, "UI_CMD_SIG_FW_UPGRADE cancel: no firmware download is under way");
         }
         return;
     }
     if (http_manager_.is_downloading() || cmd_thread_.is_busy()) {
-        LOG("error", "UI_CMD_SIG_FW_UPGRADE refused: a download or a command is under way");
+        TLOG(upgrade, error, "UI_CMD_SIG_FW_UPGRADE refused: a download or a command is under way");
         send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, false);
         return;
     }
     preview_stop();
     transfer_.stream_stop();
-    qDebug() << "UI_CMD_SIG_FW_UPGRADE:" << url;
-    LOG("debug", "UI_CMD_SIG_FW_UPGRADE: %s", url.toUtf8().constData());
+    TLOG_SHOWN(upgrade, debug, thermiqa::debug_text("UI_CMD_SIG_FW_UPGRADE:", url),
+        "UI_CMD_SIG_FW_UPGRADE: %s", url.toUtf8().constData());
     download_ = Download::Firmware;
     connect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware,
         Qt::UniqueConnection);
@@ -111,18 +111,18 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
 
 void CenterModule::upgrage(QString file_name)
 {
-    qDebug() << "CenterModule::upgrage software";
-    LOG("debug", "CenterModule::upgrage software");
+    TLOG(upgrade, debug, "CenterModule::upgrage software");
     disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage);
     download_ = Download::None;
     // The user's Cancel is no failure: the window learns that it ended so.
     if (http_manager_.last_download_cancelled()) {
-        LOG("info", "CenterModule::upgrage the download of %s was cancelled", file_name.toUtf8().constData());
+        TLOG(upgrade, info, "CenterModule::upgrage the download of %s was cancelled",
+            file_name.toUtf8().constData());
         send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false, true));
         return;
     }
     if (!usable_download(http_manager_, file_name)) {
-        LOG("error", "CenterModule::upgrage the download of %s cannot be used",
+        TLOG(upgrade, error, "CenterModule::upgrage the download of %s cannot be used",
             file_name.toUtf8().constData());
         send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
         return;
@@ -132,22 +132,21 @@ void CenterModule::upgrage(QString file_name)
     delay_ms(1000);
     const bool started = platform::launcher().start_detached(file_name, QStringList());
     if (!started) {
-        LOG("error", "CenterModule::upgrage cannot start %s", file_name.toUtf8().constData());
+        TLOG(upgrade, error, "CenterModule::upgrage cannot start %s", file_name.toUtf8().constData());
     }
     send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(started));
 }
 
 void CenterModule::upgrage_firmware(QString file_name)
 {
-    qDebug() << "CenterModule::upgrage_firmware";
-    LOG("debug", "CenterModule::upgrage_firmware");
+    TLOG(upgrade, debug, "CenterModule::upgrage_firmware");
     disconnect(&http_manager_, &HttpManager::sig_finished, this, &CenterModule::upgrage_firmware);
     download_ = Download::None;
     // A cancelled download gets no answer: the window that cancelled it has
     // already gone back to its offer, and a "false" would read as a failed
     // flash.
     if (http_manager_.last_download_cancelled()) {
-        LOG("info", "CenterModule::upgrage_firmware the download of %s was cancelled",
+        TLOG(upgrade, info, "CenterModule::upgrage_firmware the download of %s was cancelled",
             file_name.toUtf8().constData());
         return;
     }
@@ -155,7 +154,7 @@ void CenterModule::upgrage_firmware(QString file_name)
     if (usable_download(http_manager_, file_name)) {
         flashed = cmd_thread_.do_cmd(CMD_FW_UPGRADE, file_name);
         if (!flashed) {
-            LOG("error", "CenterModule::upgrage_firmware error");
+            TLOG(upgrade, error, "CenterModule::upgrage_firmware error");
         }
         // A flash that outlasted its wait is still writing the module: the
         // result goes out only once it has really ended.
@@ -172,7 +171,7 @@ void CenterModule::upgrage_firmware(QString file_name)
             loop.exec();
         }
     } else {
-        LOG("error", "CenterModule::upgrage_firmware the download of %s cannot be used",
+        TLOG(upgrade, error, "CenterModule::upgrage_firmware the download of %s cannot be used",
             file_name.toUtf8().constData());
     }
     // One reply per firmware upgrade, carrying whether the module took it.

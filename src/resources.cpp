@@ -78,7 +78,7 @@ bool Resources::load_language()
 
     const QString catalogue = catalogue_of(language_);
     if (catalogue.isEmpty()) {
-        LOG("error", "unknown language!");
+        TLOG(ui, error, "unknown language!");
         return false;
     }
     // A catalogue that fails to load leaves the texts in the source language.

@@ -6,7 +6,6 @@
 #include "transfer.h"
 
 #include <QDeadlineTimer>
-#include <QDebug>
 
 #include <chrono>
 #include <type_traits>
@@ -153,12 +152,6 @@ const CmdEntry* entry_of(int type)
     return &kCommands[type];
 }
 
-void cmd_log_error(const char* text)
-{
-    LOG("error", "%s", text);
-    qDebug("%s", text);
-}
-
 } // namespace
 
 void cmd_meta_types_register()
@@ -303,19 +296,19 @@ bool CmdThread::do_cmd(int type, QVariant value)
         }
     }
     if (transfer == nullptr) {
-        cmd_log_error("CmdThread::do_cmd() handle is empty!");
+        TLOG(commands, error, "CmdThread::do_cmd() handle is empty!");
         return false;
     }
     const CmdEntry* entry = entry_of(type);
     if (entry == nullptr) {
-        cmd_log_error("CmdThread::do_cmd() wrong cmd type!");
+        TLOG(commands, error, "CmdThread::do_cmd() wrong cmd type!");
         return false;
     }
     // No command is in flight, so the worker leaves the storage alone here.
     QVariant internal;
     void* caller_out = nullptr;
     if (!stage_argument(type, value, &internal, &caller_out)) {
-        cmd_log_error("CmdThread::do_cmd() wrong parameter!");
+        TLOG(commands, error, "CmdThread::do_cmd() wrong parameter!");
         return false;
     }
 
@@ -366,12 +359,12 @@ bool CmdThread::do_cmd(int type, QVariant value)
     if (!finished && quitting) {
         // The window is closing: the caller gets its answer now, the command
         // finishes (or not) on its own thread.
-        cmd_log_error("CmdThread::do_cmd() wait ended, the application quits");
+        TLOG(commands, error, "CmdThread::do_cmd() wait ended, the application quits");
         return false;
     }
     if (!finished) {
         // The result of this command, whenever it comes, stays in the thread.
-        cmd_log_error("CmdThread::do_cmd() cmd stuck!");
+        TLOG(commands, error, "CmdThread::do_cmd() cmd stuck!");
         return false;
     }
     if (caller_out != nullptr) {

@@ -2,7 +2,7 @@
 
 #include "crashdump.h"
 
-#include "devlog.h"
+#include "logger.h"
 #include "transfer.h"
 
 #include <QElapsedTimer>
@@ -63,8 +63,9 @@ void PollingFrameThread::frame_buffer_alloc()
         }
         pair.temp.reset(new (std::nothrow) uint16_t[std::max(0, temp_size) / sizeof(uint16_t)]());
         if ((image_size > 0 && !pair.image) || !pair.temp) {
-            LOG("error", "PollingFrameThread::frame_buffer_alloc no memory for frames of %d and %d bytes",
-                image_size, temp_size);
+            TLOG(camera, error,
+                "PollingFrameThread::frame_buffer_alloc no memory for frames of %d and %d bytes", image_size,
+                temp_size);
             for (FramePair& p : pairs_) {
                 p.image.reset();
                 p.temp.reset();
@@ -159,7 +160,7 @@ void PollingFrameThread::run()
         uint16_t* temp = nullptr;
         write_target(&image, &temp);
         if (transfer_ == nullptr || image == nullptr) {
-            LOG("warn", "pointer parameter cannot be nullptr!\n[%s:%d/%s]", __FILE__, __LINE__,
+            TLOG(camera, warn, "pointer parameter cannot be nullptr!\n[%s:%d/%s]", __FILE__, __LINE__,
                 "PollingFrameThread::run");
             break;
         }
@@ -175,7 +176,7 @@ void PollingFrameThread::run()
             publish();
         } else {
             ++failures;
-            DEV_LOG("error", "stream_get failed:%d", failures);
+            TLOG(camera, error, "stream_get failed:%d", failures);
             const qint64 now_ms = clock.elapsed();
             if (failing_since_ms < 0) {
                 failing_since_ms = now_ms;

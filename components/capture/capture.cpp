@@ -72,8 +72,7 @@ int Capture::captured_count() const
 
 void Capture::fail_capture(const char* text)
 {
-    qDebug() << text;
-    LOG("error", "%s", text);
+    TLOG(capture, error, "%s", text);
     timer_.stop();
     armed_ = false;
 }
@@ -95,7 +94,8 @@ bool Capture::capture(TjpegPacker& packer)
     QByteArray jpeg;
     QString error;
     if (!encode_jpeg(image_, &jpeg, &error)) {
-        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
+        TLOG(
+            capture, error, "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
@@ -109,12 +109,14 @@ bool Capture::capture(TjpegPacker& packer)
     const bool pack_ok = packer.pack_jpeg(jpeg, &packed) == 0;
     packer.release_data();
     if (!pack_ok) {
-        LOG("error", "Capture::capture %s: the radiometric record was refused", path.toUtf8().constData());
+        TLOG(capture, error, "Capture::capture %s: the radiometric record was refused",
+            path.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
     if (!write_new_file(path, packed, &error)) {
-        LOG("error", "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
+        TLOG(
+            capture, error, "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
@@ -137,8 +139,7 @@ bool Capture::make_path()
 QString Capture::album_path()
 {
     if (!make_path()) {
-        qDebug() << "create album folder FAILED!";
-        LOG("error", "create album folder FAILED!");
+        TLOG(capture, error, "create album folder FAILED!");
         return QString();
     }
     return QDir(album_path_).absolutePath();
@@ -155,9 +156,9 @@ bool Capture::save_image(const QImage& image, const QString& path)
 {
     QString error;
     if (!write_jpeg(image, path, &error)) {
-        LOG("error", "Capture::save_image %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
-        qDebug() << "cap_photo save fail!";
-        LOG("error", "cap_photo save fail!");
+        TLOG(capture, error, "Capture::save_image %s: %s", path.toUtf8().constData(),
+            error.toUtf8().constData());
+        TLOG(capture, error, "cap_photo save fail!");
         return false;
     }
     return true;
@@ -275,7 +276,7 @@ bool Capture::remove_files(const QStringList& names)
     bool all = true;
     for (const QString& name : names) {
         if (!is_plain_file_name(name)) {
-            LOG("error", "Capture::remove_files refused name: %s", loggable_name(name).constData());
+            TLOG(capture, error, "Capture::remove_files refused name: %s", loggable_name(name).constData());
             all = false;
             continue;
         }
@@ -285,7 +286,7 @@ bool Capture::remove_files(const QStringList& names)
         }
         const QString thumbnail = album.filePath(thumbnail_name(name));
         if (QFile::exists(thumbnail) && !QFile::remove(thumbnail)) {
-            LOG("warn", "Capture::remove_files cannot remove %s", thumbnail.toUtf8().constData());
+            TLOG(capture, warn, "Capture::remove_files cannot remove %s", thumbnail.toUtf8().constData());
         }
     }
     qDebug() << "remove:" << names << all;
@@ -295,8 +296,8 @@ bool Capture::remove_files(const QStringList& names)
 bool Capture::rename_file(const QString& old_name, const QString& new_name)
 {
     if (!is_plain_file_name(old_name) || !is_plain_file_name(new_name)) {
-        LOG("error", "Capture::rename_file refused name: %s -> %s", loggable_name(old_name).constData(),
-            loggable_name(new_name).constData());
+        TLOG(capture, error, "Capture::rename_file refused name: %s -> %s",
+            loggable_name(old_name).constData(), loggable_name(new_name).constData());
         return false;
     }
     const QDir album(album_path_);
@@ -310,7 +311,7 @@ bool Capture::rename_file(const QString& old_name, const QString& new_name)
         const QString new_thumbnail = album.filePath(thumbnail_name(new_name));
         QFile::remove(new_thumbnail);
         if (!QFile::rename(old_thumbnail, new_thumbnail)) {
-            LOG("warn", "Capture::rename_file cannot move %s", old_thumbnail.toUtf8().constData());
+            TLOG(capture, warn, "Capture::rename_file cannot move %s", old_thumbnail.toUtf8().constData());
         }
     }
     return true;
@@ -324,7 +325,7 @@ QString Capture::thumbnail_name(const QString& name)
 bool Capture::open_file(const QString& path)
 {
     if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
-        LOG("warn", "Capture::open_file no program opens %s", path.toUtf8().constData());
+        TLOG(capture, warn, "Capture::open_file no program opens %s", path.toUtf8().constData());
         return false;
     }
     return true;

@@ -68,8 +68,7 @@ DrawWindow::DrawWindow(QQuickWindow* window, QObject* parent)
 DrawWindow::~DrawWindow()
 {
     release_gl();
-    qDebug() << "DrawWindow::~DrawWindow()";
-    LOG("debug", "DrawWindow::~DrawWindow()");
+    TLOG(hotmap, debug, "DrawWindow::~DrawWindow()");
 }
 
 void DrawWindow::release_gl()
@@ -123,8 +122,8 @@ void DrawWindow::initialize()
     program_->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex_shader_source);
     program_->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment_shader_source);
     if (!program_->link()) {
-        qDebug() << "DrawWindow::initialize link failed" << program_->log();
-        LOG("error", "DrawWindow::initialize link failed: %s", program_->log().toUtf8().constData());
+        TLOG_SHOWN(hotmap, error, thermiqa::debug_text("DrawWindow::initialize link failed", program_->log()),
+            "DrawWindow::initialize link failed: %s", program_->log().toUtf8().constData());
         program_.reset();
         return;
     }
@@ -132,7 +131,7 @@ void DrawWindow::initialize()
     col_attr_ = program_->attributeLocation("colAttr");
     matrix_uniform_ = program_->uniformLocation("matrix");
     if (pos_attr_ < 0 || col_attr_ < 0) {
-        LOG("error", "DrawWindow::initialize the shader lacks its attributes");
+        TLOG(hotmap, error, "DrawWindow::initialize the shader lacks its attributes");
         program_.reset();
         return;
     }
@@ -153,8 +152,7 @@ void DrawWindow::initialize()
 
     change_view(0);
     initialised_ = true;
-    qDebug() << "DrawWindow::initialize done";
-    LOG("debug", "DrawWindow::initialize done");
+    TLOG(hotmap, debug, "DrawWindow::initialize done");
     emit sig_initialised();
 }
 
@@ -210,8 +208,7 @@ void DrawWindow::render()
 
 void DrawWindow::change_view(int code)
 {
-    qDebug() << "DrawWindow::change_view" << code;
-    LOG("debug", "DrawWindow::change_view %d", code);
+    TLOG(hotmap, debug, "DrawWindow::change_view %d", code);
     depth_ = is_3d_code(code) ? depth_scale_3d : 1.0f;
     centre_ = QVector3D(0.0f, 0.0f, 0.0f);
     eye_ = eye_for_code(code);
@@ -224,8 +221,8 @@ void DrawWindow::rotate(float dx, float dy)
 {
     const float a = dy / 6.28318f;
     const float b = dx / 6.28318f;
-    qDebug() << "DrawWindow::rotate" << b << a;
-    LOG("debug", "DrawWindow::rotate %f,%f", static_cast<double>(b), static_cast<double>(a));
+    TLOG_SHOWN(hotmap, debug, thermiqa::debug_text("DrawWindow::rotate", b, a), "DrawWindow::rotate %f,%f",
+        static_cast<double>(b), static_cast<double>(a));
     QMatrix4x4 turn;
     turn.rotate(a, 1.0f, 0.0f, 0.0f);
     turn.rotate(b, 0.0f, 1.0f, 0.0f);
@@ -235,8 +232,8 @@ void DrawWindow::rotate(float dx, float dy)
 void DrawWindow::zoom(float step)
 {
     const float f = 1.0f - step / 100.0f;
-    qDebug() << "DrawWindow::zoom" << f;
-    LOG("debug", "DrawWindow::zoom %f", static_cast<double>(f));
+    TLOG_SHOWN(hotmap, debug, thermiqa::debug_text("DrawWindow::zoom", f), "DrawWindow::zoom %f",
+        static_cast<double>(f));
     depth_ *= f;
 }
 
@@ -260,8 +257,8 @@ void DrawWindow::set_data(const QByteArray& grey, const QByteArray& colour, int 
     }
     const size_t points = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (static_cast<size_t>(grey.size()) < points || static_cast<size_t>(colour.size()) < points * 3) {
-        LOG("error", "DrawWindow::set_data %dx%d frame with %d grey and %d colour bytes", width, height,
-            grey.size(), colour.size());
+        TLOG(hotmap, error, "DrawWindow::set_data %dx%d frame with %d grey and %d colour bytes", width,
+            height, grey.size(), colour.size());
         return;
     }
     if (width != grid_width_ || height != grid_height_) {

@@ -82,16 +82,14 @@ constexpr int view_code_of_direction[] = { 0, 5, 2, 3, 4, 1, 6 };
 OpenGlRender::OpenGlRender(QQuickItem* parent)
     : QQuickItem(parent)
 {
-    qDebug() << "OpenGlRender::OpenGlRender";
-    LOG("debug", "OpenGlRender::OpenGlRender");
+    TLOG(hotmap, debug, "OpenGlRender::OpenGlRender");
     connect(this, &QQuickItem::windowChanged, this, &OpenGlRender::handleWindowChanged);
     announce_item_made(this);
 }
 
 OpenGlRender::~OpenGlRender()
 {
-    qDebug() << "OpenGlRender::~OpenGlRender";
-    LOG("debug", "OpenGlRender::~OpenGlRender");
+    TLOG(hotmap, debug, "OpenGlRender::~OpenGlRender");
     schedule_renderer_release();
     unlink_window();
 }
@@ -113,15 +111,13 @@ void OpenGlRender::handleWindowChanged(QQuickWindow* window)
         unlink_window();
     }
     if (!window) {
-        qDebug() << "OpenGlRender::handleWindowChanged no window";
-        LOG("debug", "OpenGlRender::handleWindowChanged no window");
+        TLOG(hotmap, debug, "OpenGlRender::handleWindowChanged no window");
         return;
     }
     if (window == linked_window_) {
         return;
     }
-    qDebug() << "OpenGlRender::handleWindowChanged link signal";
-    LOG("debug", "OpenGlRender::handleWindowChanged link signal");
+    TLOG(hotmap, debug, "OpenGlRender::handleWindowChanged link signal");
     connect(window, &QQuickWindow::beforeSynchronizing, this, &OpenGlRender::sync, Qt::DirectConnection);
     connect(window, &QQuickWindow::sceneGraphInvalidated, this, &OpenGlRender::cleanup, Qt::DirectConnection);
     window->setClearBeforeRendering(false);
@@ -174,8 +170,7 @@ void OpenGlRender::sync()
 
 void OpenGlRender::cleanup()
 {
-    qDebug() << "OpenGlRender::cleanup";
-    LOG("debug", "OpenGlRender::cleanup");
+    TLOG(hotmap, debug, "OpenGlRender::cleanup");
     announce_item_met(this);
     std::lock_guard<std::mutex> locker(lock_);
     delete renderer_;
@@ -204,13 +199,12 @@ void OpenGlRender::schedule_renderer_release()
     if (!renderer) {
         return;
     }
-    qDebug() << "OpenGlRender::cleanup";
-    LOG("debug", "OpenGlRender::cleanup");
+    TLOG(hotmap, debug, "OpenGlRender::cleanup");
     QQuickWindow* win = window();
     if (!win) {
         // Only a window's invalidation takes an item's renderer without a
         // window, and that deletes it; nothing else can reach here.
-        LOG("error", "OpenGlRender::cleanup renderer without a window");
+        TLOG(hotmap, error, "OpenGlRender::cleanup renderer without a window");
         return;
     }
     win->scheduleRenderJob(new ReleaseJob(renderer), QQuickWindow::BeforeSynchronizingStage);

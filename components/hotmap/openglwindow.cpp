@@ -11,12 +11,9 @@ Openglwindow::Openglwindow(QObject* parent)
 
 Openglwindow::~Openglwindow()
 {
-    qDebug() << "~Openglwindow";
-    LOG("debug", "~Openglwindow");
-    qDebug() << "~Openglwindow1";
-    LOG("debug", "~Openglwindow1");
-    qDebug() << "~Openglwindow2";
-    LOG("debug", "~Openglwindow2");
+    TLOG(hotmap, debug, "~Openglwindow");
+    TLOG(hotmap, debug, "~Openglwindow1");
+    TLOG(hotmap, debug, "~Openglwindow2");
 }
 
 void Openglwindow::render() { }
@@ -31,8 +28,7 @@ void Openglwindow::renderNow()
         needs_initialising_ = false;
         functions_ready_ = initializeOpenGLFunctions();
         if (!functions_ready_) {
-            qDebug() << "Openglwindow::renderNow no OpenGL 4.5 functions in this context";
-            LOG("error", "Openglwindow::renderNow no OpenGL 4.5 functions in this context");
+            TLOG(hotmap, error, "Openglwindow::renderNow no OpenGL 4.5 functions in this context");
             return;
         }
         initialize();

@@ -51,28 +51,27 @@ HttpManager::~HttpManager()
 void HttpManager::download_file(QString url, QString file_name)
 {
     if (is_downloading()) {
-        LOG("error", "HttpManager::download_file a download is under way");
+        TLOG(upgrade, error, "HttpManager::download_file a download is under way");
         return;
     }
     last_ok_ = false;
     cancelled_ = false;
     file_name_ = file_name;
     if (url.isEmpty() || file_name.isEmpty()) {
-        qDebug() << "HttpManager::download_file download file url/file_name is empty!";
-        LOG("error", "HttpManager::download_file download file url/file_name is empty!");
+        TLOG(upgrade, error, "HttpManager::download_file download file url/file_name is empty!");
         finish(false);
         return;
     }
     const QUrl requested = QUrl::fromUserInput(url);
     if (!requested.isValid()) {
-        LOG("error", "HttpManager::download_file url invalid!");
+        TLOG(upgrade, error, "HttpManager::download_file url invalid!");
         finish(false);
         return;
     }
     file_ = new QFile(partial_name(file_name));
     // Unbuffered: what arrives goes to the disk at once.
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        LOG("error", "HttpManager::download_file open file error:%s",
+        TLOG(upgrade, error, "HttpManager::download_file open file error:%s",
             file_->errorString().toUtf8().constData());
         file_->deleteLater();
         file_ = nullptr;
@@ -117,7 +116,7 @@ void HttpManager::start_request(QUrl requestedUrl)
     reply_ = get(url_);
     watch_idle();
     connect(reply_, &QNetworkReply::downloadProgress, this, &HttpManager::slot_process);
-    LOG("debug", "HttpManager start_request");
+    TLOG(upgrade, debug, "HttpManager start_request");
 }
 
 void HttpManager::start_signature()
@@ -208,10 +207,10 @@ void HttpManager::slot_process(qlonglong bytesRead, qlonglong totalBytes)
     if (totalBytes > 0) {
         const double rate = static_cast<double>(bytesRead) * 100.0 / static_cast<double>(totalBytes);
         progress.insert(QStringLiteral("rate"), rate);
-        LOG("debug", "HttpManager::slot_process %.2f%%(%lld/%lld)", rate, static_cast<long long>(bytesRead),
-            static_cast<long long>(totalBytes));
+        TLOG(upgrade, debug, "HttpManager::slot_process %.2f%%(%lld/%lld)", rate,
+            static_cast<long long>(bytesRead), static_cast<long long>(totalBytes));
     } else {
-        LOG("debug", "HttpManager::slot_process %lld bytes of an unknown total",
+        TLOG(upgrade, debug, "HttpManager::slot_process %lld bytes of an unknown total",
             static_cast<long long>(bytesRead));
     }
     emit sig_download_process(progress);
@@ -231,19 +230,19 @@ void HttpManager::http_finished()
     refusal_.clear();
 
     if (stage_ == Stage::File) {
-        LOG("debug", "HttpManager::http_finished");
+        TLOG(upgrade, debug, "HttpManager::http_finished");
         if (file_) {
             file_->close();
             file_->deleteLater();
             file_ = nullptr;
         }
         if (cancelled_) {
-            LOG("info", "HttpManager::http_finished download cancelled");
+            TLOG(upgrade, info, "HttpManager::http_finished download cancelled");
             finish(false);
             return;
         }
         if (failed) {
-            LOG("error", "Download failed:%s", failure.toUtf8().constData());
+            TLOG(upgrade, error, "Download failed:%s", failure.toUtf8().constData());
             finish(false);
             return;
         }
@@ -252,26 +251,26 @@ void HttpManager::http_finished()
     }
 
     if (cancelled_) {
-        LOG("info", "HttpManager::http_finished download cancelled");
+        TLOG(upgrade, info, "HttpManager::http_finished download cancelled");
         finish(false);
         return;
     }
     if (failed) {
-        LOG("error", "Download failed:%s", failure.toUtf8().constData());
+        TLOG(upgrade, error, "Download failed:%s", failure.toUtf8().constData());
         finish(false);
         return;
     }
     QString why;
     const QString partial = partial_name(file_name_);
     if (!signature_verifier::verify_file(partial, signature_, public_key_, &why)) {
-        LOG("error", "HttpManager::http_finished %s failed its signature check: %s",
+        TLOG(upgrade, error, "HttpManager::http_finished %s failed its signature check: %s",
             file_name_.toUtf8().constData(), why.toUtf8().constData());
         finish(false);
         return;
     }
     QFile::remove(file_name_);
     if (!QFile::rename(partial, file_name_)) {
-        LOG("error", "HttpManager::http_finished cannot name the download %s",
+        TLOG(upgrade, error, "HttpManager::http_finished cannot name the download %s",
             file_name_.toUtf8().constData());
         finish(false);
         return;
@@ -324,5 +323,5 @@ void HttpManager::slot_ssl_errors(QNetworkReply* reply, QList<QSslError> errors)
     for (const QSslError& error : errors) {
         texts << error.errorString();
     }
-    LOG("error", "sslErrors: %s", texts.join(QStringLiteral("\n")).toUtf8().constData());
+    TLOG(upgrade, error, "sslErrors: %s", texts.join(QStringLiteral("\n")).toUtf8().constData());
 }

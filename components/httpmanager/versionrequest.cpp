@@ -63,7 +63,7 @@ void VersionRequest::take_data()
     }
     body_.append(reply_->read(qint64(max_bytes_) + 1 - body_.size()));
     if (body_.size() > max_bytes_) {
-        LOG("error", "VersionRequest the answer of %s passes %d bytes",
+        TLOG(upgrade, error, "VersionRequest the answer of %s passes %d bytes",
             reply_->url().toString().toUtf8().constData(), max_bytes_);
         end(false);
     }
@@ -84,7 +84,7 @@ void VersionRequest::take_end()
     const bool answered = reply->error() == QNetworkReply::NoError
         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (!answered) {
-        LOG("error", "VersionRequest %s: %s", reply->url().toString().toUtf8().constData(),
+        TLOG(upgrade, error, "VersionRequest %s: %s", reply->url().toString().toUtf8().constData(),
             reply->errorString().toUtf8().constData());
     }
     end(answered);

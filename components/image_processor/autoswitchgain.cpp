@@ -74,7 +74,7 @@ bool AutoSwitchGain::on_frame(const uint16_t* y14)
     const int status
         = gain_switch_detect(y14, thermproc_res_t { width_, height_ }, detector_params_, &result);
     if (status != 0) {
-        LOG("error", "gain_switch_detect() fail![error code = %d]", status);
+        TLOG(image, error, "gain_switch_detect() fail![error code = %d]", status);
         return false;
     }
     if (result == 1) {

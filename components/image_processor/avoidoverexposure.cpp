@@ -76,7 +76,7 @@ bool AvoidOverExposure::on_frame(const uint16_t* y14)
         return true;
     }
     if (gain_ != 0 && gain_ != 1) {
-        LOG("error", "unknown gain!");
+        TLOG(image, error, "unknown gain!");
         return false;
     }
     const int threshold = gain_ == 1 ? threshold_gain1_ : threshold_gain0_;
@@ -84,7 +84,7 @@ bool AvoidOverExposure::on_frame(const uint16_t* y14)
     const int status
         = overexposure_detect(y14, thermproc_res_t { width_, height_ }, threshold, pixel_ratio_, &result);
     if (status != 0) {
-        LOG("error", "overexposure_detect() fail![error code = %d]", status);
+        TLOG(image, error, "overexposure_detect() fail![error code = %d]", status);
     }
     if (result != 1) {
         frame_counter_ = 0;

@@ -1,6 +1,6 @@
 #include "color_bar.h"
 
-#include "chainwarn.h"
+#include "logger.h"
 #include "lut8.h"
 
 #if defined(__SSE2__)
@@ -125,7 +125,7 @@ bool ColorBar::image_colorbar(const uint16_t* temp, const uint8_t* src, uint8_t*
 bool ColorBar::image_colorbar(const uint16_t* temp, size_t temp_count, const uint8_t* src, uint8_t* dst)
 {
     if (!temp || !src || !dst) {
-        CHAIN_WARN("the point parameter cannot be nullptr!", "ColorBar::image_colorbar");
+        TLOG_WHERE(image, warn, "the point parameter cannot be nullptr!", "ColorBar::image_colorbar");
         return false;
     }
     const size_t n = static_cast<size_t>(pixel_count_);
@@ -134,17 +134,18 @@ bool ColorBar::image_colorbar(const uint16_t* temp, size_t temp_count, const uin
         return true;
     }
     if (temp_count < n) {
-        CHAIN_WARN("the temperature plane is smaller than the picture!", "ColorBar::image_colorbar");
+        TLOG_WHERE(
+            image, warn, "the temperature plane is smaller than the picture!", "ColorBar::image_colorbar");
         std::memcpy(dst, src, n);
         return false;
     }
     if (!search_image_limit(temp, src)) {
         std::memset(dst, 0, n);
-        CHAIN_WARN("search image limit failed!", "ColorBar::image_colorbar");
+        TLOG_WHERE(image, warn, "search image limit failed!", "ColorBar::image_colorbar");
         return false;
     }
     if (!stretch_frame(src, dst)) {
-        CHAIN_WARN("stretch frame failed!", "ColorBar::image_colorbar");
+        TLOG_WHERE(image, warn, "stretch frame failed!", "ColorBar::image_colorbar");
         std::memcpy(dst, src, n);
         return false;
     }
@@ -154,7 +155,7 @@ bool ColorBar::image_colorbar(const uint16_t* temp, size_t temp_count, const uin
 bool ColorBar::search_image_limit(const uint16_t* temp, const uint8_t* src)
 {
     if (!temp || !src) {
-        CHAIN_WARN("the point parameter cannot be nullptr!", "ColorBar::search_image_limit");
+        TLOG_WHERE(image, warn, "the point parameter cannot be nullptr!", "ColorBar::search_image_limit");
         return false;
     }
     // The coolest pixel at or above span low (0xFFFF never counts) and the
@@ -171,8 +172,8 @@ bool ColorBar::search_image_limit(const uint16_t* temp, const uint8_t* src)
     const long low_index = low_best == 0xFFFF ? -1 : first_index_of(temp, n, low_best);
     const long high_index = high_best == 0 ? -1 : first_index_of(temp, n, high_best);
     if (low_index < 0 || high_index < 0 || high_best <= low_best) {
-        CHAIN_WARN(
-            "the range of color bar is out of the range of temp data!", "ColorBar::search_image_limit");
+        TLOG_WHERE(image, warn, "the range of color bar is out of the range of temp data!",
+            "ColorBar::search_image_limit");
         return false;
     }
     const uint8_t a = src[low_index];
@@ -185,11 +186,11 @@ bool ColorBar::search_image_limit(const uint16_t* temp, const uint8_t* src)
 bool ColorBar::stretch_frame(const uint8_t* src, uint8_t* dst)
 {
     if (!src || !dst) {
-        CHAIN_WARN("the point parameter cannot be nullptr!", "ColorBar::stretch_frame");
+        TLOG_WHERE(image, warn, "the point parameter cannot be nullptr!", "ColorBar::stretch_frame");
         return false;
     }
     if (span_min_ > span_max_) {
-        CHAIN_WARN("image_span min is largger than image_span max!", "ColorBar::stretch_frame");
+        TLOG_WHERE(image, warn, "image_span min is largger than image_span max!", "ColorBar::stretch_frame");
         return false;
     }
     // A span of one grey value is widened by one above it. The bounds are

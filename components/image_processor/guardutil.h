@@ -29,8 +29,7 @@ inline int product(long long a, long long b)
 // Logs `text` as an error, also to the debug output; false.
 inline bool fail(const char* text)
 {
-    LOG("error", "%s", text);
-    qDebug() << text;
+    TLOG(image, error, "%s", text);
     return false;
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 void refuse(const char* text)
 {
-    LOG("error", "%s", text);
-    qDebug() << text;
+    TLOG(image, error, "%s", text);
 }
 
 // Width x height as a byte count; 0 when either is not positive.
@@ -457,7 +456,7 @@ bool ImageProcessor::set_dual_palette(int id)
 {
     const QString code = PaletteSelector::code_of(id);
     if (code.isEmpty()) {
-        LOG("error", "WRONG DUAL PALETTE! %d", id);
+        TLOG(image, error, "WRONG DUAL PALETTE! %d", id);
         return false;
     }
     fusion_palette_code_ = code;

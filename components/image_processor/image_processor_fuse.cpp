@@ -17,7 +17,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 #include <vector>
 
@@ -41,17 +40,6 @@ thread_local std::vector<fusion_pixel_t> fused_pixels;
 bool has_block(uint64_t size, const void* data)
 {
     return size != 0 && data != nullptr;
-}
-
-void debug_line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void debug_line(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const QString text = QString::vasprintf(format, args);
-    va_end(args);
-    qDebug().noquote() << text;
-    LOG("debug", "%s", text.toUtf8().constData());
 }
 
 // The IR grey plane of ir.width x ir.height bytes; only what the block
@@ -122,12 +110,13 @@ bool read_calibration(const Tjpeg_AllData_t& r, const QString& version, cali_res
     }
     QFile file(QStringLiteral("cali_result.bin"));
     if (!file.open(QIODevice::ReadOnly)) {
-        LOG("error", "fuse_file cannot open cali_result.bin: %s", file.errorString().toUtf8().constData());
+        TLOG(image, error, "fuse_file cannot open cali_result.bin: %s",
+            file.errorString().toUtf8().constData());
         return false;
     }
     const QByteArray bytes = file.read(kCalibrationBytes);
     if (bytes.size() < kCalibrationBytes) {
-        LOG("error", "fuse_file cali_result.bin holds %d bytes, a calibration needs %d", bytes.size(),
+        TLOG(image, error, "fuse_file cali_result.bin holds %d bytes, a calibration needs %d", bytes.size(),
             int(kCalibrationBytes));
         return false;
     }
@@ -171,18 +160,18 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     int cols = 0;
     fused_size(r, rows, cols);
 
-    debug_line("data format %d, picture type is %d", r.ir.data_format, r.image_org_type);
-    debug_line("vl_data_info type %d", r.vl.data_format);
-    debug_line("ir data size %d", static_cast<int>(r.ir.data_size));
-    debug_line("vl data size %d", static_cast<int>(r.vl.data_size));
-    debug_line("temp data size %d", static_cast<int>(r.temp.data_size));
-    debug_line("vl height %d, vl width %d", r.vl.height, r.vl.width);
-    debug_line("ir height %d, ir width %d", r.ir.height, r.ir.width);
-    debug_line("temp height %d, temp width %d", r.temp.height, r.temp.width);
-    debug_line("spin %d, mirror %d", r.image_rotate, r.image_mir_flip);
-    debug_line("cur color %d, color switchable %d", r.image_cur_color, r.image_color_switchable);
-    debug_line(
-        "vl rows %d, vl cols %d, ir rows %d, ir_cols %d", r.vl.height, r.vl.width, r.ir.height, r.ir.width);
+    TLOG(image, debug, "data format %d, picture type is %d", r.ir.data_format, r.image_org_type);
+    TLOG(image, debug, "vl_data_info type %d", r.vl.data_format);
+    TLOG(image, debug, "ir data size %d", static_cast<int>(r.ir.data_size));
+    TLOG(image, debug, "vl data size %d", static_cast<int>(r.vl.data_size));
+    TLOG(image, debug, "temp data size %d", static_cast<int>(r.temp.data_size));
+    TLOG(image, debug, "vl height %d, vl width %d", r.vl.height, r.vl.width);
+    TLOG(image, debug, "ir height %d, ir width %d", r.ir.height, r.ir.width);
+    TLOG(image, debug, "temp height %d, temp width %d", r.temp.height, r.temp.width);
+    TLOG(image, debug, "spin %d, mirror %d", r.image_rotate, r.image_mir_flip);
+    TLOG(image, debug, "cur color %d, color switchable %d", r.image_cur_color, r.image_color_switchable);
+    TLOG(image, debug, "vl rows %d, vl cols %d, ir rows %d, ir_cols %d", r.vl.height, r.vl.width, r.ir.height,
+        r.ir.width);
 
     if (!out) {
         return -1;
@@ -195,7 +184,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
         return -1;
     }
     if (ir_rows > kMaxPictureSide || ir_cols > kMaxPictureSide) {
-        LOG("error", "fuse_file the infrared picture of %d x %d is too large", ir_cols, ir_rows);
+        TLOG(image, error, "fuse_file the infrared picture of %d x %d is too large", ir_cols, ir_rows);
         return -1;
     }
     const std::vector<uint8_t> grey = infrared_grey(r);
@@ -211,7 +200,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
         return 0;
     }
     if (rows <= 0 || cols <= 0 || rows > kMaxFusedSide || cols > kMaxFusedSide) {
-        LOG("error", "fuse_file cannot render a fused picture of %d x %d", cols, rows);
+        TLOG(image, error, "fuse_file cannot render a fused picture of %d x %d", cols, rows);
         return -1;
     }
 
@@ -220,7 +209,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     const int vl_rows = r.vl.height;
     const int vl_cols = r.vl.width;
     if (vl_rows == 0 || vl_cols == 0 || vl_rows > kMaxPictureSide || vl_cols > kMaxPictureSide) {
-        LOG("error", "fuse_file the visible picture of %d x %d cannot be read", vl_cols, vl_rows);
+        TLOG(image, error, "fuse_file the visible picture of %d x %d cannot be read", vl_cols, vl_rows);
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;
     }
@@ -228,7 +217,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     const size_t vl_pixels = size_t(vl_rows) * size_t(vl_cols);
     const uint64_t bytes_per_pixel = r.vl.data_size / vl_pixels;
     if (bytes_per_pixel != 3 && bytes_per_pixel != 4) {
-        LOG("error", "fuse_file the visible picture has %llu bytes a pixel; 3 or 4 are read",
+        TLOG(image, error, "fuse_file the visible picture has %llu bytes a pixel; 3 or 4 are read",
             static_cast<unsigned long long>(bytes_per_pixel));
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;
@@ -252,14 +241,14 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     qDebug() << "-------------------try to get cali ret-----------------------";
     cali_result_t calibration {};
     if (!read_calibration(r, version, calibration)) {
-        LOG("error", "fuse_file no calibration: the infrared picture is shown");
+        TLOG(image, error, "fuse_file no calibration: the infrared picture is shown");
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;
     }
     const fusion_calibration_e check = fusion_check_calibration(&calibration, vl_rows, vl_cols, ir_rows,
         ir_cols, rows, cols, kMinDistance, kMaxDistance, kTableCapacity);
     if (check != fusion_calibration_e::Usable) {
-        LOG("error", "fuse_file calibration refused (%s): the infrared picture is shown",
+        TLOG(image, error, "fuse_file calibration refused (%s): the infrared picture is shown",
             fusion_calibration_text(check));
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;

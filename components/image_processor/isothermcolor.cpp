@@ -1,7 +1,7 @@
 #include "isothermcolor.h"
 
-#include "chainwarn.h"
 #include "color_bar.h"
+#include "logger.h"
 
 #include <cstring>
 
@@ -71,7 +71,7 @@ bool IsothermColor::isotherm_color(
     const uint16_t* temp, size_t temp_count, const uint8_t* grey, const uint8_t* palette, uint8_t* dst)
 {
     if (!temp || !grey || !palette || !dst) {
-        CHAIN_WARN("the point parameter cannot be nullptr!", "IsothermColor::isotherm_color");
+        TLOG_WHERE(image, warn, "the point parameter cannot be nullptr!", "IsothermColor::isotherm_color");
         return false;
     }
     const int n = pixel_count_;
@@ -80,7 +80,8 @@ bool IsothermColor::isotherm_color(
         return true;
     }
     if (temp_count < static_cast<size_t>(n)) {
-        CHAIN_WARN("the temperature plane is smaller than the picture!", "IsothermColor::isotherm_color");
+        TLOG_WHERE(image, warn, "the temperature plane is smaller than the picture!",
+            "IsothermColor::isotherm_color");
         std::memcpy(dst, palette, static_cast<size_t>(n) * 3);
         return false;
     }

@@ -23,8 +23,7 @@ bool PaletteSelector::set(int id)
 {
     const QString code = code_of(id);
     if (code.isEmpty()) {
-        LOG("error", "color mode unsupported!");
-        qDebug() << "color mode unsupported!";
+        TLOG(image, error, "color mode unsupported!");
         return false;
     }
     id_ = static_cast<palette_mode_e>(id);
@@ -34,7 +33,7 @@ bool PaletteSelector::set(int id)
 
 palette_mode_e PaletteSelector::get() const
 {
-    LOG("debug", "cur_palette:%d", static_cast<int>(id_));
+    TLOG(image, debug, "cur_palette:%d", static_cast<int>(id_));
     return id_;
 }
 

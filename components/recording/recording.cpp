@@ -96,8 +96,7 @@ bool Recording::take_user_stop()
 
 bool Recording::fail_start(const char* text)
 {
-    qDebug("%s", text);
-    LOG("error", "%s", text);
+    TLOG(recording, error, "%s", text);
     recording_ = false;
     return false;
 }
@@ -114,8 +113,7 @@ bool Recording::set_record(bool on)
         return true;
     }
     if (isRunning() || cleanup_pending_) {
-        qDebug("Recording::set_record previous recording still finishing");
-        LOG("warn", "Recording::set_record previous recording still finishing");
+        TLOG(recording, warn, "Recording::set_record previous recording still finishing");
         return false;
     }
 
@@ -156,8 +154,7 @@ bool Recording::set_record(bool on)
         recording_ = false;
         return false;
     }
-    qDebug("Recording::set_record start %s", qUtf8Printable(video_path));
-    LOG("info", "Recording::set_record start %s", qUtf8Printable(video_path));
+    TLOG(recording, info, "Recording::set_record start %s", qUtf8Printable(video_path));
 
     video_size_ = QSize(width_, height_);
     video_fps_ = fps_;
@@ -209,8 +206,7 @@ void Recording::push_frame(QImage image)
     // while its thumbnail is written.
     // From the first picture that is one: a missing grab makes none.
     if (!thumbnail_written_ && !image.isNull()) {
-        qDebug("capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
-        LOG("debug", "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
+        TLOG(recording, debug, "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
         thumbnail.save(thumbnail_path_, "JPG", 100);
         thumbnail_written_ = true;
@@ -248,8 +244,7 @@ void Recording::queue_frame(const QImage& image)
     }
     if (!queued && ++dropped_frames_ == 1) {
         // Said once here; the clean-up logs how many went in all.
-        qDebug("Recording::push_frame encoder behind, frames dropped");
-        LOG("warn", "Recording::push_frame encoder behind, frames dropped");
+        TLOG(recording, warn, "Recording::push_frame encoder behind, frames dropped");
     }
 }
 
@@ -271,8 +266,7 @@ void Recording::run()
             }
         }
         if (failed_writes > 10) {
-            qDebug("recording error!");
-            LOG("error", "recording error!");
+            TLOG(recording, error, "recording error!");
             writes_failed_ = true;
             emit sig_recording_failed();
             return;
@@ -299,8 +293,7 @@ void Recording::run()
             if (written) {
                 failed_writes = 0;
             } else {
-                qDebug("recording frame write fail");
-                LOG("error", "recording frame write fail");
+                TLOG(recording, error, "recording frame write fail");
                 ++failed_writes;
             }
         }
@@ -324,8 +317,8 @@ bool Recording::finish_file()
     cleanup_pending_ = false;
     const bool closed = clear_queue_and_close();
     if (dropped_frames_ > 0) {
-        qDebug("Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
-        LOG("warn", "Recording dropped %d frames the encoder could not keep up with", dropped_frames_);
+        TLOG(recording, warn, "Recording dropped %d frames the encoder could not keep up with",
+            dropped_frames_);
     }
     // A video cut short may hold no frame even after frames went to the
     // muxer: the disk can fill before the first fragment is whole.
@@ -335,15 +328,13 @@ bool Recording::finish_file()
     if (empty) {
         // A video without a frame does not play: neither it nor its
         // thumbnail goes into the album.
-        qDebug("Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
-        LOG("error", "Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
+        TLOG(recording, error, "Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
         QFile::remove(video_path_);
         QFile::remove(thumbnail_path_);
     }
     const bool saved = !writes_failed_ && closed && !empty;
     if (writes_failed_ || !closed) {
-        qDebug("Recording ended early, the video keeps what was written before");
-        LOG("error", "Recording ended early, the video keeps what was written before");
+        TLOG(recording, error, "Recording ended early, the video keeps what was written before");
     }
     return saved;
 }

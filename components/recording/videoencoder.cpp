@@ -23,19 +23,12 @@ namespace {
 // Frames are timed in 1/90000 s, the MP4 stream's own time base.
 constexpr int kTicksPerSecond = 90000;
 
-void report(const char* text)
-{
-    qDebug("%s", text);
-    LOG("error", "%s", text);
-}
-
 // A refused FFmpeg call: the function's name, its status and FFmpeg's reason.
 void report_status(const char* function, int status)
 {
     char reason[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(status, reason, sizeof(reason));
-    qDebug("VideoEncoder %s failed:%d %s", function, status, reason);
-    LOG("error", "VideoEncoder %s failed:%d %s", function, status, reason);
+    TLOG(recording, error, "VideoEncoder %s failed:%d %s", function, status, reason);
 }
 
 } // namespace
@@ -85,28 +78,25 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     close();
     frames_written_ = 0;
     if (path == nullptr || fps <= 0) {
-        qDebug("VideoEncoder::open no path or invalid fps:%d", fps);
-        LOG("error", "VideoEncoder::open no path or invalid fps:%d", fps);
+        TLOG(recording, error, "VideoEncoder::open no path or invalid fps:%d", fps);
         return false;
     }
     // YUV 4:2:0 halves both directions; the encoder refuses odd sizes.
     if (width % 2 != 0 || height % 2 != 0) {
-        qDebug("VideoEncoder::open odd video size %dx%d", width, height);
-        LOG("error", "VideoEncoder::open odd video size %dx%d", width, height);
+        TLOG(recording, error, "VideoEncoder::open odd video size %dx%d", width, height);
         return false;
     }
 
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_H264);
     if (codec == nullptr) {
-        report("avcodec_find_encoder failed!");
+        TLOG(recording, error, "avcodec_find_encoder failed!");
         return false;
     }
-    qDebug("encoder: %s", codec->name);
-    LOG("debug", "encoder: %s", codec->name);
+    TLOG(recording, debug, "encoder: %s", codec->name);
 
     std::unique_ptr<AVCodecContext, CodecDeleter> context(avcodec_alloc_context3(codec));
     if (!context) {
-        report("avcodec_alloc_context3 error!\n");
+        TLOG(recording, error, "avcodec_alloc_context3 error!\n");
         return false;
     }
     context->width = width;
@@ -135,7 +125,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
 
     status = avcodec_open2(context.get(), codec, nullptr);
     if (status < 0) {
-        report("Couldn't open Encodec.\n");
+        TLOG(recording, error, "Couldn't open Encodec.\n");
         report_status("avcodec_open2", status);
         return false;
     }
@@ -144,14 +134,14 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     status = avformat_alloc_output_context2(&output_raw, nullptr, nullptr, path);
     std::unique_ptr<AVFormatContext, OutputDeleter> output(output_raw);
     if (status < 0 || !output) {
-        report("avformat_alloc_output_context2 failed!");
+        TLOG(recording, error, "avformat_alloc_output_context2 failed!");
         report_status("avformat_alloc_output_context2", status);
         return false;
     }
 
     AVStream* stream = avformat_new_stream(output.get(), nullptr);
     if (stream == nullptr) {
-        report("avformat_new_stream failed!");
+        TLOG(recording, error, "avformat_new_stream failed!");
         return false;
     }
     stream->id = 0;
@@ -166,7 +156,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     std::unique_ptr<SwsContext, SwsDeleter> scaler(sws_getContext(width, height, AV_PIX_FMT_RGB24, width,
         height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) {
-        report("sws_getContext failed!");
+        TLOG(recording, error, "sws_getContext failed!");
         return false;
     }
 
@@ -175,7 +165,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
               std::unique_ptr<AVFrame, FrameDeleter>(av_frame_alloc()) };
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     if (!frames[0] || !frames[1] || !packet) {
-        report("av_frame_alloc failed!");
+        TLOG(recording, error, "av_frame_alloc failed!");
         return false;
     }
     // Pictures with buffers of their own: the encoder takes a reference
@@ -186,7 +176,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
         frames[i]->format = AV_PIX_FMT_YUV420P;
         status = av_frame_get_buffer(frames[i].get(), 1);
         if (status < 0) {
-            report("av_malloc failed!");
+            TLOG(recording, error, "av_malloc failed!");
             report_status("av_frame_get_buffer", status);
             return false;
         }
@@ -195,14 +185,14 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     std::unique_ptr<uint8_t, BufferDeleter> source(static_cast<uint8_t*>(
         av_mallocz(static_cast<size_t>(source_stride) * height + AV_INPUT_BUFFER_PADDING_SIZE)));
     if (!source) {
-        report("av_malloc failed!");
+        TLOG(recording, error, "av_malloc failed!");
         return false;
     }
 
     if (!(output->oformat->flags & AVFMT_NOFILE)) {
         status = avio_open(&output->pb, path, AVIO_FLAG_WRITE);
         if (status < 0) {
-            report("avio_open failed!");
+            TLOG(recording, error, "avio_open failed!");
             report_status("avio_open", status);
             return false;
         }
@@ -217,7 +207,7 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
     status = avformat_write_header(output.get(), &muxer_options);
     av_dict_free(&muxer_options);
     if (status < 0) {
-        report("avformat_write_header failed!");
+        TLOG(recording, error, "avformat_write_header failed!");
         report_status("avformat_write_header", status);
         return false;
     }
@@ -249,14 +239,14 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
         return false;
     }
     if (!output_) {
-        report("VideoEncoder::encode_frame encoder not open");
+        TLOG(recording, error, "VideoEncoder::encode_frame encoder not open");
         return false;
     }
     const int row_bytes = width_ * 3;
     const int stride = stride_bytes > 0 ? stride_bytes : row_bytes;
     if (stride < row_bytes) {
-        qDebug("VideoEncoder::encode_frame stride %d below row of %d bytes", stride, row_bytes);
-        LOG("error", "VideoEncoder::encode_frame stride %d below row of %d bytes", stride, row_bytes);
+        TLOG(recording, error, "VideoEncoder::encode_frame stride %d below row of %d bytes", stride,
+            row_bytes);
         return false;
     }
 

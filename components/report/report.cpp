@@ -90,7 +90,7 @@ QString temperature_unit(const QVariantMap& request)
     if (unit == QString::fromUtf8("℃") || unit == QString::fromUtf8("℉") || unit == QLatin1String("K")) {
         return unit;
     }
-    LOG("warn", "generate_report_pdf temperature unit \"%s\" unknown, the table shows none",
+    TLOG(report, warn, "generate_report_pdf temperature unit \"%s\" unknown, the table shows none",
         qUtf8Printable(unit));
     return QString();
 }
@@ -213,8 +213,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     last_report_.clear();
     const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
     if (!make_path(folder_)) {
-        qDebug() << "generate_report_pdf cannot make the folder" << folder_;
-        LOG("error", "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder_));
+        TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf cannot make the folder", folder_),
+            "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder_));
         return false;
     }
 
@@ -224,9 +224,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     const QString path = QDir(report_path()).absoluteFilePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "generate_report_pdf" << path << ", error:" << file.errorString();
-        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path),
-            qUtf8Printable(file.errorString()));
+        TLOG_SHOWN(report, error,
+            thermiqa::debug_text("generate_report_pdf", path, ", error:", file.errorString()),
+            "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }
 
@@ -241,8 +241,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     writer->setCreator(thermiqa::kProgramName);
     QPainter painter;
     if (!painter.begin(writer.get())) {
-        qDebug() << "generate_report_pdf" << path << ", error: the PDF cannot be painted";
-        LOG("error", "generate_report_pdf %s, error: the PDF cannot be painted", qUtf8Printable(path));
+        TLOG_SHOWN(report, error,
+            thermiqa::debug_text("generate_report_pdf", path, ", error: the PDF cannot be painted"),
+            "generate_report_pdf %s, error: the PDF cannot be painted", qUtf8Printable(path));
         writer.reset();
         file.remove(); // no empty report is left behind
         return false;
@@ -352,7 +353,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
             continue;
         }
         if (result.size() < 3 || env.size() < 4) {
-            LOG("warn", "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
+            TLOG(report, warn,
+                "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
         const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
@@ -373,8 +375,8 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     const QString write_error = file.errorString();
     file.close();
     if (!written) {
-        qDebug() << "generate_report_pdf" << path << ", error:" << write_error;
-        LOG("error", "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(write_error));
+        TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf", path, ", error:", write_error),
+            "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(write_error));
         file.remove(); // a cut-off report is not a report
         return false;
     }
@@ -382,8 +384,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     // The report is written; a machine without a PDF viewer only misses
     // the look at it, which the log tells.
     if (!platform::launcher().open_url(QUrl::fromLocalFile(path))) {
-        qDebug() << "generate_report_pdf" << path << "written, no PDF viewer could open it";
-        LOG("warn", "generate_report_pdf %s written, no PDF viewer could open it", qUtf8Printable(path));
+        TLOG_SHOWN(report, warn,
+            thermiqa::debug_text("generate_report_pdf", path, "written, no PDF viewer could open it"),
+            "generate_report_pdf %s written, no PDF viewer could open it", qUtf8Printable(path));
     }
     return true;
 }

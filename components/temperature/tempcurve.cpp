@@ -124,19 +124,19 @@ bool Temperature::is_plain_file_name(const QString& name)
 bool Temperature::save_temp_curve(const QVariantMap& curve)
 {
     if (curve.isEmpty()) {
-        LOG("error", "Temperature::save_temp_curve no curve");
+        TLOG(temperature, error, "Temperature::save_temp_curve no curve");
         return false;
     }
     const QString label = curve.firstKey();
     const QVariantList values = curve.first().toList();
     if (values.size() < values_per_sample) {
-        LOG("error", "Temperature::save_temp_curve %d values, a sample needs %d", values.size(),
+        TLOG(temperature, error, "Temperature::save_temp_curve %d values, a sample needs %d", values.size(),
             values_per_sample);
         return false;
     }
     // The label names the file inside the curve folder and nowhere else.
     if (!is_plain_file_name(label)) {
-        LOG("error", "Temperature::save_temp_curve label is not a plain file name: %s",
+        TLOG(temperature, error, "Temperature::save_temp_curve label is not a plain file name: %s",
             loggable_name(label).constData());
         return false;
     }
@@ -153,7 +153,7 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
     // A workbook that cannot be completed leaves no file behind.
     auto fail = [&](const char* what) {
-        LOG("error", "Temperature::save_temp_curve %s: %s", what, file_name.toUtf8().constData());
+        TLOG(temperature, error, "Temperature::save_temp_curve %s: %s", what, file_name.toUtf8().constData());
         workbook.reset();
         QFile::remove(file_name);
         return false;
@@ -211,7 +211,7 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     }
 
     if (unusable > 0) {
-        LOG("warn",
+        TLOG(temperature, warn,
             "Temperature::save_temp_curve %d values are no usable numbers, their cells stay empty: %s",
             unusable, file_name.toUtf8().constData());
     }
@@ -231,8 +231,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     }
     const lxw_error result = workbook_close(workbook.release());
     if (result != LXW_NO_ERROR) {
-        LOG("error", "Temperature::save_temp_curve %s not written: %s", file_name.toUtf8().constData(),
-            lxw_strerror(result));
+        TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s",
+            file_name.toUtf8().constData(), lxw_strerror(result));
         QFile::remove(file_name);
         return false;
     }

@@ -37,8 +37,7 @@ Temperature::Temperature(QObject* parent)
     qRegisterMetaType<temp_item_list_t>("temp_item_list_t");
     thermtemp_log_register(2);
     if (!get_correct_table()) {
-        qDebug("OPEN DISTANCE CORRECT FILE FAILED");
-        LOG("error", "OPEN DISTANCE CORRECT FILE FAILED");
+        TLOG(temperature, error, "OPEN DISTANCE CORRECT FILE FAILED");
     }
     QDir dir;
     if (!dir.exists(QString::fromLatin1(record_folder))) {
@@ -114,8 +113,7 @@ bool Temperature::kind_has_room(int kind, int count) const
     if (count < items_per_kind) {
         return true;
     }
-    qDebug("Temperature::set_temp_pos kind %d already has %d shapes", kind, count);
-    LOG("error", "Temperature::set_temp_pos kind %d already has %d shapes", kind, count);
+    TLOG(temperature, error, "Temperature::set_temp_pos kind %d already has %d shapes", kind, count);
     return false;
 }
 
@@ -151,8 +149,8 @@ bool enough_values(const char* key, const QVariantList& value, int needed)
     if (value.size() >= needed) {
         return true;
     }
-    qDebug("Temperature::set_temp_pos %s needs %d values, got %d", key, needed, value.size());
-    LOG("error", "Temperature::set_temp_pos %s needs %d values, got %d", key, needed, value.size());
+    TLOG(temperature, error, "Temperature::set_temp_pos %s needs %d values, got %d", key, needed,
+        value.size());
     return false;
 }
 
@@ -259,10 +257,8 @@ const temp_result_t& Temperature::update_temp_result(const uint8_t* plane, size_
     }
     const size_t needed_bytes = size_t(width_) * size_t(height_) * sizeof(uint16_t);
     if (plane != nullptr && plane_bytes < needed_bytes) {
-        qDebug(
-            "Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes, needed_bytes);
-        LOG("error", "Temperature::update_temp_result plane of %zu bytes, frame needs %zu", plane_bytes,
-            needed_bytes);
+        TLOG(temperature, error, "Temperature::update_temp_result plane of %zu bytes, frame needs %zu",
+            plane_bytes, needed_bytes);
         plane = nullptr;
     }
     const uint32_t now_s = uint32_t(QDateTime::currentSecsSinceEpoch());
@@ -358,11 +354,9 @@ void Temperature::note_correction(size_t slot, const env_param_t& env, int faile
     note.told = false;
     note.env = env;
     if (failed_status == -1) {
-        qDebug("Temperature::temp_correct no correct_table");
-        LOG("error", "Temperature::temp_correct no correct_table");
+        TLOG(temperature, error, "Temperature::temp_correct no correct_table");
     } else {
-        qDebug("DISTANCE TEMP CORRECT FAILED, %d", failed_status);
-        LOG("error", "DISTANCE TEMP CORRECT FAILED, %d", failed_status);
+        TLOG(temperature, error, "DISTANCE TEMP CORRECT FAILED, %d", failed_status);
     }
 }
 
@@ -408,19 +402,16 @@ int Temperature::temp_correct(const env_param_t* env, float temp_c, float* resul
 {
     const int status = correct_status(env, temp_c, result_c);
     if (status == -1) {
-        qDebug("Temperature::temp_correct no correct_table");
-        LOG("error", "Temperature::temp_correct no correct_table");
+        TLOG(temperature, error, "Temperature::temp_correct no correct_table");
     } else if (status != 0) {
-        qDebug("DISTANCE TEMP CORRECT FAILED, %d", status);
-        LOG("error", "DISTANCE TEMP CORRECT FAILED, %d", status);
+        TLOG(temperature, error, "DISTANCE TEMP CORRECT FAILED, %d", status);
     }
     return status;
 }
 
 bool Temperature::get_correct_table()
 {
-    qDebug("Temperature::get_correct_table gain_mode:%d", gain_mode_);
-    LOG("debug", "Temperature::get_correct_table gain_mode:%d", gain_mode_);
+    TLOG(temperature, debug, "Temperature::get_correct_table gain_mode:%d", gain_mode_);
     QString path;
     if (gain_mode_ == 1) {
         path = QStringLiteral("tau_bin/tau_high_gain.bin");
@@ -429,15 +420,14 @@ bool Temperature::get_correct_table()
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug("file open fail");
-        LOG("error", "file open fail");
+        TLOG(temperature, error, "file open fail");
         qDebug() << "get_correcr_table:" << path << file.fileName() << file.errorString();
         return false;
     }
     const qint64 file_bytes = file.size();
     if (file_bytes > max_table_file_bytes) {
-        qDebug("Temperature::get_correct_table table of %lld bytes is too large", file_bytes);
-        LOG("error", "Temperature::get_correct_table table of %lld bytes is too large", file_bytes);
+        TLOG(temperature, error, "Temperature::get_correct_table table of %lld bytes is too large",
+            file_bytes);
         return false;
     }
     // One element per byte of the file: the file fills the first half, the
@@ -451,19 +441,16 @@ bool Temperature::get_correct_table()
     correct_table_status_ = 0;
     QDataStream stream(&file);
     if (stream.readRawData(reinterpret_cast<char*>(correct_table_.get()), int(count)) == -1) {
-        qDebug("file open fail");
-        LOG("error", "file open fail");
+        TLOG(temperature, error, "file open fail");
         correct_table_status_ = thermtemp_table_check(correct_table_.get(), uint32_t(correct_table_bytes_));
         return false;
     }
     correct_table_status_ = thermtemp_table_check(correct_table_.get(), uint32_t(correct_table_bytes_));
     if (correct_table_status_ != 0) {
-        qDebug("Temperature::get_correct_table table rejected, %d", correct_table_status_);
-        LOG("error", "Temperature::get_correct_table table rejected, %d", correct_table_status_);
+        TLOG(temperature, error, "Temperature::get_correct_table table rejected, %d", correct_table_status_);
         return false;
     }
-    qDebug("Temperature::get_correct_table finished");
-    LOG("debug", "Temperature::get_correct_table finished");
+    TLOG(temperature, debug, "Temperature::get_correct_table finished");
     return true;
 }
 

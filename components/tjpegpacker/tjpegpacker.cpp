@@ -1,7 +1,6 @@
 #include "tjpegpacker.h"
 
 #include "logger.h"
-#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int32_t kNotSet = -2000;
 constexpr float kNotSetF = -2000.0f;
-
-using tjpeg_report::report;
 
 template <typename E> bool in_enum(int value)
 {
@@ -60,13 +57,13 @@ TjpegPacker::TjpegPacker(QObject* parent)
     tjpeg_log_register(0);
     int rst = set_image_info(QStringLiteral("0.2.1.0"));
     if (rst != 0) {
-        report("error", "set_image_info fail:%d", rst);
+        TLOG(radiometric, error, "set_image_info fail:%d", rst);
         return;
     }
     const std::vector<uint16_t> zeros(TJPEG_DIST_TABLE_ENTRIES, 0);
     rst = set_factory_distance_correct_table(QStringLiteral("0.1.0.1"), zeros.data());
     if (rst != 0) {
-        report("error", "set_factory_distance_correct_table fail:%d", rst);
+        TLOG(radiometric, error, "set_factory_distance_correct_table fail:%d", rst);
     }
 }
 
@@ -461,7 +458,7 @@ int TjpegPacker::insert_temp_measure_shape_info(int index, const TjpegShape& sha
         if (s.type == shape.type && s.x1 == shape.x1 && s.y1 == shape.y1 && s.x2_or_r1 == shape.x2_or_r1
             && s.y2_or_r2 == shape.y2_or_r2 && s.label == shape.label && s.dist == shape.dist
             && s.ems == shape.ems && s.ref_temp == shape.ref_temp) {
-            report("warn", "the same data exists (%s)", Q_FUNC_INFO);
+            TLOG(radiometric, warn, "the same data exists (%s)", Q_FUNC_INFO);
             return -1;
         }
     }

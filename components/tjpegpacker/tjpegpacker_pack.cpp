@@ -4,7 +4,6 @@
 
 #include "filewrite.h"
 #include "logger.h"
-#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QFile>
@@ -25,8 +24,6 @@ namespace {
 
 constexpr int32_t kNotSet = -2000;
 constexpr float kNotSetF = -2000.0f;
-
-using tjpeg_report::report;
 
 void free_list(TempMeasureNode* node)
 {
@@ -87,7 +84,7 @@ void encode_label(const QString& label, char* out)
 int TjpegPacker::cal_image_org_type(const Tjpeg_AllData_t* record)
 {
     if (record == nullptr) {
-        report("error", "parameter is a null pointer (%s)", Q_FUNC_INFO);
+        TLOG(radiometric, error, "parameter is a null pointer (%s)", Q_FUNC_INFO);
         return 0;
     }
     const bool ir = record->ir.data_size != 0;
@@ -109,9 +106,10 @@ int TjpegPacker::cal_image_org_type(const Tjpeg_AllData_t* record)
     } else if (vl) {
         type = ONLY_VL;
     }
-    report("debug", "TjpegPacker::cal_image_org_type: %d", type);
+    TLOG(radiometric, debug, "TjpegPacker::cal_image_org_type: %d", type);
     if (type != record->image_org_type) {
-        report("error", "image_org_type is unmatched with the actual original data! (%s)", Q_FUNC_INFO);
+        TLOG(radiometric, error, "image_org_type is unmatched with the actual original data! (%s)",
+            Q_FUNC_INFO);
     }
     return type;
 }
@@ -133,7 +131,8 @@ void TjpegPacker::write_data(const QString& sign, char* out)
 {
     QByteArray bytes = sign.toUtf8();
     if (bytes.size() > 8) {
-        report("error", "QString length is out of range. real_len:%d (%s)", bytes.size(), Q_FUNC_INFO);
+        TLOG(radiometric, error, "QString length is out of range. real_len:%d (%s)", bytes.size(),
+            Q_FUNC_INFO);
         bytes.truncate(8);
     }
     std::memset(out, 0, 8);
@@ -173,7 +172,7 @@ bool TjpegPacker::write_temp_measure_list(TempMeasureNode** head, int count)
             }
             auto* node = static_cast<TempMeasureNode*>(std::calloc(1, sizeof(TempMeasureNode)));
             if (node == nullptr) {
-                report("error", "there is no more space!\n");
+                TLOG(radiometric, error, "there is no more space!\n");
                 return false;
             }
             if (s.type != kNotSet) {
@@ -286,7 +285,7 @@ bool TjpegPacker::build_record(Tjpeg_AllData_t* r, bool borrow_blocks)
         if (!borrow_blocks) {
             data = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(b.size)));
             if (data == nullptr) {
-                report("error", "there is no more space!\n");
+                TLOG(radiometric, error, "there is no more space!\n");
                 return false;
             }
             std::memcpy(data, b.copy.data(), static_cast<size_t>(b.size));
@@ -309,7 +308,7 @@ bool TjpegPacker::build_record(Tjpeg_AllData_t* r, bool borrow_blocks)
     }
     const int computed = cal_image_org_type(r);
     if (computed != r->image_org_type) {
-        report("error", "TjpegPacker::write_tjpeg_data_for_pack image_org_type error:%d", computed);
+        TLOG(radiometric, error, "TjpegPacker::write_tjpeg_data_for_pack image_org_type error:%d", computed);
         return false;
     }
 
@@ -486,7 +485,7 @@ bool TjpegPacker::build_record(Tjpeg_AllData_t* r, bool borrow_blocks)
 
 bool TjpegPacker::get_file_bin_data(const QString& path, File_Info_t* info)
 {
-    report("debug", "get_file_bin_data = %s", path.toUtf8().constData());
+    TLOG(radiometric, debug, "get_file_bin_data = %s", path.toUtf8().constData());
     if (info == nullptr) {
         return false;
     }
@@ -494,22 +493,22 @@ bool TjpegPacker::get_file_bin_data(const QString& path, File_Info_t* info)
     // refused here already.
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return false;
     }
     const qint64 size = file.size();
     if (size < 0 || size > static_cast<qint64>(UINT32_MAX)) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return false;
     }
     auto* data = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size > 0 ? size : 1)));
     if (data == nullptr) {
-        report("error", "there is no more space!\n");
+        TLOG(radiometric, error, "there is no more space!\n");
         return false;
     }
     if (file.read(reinterpret_cast<char*>(data), size) != size) {
         std::free(data);
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return false;
     }
     info->data = data;
@@ -523,18 +522,18 @@ int TjpegPacker::coder_pack(
     uint32_t out_len = 0;
     const Coder_Status_t size_status = tjpeg_coder_get_pack_size(record, &in, &out_len);
     if (size_status != TJPEG_OK) {
-        report("error", "tjpeg_coder_get_pack_size() fail:%d", static_cast<int>(size_status));
+        TLOG(radiometric, error, "tjpeg_coder_get_pack_size() fail:%d", static_cast<int>(size_status));
         return -2;
     }
-    report("debug", "cur_file_len = %d", static_cast<int>(out_len));
+    TLOG(radiometric, debug, "cur_file_len = %d", static_cast<int>(out_len));
     uint8_t* out = reserve(out_len);
     if (out == nullptr) {
-        report("error", "there is no more space!\n");
+        TLOG(radiometric, error, "there is no more space!\n");
         return -2;
     }
     const Coder_Status_t status = tjpeg_coder_pack(record, &in, out, out_len);
     if (status != TJPEG_OK) {
-        report("error", "tjpeg_coder_pack() fail:%d", static_cast<int>(status));
+        TLOG(radiometric, error, "tjpeg_coder_pack() fail:%d", static_cast<int>(status));
         return -2;
     }
     return 0;
@@ -563,16 +562,16 @@ int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* reco
     // leaves the old file whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return -2;
     }
     if (!write_whole(file, reinterpret_cast<const char*>(out.get()), static_cast<qint64>(out_len))) {
-        report("error", "write file failed: %s", file.errorString().toUtf8().constData());
+        TLOG(radiometric, error, "write file failed: %s", file.errorString().toUtf8().constData());
         file.cancelWriting();
         return -2;
     }
     if (!file.commit()) {
-        report("error", "write file failed: %s", file.errorString().toUtf8().constData());
+        TLOG(radiometric, error, "write file failed: %s", file.errorString().toUtf8().constData());
         return -2;
     }
     return 0;
@@ -586,7 +585,7 @@ int TjpegPacker::pack_collected(const std::function<int(const Tjpeg_AllData_t*)>
     r->ir.data_size = 1;
     r->ir_data = static_cast<uint8_t*>(std::calloc(1, 1));
     if (r->ir_data == nullptr) {
-        report("error", "there is no more space!\n");
+        TLOG(radiometric, error, "there is no more space!\n");
         return -1;
     }
     r->fact_status_gain = 1;
@@ -605,7 +604,7 @@ int TjpegPacker::pack_collected(const std::function<int(const Tjpeg_AllData_t*)>
         rec.borrowed[i] = blocks_[i].has_copy;
     }
     if (!built) {
-        report("error", "write_tjpeg_data_for_pack fail");
+        TLOG(radiometric, error, "write_tjpeg_data_for_pack fail");
         return -1;
     }
     return pack_with(r);
@@ -619,7 +618,7 @@ int TjpegPacker::pack(const QString& path)
 int TjpegPacker::pack_jpeg(const QByteArray& jpeg, QByteArray* out)
 {
     if (out == nullptr || jpeg.isEmpty()) {
-        report("error", "TjpegPacker::pack_jpeg no picture");
+        TLOG(radiometric, error, "TjpegPacker::pack_jpeg no picture");
         return -1;
     }
     File_Info_t in;
@@ -642,7 +641,7 @@ int TjpegPacker::pack_jpeg(const QByteArray& jpeg, QByteArray* out)
 int TjpegPacker::pack_record(const QString& path, const Tjpeg_AllData_t* record)
 {
     if (record == nullptr || record->ir_data == nullptr) {
-        report("error", "TjpegPacker::pack_record the record has no IR data");
+        TLOG(radiometric, error, "TjpegPacker::pack_record the record has no IR data");
         return -1;
     }
     return pack_and_write(path, record);

@@ -1,7 +1,6 @@
 #include "tjpegunpacker.h"
 
 #include "logger.h"
-#include "tjpegreport.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,8 +11,6 @@
 #include <new>
 
 namespace {
-
-using tjpeg_report::report;
 
 // A record being read: whatever the coder attached goes with it unless the
 // read succeeded and it was handed over.
@@ -32,7 +29,7 @@ TjpegUnpacker::TjpegUnpacker(QObject* parent)
     : QObject(parent)
 {
     tjpeg_log_register(0);
-    report("debug", "%s", tjpeg_coder_version());
+    TLOG(radiometric, debug, "%s", tjpeg_coder_version());
 }
 
 TjpegUnpacker::~TjpegUnpacker() = default;
@@ -40,27 +37,27 @@ TjpegUnpacker::~TjpegUnpacker() = default;
 int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
 {
     if (record == nullptr) {
-        report("error", "TjpegUnpacker::unpack_file record is a null pointer");
+        TLOG(radiometric, error, "TjpegUnpacker::unpack_file record is a null pointer");
         return -1;
     }
     // Reading only: a write-protected file is analysed as well.
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return -1;
     }
     const qint64 size = file.size();
     if (size <= 0 || size > static_cast<qint64>(UINT32_MAX)) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return -1;
     }
     std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
     if (!bytes) {
-        report("error", "there is no more space!\n");
+        TLOG(radiometric, error, "there is no more space!\n");
         return -1;
     }
     if (file.read(reinterpret_cast<char*>(bytes.get()), size) != size) {
-        report("error", "open file failed");
+        TLOG(radiometric, error, "open file failed");
         return -1;
     }
     file.close();
@@ -70,7 +67,7 @@ int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
 int TjpegUnpacker::unpack_data(const uint8_t* bytes, size_t size, Tjpeg_AllData_t* record)
 {
     if (record == nullptr || bytes == nullptr || size == 0 || size > UINT32_MAX) {
-        report("error", "TjpegUnpacker::unpack_data no file data or no record");
+        TLOG(radiometric, error, "TjpegUnpacker::unpack_data no file data or no record");
         return -1;
     }
     File_Info_t info;
@@ -87,16 +84,16 @@ int TjpegUnpacker::unpack_data(const uint8_t* bytes, size_t size, Tjpeg_AllData_
     PendingRecord pending;
     const Coder_Status_t init = tjpeg_coder_unpack_init(&info, &pending.r);
     if (init != TJPEG_OK) {
-        report("error", "tjpeg_coder_unpack_init FAILED! result %d", static_cast<int>(init));
+        TLOG(radiometric, error, "tjpeg_coder_unpack_init FAILED! result %d", static_cast<int>(init));
         return -2;
     }
     if (version != 2) {
-        report("error", "tjpeg coder version is wrong! version type %d", version);
+        TLOG(radiometric, error, "tjpeg coder version is wrong! version type %d", version);
         return -1;
     }
     const Coder_Status_t st = tjpeg_coder_unpack(&info, &pending.r);
     if (st != TJPEG_OK) {
-        report("error", "tjpeg_coder_unpack FAILED! result %d", static_cast<int>(st));
+        TLOG(radiometric, error, "tjpeg_coder_unpack FAILED! result %d", static_cast<int>(st));
         return -2;
     }
     tjpeg_coder_unpack_release(record);

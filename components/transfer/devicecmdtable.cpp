@@ -1,6 +1,6 @@
 #include "devicecmdtable.h"
 
-#include "devlog.h"
+#include "logger.h"
 #include "qm310uvctransferasic_384_640.h"
 
 #include <cstring>
@@ -96,7 +96,7 @@ bool dev_cmd_image_params_set(DeviceCmdHandle* handle, image_level_t* level)
         return false;
     }
     if (level == nullptr || level->type < IMAGE_LEVEL_BRIGHTNESS || level->type > IMAGE_LEVEL_MIRROR_EN) {
-        DEV_LOG("error", "wrong parameter!");
+        TLOG(commands, error, "wrong parameter!");
         return false;
     }
     return run_locked(handle, false, [&](Qm310UvcTransferAsic_384_640& d) {
@@ -134,7 +134,7 @@ bool dev_cmd_image_params_get(DeviceCmdHandle* handle, image_level_t* level)
     // The zoom centre factor cannot be read back.
     if (level == nullptr || level->type < IMAGE_LEVEL_BRIGHTNESS || level->type > IMAGE_LEVEL_MIRROR_EN
         || level->type == IMAGE_LEVEL_ZOOM_CENTER) {
-        DEV_LOG("error", "wrong parameter!");
+        TLOG(commands, error, "wrong parameter!");
         return false;
     }
     return run_locked(handle, false, [&](Qm310UvcTransferAsic_384_640& d) {
@@ -197,7 +197,7 @@ bool dev_cmd_y16_preview_set(DeviceCmdHandle* handle, stream_src_type_e source)
     }
     const int code = device_cmd_stream_source_code(source);
     if (code < 0) {
-        DEV_LOG("error", "wrong parameter");
+        TLOG(commands, error, "wrong parameter");
         return false;
     }
     return run_locked(

@@ -3,7 +3,7 @@
 #include "cameralist.h"
 #include "crashdump.h"
 #include "dataformat.h"
-#include "devlog.h"
+#include "logger.h"
 #include "thermparse.h"
 
 #include <algorithm>
@@ -53,11 +53,11 @@ bool Transfer::stream_valid(int index) const
 
 int Transfer::scan()
 {
-    DEV_LOG("debug", "Transfer::scan");
+    TLOG(camera, debug, "Transfer::scan");
     clear_table(devices_);
     clear_table(basic_devices_);
     if (!qm310_uvc_trans_basic_.scan(basic_devices_)) {
-        DEV_LOG("error", "Transfer::scan qm310_uvc_trans_basic scan failed");
+        TLOG(camera, error, "Transfer::scan qm310_uvc_trans_basic scan failed");
         return 0;
     }
     int count = 0;
@@ -73,7 +73,7 @@ int Transfer::scan()
         camera_name_copy(device.name, listed.name);
         device.same_idx = listed.same_idx;
     }
-    DEV_LOG("debug", "Transfer::scan,device num:%d", count);
+    TLOG(camera, debug, "Transfer::scan,device num:%d", count);
     return count;
 }
 
@@ -104,7 +104,7 @@ bool Transfer::release_now_or_later(ReleaseStep step)
             return release_step(step);
         }
     }
-    DEV_LOG("warn", "Transfer: a device command runs; the camera's %s follows once it has returned",
+    TLOG(camera, warn, "Transfer: a device command runs; the camera's %s follows once it has returned",
         step == ReleaseStep::StreamStop ? "stream stop" : "close");
     std::lock_guard<std::mutex> lock(release_mutex_);
     release_steps_.push_back(step);
@@ -137,7 +137,7 @@ void Transfer::release_run()
         }
         for (const ReleaseStep step : steps) {
             if (!release_step(step)) {
-                DEV_LOG("error", "Transfer: the camera's deferred %s failed",
+                TLOG(camera, error, "Transfer: the camera's deferred %s failed",
                     step == ReleaseStep::StreamStop ? "stream stop" : "close");
             }
         }
@@ -159,7 +159,7 @@ void Transfer::release_finished()
         return;
     }
     release_thread_.join();
-    DEV_LOG("debug", "Transfer: the camera's deferred release is done");
+    TLOG(camera, debug, "Transfer: the camera's deferred release is done");
     emit sig_device_released();
 }
 
@@ -176,25 +176,27 @@ bool Transfer::stop_locked_stream()
 
 bool Transfer::open(int dev_idx)
 {
-    DEV_LOG("debug", "Transfer::open dev_idx:%d", dev_idx);
+    TLOG(camera, debug, "Transfer::open dev_idx:%d", dev_idx);
     if (dev_idx < 0) {
-        DEV_LOG("error", "Transfer::open failed because dev_idx<0");
+        TLOG(camera, error, "Transfer::open failed because dev_idx<0");
         return false;
     }
     if (dev_idx >= kDeviceTableMax) {
-        DEV_LOG("error", "Transfer::open failed because dev_idx:%d is out of range", dev_idx);
+        TLOG(camera, error, "Transfer::open failed because dev_idx:%d is out of range", dev_idx);
         return false;
     }
 
     if (connected_) {
-        DEV_LOG("debug", "Transfer::open stop stream and close device first(%d,%d)", dev_idx, cur_dev_idx_);
+        TLOG(
+            camera, debug, "Transfer::open stop stream and close device first(%d,%d)", dev_idx, cur_dev_idx_);
         if (stream_valid(stream_idx_)) {
             stop_locked_stream();
         }
         close();
     }
     if (release_pending()) {
-        DEV_LOG("error", "Transfer::open failed because the previous camera waits for its command to return");
+        TLOG(camera, error,
+            "Transfer::open failed because the previous camera waits for its command to return");
         return false;
     }
 
@@ -211,11 +213,11 @@ bool Transfer::open(int dev_idx)
     }
 
     if (!qm310_uvc_trans_asic_384_640_.scan(asic_devices_)) {
-        DEV_LOG("error", "Transfer::open qm310_uvc_trans_asic_384_640 scan failed");
+        TLOG(camera, error, "Transfer::open qm310_uvc_trans_asic_384_640 scan failed");
         return false;
     }
     if (!qm310_uvc_trans_asic_384_640_.open(asic_devices_[list_idx])) {
-        DEV_LOG("error", "Transfer::open qm310_uvc_trans_asic_384_640 open failed");
+        TLOG(camera, error, "Transfer::open qm310_uvc_trans_asic_384_640 open failed");
         return false;
     }
 
@@ -251,7 +253,7 @@ bool Transfer::open(int dev_idx)
 bool Transfer::close()
 {
     if (!connected_) {
-        DEV_LOG("debug", "Transfer::close:no device connected");
+        TLOG(camera, debug, "Transfer::close:no device connected");
         return true;
     }
     if (cur_dev_idx_ < 0 || cur_dev_idx_ >= kDeviceTableMax
@@ -266,36 +268,36 @@ bool Transfer::close()
 
 bool Transfer::stream_start()
 {
-    DEV_LOG("debug", "Transfer::stream_start cur_dev_idx:%d", cur_dev_idx_);
+    TLOG(camera, debug, "Transfer::stream_start cur_dev_idx:%d", cur_dev_idx_);
     if (cur_dev_idx_ < 0) {
-        DEV_LOG("error", "Transfer::stream_start failed because cur_dev_idx<0");
+        TLOG(camera, error, "Transfer::stream_start failed because cur_dev_idx<0");
         return false;
     }
     if (!connected_ || cur_dev_idx_ >= kDeviceTableMax) {
-        DEV_LOG("error", "Transfer::stream_start failed because no camera is open");
+        TLOG(camera, error, "Transfer::stream_start failed because no camera is open");
         return false;
     }
     if (streaming_) {
-        DEV_LOG("debug", "Transfer::stream_start already streamed");
+        TLOG(camera, debug, "Transfer::stream_start already streamed");
         return true;
     }
     if (release_pending()) {
-        DEV_LOG(
-            "error", "Transfer::stream_start failed because the stream stop waits for a command to return");
+        TLOG(camera, error,
+            "Transfer::stream_start failed because the stream stop waits for a command to return");
         return false;
     }
     const transfer_device_t& device = devices_[cur_dev_idx_];
     const asic_device_t& asic_device = asic_devices_[device.list_idx];
     const int s = asic_device.stream_idx;
-    DEV_LOG("debug", "Transfer::stream_start stream_idx:%d", s);
+    TLOG(camera, debug, "Transfer::stream_start stream_idx:%d", s);
     if (s < 0) {
-        DEV_LOG("error", "Transfer::stream_start failed because stream_idx<0");
+        TLOG(camera, error, "Transfer::stream_start failed because stream_idx<0");
         return false;
     }
     // No stream the product allows at that index (an unknown or unidentified
     // module keeps none): nothing to start.
     if (!stream_valid(s)) {
-        DEV_LOG("error", "Transfer::stream_start failed because no valid stream at stream_idx:%d", s);
+        TLOG(camera, error, "Transfer::stream_start failed because no valid stream at stream_idx:%d", s);
         return false;
     }
     const transfer_stream_t& stream = streams_[s];
@@ -314,19 +316,19 @@ bool Transfer::stream_start()
 
     raw_buffer_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(stream.image_size) + stream.temp_size]);
     if (!raw_buffer_) {
-        DEV_LOG("error", "Transfer::stream_start no memory for the frame buffer");
+        TLOG(camera, error, "Transfer::stream_start no memory for the frame buffer");
         return false;
     }
-    DEV_LOG("debug", "Transfer::stream_start stream_start parameter:%s,%d,%d,%d,%d,%d,%d,%d", param.format,
+    TLOG(camera, debug, "Transfer::stream_start stream_start parameter:%s,%d,%d,%d,%d,%d,%d,%d", param.format,
         param.width, param.height, param.fps, param.temp, param.image_size, param.temp_size, param.param);
     if (!qm310_uvc_trans_asic_384_640_.stream_start(param)) {
-        DEV_LOG("error", "Transfer::stream_start qm310_uvc_trans_asic_384_640.stream_start failed");
+        TLOG(camera, error, "Transfer::stream_start qm310_uvc_trans_asic_384_640.stream_start failed");
         stream_buffers_free();
         return false;
     }
     streaming_ = true;
     stream_idx_ = s;
-    DEV_LOG("debug", "Transfer::stream_start success:%d", stream_idx_);
+    TLOG(camera, debug, "Transfer::stream_start success:%d", stream_idx_);
     return true;
 }
 
@@ -387,7 +389,7 @@ bool Transfer::stream_get(uint8_t* image, uint16_t* temp)
 const transfer_stream_t* Transfer::current_stream(const char* what)
 {
     if (!connected_ || !stream_valid(stream_idx_)) {
-        DEV_LOG("error", "Transfer::%s not connected or no stream index(%d,%d)", what, connected_ ? 1 : 0,
+        TLOG(camera, error, "Transfer::%s not connected or no stream index(%d,%d)", what, connected_ ? 1 : 0,
             stream_idx_);
         return nullptr;
     }
@@ -467,7 +469,7 @@ QString Transfer::temp_frame_format() const
 QString Transfer::product_type()
 {
     if (!connected_ || cur_dev_idx_ < 0 || cur_dev_idx_ >= kDeviceTableMax) {
-        DEV_LOG("error", "Transfer::product_type not connected");
+        TLOG(camera, error, "Transfer::product_type not connected");
         return QStringLiteral("No connected");
     }
     return product_type_name(devices_[cur_dev_idx_].product_type);

@@ -5,8 +5,8 @@
 #include "transfer.h"
 
 #include "dataformat.h"
-#include "devlog.h"
 #include "fusion/fusionlib.h"
+#include "logger.h"
 #include "recordcheck.h"
 
 #include <QByteArray>
@@ -191,10 +191,10 @@ bool Transfer::openfile(const QString& path)
 
 bool Transfer::prepare_file(const QString& path)
 {
-    DEV_LOG("debug", "Transfer::openfile %s", path.toUtf8().constData());
+    TLOG(radiometric, debug, "Transfer::openfile %s", path.toUtf8().constData());
     drop_prepared_file();
     if (path.isEmpty()) {
-        DEV_LOG("error", "Transfer::openfile failed because tjpeg_path is empty");
+        TLOG(radiometric, error, "Transfer::openfile failed because tjpeg_path is empty");
         return false;
     }
     // The file is read and checked beside the current source: a refused
@@ -203,14 +203,14 @@ bool Transfer::prepare_file(const QString& path)
     Tjpeg_AllData_t pending;
     std::memset(&pending, 0, sizeof(pending));
     if (unpacker_.unpack_file(path, &pending) != 0) {
-        DEV_LOG("error", "Transfer::openfile %s refused: no radiometric record could be read",
+        TLOG(radiometric, error, "Transfer::openfile %s refused: no radiometric record could be read",
             path.toUtf8().constData());
         unpacker_.unpack_release(&pending);
         return false;
     }
     const RecordCheck check = check_record(pending);
     if (!check.usable) {
-        DEV_LOG("error", "Transfer::openfile %s refused: %s", path.toUtf8().constData(),
+        TLOG(radiometric, error, "Transfer::openfile %s refused: %s", path.toUtf8().constData(),
             check.reason.toUtf8().constData());
         unpacker_.unpack_release(&pending);
         return false;
@@ -224,7 +224,7 @@ bool Transfer::prepare_file(const QString& path)
         // Black until rendered: never the previous file's picture.
         fused.assign(static_cast<size_t>(fused_bytes), 0);
     } catch (const std::bad_alloc&) {
-        DEV_LOG("error", "Transfer::openfile no memory for the fused picture");
+        TLOG(radiometric, error, "Transfer::openfile no memory for the fused picture");
         restore_dropped_blocks(&pending, &dropped);
         unpacker_.unpack_release(&pending);
         return false;
@@ -240,11 +240,11 @@ bool Transfer::prepare_file(const QString& path)
 bool Transfer::open_prepared_file()
 {
     if (!has_prepared_) {
-        DEV_LOG("error", "Transfer::openfile no file prepared");
+        TLOG(radiometric, error, "Transfer::openfile no file prepared");
         return false;
     }
     if (file_opened_) {
-        DEV_LOG("debug", "Transfer::open_file close opened file first");
+        TLOG(radiometric, debug, "Transfer::open_file close opened file first");
         file_opened_ = false;
     }
     const RecordCheck check = prepared_check_;
@@ -300,7 +300,7 @@ void Transfer::forget_prepared_file()
 bool Transfer::close_file()
 {
     if (!file_opened_) {
-        DEV_LOG("debug", "Transfer::close_file no file opened");
+        TLOG(radiometric, debug, "Transfer::close_file no file opened");
     }
     file_opened_ = false;
     return true;
@@ -408,7 +408,7 @@ bool Transfer::mix_image_render(uint8_t* out)
         return true;
     }
     if (record_.fusion_width == 0 || record_.fusion_height == 0) {
-        DEV_LOG("error", "Do not find width and height of mix image in picture");
+        TLOG(radiometric, error, "Do not find width and height of mix image in picture");
         return true;
     }
     // The renderer sizes its picture by the same rule as `out`.
@@ -471,8 +471,8 @@ bool Transfer::fusion_strength_set(int percent)
     // A strength outside 0..256 would be saved with the picture.
     const int held = std::clamp(percent, 0, 100);
     if (held != percent) {
-        DEV_LOG(
-            "warn", "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used", percent, held);
+        TLOG(radiometric, warn, "Transfer::fusion_strength_set %d %% is outside 0..100, %d %% is used",
+            percent, held);
     }
     fusion_strength_percent_ = held;
     record_.fusion_intensity_ratio = static_cast<float>(fusion_strength());
@@ -526,13 +526,13 @@ void Transfer::add_temp_measure_shape_info(QVariantMap shape)
         }
     }
     if (kind == nullptr) {
-        DEV_LOG("error", "wrong type %s", key.toLatin1().constData());
+        TLOG(radiometric, error, "wrong type %s", key.toLatin1().constData());
         return;
     }
     const QVariantList values = shape.first().toList();
     if (values.size() < kind->coordinates) {
-        DEV_LOG("error", "Transfer::add_temp_measure_shape_info %s needs %d coordinates, got %d", kind->key,
-            kind->coordinates, values.size());
+        TLOG(radiometric, error, "Transfer::add_temp_measure_shape_info %s needs %d coordinates, got %d",
+            kind->key, kind->coordinates, values.size());
         return;
     }
     uint16_t coordinates[4] = { 0, 0, 0, 0 };
@@ -549,14 +549,14 @@ void Transfer::add_temp_measure_shape_info(QVariantMap shape)
         tail = node;
     }
     if (record_.temp_measure_num == UINT16_MAX) {
-        DEV_LOG("error", "Transfer::add_temp_measure_shape_info the shape list is full");
+        TLOG(radiometric, error, "Transfer::add_temp_measure_shape_info the shape list is full");
         return;
     }
 
     // C heap: the unpacker's release frees every node of the record.
     auto* node = static_cast<TempMeasureNode*>(std::calloc(1, sizeof(TempMeasureNode)));
     if (node == nullptr) {
-        DEV_LOG("error", "list node a  has NO MORE SPACE in add_temp_measure_shape_info");
+        TLOG(radiometric, error, "list node a  has NO MORE SPACE in add_temp_measure_shape_info");
         return;
     }
     node->type = kind->type;

@@ -1,5 +1,6 @@
 // The process-wide log: line format, level words, the length cut, rotation,
-// concurrent writers and the fall-back when a log file cannot be used.
+// concurrent writers, the fall-back when a log file cannot be used, and the
+// program's one call that also feeds Qt's categorised debug output.
 #include "logger.h"
 #include "testworkdir.h"
 
@@ -64,6 +65,30 @@ QString switch_to_new_file(size_t max_size = 5242880, size_t max_files = 3)
     return path;
 }
 
+// The Qt messages given while it lives: type, category and text.
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler(&MessageLog::handle);
+    }
+    ~MessageLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        lines() << QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(context.category), text);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
 } // namespace
 
 class TestLogger : public QObject
@@ -82,6 +107,7 @@ private slots:
     void threads_never_interleave();
     void duplicate_name_keeps_the_current_log();
     void unwritable_file_keeps_the_current_log();
+    void one_call_writes_the_log_and_the_debug_output();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -300,6 +326,31 @@ void TestLogger::unwritable_file_keeps_the_current_log()
     QVERIFY(content.contains("Logger::use_rotating_file failed: "));
     QVERIFY(content.contains("Logger::use_basic_file failed: "));
     QVERIFY(content.contains("[warning] after the failed switch"));
+}
+
+void TestLogger::one_call_writes_the_log_and_the_debug_output()
+{
+    const QString path = switch_to_new_file();
+    MessageLog messages;
+    TLOG(camera, warn, "value=%d text=%s", 42, "abc");
+    // A line whose debug output quotes its string, as QDebug does.
+    TLOG_SHOWN(report, error, thermiqa::debug_text("shown", QStringLiteral("quoted")), "plain %s", "quoted");
+    const QStringList seen = MessageLog::lines();
+
+    bool all_crlf = false;
+    const QStringList lines = crlf_lines(read_all(path), &all_crlf);
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression re(QString::fromLatin1(kLinePattern).arg(QStringLiteral("rotate(\\d*)")));
+    const auto warn = re.match(lines.at(0));
+    QCOMPARE(warn.captured(2), QStringLiteral("warning"));
+    QCOMPARE(warn.captured(3), QStringLiteral("value=42 text=abc"));
+    const auto error = re.match(lines.at(1));
+    QCOMPARE(error.captured(2), QStringLiteral("error"));
+    QCOMPARE(error.captured(3), QStringLiteral("plain quoted"));
+    // Whatever the level, Qt gets a debug message under the area's category.
+    QCOMPARE(seen,
+        QStringList({ QStringLiteral("%1 thermiqa.camera value=42 text=abc").arg(QtDebugMsg),
+            QStringLiteral("%1 thermiqa.report shown \"quoted\"").arg(QtDebugMsg) }));
 }
 
 int main(int argc, char** argv)

@@ -9,6 +9,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,90 @@ void write(spdlog::logger& logger, spdlog::level::level_enum level, const char* 
     logger.flush();
 }
 
+// The longest text a log line takes, as ever.
+constexpr size_t kLineBytes = 1024;
+
+void write_level(thermiqa::LogLevel level, const char* text)
+{
+    // In LogLevel's order.
+    using Write = void (Logger::*)(const char*);
+    static constexpr Write kWrites[]
+        = { &Logger::debug, &Logger::info, &Logger::warn, &Logger::error, &Logger::critical };
+    (Logger::instance().*kWrites[static_cast<int>(level)])(text);
+}
+
+// Formats once into `line` (cut as the log file takes it) and returns the
+// whole text, which only a text longer than the line needs a second buffer
+// for.
+const char* format_text(char (&line)[kLineBytes], std::vector<char>& whole, const char* format, va_list args)
+{
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(line, sizeof(line), format, args);
+    const char* text = line;
+    if (length >= static_cast<int>(sizeof(line))) {
+        whole.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(whole.data(), whole.size(), format, again);
+        text = whole.data();
+    }
+    va_end(again);
+    return text;
+}
+
+void debug_output(const thermiqa::LogSource& source, const QLoggingCategory& category, const QString& text)
+{
+    if (category.isDebugEnabled()) {
+        QMessageLogger(source.file, source.line, source.function, category.categoryName())
+            .debug("%s", qUtf8Printable(text));
+    }
+}
+
 } // namespace
+
+namespace thermiqa {
+
+namespace log_area {
+Q_LOGGING_CATEGORY(app, "thermiqa.app")
+Q_LOGGING_CATEGORY(hub, "thermiqa.hub")
+Q_LOGGING_CATEGORY(camera, "thermiqa.camera")
+Q_LOGGING_CATEGORY(commands, "thermiqa.commands")
+Q_LOGGING_CATEGORY(image, "thermiqa.image")
+Q_LOGGING_CATEGORY(temperature, "thermiqa.temperature")
+Q_LOGGING_CATEGORY(radiometric, "thermiqa.radiometric")
+Q_LOGGING_CATEGORY(recording, "thermiqa.recording")
+Q_LOGGING_CATEGORY(capture, "thermiqa.capture")
+Q_LOGGING_CATEGORY(report, "thermiqa.report")
+Q_LOGGING_CATEGORY(upgrade, "thermiqa.upgrade")
+Q_LOGGING_CATEGORY(hotmap, "thermiqa.hotmap")
+Q_LOGGING_CATEGORY(ui, "thermiqa.ui")
+} // namespace log_area
+
+void log_line(
+    const LogSource& source, const QLoggingCategory& category, LogLevel level, const char* format, ...)
+{
+    char line[kLineBytes] = {};
+    std::vector<char> whole;
+    va_list args;
+    va_start(args, format);
+    const char* text = format_text(line, whole, format, args);
+    va_end(args);
+    write_level(level, line);
+    debug_output(source, category, QString::fromUtf8(text));
+}
+
+void log_line_shown(const LogSource& source, const QLoggingCategory& category, LogLevel level,
+    const QString& shown, const char* format, ...)
+{
+    char line[kLineBytes] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    write_level(level, line);
+    debug_output(source, category, shown);
+}
+
+} // namespace thermiqa
 
 Logger& Logger::instance()
 {
