@@ -202,6 +202,9 @@ private:
     // A camera chosen while the previous one waits for its running command
     // to return; opened once its release is done. -1 for none.
     int pending_selection_ = -1;
+    // The frame format of the source, named when its preview starts.
+    enum class FrameFormat { Yuyv, Y16, Y8, Other };
+    FrameFormat frame_format_ = FrameFormat::Other;
     ImageProcessor image_processor_;
     // Belongs to its QML page; guarded, since the page may go at any time.
     QPointer<OpenGlRender> hotmap_item_;
