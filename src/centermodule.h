@@ -33,7 +33,6 @@
 #include <memory>
 #include <vector>
 
-class QApplication;
 class QQmlApplicationEngine;
 class ShowImage;
 
@@ -47,7 +46,6 @@ public:
     CenterModule();
     ~CenterModule() override;
 
-    void set_app(QApplication* app);
     UiInteration* get_ui_interation();
     // Hands the QML engine to the hub, which sends the current language.
     void qml_init(QQmlApplicationEngine* engine);
@@ -161,7 +159,6 @@ private:
     IsothermColor isotherm_color_;
     temperature_namespace::Temperature temperature_;
     Report report_;
-    QApplication* app_ = nullptr;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
@@ -182,18 +179,12 @@ private:
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;
-    Tjpeg_AllData_t spare_record_ {};
     float fusion_distance_ = 0.0f;
     int fusion_strength_ = 0;
     int fusion_mode_ = 1;
     QString device_sn_;
     QString device_pn_;
     QString device_fw_version_;
-    uint16_t device_atmos_temp_ = 0;
-    uint16_t device_distance_ = 0;
-    uint16_t device_reflect_temp_ = 0;
-    uint8_t device_emissivity_ = 0;
-    uint8_t device_transmittance_ = 0;
     uint8_t gain_state_ = 0;
     bool send_image_state_ = true;
     // Counts camera selections and stops: a selection that finds it changed

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The factory environment a snapshot carries; none is read from the camera.
+constexpr uint16_t kFactoryAtmosTemp = 0;
+constexpr uint16_t kFactoryDistance = 0;
+constexpr uint16_t kFactoryReflectTemp = 0;
+constexpr uint8_t kFactoryEmissivity = 0;
+constexpr uint8_t kFactoryTransmittance = 0;
+
 // The packer's data blocks.
 enum data_block_e : int {
     BLOCK_INFRARED = 0,
@@ -88,9 +95,9 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 void CenterModule::packer_first_setup()
 {
     qDebug() << "first time to set dist table and nuc table";
-    tjpeg_packer_.set_factory_temp_params(device_emissivity_ * 128, device_transmittance_ * 128,
-        static_cast<int>(device_atmos_temp_ + 273.15), static_cast<int>(device_reflect_temp_ + 273.15),
-        device_distance_ * 128);
+    tjpeg_packer_.set_factory_temp_params(kFactoryEmissivity * 128, kFactoryTransmittance * 128,
+        static_cast<int>(kFactoryAtmosTemp + 273.15), static_cast<int>(kFactoryReflectTemp + 273.15),
+        kFactoryDistance * 128);
     tjpeg_packer_.set_factory_coefficients(790, -4444, 6, -2222);
     const std::vector<uint16_t> distance_table(3584, 0);
     const std::vector<uint16_t> nuc_table(32768, 0);

@@ -59,7 +59,6 @@ public:
             module.setValue(QStringLiteral("Lang/CurLanguage"), language);
         }
         hub_ = std::make_unique<CenterModule>();
-        hub_->set_app(qobject_cast<QApplication*>(QCoreApplication::instance()));
         engine_ = std::make_unique<QQmlApplicationEngine>();
         thermiqa::publish_to_qml(*engine_, *hub_);
         engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));

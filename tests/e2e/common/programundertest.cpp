@@ -6,7 +6,7 @@
 #include "testworkdir.h"
 #include "uiinteration.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QtTest>
@@ -63,7 +63,6 @@ bool ProgramUnderTest::start()
     Q_UNUSED(registered)
 
     hub_ = std::make_unique<CenterModule>();
-    hub_->set_app(qobject_cast<QApplication*>(QCoreApplication::instance()));
     engine_ = std::make_unique<QQmlApplicationEngine>();
     thermiqa::publish_to_qml(*engine_, *hub_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
