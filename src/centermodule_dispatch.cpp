@@ -199,6 +199,9 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_CMD_SIG_FFC_MANUAL:
         send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0));
         break;
+    // The window sends no 73 (the palette is the hub's own, not read from
+    // the module); one that comes anyway shares the gain switch's label: it
+    // switches the gain with its value as 77 does and is answered under 73.
     case UiInteration::UI_CMD_SIG_GET_PALETTE:
     case UiInteration::UI_CMD_SIG_SET_GAIN: {
         const int gain = value.toInt();
