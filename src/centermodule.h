@@ -77,15 +77,15 @@ public:
     // Frames processed since program start; never reset.
     static uint32_t frame_count();
 
-    // Read access for tests and diagnostics.
+    // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
     HttpManager& http_manager() { return http_manager_; }
     // A camera command runs on the command thread (also one whose wait has ended).
     bool command_in_flight() const { return cmd_thread_.is_busy(); }
     Capture& capture() { return capture_; }
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
-    Recording& recording() { return recording_; }
-    PollingFrameThread& frame_thread() { return polling_frame_thread_; }
+    const Recording& recording() const { return recording_; }
+    const PollingFrameThread& frame_thread() const { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
     // The heat-map page's item while the page is open, else null.
     OpenGlRender* hotmap_item() const { return hotmap_item_.data(); }
