@@ -113,7 +113,6 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     int code = 0;
     {
         CenterModule hub;
-        hub.set_app(&app);
 
         register_qml_types();
 

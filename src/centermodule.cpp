@@ -39,7 +39,6 @@ CenterModule::CenterModule()
     connect(&recording_, &Recording::sig_recording_ended, this,
         [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
-    app_ = nullptr;
     send_image_state_ = true;
     fusion_mode_ = 1;
     resources_.load_language();
@@ -68,14 +67,7 @@ CenterModule::~CenterModule()
     delete pip_image_;
     display_image_ = thumbnail_image_ = thumbnail_video_image_ = pip_image_ = nullptr;
 
-    tjpeg_unpacker_.unpack_release(&spare_record_);
-
     TLOG(hub, debug, "destruct application");
-}
-
-void CenterModule::set_app(QApplication* app)
-{
-    app_ = app;
 }
 
 void CenterModule::send_to_ui(UiInteration::UiSigType_e type, const QVariant& value)

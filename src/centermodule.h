@@ -33,7 +33,6 @@
 #include <memory>
 #include <vector>
 
-class QApplication;
 class QQmlApplicationEngine;
 class ShowImage;
 
@@ -47,7 +46,6 @@ public:
     CenterModule();
     ~CenterModule() override;
 
-    void set_app(QApplication* app);
     UiInteration* get_ui_interation();
     // Hands the QML engine to the hub, which sends the current language.
     void qml_init(QQmlApplicationEngine* engine);
@@ -79,15 +77,15 @@ public:
     // Frames processed since program start; never reset.
     static uint32_t frame_count();
 
-    // Read access for tests and diagnostics.
+    // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
     HttpManager& http_manager() { return http_manager_; }
     // A camera command runs on the command thread (also one whose wait has ended).
     bool command_in_flight() const { return cmd_thread_.is_busy(); }
     Capture& capture() { return capture_; }
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
-    Recording& recording() { return recording_; }
-    PollingFrameThread& frame_thread() { return polling_frame_thread_; }
+    const Recording& recording() const { return recording_; }
+    const PollingFrameThread& frame_thread() const { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
     // The heat-map page's item while the page is open, else null.
     OpenGlRender* hotmap_item() const { return hotmap_item_.data(); }
@@ -161,7 +159,6 @@ private:
     IsothermColor isotherm_color_;
     temperature_namespace::Temperature temperature_;
     Report report_;
-    QApplication* app_ = nullptr;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
@@ -182,18 +179,12 @@ private:
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;
-    Tjpeg_AllData_t spare_record_ {};
     float fusion_distance_ = 0.0f;
     int fusion_strength_ = 0;
     int fusion_mode_ = 1;
     QString device_sn_;
     QString device_pn_;
     QString device_fw_version_;
-    uint16_t device_atmos_temp_ = 0;
-    uint16_t device_distance_ = 0;
-    uint16_t device_reflect_temp_ = 0;
-    uint8_t device_emissivity_ = 0;
-    uint8_t device_transmittance_ = 0;
     uint8_t gain_state_ = 0;
     bool send_image_state_ = true;
     // Counts camera selections and stops: a selection that finds it changed
@@ -202,6 +193,9 @@ private:
     // A camera chosen while the previous one waits for its running command
     // to return; opened once its release is done. -1 for none.
     int pending_selection_ = -1;
+    // The frame format of the source, named when its preview starts.
+    enum class FrameFormat { Yuyv, Y16, Y8, Other };
+    FrameFormat frame_format_ = FrameFormat::Other;
     ImageProcessor image_processor_;
     // Belongs to its QML page; guarded, since the page may go at any time.
     QPointer<OpenGlRender> hotmap_item_;

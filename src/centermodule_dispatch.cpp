@@ -21,6 +21,8 @@ namespace {
 const char* const kUserManual = "user_manual.pdf";
 // Installs the GStreamer plugins the video player needs (or names them).
 const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
+// A video is recorded at this many times the source's size.
+constexpr int kRecordScale = 3;
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -196,6 +198,9 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_CMD_SIG_FFC_MANUAL:
         send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0));
         break;
+    // The window sends no 73 (the palette is the hub's own, not read from
+    // the module); one that comes anyway shares the gain switch's label: it
+    // switches the gain with its value as 77 does and is answered under 73.
     case UiInteration::UI_CMD_SIG_GET_PALETTE:
     case UiInteration::UI_CMD_SIG_SET_GAIN: {
         const int gain = value.toInt();
@@ -376,9 +381,9 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         if (transfer_.is_streaming()) {
             // A stream turned by 90 or 270 degrees is recorded standing up.
             const int rotation = transfer_.record().image_rotate;
-            const bool turned = rotation == 1 || rotation == 3;
-            const int width = static_cast<int>(transfer_.width()) * 3;
-            const int height = static_cast<int>(transfer_.height()) * 3;
+            const bool turned = rotation == ROTATE_90 || rotation == ROTATE_270;
+            const int width = static_cast<int>(transfer_.width()) * kRecordScale;
+            const int height = static_cast<int>(transfer_.height()) * kRecordScale;
             recording_.set_size(turned ? height : width, turned ? width : height);
             recording_.set_fps(transfer_.fps());
             recording_.set_duration(QTime(1, 0, 0));
@@ -389,8 +394,9 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         // A grab that is no picture still reaches the recorder, which counts
         // it as a failed write.
         const QImage grab = value.value<QImage>();
-        const QImage scaled = grab.scaled(static_cast<int>(transfer_.width()) * 3,
-            static_cast<int>(transfer_.height()) * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled = grab.scaled(static_cast<int>(transfer_.width()) * kRecordScale,
+            static_cast<int>(transfer_.height()) * kRecordScale, Qt::KeepAspectRatio,
+            Qt::SmoothTransformation);
         recording_.push_frame(apply_mirror_rotate(scaled));
         break;
     }

@@ -2,6 +2,7 @@
 // and the operations around the source's radiometric record.
 #include "centermodule.h"
 
+#include "dataformat.h"
 #include "logger.h"
 #include "showimage.h"
 
@@ -15,12 +16,19 @@
 namespace {
 
 uint32_t g_frame_count = 0; // process-wide, never reset
+// The statistics are sent with every this many frames.
+constexpr uint32_t kStatisticsEveryFrames = 20;
 
-// Picture-in-picture fusion modes: 4 shows the visible picture large, 5 the
+// The picture-in-picture mix modes: the visible picture large, or the
 // infrared one.
+enum pip_mode_e : int {
+    PIP_VISIBLE_LARGE = 4,
+    PIP_INFRARED_LARGE = 5,
+};
+
 bool is_pip_mode(int mode)
 {
-    return mode == 4 || mode == 5;
+    return mode == PIP_VISIBLE_LARGE || mode == PIP_INFRARED_LARGE;
 }
 
 // A node that stores an environment of its own; the nodes of older files
@@ -47,6 +55,18 @@ void CenterModule::preview_start()
     // or not this start makes a new one. The command thread keeps its own
     // copy of the binding, so releasing it here is safe.
     cmd_handle_.reset();
+    // The source's frame format is fixed until the next start: named once
+    // here, not for every frame.
+    const QString format = transfer_.image_frame_format();
+    if (format == QLatin1String("YUYV")) {
+        frame_format_ = FrameFormat::Yuyv;
+    } else if (format == QLatin1String("Y16")) {
+        frame_format_ = FrameFormat::Y16;
+    } else if (format == QLatin1String("Y8")) {
+        frame_format_ = FrameFormat::Y8;
+    } else {
+        frame_format_ = FrameFormat::Other;
+    }
     if (width < 1 || height < 1) {
         TLOG_SHOWN(hub, error, thermiqa::debug_text("width or height is 0", width, height),
             "width or height is 0(%d,%d)", width, height);
@@ -82,7 +102,7 @@ void CenterModule::preview_start()
 
     color_bar_.init(width, height);
     isotherm_color_.init(width, height);
-    palette_selector_.set(300);
+    palette_selector_.set(PALETTE_IRONBOW);
 }
 
 void CenterModule::preview_stop()
@@ -180,15 +200,19 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     uint8_t* const stretched = frame_planes_.stretched.data();
     uint8_t* const palette = frame_planes_.palette.data();
 
-    const QString format = transfer_.image_frame_format();
-    if (format == QLatin1String("YUYV")) {
+    switch (frame_format_) {
+    case FrameFormat::Yuyv:
         ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey);
-    } else if (format == QLatin1String("Y16")) {
+        break;
+    case FrameFormat::Y16:
         ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey);
-    } else if (format == QLatin1String("Y8")) {
+        break;
+    case FrameFormat::Y8:
         std::memcpy(grey, image_frame, n);
-    } else {
+        break;
+    case FrameFormat::Other:
         std::memset(grey, 0, n);
+        break;
     }
     image_processor_.contrast(grey, contrast, width, height);
     image_processor_.sharpness(contrast, grey, width, height);
@@ -225,7 +249,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     const QImage visible = shows_picture_in_picture() ? visible_picture() : QImage();
     const bool pip = !visible.isNull();
     if (pip) {
-        if (fusion_mode_ == 4) {
+        if (fusion_mode_ == PIP_VISIBLE_LARGE) {
             second_picture = main_picture;
             main_picture = visible;
         } else {
@@ -276,8 +300,8 @@ QImage CenterModule::visible_picture() const
     const int width = record.vl.width;
     const int height = record.vl.height;
     // The opened file's check has matched the block's size to its format.
-    const bool rgba = record.vl.data_format == 10;
-    const bool rgb = record.vl.data_format == 4;
+    const bool rgba = record.vl.data_format == DATA_FORMAT_RGBA;
+    const bool rgb = record.vl.data_format == DATA_FORMAT_RGB;
     const int bytes_per_pixel = rgba ? 4 : 3;
     const uint64_t needed = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * bytes_per_pixel;
     if (!record.vl_data || (!rgba && !rgb) || width == 0 || height == 0 || record.vl.data_size < needed) {
@@ -291,7 +315,7 @@ QImage CenterModule::visible_picture() const
 void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count)
 {
     ++g_frame_count;
-    if (g_frame_count % 20 == 0) {
+    if (g_frame_count % kStatisticsEveryFrames == 0) {
         const temperature_namespace::temp_result_t& result
             = temperature_.update_temp_result(temp_frame, temp_count * 2);
         if (!result.isEmpty()) {
@@ -334,13 +358,13 @@ QImage CenterModule::apply_mirror_rotate(const QImage& image) const
     const Tjpeg_AllData_t& record = transfer_.record();
     QImage result;
     switch (record.image_mir_flip) {
-    case 1:
+    case MIRFLP_X:
         result = image.mirrored(true, false);
         break;
-    case 2:
+    case MIRFLP_Y:
         result = image.mirrored(false, true);
         break;
-    case 3:
+    case MIRFLP_XY:
         result = image.mirrored(true, true);
         break;
     default:
@@ -348,9 +372,9 @@ QImage CenterModule::apply_mirror_rotate(const QImage& image) const
         break;
     }
     switch (record.image_rotate) {
-    case 1:
-    case 2:
-    case 3:
+    case ROTATE_90:
+    case ROTATE_180:
+    case ROTATE_270:
         return result.transformed(QTransform().rotate(90.0 * record.image_rotate), Qt::FastTransformation);
     default:
         return result.copy();
@@ -370,18 +394,18 @@ void CenterModule::send_file_shapes()
          node = node->next, --remaining) {
         QVariantList value;
         switch (node->type) {
-        case 1:
+        case TM_SHAPE_POINT:
             value = { int(node->x1), int(node->y1), QStringLiteral("point") };
             break;
-        case 2:
+        case TM_SHAPE_LINE:
             value = { int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2),
                 QStringLiteral("line") };
             break;
-        case 3:
+        case TM_SHAPE_RECTANGLE:
             value = { int(node->x1), int(node->y1), int(node->x2_or_r1), int(node->y2_or_r2),
                 QStringLiteral("rect") };
             break;
-        case 4:
+        case TM_SHAPE_CIRCLE:
             value = { int(node->x1), int(node->y1), int(node->x2_or_r1), QStringLiteral("arc") };
             break;
         default:

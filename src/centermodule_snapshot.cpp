@@ -2,6 +2,7 @@
 // and the radiometric record packed into a picture file.
 #include "centermodule.h"
 
+#include "dataformat.h"
 #include "logger.h"
 #include "showimage.h"
 
@@ -11,6 +12,20 @@
 #include <vector>
 
 namespace {
+
+// The factory environment a snapshot carries; none is read from the camera.
+constexpr uint16_t kFactoryAtmosTemp = 0;
+constexpr uint16_t kFactoryDistance = 0;
+constexpr uint16_t kFactoryReflectTemp = 0;
+constexpr uint8_t kFactoryEmissivity = 0;
+constexpr uint8_t kFactoryTransmittance = 0;
+
+// The packer's data blocks.
+enum data_block_e : int {
+    BLOCK_INFRARED = 0,
+    BLOCK_TEMPERATURE = 1,
+    BLOCK_VISIBLE = 2,
+};
 
 // The record's code of a unit as the front end names it ("℃", "℉", "K").
 uint8_t unit_code(const QString& unit)
@@ -54,13 +69,14 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
     const int height = image.height();
     if (capture_.is_capture_pending()) {
         tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
-        tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width,
-            height, static_cast<uint64_t>(temperature.size()), 8, 16);
+        tjpeg_packer_.set_data_info(BLOCK_TEMPERATURE,
+            reinterpret_cast<const uint8_t*>(temperature.constData()), width, height,
+            static_cast<uint64_t>(temperature.size()), DATA_FORMAT_Y14, 16);
         tjpeg_packer_.set_image_rotate(transfer_.record().image_rotate);
         tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
         tjpeg_packer_.set_image_cur_color(palette_selector_.get());
-        tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
-            static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
+        tjpeg_packer_.set_data_info(BLOCK_INFRARED, reinterpret_cast<const uint8_t*>(grey.constData()), width,
+            height, static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, DATA_FORMAT_Y8, 8);
         packer_first_setup();
         const bool saved = capture_.capture(tjpeg_packer_);
         if (saved) {
@@ -79,9 +95,9 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 void CenterModule::packer_first_setup()
 {
     qDebug() << "first time to set dist table and nuc table";
-    tjpeg_packer_.set_factory_temp_params(device_emissivity_ * 128, device_transmittance_ * 128,
-        static_cast<int>(device_atmos_temp_ + 273.15), static_cast<int>(device_reflect_temp_ + 273.15),
-        device_distance_ * 128);
+    tjpeg_packer_.set_factory_temp_params(kFactoryEmissivity * 128, kFactoryTransmittance * 128,
+        static_cast<int>(kFactoryAtmosTemp + 273.15), static_cast<int>(kFactoryReflectTemp + 273.15),
+        kFactoryDistance * 128);
     tjpeg_packer_.set_factory_coefficients(790, -4444, 6, -2222);
     const std::vector<uint16_t> distance_table(3584, 0);
     const std::vector<uint16_t> nuc_table(32768, 0);
@@ -222,10 +238,10 @@ int CenterModule::pack_api_data_to_tjpeg(const QString& path)
     std::vector<uint8_t> ir(98304, 0);
     ImageProcessor::read_file(QStringLiteral("ir_frame_in.bin"), ir.data(), static_cast<qint64>(ir.size()));
     tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_VL);
-    tjpeg_packer_.set_data_info(0, ir.data(), 256, 192, ir.size(), 5, 8);
+    tjpeg_packer_.set_data_info(BLOCK_INFRARED, ir.data(), 256, 192, ir.size(), DATA_FORMAT_Y8, 8);
     std::vector<uint8_t> vl(2764800, 0);
     ImageProcessor::read_file(QStringLiteral("vl_frame_in.bin"), vl.data(), static_cast<qint64>(vl.size()));
-    tjpeg_packer_.set_data_info(2, vl.data(), 1280, 720, vl.size(), 4, 8);
+    tjpeg_packer_.set_data_info(BLOCK_VISIBLE, vl.data(), 1280, 720, vl.size(), DATA_FORMAT_RGB, 8);
     std::vector<uint8_t> calibration(192, 0);
     ImageProcessor::read_file(
         QStringLiteral("calib_result.bin"), calibration.data(), static_cast<qint64>(calibration.size()));

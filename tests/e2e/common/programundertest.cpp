@@ -5,7 +5,7 @@
 #include "framewait.h"
 #include "uiinteration.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QtTest>
@@ -28,7 +28,6 @@ bool ProgramUnderTest::start(bool activate)
     Q_UNUSED(registered)
 
     hub_ = std::make_unique<CenterModule>();
-    hub_->set_app(qobject_cast<QApplication*>(QCoreApplication::instance()));
     engine_ = std::make_unique<QQmlApplicationEngine>();
     thermiqa::publish_to_qml(*engine_, *hub_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
