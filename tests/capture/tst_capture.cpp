@@ -1,7 +1,9 @@
 // Snapshots into the album and the album's file operations.
 #include "capture.h"
 #include "launcher.h"
+#include "logfile.h"
 #include "logger.h"
+#include "recordinglauncher.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
@@ -15,24 +17,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingLauncher : public platform::Launcher
-{
-public:
-    QList<QUrl> opened;
-    bool start_detached(const QString&, const QStringList&) override { return true; }
-    bool open_url(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
-
-QByteArray log_content()
-{
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-}
 
 void touch(const QString& path)
 {
@@ -265,13 +249,13 @@ void TestCapture::album_folder_cannot_be_made()
     Capture capture;
     capture.set_path(QStringLiteral("blocker/album"));
     QCOMPARE(capture.album_path(), QString());
-    QVERIFY(log_content().contains("[error] create album folder FAILED!"));
+    QVERIFY(thermiqa_test::log_content().contains("[error] create album folder FAILED!"));
     capture.set_image(QImage(8, 8, QImage::Format_RGB888));
     capture.set_capture(true);
     TjpegPacker packer;
     QVERIFY(!capture.capture(packer));
     QVERIFY(!capture.is_capture_pending());
-    QVERIFY(log_content().contains("[error] can't save photo!"));
+    QVERIFY(thermiqa_test::log_content().contains("[error] can't save photo!"));
 }
 
 void TestCapture::remove_files()
@@ -396,7 +380,7 @@ void TestCapture::counts_and_intervals()
 
 void TestCapture::open_file_goes_to_the_desktop()
 {
-    RecordingLauncher recorder;
+    thermiqa_test::RecordingLauncher recorder;
     platform::set_launcher(&recorder);
     Capture capture;
     capture.open_file(QStringLiteral("/tmp/some folder"));

@@ -6,6 +6,7 @@
 // write permissions.
 #include "capture.h"
 #include "centermodule.h"
+#include "logfile.h"
 #include "logger.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
@@ -31,11 +32,6 @@ QByteArray file_bytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray log_content()
-{
-    return file_bytes(QStringLiteral("logs/rotating-log.txt"));
 }
 
 QImage test_grab()
@@ -227,9 +223,9 @@ void TestDiskFailures::save_over_keeps_the_permissions()
     }
     CenterModule hub;
     QVERIFY(hub.transfer().openfile(QStringLiteral("opened.jpg")));
-    const QByteArray log_before = log_content();
+    const QByteArray log_before = thermiqa_test::log_content();
     save_through_hub(hub, target);
-    QVERIFY(!log_content().mid(log_before.size()).contains("CenterModule::save_picture"));
+    QVERIFY(!thermiqa_test::log_content().mid(log_before.size()).contains("CenterModule::save_picture"));
     struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), expected);
@@ -257,7 +253,7 @@ void TestDiskFailures::snapshot_on_a_full_disk()
     QVERIFY(make_snapshot_file(earlier));
     const QByteArray earlier_bytes = file_bytes(earlier);
     QVERIFY(leave_room(small_, room));
-    const QByteArray log_before = log_content();
+    const QByteArray log_before = thermiqa_test::log_content();
 
     Capture capture;
     capture.set_path(album);
@@ -284,7 +280,7 @@ void TestDiskFailures::snapshot_on_a_full_disk()
         QVERIFY(record.temp_data);
         unpacker.unpack_release(&record);
     } else {
-        QVERIFY(log_content().mid(log_before.size()).contains("No space left on device"));
+        QVERIFY(thermiqa_test::log_content().mid(log_before.size()).contains("No space left on device"));
     }
 }
 

@@ -2,6 +2,8 @@
 // through the hub's messages 44 and 104, read back with an independent XLSX
 // reader (Python's zipfile and XML parser).
 #include "centermodule.h"
+#include "hubmessages.h"
+#include "logfile.h"
 #include "logger.h"
 #include "readxlsx.h"
 #include "simcontrol.h"
@@ -244,9 +246,7 @@ void TestTempCurve::values_that_are_no_numbers()
     QCOMPARE(cells.value("C3").toDouble(), values.at(5).toDouble());
     QVERIFY(qAbs(cells.value("A2").toDouble() - spreadsheet_time(values.at(3).toDouble())) < 1e-8);
     QCOMPARE(cells.value("B4").toDouble(), values.at(8).toDouble());
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("4 values are no usable numbers"));
+    QVERIFY(thermiqa_test::log_content().contains("4 values are no usable numbers"));
 }
 
 void TestTempCurve::refused_data()
@@ -286,7 +286,7 @@ void TestTempCurve::hub_messages()
 {
     SimControl::reset_both();
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     UiInteration* relay = hub.get_ui_interation();
 
     // 45 then 44 as the curve panel sends them: written, not answered.

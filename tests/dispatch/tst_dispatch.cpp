@@ -2,7 +2,9 @@
 // relay alone, against the simulated camera.
 #include "application.h"
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "launcher.h"
+#include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "thermtemp.h"
@@ -16,33 +18,22 @@
 #include <QTimer>
 #include <QtTest>
 
+using thermiqa_test::types_of;
+
 namespace {
 
-struct Started
-{
-    QString program;
-    QStringList arguments;
-    QByteArray settings_then; // the module settings file when the start was asked for
-};
-
-class RecordingLauncher : public platform::Launcher
+// Records with each start the module settings file as it was then.
+class SettingsLauncher : public thermiqa_test::RecordingLauncher
 {
 public:
-    QList<Started> started;
-    QList<QUrl> opened;
     bool start_detached(const QString& program, const QStringList& arguments) override
     {
         QFile settings(QStringLiteral("qm310_asic_384_640/Settings.ini"));
         settings.open(QIODevice::ReadOnly);
-        started.append({ program, arguments, settings.readAll() });
-        return true;
+        settings_then << settings.readAll();
+        return thermiqa_test::RecordingLauncher::start_detached(program, arguments);
     }
-    bool open_url(const QUrl& url) override
-    {
-        opened << url;
-        return open_result;
-    }
-    bool open_result = true; // false: a desktop without a program for the file
+    QList<QByteArray> settings_then;
 };
 
 QStringList g_debug_lines;
@@ -87,7 +78,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
-    RecordingLauncher launcher_;
+    SettingsLauncher launcher_;
     std::unique_ptr<CenterModule> hub_;
 };
 
@@ -100,7 +91,7 @@ void TestDispatch::initTestCase()
 void TestDispatch::init()
 {
     SimControl::reset_both();
-    launcher_ = RecordingLauncher();
+    launcher_ = SettingsLauncher();
     platform::set_launcher(&launcher_);
     hub_ = std::make_unique<CenterModule>();
     g_debug_lines.clear();
@@ -141,7 +132,7 @@ void TestDispatch::unserved_types_get_no_reply()
 {
     QFETCH(int, type);
     QFETCH(QVariant, value);
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub_);
     hub_->get_ui_interation()->slot_from_ui(static_cast<UiInteration::UiSigType_e>(type), value);
     QCOMPARE(to_ui.count(), 0);
     QVERIFY(launcher_.started.isEmpty());
@@ -150,7 +141,7 @@ void TestDispatch::unserved_types_get_no_reply()
 
 void TestDispatch::scan_counts_cameras()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub_);
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
     QCOMPARE(to_ui.count(), 1);
     QCOMPARE(to_ui.at(0).at(0).toInt(), 5);
@@ -167,7 +158,7 @@ void TestDispatch::scan_counts_cameras()
 
 void TestDispatch::product_type_name()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub_);
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_PRODUCT_TYPE, 0);
     QCOMPARE(to_ui.count(), 1);
     QCOMPARE(to_ui.at(0).at(0).toInt(), 8);
@@ -176,7 +167,7 @@ void TestDispatch::product_type_name()
 
 void TestDispatch::language_switch_restarts_with_the_name_stored()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub_);
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_SWITCH_LANG, QStringLiteral("Deutsch"));
     QCOMPARE(to_ui.count(), 0);
     // Nothing starts while this copy still holds the camera and its settings;
@@ -186,9 +177,9 @@ void TestDispatch::language_switch_restarts_with_the_name_stored()
     QVERIFY(thermiqa::start_pending_restart());
     QVERIFY(!thermiqa::restart_pending());
     QCOMPARE(launcher_.started.size(), 1);
-    QCOMPARE(launcher_.started.at(0).program, QCoreApplication::applicationFilePath());
-    QCOMPARE(launcher_.started.at(0).arguments, QCoreApplication::arguments().mid(1));
-    QVERIFY(launcher_.started.at(0).settings_then.contains("CurLanguage=Deutsch"));
+    QCOMPARE(launcher_.started.at(0), QCoreApplication::applicationFilePath());
+    QCOMPARE(launcher_.started_arguments.at(0), QCoreApplication::arguments().mid(1));
+    QVERIFY(launcher_.settings_then.at(0).contains("CurLanguage=Deutsch"));
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
 }
 
@@ -218,8 +209,8 @@ void TestDispatch::codec_installer_is_started()
 {
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_SYS_SIG_INSTALL_CODEC, 0);
     QCOMPARE(launcher_.started.size(), 1);
-    QCOMPARE(launcher_.started.at(0).program, QStringLiteral("./drivers/codec/install_codecs.sh"));
-    QVERIFY(launcher_.started.at(0).arguments.isEmpty());
+    QCOMPARE(launcher_.started.at(0), QStringLiteral("./drivers/codec/install_codecs.sh"));
+    QVERIFY(launcher_.started_arguments.at(0).isEmpty());
     // Staged in the run directory, ready to be started.
     QVERIFY(QFileInfo(QStringLiteral("./drivers/codec/install_codecs.sh")).isExecutable());
 }
@@ -234,19 +225,6 @@ void TestDispatch::close_ends_the_event_loop()
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
-
-namespace {
-
-QList<int> types_of(const QSignalSpy& spy)
-{
-    QList<int> types;
-    for (const QList<QVariant>& args : spy) {
-        types << args.at(0).toInt();
-    }
-    return types;
-}
-
-} // namespace
 
 void TestDispatch::camera_selection_replies_data()
 {
@@ -266,7 +244,7 @@ void TestDispatch::camera_selection_replies()
     QFETCH(QByteArray, failing);
     QFETCH(QList<int>, types);
     QFETCH(QVariantList, values);
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub_);
     hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_SCAN, 0);
     if (!failing.isEmpty()) {
         SimControl::handles().force_status(failing.constData(), -2, -1);

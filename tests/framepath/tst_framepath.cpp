@@ -4,8 +4,10 @@
 // snapshot taken from the stream, the picture's corners, and the colour
 // bar's stretch over the simulated scene.
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "imageprovider.h"
 #include "showimage.h"
+#include "shownimage.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 
@@ -17,21 +19,10 @@
 #include <climits>
 #include <cstring>
 
+using thermiqa_test::count_type;
+using thermiqa_test::shown;
+
 namespace {
-
-QImage shown(ShowImage* show)
-{
-    return show->provider()->requestImage(QString(), nullptr, QSize());
-}
-
-int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        n += args.at(0).toInt() == int(type) ? 1 : 0;
-    }
-    return n;
-}
 
 } // namespace
 
@@ -77,7 +68,7 @@ void TestFramePath::open_camera(CenterModule& hub)
 void TestFramePath::preview_shows_false_colour()
 {
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     open_camera(hub);
     hub.preview_start();
     QCOMPARE(count_type(to_ui, UiInteration::UI_TEMP_SIG_SET_IMG_SIZE), 1);
@@ -104,7 +95,7 @@ void TestFramePath::statistics_every_twentieth_frame_and_restart_keeps_counting(
 {
     CenterModule hub;
     open_camera(hub);
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     const uint32_t start = CenterModule::frame_count();
     hub.preview_start();
     QTRY_VERIFY_WITH_TIMEOUT(count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= 1, 10000);
@@ -224,7 +215,7 @@ void TestFramePath::snapshot_from_the_stream()
 void TestFramePath::start_without_a_source()
 {
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     QTest::ignoreMessage(QtDebugMsg, "preview_start");
     hub.preview_start();
     QCOMPARE(to_ui.count(), 0);

@@ -8,6 +8,7 @@
 #include "image_processor.h"
 #include "imageprovider.h"
 #include "showimage.h"
+#include "shownimage.h"
 #include "testworkdir.h"
 #include "tjpegunpacker.h"
 
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using thermiqa_test::shown;
 
 namespace {
 
@@ -135,11 +138,6 @@ void write_all(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-QImage shown(ShowImage* show)
-{
-    return show->provider()->requestImage(QString(), nullptr, QSize());
 }
 
 } // namespace

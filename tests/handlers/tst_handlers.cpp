@@ -1,6 +1,8 @@
 // The hub's file, picture, measurement and capture handlers, driven through
 // the relay as the front end drives them.
 #include "centermodule.h"
+#include "hubmessages.h"
+#include "logfile.h"
 #include "radiometrichelpers.h"
 #include "showimage.h"
 #include "simcontrol.h"
@@ -14,6 +16,9 @@
 
 #include <cstring>
 #include <vector>
+
+using thermiqa_test::first_value;
+using thermiqa_test::types_of;
 
 namespace {
 
@@ -59,34 +64,10 @@ QString url_of(const QString& name)
     return QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()).toString();
 }
 
-QList<int> types_of(const QSignalSpy& spy)
-{
-    QList<int> types;
-    for (const QList<QVariant>& args : spy) {
-        types << args.at(0).toInt();
-    }
-    return types;
-}
-
-QVariant reply(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).toInt() == int(type)) {
-            return args.at(1);
-        }
-    }
-    return QVariant();
-}
-
 QByteArray file_bytes(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray log_content()
-{
-    return file_bytes(QStringLiteral("logs/rotating-log.txt"));
 }
 
 } // namespace
@@ -117,12 +98,10 @@ private slots:
     void recording_through_the_relay();
 
 private:
-    void send(UiInteration::UiSigType_e type, const QVariant& value)
-    {
-        hub_->get_ui_interation()->slot_from_ui(type, value);
-    }
+    void send(UiInteration::UiSigType_e type, const QVariant& value) { fixture_.send(type, value); }
+    CenterModule& hub() const { return fixture_.hub(); }
     std::unique_ptr<QTemporaryDir> workdir_;
-    std::unique_ptr<CenterModule> hub_;
+    thermiqa_test::HubFixture fixture_;
 };
 
 void TestHandlers::initTestCase()
@@ -157,24 +136,23 @@ void TestHandlers::initTestCase()
 void TestHandlers::init()
 {
     SimControl::reset_both();
-    hub_ = std::make_unique<CenterModule>();
+    fixture_.make();
 }
 
 void TestHandlers::cleanup()
 {
-    hub_->preview_stop();
-    hub_.reset();
+    fixture_.release();
 }
 
 void TestHandlers::open_a_picture_without_visible_light()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
     // No stored shapes: 12 true, 38 from the preview start, 60 false; nothing else yet.
     QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60 }));
-    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
-    QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
-    QVERIFY(hub_->transfer().is_file_opened());
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
+    QVERIFY(hub().transfer().is_file_opened());
     // The first frame brings the file's orientation.
     QTRY_VERIFY_WITH_TIMEOUT(types_of(to_ui).contains(17), 10000);
     QVERIFY(types_of(to_ui).indexOf(19) < types_of(to_ui).indexOf(17));
@@ -182,21 +160,21 @@ void TestHandlers::open_a_picture_without_visible_light()
 
 void TestHandlers::open_a_picture_with_visible_light()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("visible.jpg")));
     QCOMPARE(types_of(to_ui).mid(0, 5), (QList<int> { 12, 38, 60, 23, 22 }));
-    QCOMPARE(reply(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
-    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
-    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
 }
 
 void TestHandlers::open_a_foreign_file()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("foreign.jpg")));
     QCOMPARE(types_of(to_ui), (QList<int> { 12 }));
-    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
-    QVERIFY(!hub_->transfer().is_file_opened());
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
+    QVERIFY(!hub().transfer().is_file_opened());
 }
 
 void TestHandlers::refused_file_keeps_the_previous_source_data()
@@ -216,32 +194,33 @@ void TestHandlers::refused_file_keeps_the_previous_source()
     QFETCH(bool, camera);
     QFETCH(QString, refused);
     if (camera) {
-        QVERIFY(hub_->transfer().scan() >= 1);
+        QVERIFY(hub().transfer().scan() >= 1);
         send(UiInteration::UI_DEV_SIG_SEL, 0);
-        QVERIFY(hub_->transfer().is_streaming());
+        QVERIFY(hub().transfer().is_streaming());
     } else {
         send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
-        QVERIFY(hub_->transfer().is_file_opened());
+        QVERIFY(hub().transfer().is_file_opened());
     }
-    const uint8_t* const ir_before = hub_->transfer().record().ir_data;
-    const uint16_t shapes_before = hub_->transfer().record().temp_measure_num;
-    QSignalSpy refresh(hub_->display_image(), &ShowImage::callQmlRefreshImg);
+    const uint8_t* const ir_before = hub().transfer().record().ir_data;
+    const uint16_t shapes_before = hub().transfer().record().temp_measure_num;
+    QSignalSpy refresh(hub().display_image(), &ShowImage::callQmlRefreshImg);
     QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
 
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(refused));
     QCOMPARE(types_of(to_ui), (QList<int> { 12 }));
-    QCOMPARE(reply(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), false);
     // The source is the one before, whole, and its frames go on.
-    QCOMPARE(hub_->transfer().is_file_opened(), !camera);
-    QCOMPARE(hub_->transfer().is_streaming(), camera);
-    QVERIFY(hub_->transfer().record().ir_data == ir_before);
-    QCOMPARE(hub_->transfer().record().temp_measure_num, shapes_before);
-    QCOMPARE(int(hub_->transfer().width()), camera ? 256 : kWidth);
-    QVERIFY(hub_->frame_thread().isRunning());
+    QCOMPARE(hub().transfer().is_file_opened(), !camera);
+    QCOMPARE(hub().transfer().is_streaming(), camera);
+    QVERIFY(hub().transfer().record().ir_data == ir_before);
+    QCOMPARE(hub().transfer().record().temp_measure_num, shapes_before);
+    QCOMPARE(int(hub().transfer().width()), camera ? 256 : kWidth);
+    QVERIFY(hub().frame_thread().isRunning());
     refresh.clear();
     QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
-    QVERIFY(log_content().contains(QFileInfo(refused).absoluteFilePath().toUtf8() + " refused"));
+    QVERIFY(
+        thermiqa_test::log_content().contains(QFileInfo(refused).absoluteFilePath().toUtf8() + " refused"));
     if (camera) {
         send(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
     }
@@ -281,74 +260,74 @@ void TestHandlers::refused_pack_keeps_the_file_there()
     // A record without an infrared picture cannot be packed: the file that
     // is there stays byte for byte.
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("no_ir.jpg")));
-    QVERIFY(hub_->transfer().is_file_opened());
+    QVERIFY(hub().transfer().is_file_opened());
     const QByteArray before = file_bytes(QStringLiteral("no_ir.jpg"));
     QImage grab(kWidth, kHeight, QImage::Format_RGB888);
     grab.fill(Qt::white);
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of("no_ir.jpg") }, { "image_data", grab } });
     QCOMPARE(file_bytes(QStringLiteral("no_ir.jpg")), before);
-    QVERIFY(log_content().contains("CenterModule::save_picture pack failed"));
+    QVERIFY(thermiqa_test::log_content().contains("CenterModule::save_picture pack failed"));
     QVERIFY(QDir().entryList({ ".thermiqa_save_*" }, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestHandlers::capture_only_while_streaming()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     QImage grab(256, 192, QImage::Format_RGB888);
     grab.fill(qRgb(1, 2, 3));
     // Without a stream no frame would take it: refused at once, nothing written.
     send(UiInteration::UI_CAP_START, grab);
     QCOMPARE(types_of(to_ui), QList<int> { 46 });
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
-    QVERIFY(!hub_->capture().is_capture_pending());
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), false);
+    QVERIFY(!hub().capture().is_capture_pending());
     QVERIFY(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).isEmpty());
 
     QDir(QStringLiteral("album")).removeRecursively();
-    QVERIFY(hub_->transfer().scan() >= 1);
-    QVERIFY(hub_->transfer().open(0));
-    QVERIFY(hub_->transfer().stream_start());
-    hub_->preview_start();
+    QVERIFY(hub().transfer().scan() >= 1);
+    QVERIFY(hub().transfer().open(0));
+    QVERIFY(hub().transfer().stream_start());
+    hub().preview_start();
     to_ui.clear();
     send(UiInteration::UI_CAP_START, grab);
     // Answered by the next frame, once the snapshot is written.
-    QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_CAP_START).isValid(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first_value(to_ui, UiInteration::UI_CAP_START).isValid(), 10000);
     QCOMPARE(types_of(to_ui).count(46), 1);
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), true);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), true);
     QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1);
 
     // A request the stream stops before: answered as not taken. Frames come
     // queued, so none can be taken between the two calls.
     to_ui.clear();
     send(UiInteration::UI_CAP_START, grab);
-    hub_->preview_stop();
+    hub().preview_stop();
     QCOMPARE(types_of(to_ui).count(46), 1);
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_START).toBool(), false);
-    QVERIFY(!hub_->capture().is_capture_pending());
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), false);
+    QVERIFY(!hub().capture().is_capture_pending());
     QTest::qWait(200);
     QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1);
-    hub_->transfer().stream_stop();
-    hub_->transfer().close();
+    hub().transfer().stream_stop();
+    hub().transfer().close();
 }
 
 void TestHandlers::album_messages()
 {
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     QDir().mkpath(QStringLiteral("elsewhere"));
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere")));
     QCOMPARE(to_ui.count(), 0);
     send(UiInteration::UI_CAP_PATH, QString());
-    QCOMPARE(
-        reply(to_ui, UiInteration::UI_CAP_PATH).toString(), QDir(QStringLiteral("elsewhere")).absolutePath());
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_PATH).toString(),
+        QDir(QStringLiteral("elsewhere")).absolutePath());
 
     QFile a(QStringLiteral("elsewhere/a.jpg"));
     QVERIFY(a.open(QIODevice::WriteOnly));
     a.close();
     to_ui.clear();
     send(UiInteration::UI_CAP_RENAME, QVariantList { "a.jpg", "b.jpg" });
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_RENAME).toBool(), true);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_RENAME).toBool(), true);
     send(UiInteration::UI_CAP_REMOVE, QStringList { "b.jpg", "missing.jpg" });
-    QCOMPARE(reply(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
     QVERIFY(!QFile::exists(QStringLiteral("elsewhere/b.jpg")));
 }
 
@@ -367,7 +346,7 @@ void TestHandlers::sharpness_and_contrast()
 {
     QFETCH(QVariant, value);
     QFETCH(bool, accepted);
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_IM_SHARPNESS_SET, value);
     send(UiInteration::UI_IM_CONTRAST_SET, value);
     send(UiInteration::UI_IM_SHARPNESS_GET, 0);
@@ -399,9 +378,10 @@ void TestHandlers::fusion_mode_mapping()
     QFETCH(int, front_end);
     QFETCH(int, stored);
     send(UiInteration::UI_CMD_SIG_SET_ALIGN_FUSION_MODE, front_end);
-    QCOMPARE(hub_->fusion_mode(), stored);
-    QCOMPARE(hub_->transfer().mix_mode(), stored);
-    QCOMPARE(log_content().endsWith("[error] SET UNEXPECTED FUSION MODE\r\n"), stored == 1 && front_end != 1);
+    QCOMPARE(hub().fusion_mode(), stored);
+    QCOMPARE(hub().transfer().mix_mode(), stored);
+    QCOMPARE(thermiqa_test::log_content().endsWith("[error] SET UNEXPECTED FUSION MODE\r\n"),
+        stored == 1 && front_end != 1);
 }
 
 void TestHandlers::shape_messages_reach_the_file_list()
@@ -409,14 +389,14 @@ void TestHandlers::shape_messages_reach_the_file_list()
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "arc", QVariantList { 20, 20, 5 } } });
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "point", QVariantList { 3, 4 } } });
-    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
-    QCOMPARE(hub_->temperature().arcs().size(), 1);
+    QCOMPARE(int(hub().transfer().record().temp_measure_num), 2);
+    QCOMPARE(hub().temperature().arcs().size(), 1);
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
         QVariantMap { { "env", QVariantList { 3, 0, 1.0, 0.9, 0.5, 20.0, 20.0, false, 100.0, 0.0 } } });
-    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 2);
+    QCOMPARE(int(hub().transfer().record().temp_measure_num), 2);
     send(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "del_arc", QVariantList {} } });
-    QCOMPARE(int(hub_->transfer().record().temp_measure_num), 1);
-    QCOMPARE(hub_->temperature().arcs().size(), 0);
+    QCOMPARE(int(hub().transfer().record().temp_measure_num), 1);
+    QCOMPARE(hub().temperature().arcs().size(), 0);
 }
 
 void TestHandlers::recording_through_the_relay_data()
@@ -446,19 +426,19 @@ void TestHandlers::recording_through_the_relay()
     QFETCH(QByteArray, video);
     QDir(QStringLiteral("videos")).removeRecursively();
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
-    QSignalSpy to_ui(hub_->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_REC_START, true);
     QCOMPARE(to_ui.count(), 0); // no camera streams: ignored
 
-    QVERIFY(hub_->transfer().scan() >= 1);
-    QVERIFY(hub_->transfer().open(0));
-    QVERIFY(hub_->transfer().stream_start());
-    hub_->preview_start();
+    QVERIFY(hub().transfer().scan() >= 1);
+    QVERIFY(hub().transfer().open(0));
+    QVERIFY(hub().transfer().stream_start());
+    hub().preview_start();
     send(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, rotation_before);
     // The front end answers every grab request with a picture of the display.
     int answered = 0;
     QElapsedTimer since_first_grab;
-    connect(hub_->get_ui_interation(), &UiInteration::sig_to_ui, this,
+    connect(hub().get_ui_interation(), &UiInteration::sig_to_ui, this,
         [this, &answered, &since_first_grab, null_grabs, grabs](UiInteration::UiSigType_e type, QVariant) {
             if (type == UiInteration::UI_REC_ONE_FRAME) {
                 if (!since_first_grab.isValid()) {
@@ -475,9 +455,9 @@ void TestHandlers::recording_through_the_relay()
                 ++answered;
             }
         });
-    QSignalSpy thumbnail(hub_->thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
+    QSignalSpy thumbnail(hub().thumbnail_video_image(), &ShowImage::callQmlRefreshImg);
     send(UiInteration::UI_REC_START, true);
-    QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
     const auto toasts = [&to_ui] {
         QStringList texts;
         for (const QList<QVariant>& args : to_ui) {
@@ -489,30 +469,30 @@ void TestHandlers::recording_through_the_relay()
     };
     if (null_grabs) {
         // Every grab is a failed write: the recorder gives up and says so.
-        QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().is_recording(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hub().recording().is_recording(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList { QStringLiteral("Recording failed") }, 15000);
         QVERIFY(answered >= 11);
         // The recording ends as not saved, without waiting for a stop, and
         // leaves no video that cannot play.
-        QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
-        QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(first_value(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
+        QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
         QCOMPARE(QDir(QStringLiteral("videos")).entryList({ "Rec_*.mp4" }, QDir::Files), QStringList());
         QCOMPARE(QDir(QStringLiteral("videos/thumbnail")).entryList(QDir::Files), QStringList());
         // A stop after the end saves nothing either.
         to_ui.clear();
         send(UiInteration::UI_REC_STOP, 0);
-        QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
-        QVERIFY(reply(to_ui, UiInteration::UI_REC_STOP).isValid());
-        hub_->preview_stop();
-        hub_->transfer().stream_stop();
-        hub_->transfer().close();
+        QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
+        QVERIFY(first_value(to_ui, UiInteration::UI_REC_STOP).isValid());
+        hub().preview_stop();
+        hub().transfer().stream_stop();
+        hub().transfer().close();
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(answered >= 10, 15000);
     if (rotation_during >= 0) {
         send(UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE, rotation_during);
         send(UiInteration::UI_REC_START, true);
-        QCOMPARE(reply(to_ui, UiInteration::UI_REC_START).toBool(), true);
+        QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
     }
     // Past 25 grabs with room for a stream's jitter: the video's frames
     // follow time, one an interval.
@@ -520,11 +500,11 @@ void TestHandlers::recording_through_the_relay()
     const qint64 recorded_ms = since_first_grab.elapsed();
     send(UiInteration::UI_REC_STOP, 0);
     // Answered once the video is closed.
-    QTRY_VERIFY_WITH_TIMEOUT(reply(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
-    QCOMPARE(reply(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(first_value(to_ui, UiInteration::UI_REC_STOP).isValid(), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(thumbnail.count() >= 1, 15000); // the first frame after the stop
-    hub_->preview_stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!hub_->recording().isRunning(), 15000);
+    hub().preview_stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!hub().recording().isRunning(), 15000);
     QTest::qWait(200); // the file is closed by a queued clean-up on this thread
     QCOMPARE(toasts(), QStringList());
 
@@ -547,8 +527,8 @@ void TestHandlers::recording_through_the_relay()
         qPrintable(QStringLiteral("%1 frames in %2 ms").arg(fields.at(3).constData()).arg(recorded_ms)));
     QVERIFY(
         QFile::exists(QStringLiteral("videos/thumbnail/thumbnail_") + videos.at(0) + QStringLiteral(".jpg")));
-    hub_->transfer().stream_stop();
-    hub_->transfer().close();
+    hub().transfer().stream_stop();
+    hub().transfer().close();
 }
 
 QTEST_MAIN(TestHandlers)

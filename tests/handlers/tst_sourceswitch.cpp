@@ -2,8 +2,11 @@
 // preview: the picture-in-picture modes end with the file, a refused preview
 // start drops the command handle and the selection still answers its reads.
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "imageprovider.h"
+#include "logfile.h"
 #include "showimage.h"
+#include "shownimage.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
@@ -13,6 +16,10 @@
 
 #include <cstring>
 #include <vector>
+
+using thermiqa_test::send;
+using thermiqa_test::shown;
+using thermiqa_test::types_of;
 
 namespace {
 
@@ -47,26 +54,6 @@ QString url_of(const QString& name)
     return QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()).toString();
 }
 
-QList<int> types_of(const QSignalSpy& spy)
-{
-    QList<int> types;
-    for (const QList<QVariant>& args : spy) {
-        types << args.at(0).toInt();
-    }
-    return types;
-}
-
-QImage shown(ShowImage* show)
-{
-    return show->provider()->requestImage(QString(), nullptr, QSize());
-}
-
-QByteArray log_content()
-{
-    QFile f(QStringLiteral("logs/rotating-log.txt"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestSourceSwitch : public QObject
@@ -81,10 +68,6 @@ private slots:
     void refused_preview_start_still_answers_the_reads();
 
 private:
-    void send(CenterModule& hub, UiInteration::UiSigType_e type, const QVariant& value)
-    {
-        hub.get_ui_interation()->slot_from_ui(type, value);
-    }
     std::unique_ptr<QTemporaryDir> workdir_;
 };
 
@@ -161,7 +144,7 @@ void TestSourceSwitch::refused_preview_start_still_answers_the_reads()
     send(hub, UiInteration::UI_DEV_SIG_SEL, 0);
     QVERIFY(hub.cmd_handle() != nullptr);
 
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     const QMetaObject::Connection cut = connect(hub.get_ui_interation(), &UiInteration::sig_to_ui, this,
         [&hub](UiInteration::UiSigType_e type, const QVariant& value) {
             if (type == UiInteration::UI_DEV_SIG_START && value.toBool()) {
@@ -174,8 +157,8 @@ void TestSourceSwitch::refused_preview_start_still_answers_the_reads()
     QCOMPARE(types_of(to_ui), (QList<int> { 6, 9, 118, 76 }));
     QCOMPARE(to_ui.at(2).at(1).toString(), QString());
     QVERIFY(hub.cmd_handle() == nullptr);
-    QVERIFY(log_content().contains("width or height is 0(0,0)"));
-    QVERIFY(!log_content().contains("camera selection superseded"));
+    QVERIFY(thermiqa_test::log_content().contains("width or height is 0(0,0)"));
+    QVERIFY(!thermiqa_test::log_content().contains("camera selection superseded"));
     send(hub, UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
 }
 

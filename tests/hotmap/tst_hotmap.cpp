@@ -4,6 +4,7 @@
 // hub's frame feed from the simulated camera.
 #include "application.h"
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "openglrender.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -16,19 +17,12 @@
 
 #include <memory>
 
+using thermiqa_test::count_type;
+
 namespace {
 
 // The view beside the page's 120-pixel button column.
 const QRect view_rect(120, 0, 830, 750);
-
-int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        n += args.at(0).toInt() == int(type) ? 1 : 0;
-    }
-    return n;
-}
 
 // Pixels of the view that are neither black nor grey (the tip is white).
 int coloured_pixels(const QImage& grab)

@@ -3,7 +3,9 @@
 // keeps events flowing, and the start-up window loaded for real.
 #include "application.h"
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "inisettings.h"
+#include "logfile.h"
 #include "resources.h"
 #include "showimage.h"
 #include "simcontrol.h"
@@ -18,12 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray log_content()
-{
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-}
 
 void write_module_language(const QByteArray& language)
 {
@@ -61,13 +57,13 @@ void TestHub::initTestCase()
 
 void TestHub::log_from_construction_to_destruction()
 {
-    QVERIFY(!QFile::exists(QStringLiteral("logs/rotating-log.txt")));
+    QVERIFY(!QFile::exists(QString::fromLatin1(thermiqa_test::kLogFile)));
     {
         CenterModule hub;
-        QVERIFY(log_content().contains("] [rotate] [debug] init application\r\n"));
-        QVERIFY(!log_content().contains("destruct application"));
+        QVERIFY(thermiqa_test::log_content().contains("] [rotate] [debug] init application\r\n"));
+        QVERIFY(!thermiqa_test::log_content().contains("destruct application"));
     }
-    QVERIFY(log_content().endsWith("] [rotate] [debug] destruct application\r\n"));
+    QVERIFY(thermiqa_test::log_content().endsWith("] [rotate] [debug] destruct application\r\n"));
 }
 
 void TestHub::language_data()
@@ -96,10 +92,10 @@ void TestHub::language()
     }
     Resources resources;
     QCOMPARE(resources.get_language(), QStringLiteral("English"));
-    const QByteArray before = log_content();
+    const QByteArray before = thermiqa_test::log_content();
     QCOMPARE(resources.load_language(), loaded);
     QCOMPARE(resources.get_language(), language);
-    QCOMPARE(log_content().mid(before.size()).contains("[error] unknown language!"), !loaded);
+    QCOMPARE(thermiqa_test::log_content().mid(before.size()).contains("[error] unknown language!"), !loaded);
     QVERIFY(!Resources::catalogue_of(QStringLiteral("English")).isEmpty());
     QCOMPARE(Resources::language_names().size(), 14);
     for (const QString& name : Resources::language_names()) {
@@ -152,7 +148,7 @@ void TestHub::main_window_shows_the_display_picture()
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     QVERIFY(SimControl::load_both("[simulator]\n")); // no camera: only our pictures are shown
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     QSignalSpy from_ui(hub.get_ui_interation(), &UiInteration::sig_from_ui_to_center);
     {
         QQmlApplicationEngine engine;
@@ -203,7 +199,7 @@ void TestHub::main_window_finds_and_shows_the_camera()
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     SimControl::reset_both();
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     QQmlApplicationEngine engine;
     thermiqa::publish_to_qml(engine, hub);
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));

@@ -3,6 +3,8 @@
 // dimensions; frames then run over it without reading outside any buffer
 // (the suite runs under AddressSanitizer).
 #include "centermodule.h"
+#include "hubmessages.h"
+#include "logfile.h"
 #include "radiometrichelpers.h"
 #include "showimage.h"
 #include "testworkdir.h"
@@ -79,12 +81,6 @@ QVariant reply(const QSignalSpy& spy, UiInteration::UiSigType_e type)
         }
     }
     return last;
-}
-
-QByteArray log_content()
-{
-    QFile f(QStringLiteral("logs/rotating-log.txt"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const Block kIr { kPixels, kW, kH, 5 }; // Y8
@@ -168,7 +164,7 @@ void TestCraftedFiles::crafted_records()
     CenterModule hub;
     QVERIFY(hub.transfer().openfile(QStringLiteral("good.jpg")));
     const uint8_t* const good_ir = hub.transfer().record().ir_data;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
     hub.get_ui_interation()->slot_from_ui(
         UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("crafted.jpg")));
@@ -177,7 +173,7 @@ void TestCraftedFiles::crafted_records()
     // The crafted file, or the earlier one still.
     QVERIFY(hub.transfer().is_file_opened());
     if (!opens) {
-        QVERIFY(log_content().contains("crafted.jpg refused"));
+        QVERIFY(thermiqa_test::log_content().contains("crafted.jpg refused"));
         // The earlier file is the source still, its record whole.
         QCOMPARE(hub.transfer().record().ir_data, good_ir);
         QCOMPARE(int(hub.transfer().record().ir.width), kW);
@@ -212,7 +208,7 @@ void TestCraftedFiles::stored_strength_out_of_range()
     c.ratio = ratio;
     QVERIFY(write_crafted(QStringLiteral("strength.jpg"), c));
     CenterModule hub;
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     hub.get_ui_interation()->slot_from_ui(
         UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("strength.jpg")));
     QCOMPARE(reply(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), strength);

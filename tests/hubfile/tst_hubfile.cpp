@@ -2,8 +2,10 @@
 // frame's orientation, picture in picture, the fused-picture path, the
 // stored shapes, the mirror and rotation of a grab, and saving a copy.
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "imageprovider.h"
 #include "showimage.h"
+#include "shownimage.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
@@ -12,6 +14,8 @@
 
 #include <cstring>
 #include <vector>
+
+using thermiqa_test::shown;
 
 namespace {
 
@@ -62,11 +66,6 @@ QList<QList<QVariant>> of_type(const QSignalSpy& spy, UiInteration::UiSigType_e 
     return found;
 }
 
-QImage shown(ShowImage* show)
-{
-    return show->provider()->requestImage(QString(), nullptr, QSize());
-}
-
 } // namespace
 
 class TestHubFile : public QObject
@@ -110,7 +109,7 @@ void TestHubFile::first_frame_sends_the_orientation()
 
     QVERIFY(hub.transfer().openfile(QStringLiteral("turned.jpg")));
     hub.request_image_state();
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     hub.preview_start();
     QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
     QTRY_VERIFY_WITH_TIMEOUT(refresh.count() >= 3, 10000);
@@ -177,7 +176,7 @@ void TestHubFile::stored_shapes_are_sent()
 {
     CenterModule hub;
     QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
-    QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(hub);
     QTest::ignoreMessage(QtDebugMsg, "temp measure number is 0");
     hub.send_file_shapes();
     QCOMPARE(to_ui.count(), 0);
@@ -319,7 +318,7 @@ void TestHubFile::opened_picture_starts_afresh()
     QVariantList fresh;
     {
         CenterModule hub;
-        QSignalSpy to_ui(hub.get_ui_interation(), &UiInteration::sig_to_ui);
+        thermiqa_test::MessageLog to_ui(hub);
         fresh = open(hub, to_ui);
     }
     CenterModule hub;

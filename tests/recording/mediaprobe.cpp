@@ -1,5 +1,7 @@
 #include "mediaprobe.h"
 
+#include "logfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -18,8 +20,6 @@
 namespace recording_test {
 
 namespace {
-
-const char kLogFile[] = "logs/rotating-log.txt";
 
 QByteArray run_tool(const QString& program, const QStringList& arguments, bool* ok)
 {
@@ -194,16 +194,12 @@ void SmallDisk::fill(qint64 leave_bytes) const
 
 LogWatch::LogWatch()
 {
-    start_ = QFile(QString::fromLatin1(kLogFile)).size();
+    start_ = thermiqa_test::log_size();
 }
 
 QByteArray LogWatch::added() const
 {
-    QFile log(QString::fromLatin1(kLogFile));
-    if (!log.open(QIODevice::ReadOnly) || !log.seek(start_)) {
-        return QByteArray();
-    }
-    return log.readAll();
+    return thermiqa_test::log_since(start_);
 }
 
 } // namespace recording_test

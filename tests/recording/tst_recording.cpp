@@ -1,5 +1,6 @@
 // The recorder thread end to end: queued pictures become an MP4 file and a
 // thumbnail that ffprobe and djpeg read back.
+#include "logfile.h"
 #include "logger.h"
 #include "mediaprobe.h"
 #include "recording.h"
@@ -485,7 +486,7 @@ void TestRecording::full_disk_fails_recording()
 {
     const QString folder = QStringLiteral("album_full");
     const QSize size(768, 576);
-    const qint64 log_bytes = QFile(QStringLiteral("logs/rotating-log.txt")).size();
+    const qint64 log_bytes = thermiqa_test::log_size();
     const LogWatch log;
     Recording recording;
     Outcome outcome(recording);

@@ -1,4 +1,5 @@
 // The H.264/MP4 encoder against FFmpeg's own readers.
+#include "logfile.h"
 #include "logger.h"
 #include "mediaprobe.h"
 #include "testworkdir.h"
@@ -202,7 +203,7 @@ void TestVideoEncoder::refused_writes_are_failures()
     // The disk fills up while frames are written: every frame step from
     // then on fails, and the closing is still clean.
     const QSize size(768, 576);
-    const qint64 log_bytes = QFile(QStringLiteral("logs/rotating-log.txt")).size();
+    const qint64 log_bytes = thermiqa_test::log_size();
     const LogWatch log;
     VideoEncoder encoder;
     QVERIFY(encoder.open("filling.mp4", 3600.0f, size.width(), size.height(), 25));

@@ -1,6 +1,8 @@
 // PDF inspection reports, read back with poppler's tools.
 #include "launcher.h"
+#include "logfile.h"
 #include "logger.h"
+#include "recordinglauncher.h"
 #include "report.h"
 #include "testworkdir.h"
 
@@ -13,19 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-class RecordingLauncher : public platform::Launcher
-{
-public:
-    QList<QUrl> opened;
-    bool result = true;
-    bool start_detached(const QString&, const QStringList&) override { return true; }
-    bool open_url(const QUrl& url) override
-    {
-        opened << url;
-        return result;
-    }
-};
 
 QString run_tool(const QString& program, const QStringList& arguments)
 {
@@ -257,7 +246,7 @@ private:
     QString only_report(const QString& folder);
 
     std::unique_ptr<QTemporaryDir> workdir_;
-    RecordingLauncher launcher_;
+    thermiqa_test::RecordingLauncher launcher_;
 };
 
 void TestReport::initTestCase()
@@ -272,7 +261,7 @@ void TestReport::initTestCase()
 void TestReport::init()
 {
     launcher_.opened.clear();
-    launcher_.result = true;
+    launcher_.open_result = true;
 }
 
 void TestReport::cleanupTestCase()
@@ -451,16 +440,14 @@ void TestReport::table_header_names_the_unit()
     } else {
         map.remove("unit");
     }
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    log.readAll();
+    const qint64 before = thermiqa_test::log_size();
     QVERIFY(report.generate_report_pdf(map));
     const QString header
         = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
                          "Humidity Environment Temp%2 Annotation")
               .arg(shown, QString::fromUtf8("(℃)"));
     QVERIFY2(pdf_plain_text(only_report(folder), 1).contains(header), qPrintable(header));
-    QCOMPARE(log.readAll().contains("the table shows none"), logged);
+    QCOMPARE(thermiqa_test::log_since(before).contains("the table shows none"), logged);
 }
 
 void TestReport::empty_name_gives_program_title()
@@ -629,9 +616,7 @@ void TestReport::malformed_values_leave_cells_empty()
     QVERIFY(!text.contains(QStringLiteral("0.00m")));
     QVERIFY(!text.contains(QString::fromUtf8("temperature:℃")));
     QCOMPARE(row_of(text, "L2"), QStringLiteral("L2 12.50 2.50"));
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("generate_report_pdf L2: 2 results, 1 environment values"));
+    QVERIFY(thermiqa_test::log_content().contains("generate_report_pdf L2: 2 results, 1 environment values"));
 }
 
 void TestReport::report_folder_rules()
@@ -678,16 +663,14 @@ void TestReport::file_cannot_be_opened()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
     QVERIFY(!report.generate_report_pdf(field_map()));
     QVERIFY(launcher_.opened.isEmpty());
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QRegularExpression(QStringLiteral("generate_report_pdf /proc/Report_\\S+\\.pdf, error: \\S"))
-                .match(QString::fromUtf8(log.readAll()))
+                .match(QString::fromUtf8(thermiqa_test::log_content()))
                 .hasMatch());
 }
 
 void TestReport::viewer_not_started_still_reports_written()
 {
-    launcher_.result = false;
+    launcher_.open_result = false;
     Report report;
     report.set_report_path(QStringLiteral("noviewer"));
     QTest::ignoreMessage(QtDebugMsg,
@@ -697,9 +680,7 @@ void TestReport::viewer_not_started_still_reports_written()
     const QString pdf = only_report(QStringLiteral("noviewer"));
     QCOMPARE(launcher_.opened, QList<QUrl> { QUrl::fromLocalFile(pdf) });
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("written, no PDF viewer could open it"));
+    QVERIFY(thermiqa_test::log_content().contains("written, no PDF viewer could open it"));
 }
 
 QTEST_MAIN(TestReport)

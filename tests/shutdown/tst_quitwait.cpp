@@ -6,6 +6,8 @@
 #include "centermodule.h"
 #include "cmdthread.h"
 #include "launcher.h"
+#include "logfile.h"
+#include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
@@ -40,19 +42,12 @@ double cpu_s(const rusage& usage)
 }
 
 // Starts nothing: the language switch would start the program again.
-class NoLauncher : public platform::Launcher
-{
-public:
-    bool start_detached(const QString&, const QStringList&) override { return true; }
-    bool open_url(const QUrl&) override { return true; }
-};
-
 // The child: a camera streams, a gain switch waits for the slow module, and
 // `message` (0 close, 1 language) arrives during that wait.
 int run_child(int argc, char** argv, UiInteration::UiSigType_e message)
 {
     QApplication app(argc, argv);
-    NoLauncher no_launcher;
+    thermiqa_test::RecordingLauncher no_launcher;
     platform::set_launcher(&no_launcher);
     SimControl::reset_both();
     CenterModule hub;
@@ -110,7 +105,7 @@ void TestQuitWait::quit_during_a_command_data()
 void TestQuitWait::quit_during_a_command()
 {
     QFETCH(int, message);
-    QFile::remove(QStringLiteral("logs/rotating-log.txt"));
+    QFile::remove(QString::fromLatin1(thermiqa_test::kLogFile));
     int out[2] = { -1, -1 };
     QCOMPARE(pipe(out), 0);
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -166,9 +161,8 @@ void TestQuitWait::quit_during_a_command()
     QVERIFY2(end_s - closing_s < command_timeout_s / 2, qPrintable(QString::number(end_s - closing_s)));
     QVERIFY2(cpu_s(usage) - cpu_before_s < 0.5, qPrintable(QString::number(cpu_s(usage) - cpu_before_s)));
 
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray lines = log.readAll();
+    const QByteArray lines = thermiqa_test::log_content();
+    QVERIFY(!lines.isEmpty());
     QVERIFY(lines.contains("[error] CmdThread::do_cmd() wait ended, the application quits"));
     QVERIFY(lines.contains("[warning] application ends while a camera command runs"));
     QVERIFY(!lines.contains("cmd stuck"));

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "conversionworker.h"
 #include "crashdump.h"
+#include "logfile.h"
 #include "screenmetrics.h"
 #include "testworkdir.h"
 
@@ -183,9 +184,8 @@ void TestStartup::main_file_without_root_object()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 255); // -1
     // The whole teardown ran: the hub logged its end after its start.
-    QFile log(dir.filePath(QStringLiteral("logs/rotating-log.txt")));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray content = log.readAll();
+    const QByteArray content = thermiqa_test::log_content(dir.path());
+    QVERIFY(!content.isEmpty());
     const int init = content.indexOf("[debug] init application\r\n");
     const int end = content.indexOf("[debug] destruct application\r\n");
     QVERIFY(init >= 0);

@@ -4,8 +4,10 @@
 #include "centermodule.h"
 #include "cmdsim.h"
 #include "httpmanager.h"
+#include "hubmessages.h"
 #include "launcher.h"
 #include "processmemory.h"
+#include "recordinglauncher.h"
 #include "signatureverifier.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -19,6 +21,9 @@
 
 #include <cmath>
 #include <memory>
+
+using thermiqa_test::send;
+using thermiqa_test::values_of;
 
 namespace {
 
@@ -54,33 +59,10 @@ private:
     EVP_PKEY* key_;
 };
 
-class RecordingLauncher : public platform::Launcher
-{
-public:
-    bool start_detached(const QString& program, const QStringList&) override
-    {
-        started << program;
-        return true;
-    }
-    bool open_url(const QUrl&) override { return true; }
-    QStringList started;
-};
-
 QByteArray file_bytes(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<QVariant> values_of(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    QList<QVariant> values;
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).toInt() == int(type)) {
-            values << args.at(1);
-        }
-    }
-    return values;
 }
 
 // The final reply of an application download (the map with "result").
@@ -130,10 +112,6 @@ private:
     // A hub streaming from the simulated module, which holds an earlier
     // firmware; no firmware file is left from an earlier case.
     std::unique_ptr<CenterModule> make_hub_with_camera();
-    void send(CenterModule& hub, UiInteration::UiSigType_e type, const QVariant& value)
-    {
-        hub.get_ui_interation()->slot_from_ui(type, value);
-    }
 
     std::unique_ptr<QTemporaryDir> workdir_;
     SigningKey key_;
@@ -434,7 +412,7 @@ std::unique_ptr<CenterModule> TestUpgrade::make_hub_with_camera()
 
 void TestUpgrade::installer_starts_only_when_verified()
 {
-    RecordingLauncher launcher;
+    thermiqa_test::RecordingLauncher launcher;
     platform::set_launcher(&launcher);
     // An installer left by an earlier download must not be run for a failed one.
     {
@@ -443,7 +421,7 @@ void TestUpgrade::installer_starts_only_when_verified()
         old.write("#!/bin/sh\nexit 0\n");
     }
     auto hub = make_hub();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     const QStringList failing = { server_.url("/tampered/setup.run"), server_.url("/missing/setup.run"),
         server_.url("/missing/setup.run") };
     for (const QString& url : failing) {
@@ -472,7 +450,7 @@ void TestUpgrade::installer_runs_for_real()
     QFile::remove(QStringLiteral("installed.marker"));
     QFile::remove(QStringLiteral("setup.run"));
     auto hub = make_hub();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/tampered/setup.run"));
     QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
     QCOMPARE(app_result(to_ui).toBool(), false);
@@ -489,7 +467,7 @@ void TestUpgrade::firmware_flashed_byte_for_byte()
 {
     auto hub = make_hub_with_camera();
     QVERIFY(CmdSim::instance().ok());
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     QVERIFY(hub->transfer().is_streaming());
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
@@ -505,7 +483,7 @@ void TestUpgrade::firmware_flashed_byte_for_byte()
 void TestUpgrade::firmware_refused_when_tampered()
 {
     auto hub = make_hub_with_camera();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     const QByteArray before = CmdSim::instance().bytes("firmware");
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/tampered/fw.bin"));
@@ -565,10 +543,10 @@ void TestUpgrade::installer_tool_output_verifies_and_installs()
 
 void TestUpgrade::cancelled_app_download_is_no_failure()
 {
-    RecordingLauncher launcher;
+    thermiqa_test::RecordingLauncher launcher;
     platform::set_launcher(&launcher);
     auto hub = make_hub();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/slow/setup.run"));
     QTRY_VERIFY_WITH_TIMEOUT(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size() >= 2, 10000);
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, QString());
@@ -590,7 +568,7 @@ void TestUpgrade::cancelled_app_download_is_no_failure()
 void TestUpgrade::cancelled_firmware_download_is_not_answered()
 {
     auto hub = make_hub_with_camera();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     const QByteArray before = CmdSim::instance().bytes("firmware");
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/slow/fw.bin"));
@@ -612,7 +590,7 @@ void TestUpgrade::cancelled_firmware_download_is_not_answered()
 void TestUpgrade::each_download_keeps_to_its_window()
 {
     auto hub = make_hub_with_camera();
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     to_ui.clear();
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/slow/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
@@ -642,7 +620,7 @@ void TestUpgrade::unbounded_upgrades_answer_failed()
 {
     QFETCH(bool, firmware);
     QFETCH(QByteArray, path);
-    RecordingLauncher launcher;
+    thermiqa_test::RecordingLauncher launcher;
     platform::set_launcher(&launcher);
     QFile::remove(QStringLiteral("setup.run"));
     auto hub = firmware ? make_hub_with_camera() : make_hub();
@@ -651,7 +629,7 @@ void TestUpgrade::unbounded_upgrades_answer_failed()
     limits.idle_ms = 2000;
     limits.unannounced_max_bytes = 48LL * 1024 * 1024;
     hub->http_manager().set_limits(limits);
-    QSignalSpy to_ui(hub->get_ui_interation(), &UiInteration::sig_to_ui);
+    thermiqa_test::MessageLog to_ui(*hub);
     const QString target = firmware ? QStringLiteral("fw.bin") : QStringLiteral("setup.run");
     send(*hub, firmware ? UiInteration::UI_CMD_SIG_FW_UPGRADE : UiInteration::UI_SYS_SIG_UPGRADE,
         server_.url(path));

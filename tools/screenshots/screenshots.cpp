@@ -3,15 +3,13 @@
 // mouse as a user does and writes PNG files into the folder given.
 //
 //   thermiqa_screenshots <output dir>     (under xvfb-run; see take.sh)
-#include "application.h"
-#include "centermodule.h"
-#include "uiinteration.h"
+#include "programundertest.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -58,36 +56,23 @@ public:
             QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
             module.setValue(QStringLiteral("Lang/CurLanguage"), language);
         }
-        hub_ = std::make_unique<CenterModule>();
-        hub_->set_app(qobject_cast<QApplication*>(QCoreApplication::instance()));
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        thermiqa::publish_to_qml(*engine_, *hub_);
-        engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
-        bool ok = !engine_->rootObjects().isEmpty();
-        if (ok) {
-            hub_->qml_init(engine_.get());
-            window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-            ok = window_ && QTest::qWaitForWindowExposed(window_, 10000);
-            if (ok && size_.isValid()) {
-                window_->resize(size_);
-                QTest::qWait(500);
-            }
-            ok = ok && steps();
+        program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+        bool ok = program_->start(false);
+        window_ = program_->window();
+        if (ok && size_.isValid()) {
+            window_->resize(size_);
+            QTest::qWait(500);
         }
+        ok = ok && steps();
         // The camera is stopped before the next run opens it again.
-        hub_->get_ui_interation()->slot_from_ui(UiInteration::UI_DEV_SIG_STOP, QStringLiteral("album"));
         window_ = nullptr;
-        engine_.reset();
-        hub_.reset();
+        program_.reset();
         return ok;
     }
 
     // The object with this name anywhere in the window, popups and menus
     // included (they are not children of the items that open them).
-    QObject* object(const QString& name) const
-    {
-        return window_ ? find(window_->contentItem(), name) : nullptr;
-    }
+    QObject* object(const QString& name) const { return program_ ? program_->object(name) : nullptr; }
     QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(object(name)); }
 
     static bool fail(const char* what, const QString& name)
@@ -104,7 +89,7 @@ public:
         // Apart from the last click, so that no two make a double click. An
         // item of a window of its own (the heat map) is clicked there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre(target));
+        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
     }
     bool click(const QString& name) { return click(item(name), name); }
@@ -115,7 +100,7 @@ public:
             return fail("no visible item", name);
         }
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, centre(target));
+        QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
     }
 
@@ -202,13 +187,7 @@ public:
     }
 
     // Window position of a picture pixel of the overlay.
-    QPoint at_pixel(double x, double y) const
-    {
-        QQuickItem* overlay = item(QStringLiteral("painter"));
-        const double sx = overlay->property("mask_scale_width").toDouble();
-        const double sy = overlay->property("mask_scale_height").toDouble();
-        return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
-    }
+    QPoint at_pixel(double x, double y) const { return program_->at_pixel(x, y); }
 
     // One shape of each kind drawn with the tool bar, and the values of all
     // of them shown.
@@ -262,7 +241,7 @@ public:
             return fail("no handle on", QStringLiteral("color_bar_range"));
         }
         QTest::qWait(300);
-        const QPoint from = centre(handle);
+        const QPoint from = program_->centre_of(handle);
         drag(from, from - QPoint(0, int(range->height() * 0.55)));
         QTest::qWait(2500); // the toast fades, the core applies the span
         return true;
@@ -288,18 +267,12 @@ public:
         return true;
     }
 
-    // Files the camera bar wrote into the album, newest first.
-    static QStringList album_files(const QString& pattern)
-    {
-        return QDir(QStringLiteral("album")).entryList({ pattern }, QDir::Files, QDir::Time);
-    }
-
     // A snapshot with the camera bar, then three seconds of video stopped
     // with the recording indicator.
     bool capture_and_record()
     {
         if (!click(QStringLiteral("btn_cap"))
-            || !wait_for([] { return !album_files(QStringLiteral("Cap_*.jpg")).isEmpty(); })) {
+            || !wait_for([] { return !thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).isEmpty(); })) {
             return fail("no snapshot", QString());
         }
         QTest::qWait(2500); // the flying thumbnail
@@ -312,7 +285,8 @@ public:
             return fail("recording never reached 0:00:03", QString());
         }
         return click(QStringLiteral("item_record_btn"))
-            && (wait_for([] { return !album_files(QStringLiteral("Rec_*.mp4")).isEmpty(); }, 20000)
+            && (wait_for(
+                    [] { return !thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).isEmpty(); }, 20000)
                 || fail("no recording", QString()));
     }
 
@@ -326,7 +300,8 @@ public:
         if (!wait_visible(name)) {
             return false;
         }
-        QQuickItem* picture = qobject_cast<QQuickItem*>(find(item(name), QStringLiteral("tile_image")));
+        QQuickItem* picture
+            = qobject_cast<QQuickItem*>(thermiqa_test::find_object(item(name), QStringLiteral("tile_image")));
         if (!picture || !wait_for([picture] { return picture->property("status").toInt() == 1; })) {
             return fail("no thumbnail on", name);
         }
@@ -341,7 +316,7 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
-        QTest::mouseMove(window_, centre(target));
+        QTest::mouseMove(window_, program_->centre_of(target));
         QTest::qWait(1500);
         return true;
     }
@@ -353,9 +328,7 @@ public:
         return true;
     }
 
-    void key(Qt::Key key) { QTest::keyClick(window_, key); }
-
-    static QObject* child(QObject* root, const QString& name) { return find(root, name); }
+    void key(Qt::Key key) { program_->key(key); }
 
     void set_out(const QString& out)
     {
@@ -375,42 +348,9 @@ public:
     QQuickWindow* window() const { return window_; }
 
 private:
-    static QPoint centre(QQuickItem* target)
-    {
-        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    }
-
-    static QObject* find(QObject* root, const QString& name)
-    {
-        if (!root) {
-            return nullptr;
-        }
-        if (root->objectName() == name) {
-            return root;
-        }
-        const QList<QObject*> children = root->children();
-        for (QObject* child : children) {
-            if (QObject* hit = find(child, name)) {
-                return hit;
-            }
-        }
-        if (auto* parent = qobject_cast<QQuickItem*>(root)) {
-            const QList<QQuickItem*> items = parent->childItems();
-            for (QQuickItem* child : items) {
-                if (child->parent() != root) {
-                    if (QObject* hit = find(child, name)) {
-                        return hit;
-                    }
-                }
-            }
-        }
-        return nullptr;
-    }
-
     QString out_;
     QSize size_;
-    std::unique_ptr<CenterModule> hub_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
     QQuickWindow* window_ = nullptr;
 };
 
@@ -439,8 +379,8 @@ bool media_tour(Tour& tour)
     if (!tour.camera_view() || !tour.draw_shapes() || !tour.capture_and_record()) {
         return false;
     }
-    const QString video = Tour::album_files(QStringLiteral("Rec_*.mp4")).value(0);
-    const QString snapshot = Tour::album_files(QStringLiteral("Cap_*.jpg")).value(0);
+    const QString video = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).value(0);
+    const QString snapshot = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).value(0);
     QObject* player = nullptr;
     if (!tour.open_from_album(video) || !tour.wait_visible(QStringLiteral("video_player"))
         || !(player = tour.object(QStringLiteral("video_mPlayer")))
@@ -519,14 +459,15 @@ public:
         if (!tour_.camera_view() || !tour_.draw_shapes() || !tour_.capture_and_record()) {
             return false;
         }
-        const QString video = Tour::album_files(QStringLiteral("Rec_*.mp4")).value(0);
-        const QString snapshot = Tour::album_files(QStringLiteral("Cap_*.jpg")).value(0);
+        const QString video = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).value(0);
+        const QString snapshot = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).value(0);
         bool ok = step(tour_.click(QStringLiteral("btn_photo_album"))
                 && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true),
             "album.png");
         QQuickItem* tile = tour_.item(QStringLiteral("album_tile_") + snapshot);
-        QQuickItem* check
-            = tile ? qobject_cast<QQuickItem*>(Tour::child(tile, QStringLiteral("tile_check"))) : nullptr;
+        QQuickItem* check = tile
+            ? qobject_cast<QQuickItem*>(thermiqa_test::find_object(tile, QStringLiteral("tile_check")))
+            : nullptr;
         ok = ok
             && step(check && tour_.click(check)
                     && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
@@ -631,7 +572,6 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    thermiqa::register_qml_types();
 
     Tour tour(out);
     if (all) {

@@ -64,7 +64,11 @@ private slots:
 private:
     // "Connecting device", then the first camera of the device menu, until
     // the live picture shows and the camera bar's tools are offered.
-    void select_camera();
+    bool select_camera()
+    {
+        return program_->select_camera(
+            thermiqa_test::ProgramUnderTest::Streaming | thermiqa_test::ProgramUnderTest::ToolsOffered);
+    }
     // Opens the album's tile of a snapshot and waits for the offline bar.
     void open_from_album(const QString& snapshot);
 
@@ -90,20 +94,6 @@ void TestE2eCamera::init()
 void TestE2eCamera::cleanup()
 {
     program_.reset();
-}
-
-void TestE2eCamera::select_camera()
-{
-    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QQuickItem* entry = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((entry = program_->item(QStringLiteral("device_item_0"))) != nullptr, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(entry->isVisible(), 15000);
-    QVERIFY(program_->click(entry));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 15000);
-    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
-    QVERIFY(picture);
-    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 15000); // Image.Ready
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
 }
 
 void TestE2eCamera::open_from_album(const QString& snapshot)
@@ -137,7 +127,7 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     QFETCH(QString, how);
     QFETCH(bool, chosen_again);
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(select_camera());
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
@@ -197,7 +187,7 @@ void TestE2eCamera::camera_stop_ends_the_recording()
         // The module delivers again: chosen again, it streams.
         QTest::qWait(how == QLatin1String("album") ? 0 : 1500);
         const uint32_t frames = program_->hub().frame_count();
-        select_camera();
+        QVERIFY(select_camera());
         QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 10, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(bar->property("connected_device_text").toString().left(15),
             QStringLiteral("Thermal Camera "), 15000);
@@ -208,7 +198,7 @@ void TestE2eCamera::camera_stop_ends_the_recording()
 void TestE2eCamera::snapshot_after_the_frames_stopped_is_answered()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(select_camera());
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     break_frames(QStringLiteral("outage"));
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -229,7 +219,7 @@ void TestE2eCamera::snapshot_after_the_frames_stopped_is_answered()
 void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(select_camera());
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
     QObject* bar = program_->object(QStringLiteral("connect_device_menu"));
@@ -283,7 +273,7 @@ void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
 void TestE2eCamera::device_info_without_a_camera()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(select_camera());
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().transfer().is_connected(), 15000);
     QObject* bar = program_->object(QStringLiteral("connect_device_menu"));

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "centermodule.h"
 #include "framewait.h"
-#include "testworkdir.h"
 #include "uiinteration.h"
 
 #include <QApplication>
@@ -13,40 +12,6 @@
 
 namespace thermiqa_test {
 
-namespace {
-
-QObject* find_named(QObject* root, const QString& name)
-{
-    if (!root) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    // Popups and menus are not QObject children of their items' parents,
-    // but they are children of the window's content or overlay items.
-    const QList<QObject*> children = root->children();
-    for (QObject* child : children) {
-        if (QObject* hit = find_named(child, name)) {
-            return hit;
-        }
-    }
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        const QList<QQuickItem*> items = item->childItems();
-        for (QQuickItem* child : items) {
-            if (child->parent() == root) {
-                continue; // seen above
-            }
-            if (QObject* hit = find_named(child, name)) {
-                return hit;
-            }
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ProgramUnderTest::ProgramUnderTest() = default;
 
 ProgramUnderTest::~ProgramUnderTest()
@@ -54,7 +19,7 @@ ProgramUnderTest::~ProgramUnderTest()
     stop();
 }
 
-bool ProgramUnderTest::start()
+bool ProgramUnderTest::start(bool activate)
 {
     static const bool registered = [] {
         thermiqa::register_qml_types();
@@ -75,7 +40,9 @@ bool ProgramUnderTest::start()
     if (!window_) {
         return false;
     }
-    window_->requestActivate();
+    if (activate) {
+        window_->requestActivate();
+    }
     return QTest::qWaitForWindowExposed(window_, 10000);
 }
 
@@ -119,10 +86,10 @@ QObject* ProgramUnderTest::object(const QString& name) const
     if (window_->objectName() == name) {
         return window_;
     }
-    if (QObject* hit = find_named(window_->contentItem(), name)) {
+    if (QObject* hit = find_object(window_->contentItem(), name)) {
         return hit;
     }
-    return find_named(window_, name);
+    return find_object(window_, name);
 }
 
 QQuickItem* ProgramUnderTest::item(const QString& name) const
@@ -130,29 +97,86 @@ QQuickItem* ProgramUnderTest::item(const QString& name) const
     return qobject_cast<QQuickItem*>(object(name));
 }
 
-bool ProgramUnderTest::select_camera()
+bool ProgramUnderTest::select_camera(int waits)
 {
-    if (!click(QStringLiteral("btn_connect_device"))) {
+    const auto step = [](bool done, const char* what) {
+        if (!done) {
+            qWarning("select_camera: %s", what);
+        }
+        return done;
+    };
+    if (!step(click(QStringLiteral("btn_connect_device")), "no connect button")
+        || !step(QTest::qWaitFor(
+                     [this] {
+                         QQuickItem* entry = item(QStringLiteral("device_item_0"));
+                         return entry && entry->isVisible();
+                     },
+                     15000),
+            "no camera entry")
+        || !step(click(QStringLiteral("device_item_0")), "the camera entry went")) {
         return false;
     }
-    if (!QTest::qWaitFor(
-            [this] {
-                QQuickItem* entry = item(QStringLiteral("device_item_0"));
-                return entry && entry->isVisible();
-            },
-            15000)) {
-        return false;
-    }
-    if (!click(QStringLiteral("device_item_0"))) {
+    if ((waits & Streaming)
+        && !step(QTest::qWaitFor([this] { return hub_->transfer().is_streaming(); }, 15000), "no stream")) {
         return false;
     }
     QQuickItem* picture = item(QStringLiteral("display_img"));
-    return picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000);
+    if (!step(
+            picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000),
+            "no live picture")) {
+        return false;
+    }
+    if ((waits & ToolsOffered)
+        && !step(QTest::qWaitFor(
+                     [this] {
+                         QQuickItem* capture = item(QStringLiteral("btn_cap"));
+                         return capture && capture->isEnabled();
+                     },
+                     15000),
+            "no capture button")) {
+        return false;
+    }
+    QQuickItem* overlay = item(QStringLiteral("painter"));
+    return !(waits & OverlaySized)
+        || step(overlay
+                && QTest::qWaitFor(
+                    [overlay] { return overlay->property("real_img_width").toInt() == 256; }, 15000),
+            "the overlay has not the picture's width");
 }
 
 QPoint ProgramUnderTest::centre_of(QQuickItem* item) const
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QPoint ProgramUnderTest::at_pixel(double x, double y) const
+{
+    QQuickItem* overlay = item(QStringLiteral("painter"));
+    const double sx = overlay->property("mask_scale_width").toDouble();
+    const double sy = overlay->property("mask_scale_height").toDouble();
+    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
+}
+
+bool ProgramUnderTest::draw_rect(double x1, double y1, double x2, double y2)
+{
+    QQuickItem* overlay = item(QStringLiteral("painter"));
+    if (!overlay) {
+        return false;
+    }
+    const int shapes = overlay->property("typeRecord").toList().size();
+    if (!click(QStringLiteral("tool_rect"))
+        || !QTest::qWaitFor(
+            [overlay] { return overlay->property("draw_type").toString() == QLatin1String("rect"); }, 15000)
+        // The overlay is placed over the picture by the frames after it shows.
+        || !wait_for_frames()) {
+        return false;
+    }
+    QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
+    QTest::mouseMove(window_, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(window_, at_pixel(x2, y2));
+    QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
+    return QTest::qWaitFor(
+        [overlay, shapes] { return overlay->property("typeRecord").toList().size() == shapes + 1; }, 15000);
 }
 
 bool ProgramUnderTest::click(QQuickItem* item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -223,6 +247,36 @@ QImage ProgramUnderTest::grab_item(QQuickItem* item) const
 bool ProgramUnderTest::wait_for_frames(int frames, int timeout_ms) const
 {
     return thermiqa_test::wait_for_frames(window_, frames, timeout_ms);
+}
+
+QObject* find_object(QObject* root, const QString& name)
+{
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    // Popups and menus are not QObject children of their items' parents,
+    // but they are children of the window's content or overlay items.
+    const QList<QObject*> children = root->children();
+    for (QObject* child : children) {
+        if (QObject* hit = find_object(child, name)) {
+            return hit;
+        }
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        const QList<QQuickItem*> items = item->childItems();
+        for (QQuickItem* child : items) {
+            if (child->parent() == root) {
+                continue; // seen above
+            }
+            if (QObject* hit = find_object(child, name)) {
+                return hit;
+            }
+        }
+    }
+    return nullptr;
 }
 
 QQuickItem* find_item(QQuickItem* root, const QString& name)

@@ -28,8 +28,10 @@ public:
     ~ProgramUnderTest();
 
     // Builds the hub, loads qrc:/main.qml, hands the engine to the hub and
-    // waits until the window is exposed. False when anything failed.
-    bool start();
+    // waits until the window is exposed; `activate` asks for the keyboard
+    // focus (the screenshot tour leaves the window as a desktop without a
+    // window manager leaves it). False when anything failed.
+    bool start(bool activate = true);
     // Tears down in main()'s order: the engine (the QML settings are written)
     // before the hub (the camera is released).
     void stop();
@@ -43,12 +45,28 @@ public:
     QObject* object(const QString& name) const;
     QQuickItem* item(const QString& name) const;
 
+    // What select_camera() waits for besides the live picture: the camera
+    // streaming, the camera bar offering its tools (Capture enabled), the
+    // overlay sized to the simulated camera's picture (256 pixels wide).
+    enum CameraWait {
+        PictureShown = 0,
+        Streaming = 1,
+        ToolsOffered = 2,
+        OverlaySized = 4,
+    };
     // Scans, picks the first camera in the camera menu by mouse and waits
-    // until the display shows its live picture. False when any step failed.
-    bool select_camera();
+    // until the display shows its live picture and what `waits` names. False
+    // when any step failed; the step is named in a warning.
+    bool select_camera(int waits = PictureShown);
 
     // The item's centre in window coordinates.
     QPoint centre_of(QQuickItem* item) const;
+    // Window position of a picture pixel of the overlay.
+    QPoint at_pixel(double x, double y) const;
+    // Draws a rectangle between two picture pixels with the tool bar's tool
+    // and a mouse drag, and waits until the overlay holds it. False when any
+    // step failed.
+    bool draw_rect(double x1, double y1, double x2, double y2);
     // A real left click at the item's centre; false when the item is
     // missing or not visible.
     bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
@@ -74,6 +92,11 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
+
+// The object with this objectName under `root` (itself included), along its
+// children and its child items: popups and menus are not QObject children
+// of the items that open them. Null when there is none.
+QObject* find_object(QObject* root, const QString& name);
 
 // The item with this objectName under `root` along the visual tree (items
 // that a Loader or Repeater made included); null when there is none.

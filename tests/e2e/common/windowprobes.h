@@ -1,34 +1,15 @@
 #pragma once
 
-#include "uiinteration.h"
+#include "hubmessages.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QRectF>
-#include <QSignalSpy>
 #include <QStringList>
-#include <QVariant>
 
-// Small probes the end-to-end suites share: what the core told the window,
-// the album's files, and where items stand and whether their texts are cut.
+// Small probes the end-to-end suites share (what the core told the window
+// comes from hubmessages.h): the album's files, and where items stand and whether their texts are cut.
 namespace thermiqa_test {
-
-// The first reply or notice of a type since the spy on the relay's
-// sig_to_ui started; invalid when there was none.
-inline QVariant first_value(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).value<UiInteration::UiSigType_e>() == type) {
-            return args.at(1);
-        }
-    }
-    return QVariant();
-}
-
-inline bool has_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    return first_value(spy, type).isValid();
-}
 
 // The album's files that match `pattern`, newest first.
 inline QStringList album_files(const QString& pattern)

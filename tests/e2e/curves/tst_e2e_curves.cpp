@@ -38,10 +38,8 @@ private slots:
     void chosen_shape_is_plotted_and_its_recording_saved_on_removal();
 
 private:
-    bool select_camera();
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
     QQuickItem* chart() const { return program_->item(QStringLiteral("curve_chart")); }
-    QPoint at_pixel(double x, double y) const;
     void choose(int entry);
     // The chart's high (or low) series as [time, temperature] pairs.
     QList<QPointF> series(const char* name) const;
@@ -58,7 +56,7 @@ void TestE2eCurves::initTestCase()
     SimControl::reset_both();
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
-    QVERIFY(select_camera());
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::OverlaySized));
 }
 
 void TestE2eCurves::cleanup()
@@ -66,20 +64,6 @@ void TestE2eCurves::cleanup()
     if (QTest::currentTestFailed()) {
         program_.reset();
     }
-}
-
-bool TestE2eCurves::select_camera()
-{
-    return program_->select_camera()
-        && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
-}
-
-QPoint TestE2eCurves::at_pixel(double x, double y) const
-{
-    QQuickItem* overlay = painter();
-    const double sx = overlay->property("mask_scale_width").toDouble();
-    const double sy = overlay->property("mask_scale_height").toDouble();
-    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
 }
 
 void TestE2eCurves::pause_for_double_click() const
@@ -125,17 +109,17 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
     pause_for_double_click();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(176, 32));
-    QTest::mouseMove(window, at_pixel(193, 48));
-    QTest::mouseMove(window, at_pixel(210, 64));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(210, 64));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, program_->at_pixel(176, 32));
+    QTest::mouseMove(window, program_->at_pixel(193, 48));
+    QTest::mouseMove(window, program_->at_pixel(210, 64));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, program_->at_pixel(210, 64));
     QTRY_COMPARE_WITH_TIMEOUT(
         painter()->property("typeRecord").toStringList(), QStringList { "rect" }, 15000);
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("tool_point")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     pause_for_double_click();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at_pixel(230, 170));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, program_->at_pixel(230, 170));
     QTRY_COMPARE_WITH_TIMEOUT(
         painter()->property("typeRecord").toStringList(), (QStringList { "rect", "point" }), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(

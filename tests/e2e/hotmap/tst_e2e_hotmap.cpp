@@ -5,6 +5,7 @@
 // camera keeps streaming. A dual-light picture or a video has no temperature
 // plane: the page says so instead of showing a black view.
 #include "centermodule.h"
+#include "hubmessages.h"
 #include "openglrender.h"
 #include "programundertest.h"
 #include "simcontrol.h"
@@ -17,16 +18,9 @@
 #include <QStyleHints>
 #include <QtTest>
 
-namespace {
+using thermiqa_test::count_type;
 
-int count_type(const QSignalSpy& spy, UiInteration::UiSigType_e type)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        n += args.at(0).toInt() == int(type) ? 1 : 0;
-    }
-    return n;
-}
+namespace {
 
 const QString dual_file = QStringLiteral("dual_0210_150cm.jpg");
 const QString video_file = QStringLiteral("clip.mp4");

@@ -56,11 +56,7 @@ private:
     void choose(const QString& button, const QString& menu, const QString& entry);
     // One wheel notch over the display (up when positive).
     void wheel(int notches);
-    bool select_camera();
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
-    // Window position of a picture pixel of the overlay.
-    QPoint at_pixel(double x, double y) const;
-    void draw_rect(double x1, double y1, double x2, double y2);
     void click_pixel(double x, double y);
     // [lowest, highest] of result `index` of kind `kind` ("point" 0 ...
     // "global" 5), as the overlay holds it; empty while there is none.
@@ -91,7 +87,7 @@ void TestE2eMeasure::init()
     SimControl::reset_both();
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
-    QVERIFY(select_camera());
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::OverlaySized));
 }
 
 void TestE2eMeasure::cleanup()
@@ -100,38 +96,9 @@ void TestE2eMeasure::cleanup()
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
 }
 
-bool TestE2eMeasure::select_camera()
-{
-    return program_->select_camera()
-        && QTest::qWaitFor([this] { return painter()->property("real_img_width").toInt() == 256; }, 15000);
-}
-
-QPoint TestE2eMeasure::at_pixel(double x, double y) const
-{
-    QQuickItem* overlay = painter();
-    const double sx = overlay->property("mask_scale_width").toDouble();
-    const double sy = overlay->property("mask_scale_height").toDouble();
-    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
-}
-
-void TestE2eMeasure::draw_rect(double x1, double y1, double x2, double y2)
-{
-    QQuickWindow* window = program_->window();
-    const int shapes = painter()->property("typeRecord").toList().size();
-    QVERIFY(program_->click(QStringLiteral("tool_rect")));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
-    // The overlay is placed over the picture by the frames after it shows.
-    QVERIFY(program_->wait_for_frames());
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
-    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
-    QTest::mouseMove(window, at_pixel(x2, y2));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
-    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toList().size(), shapes + 1, 15000);
-}
-
 void TestE2eMeasure::click_pixel(double x, double y)
 {
-    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(x, y));
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->at_pixel(x, y));
 }
 
 void TestE2eMeasure::choose(const QString& button, const QString& menu, const QString& entry)
@@ -245,7 +212,7 @@ void TestE2eMeasure::click_slider(const QString& name, double share)
 void TestE2eMeasure::shapes_read_the_scene_in_both_units()
 {
     // A rectangle around the hot spot and a point in the room.
-    draw_rect(176, 32, 210, 64);
+    QVERIFY(program_->draw_rect(176, 32, 210, 64));
     QVERIFY(program_->click(QStringLiteral("tool_point")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
     click_pixel(230, 170);
@@ -281,7 +248,7 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
         program_->object(QStringLiteral("palette_menu"))->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("palette_WhiteHot")));
-    draw_rect(176, 32, 210, 64);
+    QVERIFY(program_->draw_rect(176, 32, 210, 64));
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 20000);
 
     // The panel opens (the picture gets smaller); the value is drawn beside
@@ -290,7 +257,7 @@ void TestE2eMeasure::alarm_colours_the_hot_spot_value()
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
     QVERIFY(program_->wait_for_frames()); // the picture is placed anew beside the panel
     const QVariantList r = painter()->property("tempResult").toList().value(2).toList().value(0).toList();
-    const QPoint marker = at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
+    const QPoint marker = program_->at_pixel(r.value(5).toDouble(), r.value(6).toDouble());
     const QRect text_box(marker.x() - 60, marker.y() - 20, 120, 40);
     const int red_before = red_pixels(program_->grab(), text_box);
 
@@ -445,7 +412,7 @@ void TestE2eMeasure::alarm_and_burst_limits_follow_the_unit()
         const QImage image = program_->grab();
         int count = 0;
         for (int at : { 3, 5 }) { // beside the lowest's and the highest's marker
-            const QPoint marker = at_pixel(r.value(at).toDouble(), r.value(at + 1).toDouble());
+            const QPoint marker = program_->at_pixel(r.value(at).toDouble(), r.value(at + 1).toDouble());
             const QRect box(marker.x() - 60, marker.y() - 20, 120, 40);
             count += red_pixels(image, box) + blue_pixels(image, box);
         }
@@ -789,14 +756,14 @@ private:
 // once rather than with every result.
 void TestE2eMeasure::uncorrected_value_is_told_once()
 {
-    draw_rect(176, 32, 210, 64);
+    QVERIFY(program_->draw_rect(176, 32, 210, 64));
     QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty(), 20000);
     UiInteration* relay = program_->hub().get_ui_interation();
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     LineCounter failures(QStringLiteral("DISTANCE TEMP CORRECT FAILED"));
 
     // The shape's own settings, as the user opens them: a right click.
-    QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, at_pixel(193, 48));
+    QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, program_->at_pixel(193, 48));
     QObject* popup = program_->object(QStringLiteral("painter_settings_popup"));
     QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
@@ -859,12 +826,12 @@ void TestE2eMeasure::refused_shape_is_named_in_the_language()
     }
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
-    QVERIFY(select_camera());
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::OverlaySized));
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
     QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("rect"), 15000);
     QVERIFY(program_->wait_for_frames());
-    QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(100, 100));
-    QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, at_pixel(100, 100));
+    QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->at_pixel(100, 100));
+    QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->at_pixel(100, 100));
     QObject* shown = program_->object(QStringLiteral("toast"));
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), toast, 15000);

@@ -5,6 +5,7 @@
 #include "launcher.h"
 #include "mediaprobe.h"
 #include "programundertest.h"
+#include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "tjpegunpacker.h"
@@ -25,23 +26,9 @@ using thermiqa_test::has_type;
 
 namespace {
 
-// Stands in for the desktop: records what the program asks it to open.
-class RecordingLauncher : public platform::Launcher
-{
-public:
-    bool start_detached(const QString& program, const QStringList&) override
-    {
-        started << program;
-        return true;
-    }
-    bool open_url(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QStringList started;
-    QList<QUrl> opened;
-};
+// The camera streaming, its tools offered and the overlay at its size.
+constexpr int kCameraReady = thermiqa_test::ProgramUnderTest::Streaming
+    | thermiqa_test::ProgramUnderTest::ToolsOffered | thermiqa_test::ProgramUnderTest::OverlaySized;
 
 } // namespace
 
@@ -61,11 +48,6 @@ private slots:
     void saved_analysis_reads_as_saved();
 
 private:
-    void select_camera();
-    // Draws a rectangle with the tool bar's tool and a mouse drag between
-    // two picture pixels.
-    void draw_rect(double x1, double y1, double x2, double y2);
-    QPoint at_pixel(double x, double y) const;
     QQuickItem* inside(QObject* root, const QString& name) const;
     bool double_click(QQuickItem* item);
     // Moves the scrolling view `area` until `item` lies inside it.
@@ -79,7 +61,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
-    RecordingLauncher launcher_;
+    thermiqa_test::RecordingLauncher launcher_;
 };
 
 void TestE2eMedia::initTestCase()
@@ -141,53 +123,18 @@ bool TestE2eMedia::scroll_into_view(QQuickItem* area, QQuickItem* item)
     return view.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
-// "Connecting device", then the first camera of the device menu, until the
-// live picture shows.
-void TestE2eMedia::select_camera()
-{
-    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0")) != nullptr, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("device_item_0"))->isVisible(), 15000);
-    QVERIFY(program_->click(QStringLiteral("device_item_0")));
-    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
-    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
-    QVERIFY(picture);
-    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000); // Image.Ready
-    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_cap"))->isEnabled(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        program_->item(QStringLiteral("painter"))->property("real_img_width").toInt(), 256, 10000);
-}
-
-QPoint TestE2eMedia::at_pixel(double x, double y) const
-{
-    QQuickItem* overlay = program_->item(QStringLiteral("painter"));
-    const double sx = overlay->property("mask_scale_width").toDouble();
-    const double sy = overlay->property("mask_scale_height").toDouble();
-    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
-}
-
-void TestE2eMedia::draw_rect(double x1, double y1, double x2, double y2)
-{
-    QQuickWindow* window = program_->window();
-    QVERIFY(program_->click(QStringLiteral("tool_rect")));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
-    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
-    QTest::mouseMove(window, at_pixel(x2, y2));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
-}
-
 // Path of a snapshot: capture with the camera bar, find it in the album with
 // its thumbnail, open it there; the offline bar shows, the stored rectangle
 // comes back, and the report written from the popup lists it.
 void TestE2eMedia::snapshot_to_report()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(program_->select_camera(kCameraReady));
 
     // A rectangle around the hot spot, drawn with the mouse on the overlay:
     // the overlay sends it and then its record.
     QSignalSpy from_ui(relay, &UiInteration::sig_from_ui_to_center);
-    draw_rect(150, 20, 250, 100);
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS), 15000);
     const QVariantList rect = first_value(from_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS)
                                   .toMap()
@@ -280,7 +227,7 @@ void TestE2eMedia::snapshot_to_report()
 void TestE2eMedia::recording_to_player()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(program_->select_camera(kCameraReady));
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
@@ -435,8 +382,8 @@ void TestE2eMedia::type_into(const QString& name, const QString& text)
 void TestE2eMedia::second_report_keeps_its_fields()
 {
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
-    draw_rect(150, 20, 250, 100);
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
     open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
@@ -514,7 +461,7 @@ void TestE2eMedia::failures_on_a_full_album_disk()
         QSKIP("no permission to mount a small tmpfs");
     }
     UiInteration* relay = program_->hub().get_ui_interation();
-    select_camera();
+    QVERIFY(program_->select_camera(kCameraReady));
     // What the album page sends for a chosen folder.
     relay->slot_from_ui(UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(folder).toString());
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
@@ -629,9 +576,9 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     };
 
     // The snapshot of the live picture.
-    select_camera();
+    QVERIFY(program_->select_camera(kCameraReady));
     QVERIFY(set_emissivity(50));
-    draw_rect(150, 20, 250, 100);
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
     QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(rect_highest(0)), 20000);
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);

@@ -90,7 +90,8 @@ private slots:
 
 private:
     void start(const QString& language);
-    QPoint at_pixel(double x, double y) const;
+    // A rectangle drawn, and no tool again, so that later clicks on the
+    // picture draw nothing.
     void draw_rect(double x1, double y1, double x2, double y2);
     void pause_for_double_click() const;
     // Opens the dialog of a row of dialogs_leave_..._data.
@@ -128,28 +129,10 @@ void TestE2eTexts::start(const QString& language)
     QVERIFY(program_->start());
 }
 
-QPoint TestE2eTexts::at_pixel(double x, double y) const
-{
-    QQuickItem* overlay = program_->item(QStringLiteral("painter"));
-    const double sx = overlay->property("mask_scale_width").toDouble();
-    const double sy = overlay->property("mask_scale_height").toDouble();
-    return overlay->mapToScene(QPointF((x + 0.5) * sx, (y + 0.5) * sy)).toPoint();
-}
-
 void TestE2eTexts::draw_rect(double x1, double y1, double x2, double y2)
 {
     QObject* overlay = program_->object(QStringLiteral("painter"));
-    const int shapes = overlay->property("typeRecord").toList().size();
-    QVERIFY(program_->click(QStringLiteral("tool_rect")));
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("rect"), 15000);
-    QVERIFY(program_->wait_for_frames());
-    QQuickWindow* window = program_->window();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x1, y1));
-    QTest::mouseMove(window, at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
-    QTest::mouseMove(window, at_pixel(x2, y2));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_pixel(x2, y2));
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("typeRecord").toList().size(), shapes + 1, 15000);
-    // No tool again, so that later clicks on the picture draw nothing.
+    QVERIFY(program_->draw_rect(x1, y1, x2, y2));
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("none"), 15000);
 }
@@ -331,7 +314,7 @@ void TestE2eTexts::open_dialog(const QString& dialog)
         QVERIFY(program_->click(QStringLiteral("menu_rotate")));
     } else {
         // A shape's own settings open with a right click on it.
-        QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, at_pixel(190, 60));
+        QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, program_->at_pixel(190, 60));
     }
     QTRY_VERIFY_WITH_TIMEOUT(program_->object(dialog)->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());

@@ -4,7 +4,9 @@
 // session leaves. The real main window over the hub and the simulated camera.
 #include "centermodule.h"
 #include "launcher.h"
+#include "logfile.h"
 #include "programundertest.h"
+#include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
@@ -27,18 +29,6 @@
 namespace {
 
 // Stands in for the desktop of a machine where nothing opens files or folders.
-class NoOpener : public platform::Launcher
-{
-public:
-    bool start_detached(const QString&, const QStringList&) override { return false; }
-    bool open_url(const QUrl& url) override
-    {
-        asked << url;
-        return false;
-    }
-    QList<QUrl> asked;
-};
-
 // A radiometric picture of 64 x 48 with a temperature plane, and with a
 // visible-light picture when `visible_light` is set.
 bool make_picture(const QString& name, bool visible_light)
@@ -164,12 +154,15 @@ private:
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
-    NoOpener no_opener_;
+    thermiqa_test::RecordingLauncher no_opener_;
 };
 
 void TestE2eWindow::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
+    // A desktop with no program for anything.
+    no_opener_.start_result = false;
+    no_opener_.open_result = false;
     QVERIFY(make_picture(QStringLiteral("infrared.jpg"), false));
     QVERIFY(make_picture(QStringLiteral("dual.jpg"), true));
     QImage plain(64, 48, QImage::Format_RGB888);
@@ -195,7 +188,7 @@ void TestE2eWindow::init()
     QFile::remove(QStringLiteral("ui_settings.ini"));
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
     SimControl::reset_both();
-    no_opener_.asked.clear();
+    no_opener_.opened.clear();
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
 }
 
@@ -547,7 +540,7 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     const QString manual = absolute(QStringLiteral("user_manual.pdf"));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + manual);
     QTRY_COMPARE(toast_text->property("text").toString(), told());
-    QCOMPARE(no_opener_.asked.value(0), QUrl::fromLocalFile(manual));
+    QCOMPARE(no_opener_.opened.value(0), QUrl::fromLocalFile(manual));
 
     // The curve panel's folder button, then the album's.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
@@ -557,7 +550,7 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QVERIFY(program_->click(QStringLiteral("btn_open_folder")));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + absolute(QStringLiteral("album")));
-    QCOMPARE(no_opener_.asked.size(), 3);
+    QCOMPARE(no_opener_.opened.size(), 3);
 }
 
 // A start and the opening of a picture without stored shapes are normal use:
@@ -569,14 +562,12 @@ void TestE2eWindow::opening_a_picture_logs_no_error()
     auto restore = qScopeGuard([] { qInstallMessageHandler(g_previous_handler); });
     QVERIFY(program_->start());
     // From here on: a hub made again in this process says so at its start.
-    QFile log(QStringLiteral("logs/rotating-log.txt"));
-    const qint64 start = log.exists() ? log.size() : 0;
+    const qint64 start = thermiqa_test::log_size();
     open_picture(absolute(QStringLiteral("infrared.jpg")), true);
     QTest::qWait(500); // a few pictures of the opened file
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.seek(start));
+    QVERIFY(QFile::exists(QString::fromLatin1(thermiqa_test::kLogFile)));
     QStringList errors;
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(thermiqa_test::log_since(start)).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (line.contains(QLatin1String("[error]"))) {
             errors << line;

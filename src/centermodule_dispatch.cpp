@@ -1,4 +1,4 @@
-// The hub's message handlers: every front-end message passes the dispatcher
+// The hub's message dispatch: every front-end message passes the dispatcher
 // and is served by at most one handler.
 #include "centermodule.h"
 
@@ -13,22 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
-#include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace {
 
 const char* const kUserManual = "user_manual.pdf";
 // Installs the GStreamer plugins the video player needs (or names them).
 const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
-// The isotherm and colour-bar span (℃) an opened picture starts with.
-constexpr double kOpenedSpanLow = -10.0;
-constexpr double kOpenedSpanHigh = 200.0;
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -340,99 +332,6 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
 }
 
-void CenterModule::open_picture(const QString& path)
-{
-    // The file is read and checked first: one that cannot be opened leaves
-    // the source that runs (camera or picture) as it is.
-    if (!transfer_.prepare_file(path)) {
-        send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
-        return;
-    }
-    // The picture comes after a camera chosen while the one before was busy:
-    // that camera is not opened later over it.
-    pending_selection_ = -1;
-    preview_stop();
-    transfer_.iso_color_enable(0);
-    if (!transfer_.open_prepared_file()) {
-        send_to_ui(UiInteration::UI_SIG_OPEN_FILE, false);
-        return;
-    }
-    // Every picture starts from the same state, whatever the one before was
-    // left with: isotherm and colour bar over -10..200 ℃, and the fused
-    // renderer's temperature window the same and on, so IR, MIX and SPO
-    // agree with the picture shown and with the colour bar page.
-    transfer_.iso_color_enable(1);
-    transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
-    send_file_shapes();
-    isotherm_color_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
-    color_bar_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
-    isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
-    color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
-    isotherm_color_.set_enable(true);
-    color_bar_.set_enable(true);
-    send_image_state_ = true;
-    send_to_ui(UiInteration::UI_SIG_OPEN_FILE, true);
-
-    preview_start();
-    const Tjpeg_AllData_t& record = transfer_.record();
-    palette_selector_.set(record.image_cur_color);
-    transfer_.iso_color_enable(1);
-    if (record.ir.data_size > 0 && record.vl.data_size > 0) {
-        send_to_ui(UiInteration::UI_OFFLINE_VL_EN, true);
-        // The sliders show what the fused picture was rendered with; a press
-        // that sends the same values again renders nothing new.
-        fusion_distance_ = transfer_.fusion_distance();
-        fusion_strength_ = transfer_.fusion_strength_percent();
-        send_to_ui(UiInteration::UI_SIG_SET_DUAL_DISP, fusion_distance_);
-        send_to_ui(UiInteration::UI_SIG_SET_DUAL_STRENGTH, fusion_strength_);
-    } else {
-        send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
-    }
-}
-
-bool CenterModule::save_picture(const QImage& image, const QString& path)
-{
-    if (path.isEmpty()) {
-        LOG("error", "CenterModule::save_picture no path");
-        return false;
-    }
-    // The grab and the record go into a file of their own beside the target,
-    // which replaces the target only once both are in: a refused pack or a
-    // failed write never costs the radiometric data of the file there.
-    const QFileInfo target(path);
-    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.thermiqa_save_XXXXXX.jpg"));
-    if (!staging.open()) {
-        LOG("error", "CenterModule::save_picture cannot write into %s",
-            target.absolutePath().toUtf8().constData());
-        return false;
-    }
-    staging.close();
-    if (!capture_.save_image(image, staging.fileName())) {
-        return false;
-    }
-    // A picture without its record cannot be measured or opened again: a
-    // refused pack writes nothing (the staging file goes with `staging`),
-    // whether a file of that name is there or not.
-    if (const int packed = pack_record_to_file(staging.fileName()); packed != 0) {
-        LOG("error", "CenterModule::save_picture pack failed (%d), %s not written", packed,
-            path.toUtf8().constData());
-        return false;
-    }
-    // A file replaced keeps its permissions; a new one is readable by all.
-    const QFileDevice::Permissions permissions = target.exists()
-        ? QFile::permissions(path)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(staging.fileName(), permissions);
-    // POSIX rename replaces the target in one step.
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData())
-        != 0) {
-        LOG("error", "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
-        return false;
-    }
-    staging.setAutoRemove(false);
-    return true;
-}
-
 void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant value)
 {
     switch (type) {
@@ -537,149 +436,4 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
-}
-
-QString CenterModule::read_text(int command)
-{
-    QString text;
-    if (!cmd_thread_.do_cmd(command, QVariant::fromValue(&text))) {
-        text = tr("Read Error");
-    }
-    return text;
-}
-
-void CenterModule::select_camera(int index)
-{
-    const uint64_t serial = ++selection_serial_;
-    // Nothing of the previous camera may reach this one's snapshots.
-    device_pn_.clear();
-    device_sn_.clear();
-    device_fw_version_.clear();
-
-    preview_stop();
-    transfer_.close_file();
-    pending_selection_ = -1;
-    if (transfer_.is_connected()) {
-        // The camera before goes first. While a command still runs on it,
-        // its release waits off this thread and the new camera follows then.
-        cmd_thread_.set_handle(nullptr, nullptr);
-        transfer_.stream_stop();
-        transfer_.close();
-    }
-    if (transfer_.release_pending()) {
-        qDebug() << "CenterModule::dev_interation camera busy with a command, the selection follows";
-        LOG("warn", "CenterModule::dev_interation camera %d is opened once the running command has returned",
-            index);
-        pending_selection_ = index;
-        return;
-    }
-    if (!transfer_.open(index)) {
-        qDebug() << "CenterModule::dev_interation trans.open failed";
-        LOG("error", "CenterModule::dev_interation trans.open failed");
-        send_to_ui(UiInteration::UI_DEV_SIG_SEL, false);
-        return;
-    }
-    send_to_ui(UiInteration::UI_DEV_SIG_SEL, true);
-    if (!transfer_.stream_start()) {
-        qDebug() << "CenterModule::dev_interation trans.stream_start failed";
-        LOG("error", "CenterModule::dev_interation trans.stream_start failed");
-        send_to_ui(UiInteration::UI_DEV_SIG_START, false);
-        return;
-    }
-    send_to_ui(UiInteration::UI_DEV_SIG_START, true);
-    preview_start();
-    cmd_thread_.set_handle(&transfer_, cmd_handle_.get());
-    delay_ms(500);
-
-    // Messages are served during the wait and the reads below: another
-    // selection or a stop may have replaced or closed this camera.
-    // A refused preview start leaves no handle: the reads below then fail
-    // and answer what they hold, as any failed read does.
-    const auto superseded = [this, serial] {
-        if (serial == selection_serial_ && transfer_.is_connected()) {
-            return false;
-        }
-        qDebug() << "CenterModule::dev_interation camera selection superseded";
-        LOG("warn", "CenterModule::dev_interation camera selection superseded");
-        return true;
-    };
-    if (superseded()) {
-        return;
-    }
-    // The reads run on the command thread, each with its own time-out, so a
-    // module slow to answer holds up no message. One that a command sent
-    // during the wait still holds the device for is refused at once and
-    // answers as a failed read. What a read brings is kept only while this
-    // selection stands.
-    if (cmd_thread_.is_busy()) {
-        qDebug() << "CenterModule::dev_interation a command runs, device reads skipped";
-        LOG("warn", "CenterModule::dev_interation a command runs, device reads skipped");
-    }
-    QString part_number;
-    cmd_thread_.do_cmd(CMD_READ_PN, QVariant::fromValue(&part_number));
-    if (superseded()) {
-        return;
-    }
-    send_to_ui(UiInteration::UI_CMD_SIG_READ_PN, part_number);
-    device_pn_ = part_number;
-    QString serial_number;
-    cmd_thread_.do_cmd(CMD_READ_SN, QVariant::fromValue(&serial_number));
-    if (superseded()) {
-        return;
-    }
-    QString fw_version;
-    cmd_thread_.do_cmd(CMD_READ_FW_VER, QVariant::fromValue(&fw_version));
-    if (superseded()) {
-        return;
-    }
-    device_sn_ = serial_number;
-    device_fw_version_ = fw_version;
-    // A failed read answers the gain last known.
-    gain_e gain = static_cast<gain_e>(gain_state_);
-    cmd_thread_.do_cmd(CMD_GET_GAIN, QVariant::fromValue(&gain));
-    if (superseded()) {
-        return;
-    }
-    send_to_ui(UiInteration::UI_CMD_SIG_GET_GAIN, static_cast<int>(gain));
-    gain_state_ = static_cast<uint8_t>(static_cast<int>(gain) & 0xFF);
-    temperature_.get_correct_table();
-}
-
-void CenterModule::stop_camera(const QString& page)
-{
-    // A camera chosen while the previous one was busy is not opened after all.
-    pending_selection_ = -1;
-    if (!transfer_.is_connected() && page == QLatin1String("photo")) {
-        return; // an opened picture stays open on the photo page
-    }
-    release_camera();
-    send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
-}
-
-void CenterModule::release_camera()
-{
-    pending_selection_ = -1;
-    ++selection_serial_;
-    preview_stop();
-    transfer_.close_file();
-    cmd_thread_.set_handle(nullptr, nullptr);
-    transfer_.stream_stop();
-    transfer_.close();
-}
-
-void CenterModule::frames_stopped()
-{
-    // A notice of a stream that was stopped or replaced since is stale.
-    if (!polling_frame_thread_.frames_failed() || !transfer_.is_streaming()) {
-        LOG("debug", "CenterModule::frames_stopped notice of an ended stream ignored");
-        return;
-    }
-    qDebug() << "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped";
-    LOG("error", "CenterModule::frames_stopped no frame for more than 2 s, the camera is stopped");
-    // As a stop: a running recording ends and is answered, a snapshot that
-    // waits for a frame is answered false, and the camera is closed, so that
-    // choosing it again opens it anew. The window clears as after any stop.
-    release_camera();
-    send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
-    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("The camera stopped delivering pictures"));
 }

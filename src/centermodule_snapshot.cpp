@@ -1,0 +1,238 @@
+// The hub's snapshot packing: the frame handed to snapshot and recording,
+// and the radiometric record packed into a picture file.
+#include "centermodule.h"
+
+#include "logger.h"
+#include "showimage.h"
+
+#include <QDebug>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The record's code of a unit as the front end names it ("℃", "℉", "K").
+uint8_t unit_code(const QString& unit)
+{
+    if (unit == QStringLiteral("℉") || unit == QLatin1String("F")) {
+        return TEMP_UNIT_F;
+    }
+    if (unit == QLatin1String("K")) {
+        return TEMP_UNIT_K;
+    }
+    return TEMP_UNIT_C;
+}
+
+// The measurement kind (point, line, rectangle, circle) of a node's type.
+int item_kind(uint8_t type)
+{
+    switch (type) {
+    case TM_SHAPE_POINT:
+        return temperature_namespace::Temperature::Item_Point;
+    case TM_SHAPE_LINE:
+        return temperature_namespace::Temperature::Item_Line;
+    case TM_SHAPE_RECTANGLE:
+        return temperature_namespace::Temperature::Item_Rect;
+    case TM_SHAPE_CIRCLE:
+        return temperature_namespace::Temperature::Item_Arc;
+    default:
+        return -1;
+    }
+}
+
+uint16_t position(float value)
+{
+    return value > 0.0f && value < 65535.0f ? static_cast<uint16_t>(value) : 0;
+}
+
+} // namespace
+
+void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (capture_.is_capture_pending()) {
+        tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
+        tjpeg_packer_.set_data_info(1, reinterpret_cast<const uint8_t*>(temperature.constData()), width,
+            height, static_cast<uint64_t>(temperature.size()), 8, 16);
+        tjpeg_packer_.set_image_rotate(transfer_.record().image_rotate);
+        tjpeg_packer_.set_image_mir_flip(transfer_.record().image_mir_flip);
+        tjpeg_packer_.set_image_cur_color(palette_selector_.get());
+        tjpeg_packer_.set_data_info(0, reinterpret_cast<const uint8_t*>(grey.constData()), width, height,
+            static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, 5, 8);
+        packer_first_setup();
+        const bool saved = capture_.capture(tjpeg_packer_);
+        if (saved) {
+            thumbnail_image_->send_image(image);
+        }
+        send_to_ui(UiInteration::UI_CAP_START, saved);
+    }
+    if (recording_.is_recording()) {
+        // The front end answers with a grab of the display for the video.
+        send_to_ui(UiInteration::UI_REC_ONE_FRAME, true);
+    } else if (recording_.take_user_stop()) {
+        thumbnail_video_image_->send_image(image);
+    }
+}
+
+void CenterModule::packer_first_setup()
+{
+    qDebug() << "first time to set dist table and nuc table";
+    tjpeg_packer_.set_factory_temp_params(device_emissivity_ * 128, device_transmittance_ * 128,
+        static_cast<int>(device_atmos_temp_ + 273.15), static_cast<int>(device_reflect_temp_ + 273.15),
+        device_distance_ * 128);
+    tjpeg_packer_.set_factory_coefficients(790, -4444, 6, -2222);
+    const std::vector<uint16_t> distance_table(3584, 0);
+    const std::vector<uint16_t> nuc_table(32768, 0);
+    tjpeg_packer_.set_factory_nuc_table(
+        QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19, 125, 114);
+    tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
+    // Each shape with its own environment and its values over the frame the
+    // snapshot is of.
+    tjpeg_packer_.clear_temp_measure_shape_info();
+    size_t plane_bytes = 0;
+    const uint8_t* plane = current_temp_plane(&plane_bytes);
+    for (const TempMeasureNode& node : measured_shapes(plane, plane_bytes)) {
+        const QString label
+            = QString::fromUtf8(node.label, static_cast<int>(qstrnlen(node.label, sizeof(node.label))));
+        tjpeg_packer_.insert_temp_measure_shape_info(node.type, node.x1, node.y1, node.x2_or_r1,
+            node.y2_or_r2, node.dist, node.ems, node.ref_temp, node.max_temp, node.min_temp, node.avg_temp,
+            static_cast<uint32_t>(node.max_temp_x) | (static_cast<uint32_t>(node.max_temp_y) << 16),
+            static_cast<uint32_t>(node.min_temp_x) | (static_cast<uint32_t>(node.min_temp_y) << 16), label);
+    }
+    // The environment and the unit in use; a value the record cannot hold
+    // leaves the record's preset in its place.
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const struct
+    {
+        const char* name;
+        float value;
+        int (TjpegPacker::*set)(float);
+    } user_values[] = { { "atmospheric temperature", env.ta, &TjpegPacker::set_env_temp },
+        { "distance", env.dist, &TjpegPacker::set_dist }, { "emissivity", env.ems, &TjpegPacker::set_ems },
+        { "humidity", env.hum, &TjpegPacker::set_hum },
+        { "reflected temperature", env.tu, &TjpegPacker::set_ref_temp } };
+    for (const auto& user : user_values) {
+        if ((tjpeg_packer_.*user.set)(user.value) != 0) {
+            LOG("warn", "CenterModule::packer_first_setup %s %g is not stored", user.name,
+                double(user.value));
+        }
+    }
+    tjpeg_packer_.set_user_temp_flags(unit_code(temperature_.unit()), 1, 1, 0);
+    const std::vector<uint8_t> correction(216, 0);
+    tjpeg_packer_.set_mix_param(3, 1.0f, 1.0f, correction.data(), static_cast<int>(correction.size()));
+    tjpeg_packer_.set_mix_product_type(1);
+    tjpeg_packer_.set_fusion_width(256);
+    tjpeg_packer_.set_fusion_height(192);
+    tjpeg_packer_.set_isothermal_chroma_bar(80.0f, -10.0f, 80.1f, -10.2f);
+    tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"),
+        device_pn_.toLatin1(), device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
+}
+
+int CenterModule::pack_record_to_file(const QString& path)
+{
+    // A copy of the whole record, pointers included: the packer only reads it.
+    Tjpeg_AllData_t copy;
+    std::memcpy(&copy, &transfer_.record(), sizeof(copy));
+
+    // The shapes as measured now, each with its own environment, over the
+    // plane the picture shows; they replace the list in the copy only.
+    const QByteArray file_plane = transfer_.file_temp_plane();
+    size_t plane_bytes = static_cast<size_t>(file_plane.size());
+    const uint8_t* plane = reinterpret_cast<const uint8_t*>(file_plane.constData());
+    if (file_plane.isEmpty()) {
+        plane = current_temp_plane(&plane_bytes);
+    }
+    std::vector<TempMeasureNode> shapes = measured_shapes(plane, plane_bytes);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        shapes[i].next = i + 1 < shapes.size() ? &shapes[i + 1] : nullptr;
+    }
+    copy.temp_measure_list = shapes.empty() ? nullptr : shapes.data();
+    copy.temp_measure_num = static_cast<uint16_t>(shapes.size());
+
+    // The environment and the unit in use, where the record can hold them.
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const auto store = [](float* field, float value, float low, float high) {
+        if (value >= low && value <= high) {
+            *field = value;
+        }
+    };
+    store(&copy.env_temp, env.ta, -20.0f, 60.0f);
+    store(&copy.dist, env.dist, 0.0f, 20.0f);
+    store(&copy.ems, env.ems, 0.0f, 1.0f);
+    store(&copy.hum, env.hum, 0.0f, 1.0f);
+    store(&copy.ref_temp, env.tu, -20.0f, 60.0f);
+    copy.temp_unit = unit_code(temperature_.unit());
+    return tjpeg_packer_.pack_record(path, &copy);
+}
+
+std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane, size_t plane_bytes)
+{
+    using temperature_namespace::temp_item_list_t;
+    using temperature_namespace::Temperature;
+    const temperature_namespace::temp_result_t& result = temperature_.update_temp_result(plane, plane_bytes);
+    const auto kind_list = [&result](int kind) { return result.value(kind).value<temp_item_list_t>(); };
+    const int kind_sizes[] = { temperature_.points().size(), temperature_.lines().size(),
+        temperature_.rects().size(), temperature_.arcs().size() };
+
+    std::vector<TempMeasureNode> shapes;
+    int seen[4] = { 0, 0, 0, 0 };
+    int remaining = transfer_.record().temp_measure_num;
+    for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
+         node = node->next, --remaining) {
+        TempMeasureNode shape = *node;
+        shape.next = nullptr;
+        shape.dist = shape.ems = shape.ref_temp = 0.0f;
+        shape.max_temp = shape.min_temp = shape.avg_temp = 0.0f;
+        shape.max_temp_x = shape.max_temp_y = shape.min_temp_x = shape.min_temp_y = 0;
+        const int kind = item_kind(node->type);
+        if (kind >= 0) {
+            const int index = seen[kind]++;
+            const temperature_namespace::env_param_t env = temperature_.item_env(kind, index);
+            shape.dist = env.dist;
+            shape.ems = env.ems;
+            shape.ref_temp = env.tu;
+            // A list that misses a shape (one outside the frame) cannot be
+            // matched to the shapes: their values stay 0.
+            const temp_item_list_t values = kind_list(kind);
+            if (values.size() == kind_sizes[kind] && index < values.size() && values.at(index).size() >= 7) {
+                const QList<float>& v = values.at(index);
+                shape.avg_temp = v.at(2);
+                if (node->type != TM_SHAPE_POINT) {
+                    shape.min_temp = v.at(0);
+                    shape.max_temp = v.at(1);
+                    shape.min_temp_x = position(v.at(3));
+                    shape.min_temp_y = position(v.at(4));
+                    shape.max_temp_x = position(v.at(5));
+                    shape.max_temp_y = position(v.at(6));
+                }
+            }
+        }
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+int CenterModule::pack_api_data_to_tjpeg(const QString& path)
+{
+    tjpeg_packer_.set_mix_type(1);
+    std::vector<uint8_t> ir(98304, 0);
+    ImageProcessor::read_file(QStringLiteral("ir_frame_in.bin"), ir.data(), static_cast<qint64>(ir.size()));
+    tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_VL);
+    tjpeg_packer_.set_data_info(0, ir.data(), 256, 192, ir.size(), 5, 8);
+    std::vector<uint8_t> vl(2764800, 0);
+    ImageProcessor::read_file(QStringLiteral("vl_frame_in.bin"), vl.data(), static_cast<qint64>(vl.size()));
+    tjpeg_packer_.set_data_info(2, vl.data(), 1280, 720, vl.size(), 4, 8);
+    std::vector<uint8_t> calibration(192, 0);
+    ImageProcessor::read_file(
+        QStringLiteral("calib_result.bin"), calibration.data(), static_cast<qint64>(calibration.size()));
+    tjpeg_packer_.set_correction_asix(calibration.data(), static_cast<int>(calibration.size()));
+    const int result = tjpeg_packer_.pack(path);
+    tjpeg_packer_.release_data();
+    qDebug() << "pack_api_data_to_tjpeg rst:" << result;
+    LOG("debug", "pack_api_data_to_tjpeg rst: %d", result);
+    return result;
+}
