@@ -549,10 +549,11 @@ Window {
         onZoomType: main_window.handle_zoom(type)
         onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
         onSig_show_window: modal_window.customItem = item
-        painter: display_area.painter
-        color_bar: display_area.pseudocolorbar
         temp_unit: main_window.temp_unit
         onSig_toast: Toasts.show(text, msleep)
+        onSig_color_bar_off: display_area.hideBar()
+        onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
             main_window.temp_unit = new_unit

@@ -153,6 +153,21 @@ Item {
         pseudocolorbar.gradient = gradient
     }
 
+    function hideBar() {
+        pseudocolorbar.hideBar()
+    }
+
+    function showBarMode(isothermal) {
+        pseudocolorbar.showMode(isothermal)
+    }
+
+    // The environment new shapes are measured with; the shapes already
+    // drawn resend their records with it.
+    function setDefaultEnv(env) {
+        painter.default_env_params = env
+        painter.resendItems()
+    }
+
     function resetBarForPicture() {
         pseudocolorbar.resetForPicture()
     }
