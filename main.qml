@@ -518,7 +518,6 @@ Window {
         anchors.right: parent.right
         z: 10
         center_area_busy: main_window.centerAreaIsBusy
-        display_picture: display_area.display_img
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
@@ -528,6 +527,7 @@ Window {
         onSig_exit: main_window.confirm_close()
         onSig_open_button: open_pic_button.visible = shown
         onSig_toast: main_window.show_toast(text)
+        onSig_grab_picture: display_area.grabPicture(done)
         onFilenameChanged: main_window.open_file(filename)
         onClick_info_pageChanged: main_window.open_device_info()
         onClick_upgrade_pageChanged: main_window.open_app_upgrade()
@@ -607,10 +607,13 @@ Window {
         height: 50
         visible: false
         report_params: display_area.items_env_params
-        painter: display_area.painter
-        display_img: display_area.display_img
-        display_area: display_area.display
+        shape_env_params: display_area.items_env_params
+        temp_unit: main_window.temp_unit
         file_name: top_menu.filename
+        onSig_grab_picture: display_area.grabPicture(done)
+        onSig_grab_display: display_area.grabDisplay(done)
+        onSig_undo_shape: display_area.deleteLastShape()
+        onSig_redo_shape: display_area.redoShape()
     }
 
     PhotoAlbum {

@@ -202,6 +202,13 @@ Item {
         })
     }
 
+    // The display as shown, picture-in-picture included and the colour bar
+    // beside it left out, handed to done(result) with the grab's url and
+    // image.
+    function grabDisplay(done) {
+        display.grabToImage(done)
+    }
+
     // A snapshot of the shown picture for the core.
     function capture() {
         grabPicture(function (image) {
