@@ -624,7 +624,7 @@ Window {
         anchors.bottom: bottom_menu.top
         anchors.margins: 1
         visible: false
-        top_menu: top_menu
+        onSig_open_file: top_menu.open_url(url)
     }
 
     DisplayArea {

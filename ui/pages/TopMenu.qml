@@ -89,6 +89,13 @@ Rectangle {
         open_in_album(open_dialog)
     }
 
+    // The file at url is chosen; emptied first, so that choosing the same
+    // file again still counts.
+    function open_url(url) {
+        filename = ""
+        filename = url
+    }
+
     function tell_nothing_to_save() {
         sig_toast(qsTr("Only an opened picture can be saved"))
     }
@@ -354,11 +361,7 @@ Rectangle {
         folder: top_menu.album_folder
         selectExisting: true
         nameFilters: ["media files(*.jpg *.png *.avi *.mp4)", "all files(*.*)"]
-        onAccepted: {
-            // Empty first, so that choosing the same file again still counts.
-            top_menu.filename = ""
-            top_menu.filename = open_dialog.fileUrl.toString()
-        }
+        onAccepted: top_menu.open_url(open_dialog.fileUrl.toString())
     }
 
     FileDialog {
