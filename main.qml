@@ -641,9 +641,11 @@ Window {
         temp_unit: main_window.temp_unit
         enable_global_point: left_menu.global_temp_checked
         // The overlay asks the curve panel before it removes a shape whose
-        // curve is being recorded.
-        curve_page: bottom_menu
+        // curve is being recorded, and has that curve saved first.
+        curve_recorded: bottom_menu.is_recording_item
         onSig_reset_tools: left_menu.resetItemTypeChecked()
+        onSig_save_curve: bottom_menu.save_item_curve(name)
+        onSig_save_all_curves: bottom_menu.save_all_curves()
     }
 
     VideoPlayerPage {
