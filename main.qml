@@ -518,7 +518,6 @@ Window {
         anchors.right: parent.right
         z: 10
         center_area_busy: main_window.centerAreaIsBusy
-        display_picture: display_area.display_img
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
@@ -528,6 +527,7 @@ Window {
         onSig_exit: main_window.confirm_close()
         onSig_open_button: open_pic_button.visible = shown
         onSig_toast: main_window.show_toast(text)
+        onSig_grab_picture: display_area.grabPicture(done)
         onFilenameChanged: main_window.open_file(filename)
         onClick_info_pageChanged: main_window.open_device_info()
         onClick_upgrade_pageChanged: main_window.open_app_upgrade()
@@ -549,10 +549,11 @@ Window {
         onZoomType: main_window.handle_zoom(type)
         onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
         onSig_show_window: modal_window.customItem = item
-        painter: display_area.painter
-        color_bar: display_area.pseudocolorbar
         temp_unit: main_window.temp_unit
         onSig_toast: Toasts.show(text, msleep)
+        onSig_color_bar_off: display_area.hideBar()
+        onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
             main_window.temp_unit = new_unit
@@ -606,10 +607,13 @@ Window {
         height: 50
         visible: false
         report_params: display_area.items_env_params
-        painter: display_area.painter
-        display_img: display_area.display_img
-        display_area: display_area.display
+        shape_env_params: display_area.items_env_params
+        temp_unit: main_window.temp_unit
         file_name: top_menu.filename
+        onSig_grab_picture: display_area.grabPicture(done)
+        onSig_grab_display: display_area.grabDisplay(done)
+        onSig_undo_shape: display_area.deleteLastShape()
+        onSig_redo_shape: display_area.redoShape()
     }
 
     PhotoAlbum {
@@ -620,7 +624,7 @@ Window {
         anchors.bottom: bottom_menu.top
         anchors.margins: 1
         visible: false
-        top_menu: top_menu
+        onSig_open_file: top_menu.open_url(url)
     }
 
     DisplayArea {
@@ -637,9 +641,11 @@ Window {
         temp_unit: main_window.temp_unit
         enable_global_point: left_menu.global_temp_checked
         // The overlay asks the curve panel before it removes a shape whose
-        // curve is being recorded.
-        curve_page: bottom_menu
+        // curve is being recorded, and has that curve saved first.
+        curve_recorded: bottom_menu.is_recording_item
         onSig_reset_tools: left_menu.resetItemTypeChecked()
+        onSig_save_curve: bottom_menu.save_item_curve(name)
+        onSig_save_all_curves: bottom_menu.save_all_curves()
     }
 
     VideoPlayerPage {

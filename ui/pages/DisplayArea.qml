@@ -32,15 +32,19 @@ Item {
     property string temp_unit: "℃"
     // The whole-frame measurement point of the left tool bar.
     property alias enable_global_point: painter.enable_global_point
-    // Asked by the overlay before it removes a shape whose curve is being
-    // recorded.
-    property alias curve_page: painter.curve_page
+    // Asked by the overlay before it removes a shape: whether the curve of
+    // the shape by that name is being recorded.
+    property alias curve_recorded: painter.curve_recorded
     // The environment each shape was measured with, for the report.
     readonly property alias items_env_params: painter.items_env_params
 
     // Told by the overlay: the tool bar's choice is cleared after a finished
     // drawing.
     signal sig_reset_tools()
+    // A shape whose curve is recorded is removed: its curve, or every
+    // recorded curve, is saved first.
+    signal sig_save_curve(string name)
+    signal sig_save_all_curves()
 
     function show_toast(text) {
         Toasts.show(text, 1500)
@@ -153,6 +157,21 @@ Item {
         pseudocolorbar.gradient = gradient
     }
 
+    function hideBar() {
+        pseudocolorbar.hideBar()
+    }
+
+    function showBarMode(isothermal) {
+        pseudocolorbar.showMode(isothermal)
+    }
+
+    // The environment new shapes are measured with; the shapes already
+    // drawn resend their records with it.
+    function setDefaultEnv(env) {
+        painter.default_env_params = env
+        painter.resendItems()
+    }
+
     function resetBarForPicture() {
         pseudocolorbar.resetForPicture()
     }
@@ -185,6 +204,13 @@ Item {
         display_img.grabToImage(function (result) {
             done(result.image)
         })
+    }
+
+    // The display as shown, picture-in-picture included and the colour bar
+    // beside it left out, handed to done(result) with the grab's url and
+    // image.
+    function grabDisplay(done) {
+        display.grabToImage(done)
     }
 
     // A snapshot of the shown picture for the core.
@@ -333,6 +359,8 @@ Item {
                     temp_unit: display_area.temp_unit
                     onSig_toast: Toasts.show(text, msleep)
                     onSig_reset_tools: display_area.sig_reset_tools()
+                    onSig_save_curve: display_area.sig_save_curve(name)
+                    onSig_save_all_curves: display_area.sig_save_all_curves()
                 }
             }
         }

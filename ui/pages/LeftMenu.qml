@@ -15,9 +15,6 @@ Rectangle {
     property var global_env_params: [0.25, 0.95, 0.45, 25.0, 25.0]
     property bool zeroIsChecked: true
     property Component hotmap_page: hotmap_component
-    // Pages the tool bar works with, set by the main window.
-    property var painter: null
-    property var color_bar: null
     property string temp_unit: "℃"
     // The "Global temp" button; the overlay and the curve panel follow it.
     property bool global_temp_checked: false
@@ -33,6 +30,12 @@ Rectangle {
     signal sig_toast(string text, int msleep)
     // The user picked a unit: the main window stores last and new unit.
     signal sig_unit_changed(string last_unit, string new_unit)
+    // The colour bar goes, or shows in isothermal or stretch mode.
+    signal sig_color_bar_off()
+    signal sig_color_bar_mode(bool isothermal)
+    // The whole environment list changed: the overlay's new shapes take it
+    // and its shapes resend their records.
+    signal sig_env_params(var env)
 
     // No shape tool is checked any more, so the overlay draws nothing on
     // the next click either.
@@ -90,15 +93,13 @@ Rectangle {
     }
 
     function tempBarOff() {
-        if (color_bar)
-            color_bar.hideBar()
+        sig_color_bar_off()
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500])
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500])
     }
 
     function tempBarMode(isothermal) {
-        if (color_bar)
-            color_bar.showMode(isothermal)
+        sig_color_bar_mode(isothermal)
         sig_toast(isothermal ? qsTr("Isothermal Mode") : qsTr("Stretch Mode"), 2000)
     }
 
@@ -119,10 +120,7 @@ Rectangle {
 
     // The overlay and the core take the whole environment list.
     function sendEnv() {
-        if (painter) {
-            painter.default_env_params = global_env_params
-            painter.resendItems()
-        }
+        sig_env_params(global_env_params)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PARAM_ENV, global_env_params)
     }
 

@@ -21,11 +21,10 @@ Rectangle {
     readonly property real dual_panel_height: visible && dual_panel.visible ? dual_panel.height : 0
     property bool pip2_mode: true
     property font stand_font: Qt.font({ bold: true, pointSize: 14 })
-    // Collaborators in the main window: the measurement overlay, the picture
-    // saved, the display area grabbed for the report, and the opened file.
-    property var painter: null
-    property Item display_img: null
-    property Item display_area: null
+    // The environment each of the overlay's shapes was measured with, and
+    // the unit it shows the shapes' results in.
+    property var shape_env_params: ({})
+    property string temp_unit: "℃"
     property string file_name: ""
     // Button states the main window sets.
     property bool save_enabled: false
@@ -43,6 +42,16 @@ Rectangle {
     property alias slider_strength: slider_strength
     property alias report_popup: report_popup
 
+    // The shown picture with its overlay, handed to done(image) once
+    // grabbed.
+    signal sig_grab_picture(var done)
+    // The whole display for the report, handed to done(result) with the
+    // grab's url and image.
+    signal sig_grab_display(var done)
+    // Undo and redo of the overlay's last shape.
+    signal sig_undo_shape()
+    signal sig_redo_shape()
+
     function prepareData(results) {
         tempResult = results
     }
@@ -52,25 +61,23 @@ Rectangle {
     }
 
     function save_picture() {
-        if (!Offline.isPicture(file_name) || !display_img)
+        if (!Offline.isPicture(file_name))
             return
         var name = file_name
-        display_img.grabToImage(function (result) {
-            ui_interation.slot_from_ui(UiInteration.UI_SIG_SAVE_FILE, { "image_data": result.image, "image_path": name })
+        sig_grab_picture(function (image) {
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_SAVE_FILE, { "image_data": image, "image_path": name })
         })
     }
 
     function start_report() {
         checkedTempResult = ({})
-        var params = painter && painter.items_env_params ? painter.items_env_params : ({})
+        var params = shape_env_params ? shape_env_params : ({})
         var copy = {}
         for (var key in params)
             copy[key] = params[key]
         report_params = copy
         report_popup.open()
-        if (!display_area)
-            return
-        display_area.grabToImage(function (result) {
+        sig_grab_display(function (result) {
             root.image_source = result.url
             ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_SET_IMAGE, result.image)
         })
@@ -83,7 +90,7 @@ Rectangle {
         for (var key in fields)
             params[key] = fields[key]
         // The shapes' results are in the unit the overlay shows.
-        var unit = painter && painter.temp_unit ? painter.temp_unit : "℃"
+        var unit = temp_unit ? temp_unit : "℃"
         report_params = Offline.reportRequest(params, checkedTempResult, logoPath, reportPath, image2_source, unit)
         ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_GENERATE_REPORT, report_params)
     }
@@ -156,8 +163,7 @@ Rectangle {
             tip_text: qsTr("Undo")
             enabled: root.undo_enabled
             onClicked: {
-                if (root.painter)
-                    root.painter.deleteItem()
+                root.sig_undo_shape()
                 root.restore_enabled = true
             }
         }
@@ -168,8 +174,7 @@ Rectangle {
             tip_text: qsTr("Redo")
             enabled: root.restore_enabled
             onClicked: {
-                if (root.painter)
-                    root.painter.reStore()
+                root.sig_redo_shape()
                 root.restore_enabled = false
             }
         }

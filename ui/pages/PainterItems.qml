@@ -39,10 +39,10 @@ Item {
     property var currentShape: [0, 0]
     property string temp_unit: "℃"
     property string draw_type: "none"
-    // The curve page, asked before a shape whose curve it records is removed;
-    // it offers is_recording_item(name), save_item_curve(name) and
-    // save_all_curves().
-    property var curve_page: null
+    // Asked before a shape is removed: curve_recorded(name) is true while
+    // the curve panel records the curve of the shape by that name ("rect0").
+    // The main window sets it to the panel's function.
+    property var curve_recorded: null
     property var rubber_band: null
     // The texts of the last drawing with their boxes on the canvas
     // ({text, x, y, w, h} in the overlay's pixels): no two overlap where there
@@ -54,6 +54,10 @@ Item {
 
     signal sig_toast(string text, int msleep)
     signal sig_reset_tools()
+    // A confirmed removal: the curve panel saves the recorded curve of the
+    // shape by that name, or every recorded curve, before the shapes go.
+    signal sig_save_curve(string name)
+    signal sig_save_all_curves()
 
     function drawItem(kind) {
         draw_type = kind
@@ -173,16 +177,16 @@ Item {
         var kind = typeRecord[typeRecord.length - 1]
         var index = map_items[kind].length - 1
         var name = kind + index
-        if (curve_page && curve_page.is_recording_item && curve_page.is_recording_item(name)) {
+        if (curve_recorded && curve_recorded(name)) {
             if (!confirmed) {
                 pending_delete = isOneItem
                 recording_dialog.open()
                 return false
             }
             if (isOneItem)
-                curve_page.save_item_curve(name)
+                sig_save_curve(name)
             else
-                curve_page.save_all_curves()
+                sig_save_all_curves()
         }
         var rec = typeRecord
         rec.pop()

@@ -23,11 +23,12 @@ Rectangle {
     property string listed_folder: ""
     // Names of the video thumbnails that exist, name → true.
     property var thumbnails: ({})
-    // Collaborator in the main window: the top menu opens the chosen file.
-    property var top_menu: null
     property alias album_model: album_model
     property alias btn_delete: btn_delete
     property alias btn_edit: btn_edit
+
+    // A double-clicked entry: the main window opens the file at url.
+    signal sig_open_file(string url)
 
     // Width of a top-bar button whose text (at 75 % of the button) wraps
     // between words but never inside one; at least 60.
@@ -85,10 +86,7 @@ Rectangle {
     }
 
     function open_entry(name) {
-        if (!top_menu)
-            return
-        top_menu.filename = ""
-        top_menu.filename = albumPath + "/" + name
+        sig_open_file(albumPath + "/" + name)
     }
 
     function remove_selected() {

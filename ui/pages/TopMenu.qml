@@ -32,7 +32,6 @@ Rectangle {
 
     // Set by the main window.
     property bool center_area_busy: false
-    property Item display_picture: null
     // True only while the centre shows an opened picture the core accepted:
     // Save and Save as act only then.
     property bool save_allowed: false
@@ -52,6 +51,9 @@ Rectangle {
     signal sig_open_button(bool shown)
     // A text for the main window's toast.
     signal sig_toast(string text)
+    // The display picture with its overlay, handed to done(image) once
+    // grabbed.
+    signal sig_grab_picture(var done)
 
     // Unchecks every language entry and checks the one named lang.
     function set_language_status(lang) {
@@ -87,6 +89,13 @@ Rectangle {
         open_in_album(open_dialog)
     }
 
+    // The file at url is chosen; emptied first, so that choosing the same
+    // file again still counts.
+    function open_url(url) {
+        filename = ""
+        filename = url
+    }
+
     function tell_nothing_to_save() {
         sig_toast(qsTr("Only an opened picture can be saved"))
     }
@@ -94,10 +103,8 @@ Rectangle {
     // Grabs the display picture with its overlay and asks the core to save
     // it at path.
     function save_to(path) {
-        if (!display_picture)
-            return false
-        return display_picture.grabToImage(function (result) {
-            top_menu.image_info = { "image_data": result.image, "image_path": path }
+        sig_grab_picture(function (image) {
+            top_menu.image_info = { "image_data": image, "image_path": path }
             ui_interation.slot_from_ui(UiInteration.UI_SIG_SAVE_FILE, top_menu.image_info)
         })
     }
@@ -354,11 +361,7 @@ Rectangle {
         folder: top_menu.album_folder
         selectExisting: true
         nameFilters: ["media files(*.jpg *.png *.avi *.mp4)", "all files(*.*)"]
-        onAccepted: {
-            // Empty first, so that choosing the same file again still counts.
-            top_menu.filename = ""
-            top_menu.filename = open_dialog.fileUrl.toString()
-        }
+        onAccepted: top_menu.open_url(open_dialog.fileUrl.toString())
     }
 
     FileDialog {

@@ -13,10 +13,14 @@ Item {
     LeftMenu {
         id: left_menu
         height: parent.height
-        painter: painter
-        color_bar: color_bar
         temp_unit: "℃"
         onGradientChanged: color_bar.gradient = type
+        onSig_color_bar_off: color_bar.hideBar()
+        onSig_color_bar_mode: color_bar.showMode(isothermal)
+        onSig_env_params: {
+            painter.default_env_params = env
+            painter.resendItems()
+        }
         onDeleteItem: painter.deleteAllItem()
         onSig_unit_changed: {
             color_bar.tempUnitChange(last_unit, new_unit)

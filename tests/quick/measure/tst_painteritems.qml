@@ -22,6 +22,8 @@ Item {
         id: painter
         width: 768
         height: 576
+        onSig_save_curve: fake_curves.save_item_curve(name)
+        onSig_save_all_curves: fake_curves.save_all_curves()
     }
 
     // The curve page while it records the first rectangle's curve.
@@ -284,7 +286,7 @@ Item {
 
         function test_deleting_a_recorded_shape_asks_first() {
             painter.addItem("rect", [100, 80, 140, 120])
-            painter.curve_page = fake_curves
+            painter.curve_recorded = fake_curves.is_recording_item
             ui_interation.clear()
             painter.deleteItem()
             var dialog = findChild(painter, "painter_recording_dialog")
@@ -300,7 +302,7 @@ Item {
             mouseClick(dialog.btn_confirm)
             compare(fake_curves.saved, ["rect0"])
             compare(sent(), [{ "del_rect": [] }])
-            painter.curve_page = null
+            painter.curve_recorded = null
         }
 
         // The results are drawn at their pixels and coloured by the alarm: a

@@ -33,9 +33,12 @@ Item {
         OfflineAnalysisMenu {
             width: 1200
             height: 50
-            painter: fake_painter
-            display_img: display
-            display_area: display
+            shape_env_params: fake_painter.items_env_params
+            temp_unit: fake_painter.temp_unit
+            onSig_grab_picture: display.grabToImage(function (result) { done(result.image) })
+            onSig_grab_display: display.grabToImage(done)
+            onSig_undo_shape: fake_painter.deleteItem()
+            onSig_redo_shape: fake_painter.reStore()
         }
     }
 

@@ -10,10 +10,11 @@ Item {
     width: 1000
     height: 700
 
-    QtObject {
-        id: fake_top_menu
-        property string filename: ""
+    // The top menu opens the file the album chose, as in the main window.
+    TopMenu {
+        id: top_menu
         property var seen: []
+        visible: false
         onFilenameChanged: seen.push(filename)
     }
     // The toasts the album asks for.
@@ -30,7 +31,7 @@ Item {
         id: album_component
         PhotoAlbum {
             anchors.fill: parent
-            top_menu: fake_top_menu
+            onSig_open_file: top_menu.open_url(url)
         }
     }
 
@@ -55,7 +56,7 @@ Item {
 
         function init() {
             ui_interation.clear()
-            fake_top_menu.seen = []
+            top_menu.seen = []
             fake_toast.shown = []
         }
 
@@ -193,10 +194,10 @@ Item {
         function test_open() {
             var album = create_album()
             var tile = findChild(album, "album_tile_" + files[1])
-            fake_top_menu.filename = FileUrl.folderUrl(folder) + "/" + files[1]
-            fake_top_menu.seen = []
+            top_menu.filename = FileUrl.folderUrl(folder) + "/" + files[1]
+            top_menu.seen = []
             mouseDoubleClickSequence(tile, 100, 75)
-            compare(fake_top_menu.seen, ["", FileUrl.folderUrl(folder) + "/" + files[1]])
+            compare(top_menu.seen, ["", FileUrl.folderUrl(folder) + "/" + files[1]])
         }
     }
 }

@@ -20,7 +20,10 @@ Item {
 
     Component {
         id: menu_component
-        TopMenu { width: root.width; display_picture: picture }
+        TopMenu {
+            width: root.width
+            onSig_grab_picture: picture.grabToImage(function (result) { done(result.image) })
+        }
     }
 
     TestCase {
