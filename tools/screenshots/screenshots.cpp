@@ -86,6 +86,8 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
+        // A tool cut off in a small window is scrolled to first.
+        program_->scroll_into_view(target);
         // Apart from the last click, so that no two make a double click. An
         // item of a window of its own (the heat map) is clicked there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);

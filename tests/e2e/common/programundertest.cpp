@@ -148,6 +148,29 @@ QPoint ProgramUnderTest::centre_of(QQuickItem* item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+void ProgramUnderTest::scroll_into_view(QQuickItem* item) const
+{
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) {
+            continue;
+        }
+        const QRectF place = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        const qreal content_y = view->property("contentY").toReal();
+        qreal wanted_y = content_y;
+        if (place.top() < 0) {
+            wanted_y += place.top();
+        } else if (place.bottom() > view->height()) {
+            wanted_y += place.bottom() - view->height();
+        }
+        const qreal last_y = qMax<qreal>(0, view->property("contentHeight").toReal() - view->height());
+        wanted_y = qBound<qreal>(0, wanted_y, last_y);
+        if (!qFuzzyCompare(wanted_y + 1, content_y + 1)) {
+            view->setProperty("contentY", wanted_y);
+            QTest::qWait(100); // the view is drawn at its new place
+        }
+    }
+}
+
 QPoint ProgramUnderTest::at_pixel(double x, double y) const
 {
     QQuickItem* overlay = item(QStringLiteral("painter"));

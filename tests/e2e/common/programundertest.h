@@ -61,6 +61,9 @@ public:
 
     // The item's centre in window coordinates.
     QPoint centre_of(QQuickItem* item) const;
+    // Scrolls every flickable the item lies in until the item is inside its
+    // view, as a user scrolls to a tool cut off in a small window.
+    void scroll_into_view(QQuickItem* item) const;
     // Window position of a picture pixel of the overlay.
     QPoint at_pixel(double x, double y) const;
     // Draws a rectangle between two picture pixels with the tool bar's tool
