@@ -38,11 +38,24 @@ constexpr size_t kLineBytes = 1024;
 
 void write_level(thermiqa::LogLevel level, const char* text)
 {
-    // In LogLevel's order.
-    using Write = void (Logger::*)(const char*);
-    static constexpr Write kWrites[]
-        = { &Logger::debug, &Logger::info, &Logger::warn, &Logger::error, &Logger::critical };
-    (Logger::instance().*kWrites[static_cast<int>(level)])(text);
+    Logger& logger = Logger::instance();
+    switch (level) {
+    case thermiqa::LogLevel::debug:
+        logger.debug(text);
+        break;
+    case thermiqa::LogLevel::info:
+        logger.info(text);
+        break;
+    case thermiqa::LogLevel::warn:
+        logger.warn(text);
+        break;
+    case thermiqa::LogLevel::error:
+        logger.error(text);
+        break;
+    case thermiqa::LogLevel::critical:
+        logger.critical(text);
+        break;
+    }
 }
 
 // Formats once into `line` (cut as the log file takes it) and returns the
