@@ -207,6 +207,10 @@ void OpenGlRender::schedule_renderer_release()
         TLOG(hotmap, error, "OpenGlRender::cleanup renderer without a window");
         return;
     }
+    // The renderer's signals to this item go first, here on the GUI thread:
+    // otherwise this item's destruction could still walk the connection
+    // while the render thread deletes the renderer.
+    disconnect(renderer, nullptr, this, nullptr);
     win->scheduleRenderJob(new ReleaseJob(renderer), QQuickWindow::BeforeSynchronizingStage);
     win->update();
 }
