@@ -2,6 +2,7 @@
 // concurrent writers, the fall-back when a log file cannot be used, and the
 // program's one call that also feeds Qt's categorised debug output.
 #include "logger.h"
+#include "messagecapture.h"
 #include "testworkdir.h"
 
 #include <QCoreApplication>
@@ -64,30 +65,6 @@ QString switch_to_new_file(size_t max_size = 5242880, size_t max_files = 3)
     }
     return path;
 }
-
-// The Qt messages given while it lives: type, category and text.
-class MessageLog
-{
-public:
-    MessageLog()
-    {
-        lines().clear();
-        previous_ = qInstallMessageHandler(&MessageLog::handle);
-    }
-    ~MessageLog() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        lines() << QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(context.category), text);
-    }
-    QtMessageHandler previous_ = nullptr;
-};
 
 } // namespace
 
@@ -331,11 +308,11 @@ void TestLogger::unwritable_file_keeps_the_current_log()
 void TestLogger::one_call_writes_the_log_and_the_debug_output()
 {
     const QString path = switch_to_new_file();
-    MessageLog messages;
+    thermiqa_test::MessageCapture messages;
     TLOG(camera, warn, "value=%d text=%s", 42, "abc");
     // A line whose debug output quotes its string, as QDebug does.
     TLOG_SHOWN(report, error, thermiqa::debug_text("shown", QStringLiteral("quoted")), "plain %s", "quoted");
-    const QStringList seen = MessageLog::lines();
+    const QStringList seen = messages.lines();
 
     bool all_crlf = false;
     const QStringList lines = crlf_lines(read_all(path), &all_crlf);

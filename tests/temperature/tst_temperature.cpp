@@ -2,6 +2,7 @@
 // plane with their tie-breaks, and the distance correction with the tables
 // staged in the run directory.
 
+#include "messagecapture.h"
 #include "temperature.h"
 #include "testworkdir.h"
 #include "thermtemp.h"
@@ -20,28 +21,6 @@
 using namespace temperature_namespace;
 
 namespace {
-
-// Collects the debug output for as long as it lives.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        lines().clear();
-        previous_ = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(previous_); }
-    int count(const QString& text) const { return lines().count(text); }
-
-private:
-    static QStringList& lines()
-    {
-        static QStringList all;
-        return all;
-    }
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
-    QtMessageHandler previous_ = nullptr;
-};
 
 // Collects what is written to stderr (the correction library's log) for as
 // long as it lives.
@@ -331,7 +310,7 @@ private slots:
     void plain_values_without_a_table()
     {
         remove_tables();
-        MessageCapture capture;
+        thermiqa_test::MessageCapture capture;
         Temperature t;
         QVERIFY(!t.has_correct_table());
         t.set_image_size(12, 10);
@@ -388,7 +367,7 @@ private slots:
         t.set_temp_pos(msg("point", { 8, 8 })); // with the default record
         const int failing = table ? 1 : 3; // without a table the point and the frame fail too
 
-        MessageCapture capture;
+        thermiqa_test::MessageCapture capture;
         StderrCapture library_log;
         temp_item_list_t rect;
         for (int run = 0; run < 5; ++run) {
@@ -649,7 +628,7 @@ private slots:
         t.set_temp_pos(msg("rect", { 0, 0, 4, 4 }));
         Plane plane(12, 10, raw_of(25.0));
         plane.set(2, 2, raw_of(260.0)); // above the high-gain table
-        MessageCapture capture;
+        thermiqa_test::MessageCapture capture;
         const temp_item_list_t rect
             = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::Item_Rect);
         QCOMPARE(capture.count(QStringLiteral("DISTANCE TEMP CORRECT FAILED, 3")), 2); // rect and frame
@@ -717,7 +696,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         write(QStringLiteral("tau_bin/tau_high_gain.bin"), file);
-        MessageCapture capture;
+        thermiqa_test::MessageCapture capture;
         Temperature t;
         QCOMPARE(capture.count(QStringLiteral("OPEN DISTANCE CORRECT FILE FAILED")), 1);
         const env_param_t e;
