@@ -40,7 +40,8 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         texts().append(text);
-        described().append(QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(context.category), text));
+        described().append(
+            QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(context.category), text));
     }
 
     QtMessageHandler previous_ = nullptr;
