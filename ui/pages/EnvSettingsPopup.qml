@@ -227,7 +227,7 @@ BasicPopup {
                 shown: popup.atmos
                 onPicked: popup.change("atmos", value)
             }
-            Text { text: popup.atmos.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+            Text { text: Units.valueText(popup.atmos, popup.temp_unit); color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Reflection temperature:") }
             EnvSlider {
@@ -236,7 +236,7 @@ BasicPopup {
                 shown: popup.ref
                 onPicked: popup.change("ref", value)
             }
-            Text { text: popup.ref.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+            Text { text: Units.valueText(popup.ref, popup.temp_unit); color: "white"; font.pointSize: 12 }
 
             RowLabel { text: qsTr("Temperature unit:") }
             Row {

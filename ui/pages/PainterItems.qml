@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "measure.js" as Measure
 import "overlaytext.js" as OverlayText
+import "units.js" as Units
 
 // Measuring overlay over the shown picture: the user draws points, lines,
 // rectangles and circles; the overlay keeps them in picture pixels, tells
@@ -241,10 +242,12 @@ Item {
 
     // The shown unit changed: the alarm limits the values are compared with
     // are in the shown unit, so they follow as the panel's inputs do (two
-    // decimals); the shapes' environment temperatures stay in ℃.
+    // decimals), and so do the values shown until the next result comes;
+    // the shapes' environment temperatures stay in ℃.
     function tempUnitChange(lastUnit, newUnit) {
         if (lastUnit === newUnit)
             return
+        tempResult = Measure.convertShownResults(tempResult, lastUnit, newUnit)
         var env = items_env_params
         for (var name in env) {
             if (!env[name] || env[name].length < 8)
@@ -257,6 +260,7 @@ Item {
         items_env_params = env
         global_temp_limit = [global_temp_limit[0], Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[1])),
                              Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[2]))]
+        rePaint()
     }
 
     function prepareData(results) {
@@ -401,7 +405,7 @@ Item {
             ctx.beginPath()
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
-            var text = Number(value).toFixed(1) + painter.temp_unit
+            var text = Units.valueText(value, painter.temp_unit)
             // Right of the marker unless the text would run off the picture;
             // moved aside where that place covers a text drawn before.
             var width = ctx.measureText(text).width

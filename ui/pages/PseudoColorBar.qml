@@ -106,7 +106,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.highest_temp.toFixed(1)
+        text: Units.fixed(bar.highest_temp, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -188,7 +188,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.lowest_temp.toFixed(1)
+        text: Units.fixed(bar.lowest_temp, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -238,7 +238,7 @@ Item {
                 TextLineInput {
                     id: high_input
                     objectName: "color_bar_high_input"
-                    text: bar.high_temp.toFixed(1)
+                    text: Units.fixed(bar.high_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
@@ -246,7 +246,7 @@ Item {
                 TextLineInput {
                     id: low_input
                     objectName: "color_bar_low_input"
-                    text: bar.low_temp.toFixed(1)
+                    text: Units.fixed(bar.low_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
