@@ -97,7 +97,8 @@ Item {
         width: 30
         height: 30
         img_source: bar.locked ? "qrc:/image/tool_lock.png" : "qrc:/image/tool_unlock.png"
-        tip_text: bar.locked ? qsTr("Lock") : qsTr("Unlock")
+        // The tip names what a click does.
+        tip_text: bar.locked ? qsTr("Unlock") : qsTr("Lock")
         onClicked: bar.locked = !bar.locked
     }
 
