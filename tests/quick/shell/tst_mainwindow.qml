@@ -80,6 +80,10 @@ TestCase {
             verify(item("display_area").visible)
         } else {
             compare(ui_interation.count_of(UiInteration.UI_SIG_OPEN_FILE), 0)
+            // The core is asked first; its answer opens the player.
+            compare(ui_interation.values(UiInteration.UI_SIG_OPEN_VIDEO), [data.name])
+            ui_interation.emit_to_ui(UiInteration.UI_SIG_OPEN_VIDEO,
+                                     { "path": data.name, "accepted": true, "damaged": false })
             compare(ui_interation.values(UiInteration.UI_DEV_SIG_STOP), ["video"])
             compare(win.center_mode, "video")
             compare(item("video_player").video_mPlayer.source, data.name)
