@@ -6,6 +6,7 @@
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "recordinglauncher.h"
+#include "report.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "tjpegunpacker.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -46,6 +48,8 @@ private slots:
     void second_report_keeps_its_fields();
     void failures_on_a_full_album_disk();
     void saved_analysis_reads_as_saved();
+    void reopened_snapshot_reports_its_conditions();
+    void half_written_files_go_at_start();
 
 private:
     QQuickItem* inside(QObject* root, const QString& name) const;
@@ -627,6 +631,165 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
 
     for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
         QFile::remove(QStringLiteral("album/") + old);
+    }
+}
+
+// A snapshot whose rectangle has an environment of its own, saved and opened
+// again in ℉: saving tells what the picture cannot keep, and the popup and
+// the report state the conditions the values were measured with, the
+// reflected temperature among them, every temperature in ℉ with its unit.
+// The report is written while the window keeps answering.
+void TestE2eMedia::reopened_snapshot_reports_its_conditions()
+{
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("unit_1")));
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    QTRY_COMPARE_WITH_TIMEOUT(painter->property("temp_unit").toString(), QString::fromUtf8("℉"), 15000);
+    QVERIFY(QMetaObject::invokeMethod(settings, "close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
+
+    // The rectangle's own humidity, air and reflected temperatures (℃).
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
+    QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, program_->at_pixel(200, 60));
+    QObject* shape = program_->object(QStringLiteral("painter_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(shape->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const QMap<QString, QString> own { { "shape_hum_input", "0.30" }, { "shape_ta_input", "30.0" },
+        { "shape_tu_input", "50.0" } };
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        QVERIFY(program_->click(it.key()));
+        program_->key(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : it.value()) {
+            QTest::keyClick(program_->window(), c.toLatin1());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(program_->item(it.key())->property("text").toString(), it.value(), 15000);
+    }
+    QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter->property("items_env_params")
+                                  .toMap()
+                                  .value(QStringLiteral("rect0"))
+                                  .toList()
+                                  .value(4)
+                                  .toDouble(),
+        50.0, 15000);
+
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    const QString told
+        = QStringLiteral("Saved; the picture cannot keep the own humidity and air temperature of R0");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->item(QStringLiteral("toast_text"))->property("text").toString(), told, 15000);
+
+    open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
+    const QString folder = offline->property("reportPath").toString();
+    for (const QString& old : QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files)) {
+        QFile::remove(QDir(folder).filePath(old));
+    }
+    open_report_popup();
+    // The popup: the conditions with the reflected temperature, 25 ℃ each
+    // in ℉; the rectangle's values in ℉.
+    const QStringList conditions
+        = { "0.25", "0.95", "0.45", QString::fromUtf8("77.00℉"), QString::fromUtf8("77.00℉") };
+    for (int i = 0; i < conditions.size(); ++i) {
+        QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
+        QVERIFY(condition);
+        QCOMPARE(condition->property("text").toString(), conditions.at(i));
+    }
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr, 15000);
+    QQuickItem* highest = program_->item(QStringLiteral("report_highest_R0"));
+    QVERIFY(highest);
+    QVERIFY(highest->property("text").toString().endsWith(QString::fromUtf8("℉")));
+    QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
+    QVERIFY(program_->click(box));
+    QTRY_VERIFY_WITH_TIMEOUT(box->property("checked").toBool(), 15000);
+
+    // The report is held while it is written: the window still draws and
+    // answers a click meanwhile.
+    QSemaphore entered;
+    QSemaphore release;
+    bool on_gui_thread = false;
+    Report::set_before_writing([&] {
+        on_gui_thread = QThread::currentThread() == qApp->thread();
+        entered.release();
+        if (!on_gui_thread) {
+            release.acquire();
+        }
+    });
+    to_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
+    QTRY_COMPARE_WITH_TIMEOUT(entered.available(), 1, 15000);
+    QVERIFY(!on_gui_thread);
+    QVERIFY(program_->wait_for_frames());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !program_->object(QStringLiteral("report_popup"))->property("visible").toBool(), 15000);
+    QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("report_popup"))->property("opened").toBool(), 15000);
+    QVERIFY(!has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST));
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
+    Report::set_before_writing(nullptr);
+
+    const QStringList reports = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text
+        = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xFB02), QLatin1String("fl"));
+    QVERIFY2(text.contains(QString::fromUtf8("Environment temperature:77.00℉")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Reflected temperature:77.00℉")), qPrintable(text));
+    // The reopened rectangle: its own distance, emissivity and reflected
+    // temperature, the picture's humidity and air temperature.
+    QString row;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.simplified().startsWith(QLatin1String("R0 "))) {
+            row = line.simplified();
+        }
+    }
+    QVERIFY2(row.endsWith(QStringLiteral(" 0.25 0.95 0.45 77.00 122.00")), qPrintable(row));
+}
+
+// Files a killed run left half written in the album and the report folder
+// are gone once the program starts again; finished files stay.
+void TestE2eMedia::half_written_files_go_at_start()
+{
+    const QString album = program_->hub().capture().album_path();
+    const QString reports
+        = program_->object(QStringLiteral("offline_menu"))->property("reportPath").toString();
+    QVERIFY(!album.isEmpty() && !reports.isEmpty());
+    program_.reset();
+    const QStringList stale = { album + "/.thermiqa_save_Ab12Cd.jpg",
+        album + "/.thermiqa_save_Ab12Cd.jpg.Xy34Zw", album + "/Cap_20261217_101500_123.jpg.Qw12Er",
+        reports + "/Report_20261217_101500_123.pdf.Ty56Ui" };
+    const QStringList kept
+        = { album + "/Cap_20261217_101500_000.jpg", reports + "/Report_20261217_101500_000.pdf" };
+    for (const QString& path : stale + kept) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        file.write("cut off");
+    }
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    for (const QString& path : stale) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 15000);
+    }
+    for (const QString& path : kept) {
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QFile::remove(path);
     }
 }
 
