@@ -8,6 +8,7 @@
 #include "recordinglauncher.h"
 #include "report.h"
 #include "simcontrol.h"
+#include "temperature.h"
 #include "testworkdir.h"
 #include "tjpegunpacker.h"
 #include "uiinteration.h"
@@ -634,8 +635,9 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
     }
 }
 
-// A snapshot whose rectangle has an environment of its own, saved and opened
-// again in ℉: saving tells what the picture cannot keep, and the popup and
+// A snapshot whose rectangle has an environment of its own, taken with a
+// reflected temperature the record cannot hold, saved and opened again in
+// ℉: saving tells what the picture cannot keep, and the popup and
 // the report state the conditions the values were measured with, the
 // reflected temperature among them, every temperature in ℉ with its unit.
 // The report is written while the window keeps answering.
@@ -653,6 +655,14 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY(program_->click(QStringLiteral("unit_1")));
     QObject* painter = program_->object(QStringLiteral("painter"));
     QTRY_COMPARE_WITH_TIMEOUT(painter->property("temp_unit").toString(), QString::fromUtf8("℉"), 15000);
+    // A reflected temperature above what the picture's record keeps.
+    QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
+    QVERIFY(slider && slider->isVisible());
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
+        slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint());
+    temperature_namespace::env_param_t env {};
+    QTRY_VERIFY_WITH_TIMEOUT((program_->hub().temperature().get_env_params(&env), env.tu > 100), 15000);
+    const double reflected_f = env.tu * 1.8 + 32;
     QVERIFY(QMetaObject::invokeMethod(settings, "close"));
     QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
 
@@ -685,7 +695,9 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
     const QString told
-        = QStringLiteral("Saved; the picture cannot keep the own humidity and air temperature of R0");
+        = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1℉; the own "
+                         "humidity and air temperature of R0")
+              .arg(reflected_f, 0, 'f', 1);
     QTRY_COMPARE_WITH_TIMEOUT(
         program_->item(QStringLiteral("toast_text"))->property("text").toString(), told, 15000);
 
@@ -700,7 +712,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     // The popup: the conditions with the reflected temperature, 25 ℃ each
     // in ℉; the rectangle's values in ℉.
     const QStringList conditions
-        = { "0.25", "0.95", "0.45", QString::fromUtf8("77.00℉"), QString::fromUtf8("77.00℉") };
+        = { "0.25", "0.95", "0.45", QString::fromUtf8("77.00℉"), QString::number(reflected_f, 'f', 2) + "℉" };
     for (int i = 0; i < conditions.size(); ++i) {
         QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
         QVERIFY(condition);
@@ -751,7 +763,8 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     const QString text
         = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xFB02), QLatin1String("fl"));
     QVERIFY2(text.contains(QString::fromUtf8("Environment temperature:77.00℉")), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromUtf8("Reflected temperature:77.00℉")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Reflected temperature:%1℉").arg(reflected_f, 0, 'f', 2)),
+        qPrintable(text));
     // The reopened rectangle: its own distance, emissivity and reflected
     // temperature, the picture's humidity and air temperature.
     QString row;
