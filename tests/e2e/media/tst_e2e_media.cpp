@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
@@ -731,13 +732,24 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     // answers a click meanwhile.
     QSemaphore entered;
     QSemaphore release;
+    QSemaphore left;
     bool on_gui_thread = false;
     Report::set_before_writing([&] {
         on_gui_thread = QThread::currentThread() == qApp->thread();
         entered.release();
         if (!on_gui_thread) {
-            release.acquire();
+            release.tryAcquire(1, 60000); // a failed test lets it go at the latest then
         }
+        left.release();
+    });
+    // Whatever happens below, the writing goes on and the hook goes with
+    // this test.
+    const auto unhook = qScopeGuard([&] {
+        release.release();
+        if (entered.available() > 0) {
+            left.tryAcquire(1, 60000);
+        }
+        Report::set_before_writing(nullptr);
     });
     to_ui.clear();
     QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
@@ -752,7 +764,6 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY(!has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST));
     release.release();
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
-    Report::set_before_writing(nullptr);
 
     const QStringList reports = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files);
     QCOMPARE(reports.size(), 1);
