@@ -203,7 +203,7 @@ QStringList CenterModule::unstored_environment() const
         }
     }
     if (!shapes.isEmpty()) {
-        values << tr("the own humidity and air temperature of %1").arg(shapes.join(QStringLiteral(", ")));
+        values << tr("the humidity and air temperature set for %1").arg(shapes.join(QStringLiteral(", ")));
     }
     return values;
 }

@@ -695,10 +695,9 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
-    const QString told
-        = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1℉; the own "
-                         "humidity and air temperature of R0")
-              .arg(reflected_f, 0, 'f', 1);
+    const QString told = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1℉; the "
+                                        "humidity and air temperature set for R0")
+                             .arg(reflected_f, 0, 'f', 1);
     QTRY_COMPARE_WITH_TIMEOUT(
         program_->item(QStringLiteral("toast_text"))->property("text").toString(), told, 15000);
 
