@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -303,6 +305,17 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     }
     if (before_writing()) {
         before_writing()();
+    }
+    // Without the face the CJK texts fall back to one that may copy as
+    // radicals; the log says so once a run.
+    static const bool cjk_face = QFontDatabase().hasFamily(report_families().last());
+    if (!cjk_face) {
+        static std::once_flag told;
+        std::call_once(told, [] {
+            TLOG(report, warn,
+                "generate_report_pdf the face %s is missing, CJK texts may not copy as written",
+                qUtf8Printable(report_families().last()));
+        });
     }
 
     QString title = request.value(QStringLiteral("name")).toString();
