@@ -107,6 +107,14 @@ QString temperature_text(const QVariantList& list, int index, const QString& uni
 // the report's name and six letters.
 const QString kStaleReportPattern = QStringLiteral("Report_*.pdf.??????");
 
+// The test hook of set_before_writing, set on one thread and called on
+// another.
+std::mutex& hook_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 std::function<void()>& before_writing()
 {
     static std::function<void()> hook;
@@ -266,6 +274,7 @@ bool Report::generate_report_pdf(const QVariantMap& request)
 
 void Report::set_before_writing(std::function<void()> hook)
 {
+    const std::lock_guard<std::mutex> lock(hook_mutex());
     before_writing() = std::move(hook);
 }
 
@@ -303,8 +312,13 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
             "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return QString();
     }
-    if (before_writing()) {
-        before_writing()();
+    std::function<void()> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hook_mutex());
+        hook = before_writing();
+    }
+    if (hook) {
+        hook();
     }
     // Without the face the CJK texts fall back to one that may copy as
     // radicals; the log says so once a run.

@@ -18,10 +18,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 
 using thermiqa_test::album_files;
@@ -729,30 +729,37 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
 
     // The report is held while it is written: the window still draws and
     // answers a click meanwhile.
-    QSemaphore entered;
-    QSemaphore release;
-    QSemaphore left;
-    bool on_gui_thread = false;
+    // Atomics, which the thread sanitizer sees, rather than Qt 5's locks.
+    std::atomic<bool> entered { false };
+    std::atomic<bool> release { false };
+    std::atomic<bool> left { false };
+    std::atomic<bool> on_gui_thread { false };
+    const auto wait_for = [](const std::atomic<bool>& flag) {
+        // At most a minute: a failed test lets the report go then.
+        for (int i = 0; i < 12000 && !flag; ++i) {
+            QThread::msleep(5);
+        }
+    };
     Report::set_before_writing([&] {
         on_gui_thread = QThread::currentThread() == qApp->thread();
-        entered.release();
+        entered = true;
         if (!on_gui_thread) {
-            release.tryAcquire(1, 60000); // a failed test lets it go at the latest then
+            wait_for(release);
         }
-        left.release();
+        left = true;
     });
     // Whatever happens below, the writing goes on and the hook goes with
     // this test.
     const auto unhook = qScopeGuard([&] {
-        release.release();
-        if (entered.available() > 0) {
-            left.tryAcquire(1, 60000);
+        release = true;
+        if (entered) {
+            wait_for(left);
         }
         Report::set_before_writing(nullptr);
     });
     to_ui.clear();
     QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
-    QTRY_COMPARE_WITH_TIMEOUT(entered.available(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(entered.load(), 15000);
     QVERIFY(!on_gui_thread);
     QVERIFY(program_->wait_for_frames());
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -761,7 +768,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QTRY_VERIFY_WITH_TIMEOUT(
         program_->object(QStringLiteral("report_popup"))->property("opened").toBool(), 15000);
     QVERIFY(!has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST));
-    release.release();
+    release = true;
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
 
     const QStringList reports = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files);
