@@ -8,6 +8,7 @@
 #include "testhttpserver.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +69,8 @@ private slots:
     void unbounded_app_download_fails_data();
     void unbounded_app_download_fails();
     void firmware_cancel_returns_to_the_offer();
+    void camera_streams_again_after_a_failed_firmware_upgrade_data();
+    void camera_streams_again_after_a_failed_firmware_upgrade();
     void each_window_takes_its_own_download();
     void module_channel_follows_each_module();
 
@@ -423,6 +426,45 @@ void TestE2eUpgrade::firmware_cancel_returns_to_the_offer()
     QVERIFY(!program_->object(QStringLiteral("upgrade_fw_news"))->property("opened").toBool());
     QVERIFY(program_->item(QStringLiteral("upgrade_fw_close"))->isVisible());
     QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
+}
+
+// The stream stopped for a firmware upgrade runs again when the upgrade
+// fails or is cancelled: the picture moves and a snapshot is taken.
+void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("signature fails") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade()
+{
+    QFETCH(bool, cancel);
+    server_->add("/bad/fw.bin", { 200, body_, {}, false, cancel ? 20 : 0 });
+    server_->add("/bad/fw.bin.sig", { 200, QByteArray(64, 'x'), {}, false, 0 });
+    server_->set_fallback({ 200, offer(server_->url("/bad/fw.bin")), {}, false, 0 });
+    open_firmware_offer();
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().transfer().is_streaming(), 10000);
+    if (cancel) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+        QTRY_COMPARE(text_of(QStringLiteral("upgrade_fw_start")), QStringLiteral("Cancel"));
+        QVERIFY(click(QStringLiteral("upgrade_fw_start")));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"), 30000);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
+    const uint32_t frames = CenterModule::frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() > frames + 10, 15000);
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QVERIFY(picture);
+    const QImage before = program_->grab_item(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->grab_item(picture) != before, 10000);
+    const int snapshots = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size();
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size(), snapshots + 1, 15000);
 }
 
 // A firmware download runs while the application window is used: its
