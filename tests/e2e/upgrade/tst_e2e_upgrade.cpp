@@ -4,6 +4,8 @@
 #include "httpmanager.h"
 #include "processmemory.h"
 #include "programundertest.h"
+#include "recordinglauncher.h"
+#include "signingkey.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
 #include "testworkdir.h"
@@ -66,6 +68,8 @@ private slots:
     void failed_check_says_so();
     void endless_version_answer_fails();
     void app_cancel_returns_to_the_offer();
+    void each_app_check_starts_clean();
+    void first_app_progress_is_shown();
     void unbounded_app_download_fails_data();
     void unbounded_app_download_fails();
     void firmware_cancel_returns_to_the_offer();
@@ -343,6 +347,76 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
     QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
+}
+
+// After an upgrade that ended well, each later check starts from a clean
+// window: nothing newer is told as such, and the next offer's Upgrade
+// starts its download.
+void TestE2eUpgrade::each_app_check_starts_clean()
+{
+    SigningKey key;
+    const QByteArray installer("#!/bin/sh\nexit 0\n");
+    server_->add("/v1/setup.run", { 200, installer, {}, false, 0 });
+    server_->add("/v1/setup.run.sig", { 200, key.sign(installer), {}, false, 0 });
+    server_->add(kAppCheck, { 200, offer(server_->url("/v1/setup.run")), {}, false, 0 });
+    thermiqa_test::RecordingLauncher launcher;
+    platform::set_launcher(&launcher);
+    auto restore = qScopeGuard([] { platform::set_launcher(nullptr); });
+    QVERIFY(program_->start());
+    program_->hub().http_manager().set_public_key(key.public_key());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+
+    const auto upgrade_from_offer = [&]() {
+        QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+        QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+        QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
+        QTest::qWait(100); // the popup is laid out when first drawn
+        QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade finished"), 20000);
+    };
+    upgrade_from_offer();
+    QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, 10000);
+    QVERIFY(QMetaObject::invokeMethod(program_->object(QStringLiteral("upgrade_app_page")), "hide"));
+
+    server_->add(kAppCheck, { 200, R"({"code":404,"data":{}})", {}, false, 0 });
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("You are up to date"), 20000);
+    QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
+
+    server_->add(kAppCheck, { 200, offer(server_->url("/v1/setup.run")), {}, false, 0 });
+    upgrade_from_offer();
+    QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 2, 10000);
+    const QList<QVariantMap> results = app_results(to_ui);
+    QCOMPARE(results.size(), 2);
+    for (const QVariantMap& result : results) {
+        QCOMPARE(result.value(QStringLiteral("result")).toBool(), true);
+        QVERIFY(!result.contains(QStringLiteral("cancelled")));
+    }
+}
+
+// A service that sends a quarter of the installer at once and then falls
+// silent: the window shows that quarter while it waits.
+void TestE2eUpgrade::first_app_progress_is_shown()
+{
+    TestHttpServer::Route quarter;
+    quarter.body = body_.left(50000);
+    quarter.announced = 200062;
+    server_->add("/quarter/setup.run", quarter);
+    server_->add(kAppCheck, { 200, offer(server_->url("/quarter/setup.run")), {}, false, 0 });
+    QVERIFY(program_->start());
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
+        QStringLiteral("Now upgrading, 48.83KB/195.37KB"), 10000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QStringLiteral("24.99%"));
+    QVERIFY(program_->item(QStringLiteral("upgrade_app_fill"))->width() > 30);
 }
 
 // An installer download without end, or one that falls silent, is told as a
