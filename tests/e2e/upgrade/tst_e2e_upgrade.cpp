@@ -106,6 +106,8 @@ void TestE2eUpgrade::initTestCase()
 void TestE2eUpgrade::init()
 {
     QFile::remove(QStringLiteral("ui_settings.ini"));
+    // No installer is left from an earlier case.
+    QFile::remove(QStringLiteral("setup.run"));
     SimControl::reset_both();
     server_ = std::make_unique<TestHttpServer>();
     QVERIFY(server_->isListening());
