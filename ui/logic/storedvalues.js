@@ -1,0 +1,15 @@
+.pragma library
+// Checks of the values the main window keeps in its settings file: a value
+// that its setting does not take gives way to the default, which the file
+// then keeps, with a warning that names the key.
+
+// The stored value when `allowed` lists it, otherwise `fallback`.
+function checked(key, value, allowed, fallback) {
+    for (var i = 0; i < allowed.length; ++i) {
+        if (value === allowed[i])
+            return value
+    }
+    console.warn("settings: \"" + key + "\" = \"" + value + "\" is none of " + allowed.join(", ")
+                 + ", the default " + fallback + " is used")
+    return fallback
+}
