@@ -26,6 +26,16 @@ function limitText(value) {
     return String(v === 0 ? 0 : v)
 }
 
+// A temperature from one display unit to another, as a number.
+function convert(last_unit, new_unit, value) {
+    var c = Number(value)
+    if (last_unit === "℉")
+        c = (c - 32) / 1.8
+    else if (last_unit === "K")
+        c = c - 273.15
+    return fromCelsius(new_unit, c)
+}
+
 // One temperature in ℃ to the display unit, as a number.
 function fromCelsius(unit, value) {
     if (unit === "℉")

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <cmath>
@@ -45,6 +46,7 @@ private slots:
     void humidity_shown_is_used_from_the_start();
     void temperature_sliders_follow_the_unit_data();
     void temperature_sliders_follow_the_unit();
+    void sliders_are_set_precisely();
     void stored_environment_is_checked_data();
     void stored_environment_is_checked();
     void uncorrected_value_is_told_once();
@@ -646,6 +648,79 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     QVERIFY(program_->start());
     QCOMPARE(core().ta, held[0]);
     QCOMPARE(core().tu, held[1]);
+}
+
+// A slider takes what the user does with it: a short drag ends where it is
+// released, a press beside the handle sets the value there, the keys step it,
+// and the dialog stays where it is while its values change width.
+void TestE2eMeasure::sliders_are_set_precisely()
+{
+    open_settings();
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QQuickItem* ref = program_->item(QStringLiteral("ref_slider"));
+    QVERIFY(ref);
+    QQuickItem* handle = ref->property("handle").value<QQuickItem*>();
+    QVERIFY(handle);
+    QQuickWindow* window = program_->window();
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    const double shown = popup->property("ref").toDouble();
+    const QPoint centre = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    // The value under a point of the slider, to a tenth as the dialog takes it.
+    const auto value_at = [ref, handle](const QPoint& scene) {
+        const double x = ref->mapFromScene(QPointF(scene)).x() - ref->property("leftPadding").toDouble();
+        const double travel = ref->property("availableWidth").toDouble() - handle->width();
+        const double from = ref->property("from").toDouble();
+        const double to = ref->property("to").toDouble();
+        const double share = qBound(0.0, (x - handle->width() / 2) / travel, 1.0);
+        return std::round((from + share * (to - from)) * 10) / 10;
+    };
+    const auto drag = [window](QPoint from, int dx) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= dx * (dx < 0 ? -1 : 1); ++i) {
+            QTest::mouseMove(window, from + QPoint(dx < 0 ? -i : i, 0), 5);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0), 5);
+        QTest::qWait(50);
+    };
+
+    // A press on the handle that moves less than a drag keeps the value.
+    drag(centre, threshold / 2);
+    QCOMPARE(popup->property("ref").toDouble(), shown);
+
+    // A drag just past the drag distance ends where it is released; the
+    // dialog does not move though the value's text grows.
+    const double popup_x = popup->property("x").toDouble();
+    const QPoint released = centre - QPoint(threshold + 2, 0);
+    drag(centre, -(threshold + 2));
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ref").toDouble(), value_at(released), 5000);
+    QVERIFY2(popup->property("ref").toDouble() < shown - 1, qPrintable(popup->property("ref").toString()));
+    QCOMPARE(popup->property("x").toDouble(), popup_x);
+
+    // The keys step the slider with focus (the one just pressed): an arrow
+    // by its step, Page Up and Down by ten.
+    const double after_drag = popup->property("ref").toDouble();
+    program_->key(Qt::Key_Right);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        popup->property("ref").toDouble(), std::round((after_drag + 0.1) * 10) / 10, 5000);
+    program_->key(Qt::Key_PageUp);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        popup->property("ref").toDouble(), std::round((after_drag + 1.1) * 10) / 10, 5000);
+    program_->key(Qt::Key_PageDown);
+    program_->key(Qt::Key_Left);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ref").toDouble(), after_drag, 5000);
+    QCOMPARE(popup->property("x").toDouble(), popup_x);
+
+    // From 95 % a press at the end of the track, beside the handle, is 100 %.
+    QQuickItem* ems = program_->item(QStringLiteral("ems_slider"));
+    QVERIFY(ems);
+    QCOMPARE(popup->property("ems").toDouble(), 95.0);
+    const QPoint end = ems->mapToScene(QPointF(ems->width() - 2, ems->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, end);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ems").toDouble(), 100.0, 5000);
+    temperature_namespace::env_param_t env {};
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (program_->hub().temperature().get_env_params(&env), qAbs(env.ems - 1.0f) < 1e-6f), 5000);
+    close_settings();
 }
 
 // Stored environment values that no slider takes give way to the defaults,
