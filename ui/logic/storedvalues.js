@@ -13,3 +13,13 @@ function checked(key, value, allowed, fallback) {
                  + ", the default " + fallback + " is used")
     return fallback
 }
+
+// The stored colour when it names one ("red", "#ff0000", a colour value),
+// otherwise `fallback`.
+function checkedColour(key, value, fallback) {
+    if (Qt.lighter(value, 1.0) !== null)
+        return value
+    console.warn("settings: \"" + key + "\" = \"" + value + "\" names no colour, the default " + fallback
+                 + " is used")
+    return fallback
+}

@@ -363,48 +363,26 @@ void TestE2eShell::stored_values_are_checked_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored"); // "@" stands for the working directory
-    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("object"); // empty for the main window
     QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("shown"); // likewise
+    QTest::addColumn<QString>("shown"); // "@" as in "stored"
     QTest::addColumn<bool>("warned");
-    const QString report = QStringLiteral("@/report"); // the default folder
-    QTest::newRow("report folder kept") << "report_path"
-                                        << "@/kept_reports"
-                                        << "offline_menu"
-                                        << "reportPath"
-                                        << "@/kept_reports" << false;
-    QTest::newRow("report folder gone") << "report_path"
-                                        << "@/gone/reports"
-                                        << "offline_menu"
-                                        << "reportPath" << report << true;
-    QTest::newRow("report folder a file") << "report_path"
-                                          << "@/a_file"
-                                          << "offline_menu"
-                                          << "reportPath" << report << true;
-    QTest::newRow("report folder read-only") << "report_path"
-                                             << "/proc"
-                                             << "offline_menu"
-                                             << "reportPath" << report << true;
-    QTest::newRow("mirror 5") << "display_mirror"
-                              << "5"
-                              << "display_area"
-                              << "disp_x_scale"
-                              << "1" << true;
-    QTest::newRow("flip 0") << "display_flip"
-                            << "0"
-                            << "display_area"
-                            << "disp_y_scale"
-                            << "1" << true;
-    QTest::newRow("unit Q") << "temp_unit_value"
-                            << "Q"
-                            << ""
-                            << "temp_unit"
-                            << "℃" << true;
-    QTest::newRow("unit K") << "temp_unit_value"
-                            << "K"
-                            << ""
-                            << "temp_unit"
-                            << "K" << false;
+    const auto row = [](const char* tag, const char* key, const char* stored, const char* object,
+                         const char* property, const char* shown, bool warned) {
+        QTest::newRow(tag) << QString::fromUtf8(key) << QString::fromUtf8(stored) << QString::fromUtf8(object)
+                           << QString::fromUtf8(property) << QString::fromUtf8(shown) << warned;
+    };
+    // clang-format off
+    row("report folder kept",      "report_path", "@/kept_reports",  "offline_menu", "reportPath", "@/kept_reports", false);
+    row("report folder gone",      "report_path", "@/gone/reports",  "offline_menu", "reportPath", "@/report", true);
+    row("report folder a file",    "report_path", "@/a_file",        "offline_menu", "reportPath", "@/report", true);
+    row("report folder read-only", "report_path", "/proc",           "offline_menu", "reportPath", "@/report", true);
+    row("mirror 5",                "display_mirror", "5",            "display_area", "disp_x_scale", "1", true);
+    row("flip 0",                  "display_flip", "0",              "display_area", "disp_y_scale", "1", true);
+    row("unit Q",                  "temp_unit_value", "Q",           "", "temp_unit", "℃", true);
+    row("unit K",                  "temp_unit_value", "K",           "", "temp_unit", "K", false);
+    row("alarm colour Q",          "high_temp_alarm_color", "Q",     "right_menu", "high_temp_alarm_color", "#ff0000", true);
+    // clang-format on
 }
 
 // A stored value the window takes is kept; any other gives way to the
