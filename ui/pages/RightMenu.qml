@@ -131,6 +131,15 @@ Rectangle {
                 settings[key] = defaults[key]
                 setValue(key, settings[key])
             }
+            // For a key the file lacks, Qt's Settings marks every key as
+            // "to be written" with the value it holds at that moment, which
+            // for the keys read after it is still the default: the next
+            // write-out would put those defaults over what the file kept.
+            // One change makes it take the values now held.
+            var c = high_temp_alarm_color
+            var held = Qt.rgba(c.r, c.g, c.b, c.a) // a copy: c follows the property
+            high_temp_alarm_color = Qt.colorEqual(held, "black") ? "white" : "black"
+            high_temp_alarm_color = held
         }
     }
 

@@ -381,6 +381,8 @@ void TestE2eShell::stored_values_are_checked_data()
     row("flip 0",                  "display_flip", "0",              "display_area", "disp_y_scale", "1", true);
     row("unit Q",                  "temp_unit_value", "Q",           "", "temp_unit", "℃", true);
     row("unit K",                  "temp_unit_value", "K",           "", "temp_unit", "K", false);
+    // Kept also where the file lacks the key read before it.
+    row("alarm colour green",      "low_temp_alarm_color", "#00ff00", "right_menu", "low_temp_alarm_color", "#00ff00", false);
     row("alarm colour Q",          "high_temp_alarm_color", "Q",     "right_menu", "high_temp_alarm_color", "#ff0000", true);
     // clang-format on
 }
