@@ -7,6 +7,7 @@ import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
 import "qrc:/ui/filekind.js" as FileKind
 import "qrc:/ui/windowgeometry.js" as WindowGeometry
+import "qrc:/ui/storedvalues.js" as StoredValues
 
 // The main window: lays out every page, switches the centre between the
 // camera, an opened picture, a video and the album, and turns the core's
@@ -533,7 +534,16 @@ Window {
         confirm_close()
     }
 
+    // What the settings file brought that its setting does not take is
+    // replaced by the default, and so stored anew, once the file is read.
+    function check_stored_values() {
+        display_area.disp_x_scale = StoredValues.checked("display_mirror", display_area.disp_x_scale, [1, -1], 1)
+        display_area.disp_y_scale = StoredValues.checked("display_flip", display_area.disp_y_scale, [1, -1], 1)
+        temp_unit = StoredValues.checked("temp_unit_value", temp_unit, ["℃", "℉", "K"], "℃")
+    }
+
     Component.onCompleted: {
+        check_stored_values()
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         display_area.setCanvasScale(Screen.devicePixelRatio)
         display_area.tell_mirror_flip()
@@ -553,7 +563,10 @@ Window {
         property alias album_path: photo_album.albumPath
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
-        Component.onCompleted: main_window.keep_geometry()
+        Component.onCompleted: {
+            main_window.check_stored_values()
+            main_window.keep_geometry()
+        }
         // A resize whose notice has not come yet is kept too.
         Component.onDestruction: main_window.store_geometry()
     }

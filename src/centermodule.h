@@ -123,6 +123,12 @@ private:
     void init_upgrades();
     void start_app_upgrade(const QVariant& value);
     void start_firmware_upgrade(const QVariant& value);
+    // The end of a firmware upgrade for the camera whose stream it stopped:
+    // a failed or cancelled one leaves the module as it was, so its stream
+    // runs again; a flashed module restarts on its new firmware and is
+    // chosen anew. Where the stream does not start, the camera is told as
+    // stopped.
+    void end_firmware_pause(bool flashed);
     void hotmap_interation(UiInteration::UiSigType_e type, QVariant value);
     OpenGlRender* find_hotmap_item() const;
     // Hands a frame's grey plane and its colours (3 bytes a pixel) to the
@@ -211,6 +217,8 @@ private:
     // to that upgrade window only.
     enum class Download { None, Application, Firmware };
     Download download_ = Download::None;
+    // The camera streamed when a firmware upgrade stopped it.
+    bool paused_for_firmware_ = false;
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;

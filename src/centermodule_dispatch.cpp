@@ -147,7 +147,9 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         if (text.isEmpty()) {
             send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
         } else {
-            report_.set_report_path(text);
+            // The window's folder from its settings: kept only where reports
+            // can be written.
+            report_.use_kept_folder(text);
             remove_stale_files(report_.report_path());
         }
         break;

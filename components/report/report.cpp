@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -193,6 +194,22 @@ void Report::set_report_path(const QString& folder)
     }
     folder_ = folder;
     make_path(folder_);
+}
+
+bool Report::use_kept_folder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        return false;
+    }
+    // Written to for real: permissions alone do not tell a read-only disk.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_probe_XXXXXX")));
+    if (!QFileInfo(folder).isDir() || !probe.open()) {
+        TLOG(report, warn, "report folder %s does not exist or cannot be written to, %s is used",
+            folder.toUtf8().constData(), report_path().toUtf8().constData());
+        return false;
+    }
+    folder_ = folder;
+    return true;
 }
 
 bool Report::make_path(const QString& folder)

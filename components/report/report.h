@@ -31,6 +31,11 @@ public:
     void set_report_path(const QString& folder);
     // True when the folder exists or could be made with its parents.
     bool make_path(const QString& folder);
+    // A folder kept from an earlier run becomes the report folder only when
+    // it exists and a file can be written into it; otherwise the current
+    // folder stays, with a warning naming the refused one. An empty text
+    // changes nothing.
+    bool use_kept_folder(const QString& folder);
 
     // Writes "Report_<time>.pdf" into the report folder and opens it with the
     // desktop's PDF viewer. True when the file was written completely, with

@@ -401,6 +401,7 @@ void TestDispatch::report_messages()
     QCOMPARE(to_ui.at(0).at(1).toString(), QDir(QStringLiteral("report")).absolutePath());
 
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
+    QVERIFY(QDir().mkpath(folder)); // only a folder that exists is taken
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, folder);
     QCOMPARE(to_ui.count(), 1); // setting the folder is not answered
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
