@@ -102,6 +102,8 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
+        // A tile below a full album's view is scrolled to first.
+        program_->scroll_into_view(target);
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
