@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -67,6 +68,29 @@ QString number_text(const QVariantList& list, int index)
     bool ok = false;
     const double value = list.at(index).toDouble(&ok);
     return ok ? QString::number(value, 'f', 2) : QString();
+}
+
+// Temperature `index` of a shape's result: a value the correction could not
+// take arrives as -inf or +inf (beyond the table's reach, whose limits follow
+// at entries 8 and 9) or NaN, and is written as out of range, never as a
+// number.
+QString temperature_text(const QVariantList& result, int index)
+{
+    if (index >= result.size()) {
+        return QString();
+    }
+    bool ok = false;
+    const double value = result.at(index).toDouble(&ok);
+    if (ok && std::isfinite(value)) {
+        return QString::number(value, 'f', 2);
+    }
+    const bool below = ok && value < 0.0;
+    const int limit_at = below ? 8 : 9;
+    const double limit = result.value(limit_at).toDouble(&ok);
+    if (ok && std::isfinite(limit) && std::isinf(value)) {
+        return (below ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
+    }
+    return QStringLiteral("---");
 }
 
 // A picture path from the front end: "qrc:/x" is the resource ":/x", a file
@@ -357,9 +381,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
                 "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
-        const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
-            number_text(env, 0), number_text(env, 1), number_text(env, 2), number_text(env, 3),
-            request.value(key + QStringLiteral("comments")).toString() };
+        const QStringList row = { key, temperature_text(result, 0), temperature_text(result, 1),
+            temperature_text(result, 2), number_text(env, 0), number_text(env, 1), number_text(env, 2),
+            number_text(env, 3), request.value(key + QStringLiteral("comments")).toString() };
         qDebug() << "===================list" << row;
         make_room(kRowHeight_px);
         draw_table_row(painter, y, row);

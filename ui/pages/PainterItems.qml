@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "measure.js" as Measure
 import "overlaytext.js" as OverlayText
+import "units.js" as Units
 
 // Measuring overlay over the shown picture: the user draws points, lines,
 // rectangles and circles; the overlay keeps them in picture pixels, tells
@@ -391,7 +392,7 @@ Item {
         }
 
         // Marker and value of one extreme of a result, at picture pixel (px, py).
-        function drawValue(ctx, value, px, py, color) {
+        function drawValue(ctx, r, index, px, py, color) {
             var sx = painter.mask_scale_width
             var sy = painter.mask_scale_height
             var x = px * sx
@@ -401,7 +402,7 @@ Item {
             ctx.beginPath()
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
-            var text = Number(value).toFixed(1) + painter.temp_unit
+            var text = Units.valueText(r, index, 1) + painter.temp_unit
             // Right of the marker unless the text would run off the picture;
             // moved aside where that place covers a text drawn before.
             var width = ctx.measureText(text).width
@@ -451,8 +452,8 @@ Item {
                     var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
                     var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
                                                       painter.temp_color, color)
-                    drawValue(ctx, r[1], r[5], r[6], String(colors[0]))
-                    drawValue(ctx, r[0], r[3], r[4], String(colors[1]))
+                    drawValue(ctx, r, 1, r[5], r[6], String(colors[0]))
+                    drawValue(ctx, r, 0, r[3], r[4], String(colors[1]))
                 }
             }
             painter.text_boxes = placed.slice()

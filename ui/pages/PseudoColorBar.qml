@@ -57,6 +57,23 @@ Item {
         handlesToBounds()
     }
 
+    // The spans the bar stands for, sent again: in isothermal mode the
+    // handles' span for the isotherm and the bounds for the stretch, in
+    // stretch mode the handles' span for both, and while the bar is hidden
+    // every temperature, as "Temp bar OFF" sends it.
+    function resendSpans() {
+        if (!visible) {
+            ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500])
+            ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500])
+            return
+        }
+        sendSpan(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, low_temp, high_temp)
+        if (pseudo_mode)
+            sendSpan(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, lowest_temp, highest_temp)
+        else
+            sendSpan(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, low_temp, high_temp)
+    }
+
     function hideBar() {
         visible = false
         handlesToBounds()

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
 import "offlinelogic.js" as Offline
 import "fileurl.js" as FileUrl
+import "units.js" as Units
 
 // Fields of the PDF report: folder, logo, details, the detecting
 // conditions, the pictures and the shapes to list with their comments.
@@ -332,11 +333,11 @@ BasicPopup {
                                     columns: 2
                                     columnSpacing: 6
                                     Text { text: qsTr("Highest temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[1]).toFixed(2); color: "white" }
+                                    Text { text: Units.valueText(modelData.values, 1, 2); color: "white" }
                                     Text { text: qsTr("Lowest temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[0]).toFixed(2); color: "white" }
+                                    Text { text: Units.valueText(modelData.values, 0, 2); color: "white" }
                                     Text { text: qsTr("Average temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[2]).toFixed(2); color: "white" }
+                                    Text { text: Units.valueText(modelData.values, 2, 2); color: "white" }
                                 }
                                 Column {
                                     Text { text: qsTr("Comments"); color: "white" }
