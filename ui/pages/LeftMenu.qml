@@ -85,8 +85,15 @@ Rectangle {
         return "qrc:/image/palette/Ironbow.png"
     }
 
-    // The palette, with the colour bar and the isotherm on and the spans the
-    // colour bar shows.
+    // A palette from the menu: only the colours change; the colour bar and
+    // the isotherm keep their mode and span.
+    function choosePalette(code, picture) {
+        gradientChanged(picture)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
+    }
+
+    // A camera starts with the palette, the colour bar and the isotherm on,
+    // and the spans the colour bar shows.
     function pickPalette(code, picture) {
         gradientChanged(picture)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true)
@@ -333,7 +340,7 @@ Rectangle {
 
     PaletteMenu {
         id: palette_menu
-        onPicked: left_menu.pickPalette(code, picture)
+        onPicked: left_menu.choosePalette(code, picture)
     }
 
     BasicMenu {

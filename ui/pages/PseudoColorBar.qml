@@ -19,6 +19,10 @@ Item {
     property bool pseudo_mode: false
     property string temp_unit: "℃"
     property bool locked: true
+    // The bar's scale: the frame's range, widened to the handles where a
+    // span was set beyond it, so that the handles show the span in use.
+    readonly property real scale_low: Math.min(lowest_temp, low_temp)
+    readonly property real scale_high: Math.max(highest_temp, high_temp)
     // What the manual limits take: -10 to 550 ℃ in the unit shown, with room
     // for the tenth the inputs show.
     readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.05,
@@ -101,8 +105,8 @@ Item {
         highest_temp = highest
         low_temp = low
         high_temp = high
-        range.from = Qt.binding(function() { return bar.lowest_temp })
-        range.to = Qt.binding(function() { return bar.highest_temp })
+        range.from = Qt.binding(function() { return bar.scale_low })
+        range.to = Qt.binding(function() { return bar.scale_high })
         range.setValues(low_temp, high_temp)
     }
 
@@ -123,7 +127,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.highest_temp.toFixed(1)
+        text: bar.scale_high.toFixed(1)
         color: "white"
         font.pointSize: 9
     }
@@ -143,8 +147,8 @@ Item {
         leftPadding: 20
         rightPadding: 6
         orientation: Qt.Vertical
-        from: bar.lowest_temp
-        to: bar.highest_temp
+        from: bar.scale_low
+        to: bar.scale_high
         stepSize: 0.1
         enabled: !bar.locked
         first.value: -10
@@ -190,13 +194,15 @@ Item {
         }
         first.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
+            objectName: "color_bar_low_handle"
             y: range.topPadding + range.first.visualPosition * (range.availableHeight - height)
-            value: range.first.value
+            value: bar.low_temp
         }
         second.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
+            objectName: "color_bar_high_handle"
             y: range.topPadding + range.second.visualPosition * (range.availableHeight - height)
-            value: range.second.value
+            value: bar.high_temp
         }
     }
 
@@ -205,7 +211,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.lowest_temp.toFixed(1)
+        text: bar.scale_low.toFixed(1)
         color: "white"
         font.pointSize: 9
     }

@@ -2,6 +2,7 @@
 // the hub and the simulated camera, driven with real mouse events on the
 // tool bar, the overlay and the alarm panel.
 #include "centermodule.h"
+#include "isothermcolor.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -49,6 +50,7 @@ private slots:
     void stored_environment_is_checked();
     void uncorrected_value_is_told_once();
     void uncorrectable_value_is_shown_out_of_range();
+    void palette_keeps_the_isotherm();
     void refused_shape_is_named_in_the_language_data();
     void refused_shape_is_named_in_the_language();
 
@@ -890,6 +892,56 @@ void TestE2eMeasure::uncorrectable_value_is_shown_out_of_range()
     const double share
         = thermiqa_test::coloured_share(program_->grab_item(program_->item(QStringLiteral("display"))));
     QVERIFY2(share > 0.3, qPrintable(QString::number(share)));
+}
+
+// Isothermal mode with the span typed as 30..90 ℃ (above the frame's
+// highest): the handles show 30.0 and 90.0, and picking another palette
+// keeps the isotherm and its span.
+void TestE2eMeasure::palette_keeps_the_isotherm()
+{
+    choose(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_iso"));
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("visible").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("highest_temp").toDouble() < 90.0, 15000);
+    QVERIFY(program_->click(QStringLiteral("color_bar_lock")));
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->property("locked").toBool(), 15000);
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit")));
+    QObject* popup = program_->object(QStringLiteral("color_bar_edit_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const auto type = [this](const QString& input, const QList<Qt::Key>& keys) {
+        QVERIFY(program_->click(input));
+        program_->key(Qt::Key_A, Qt::ControlModifier);
+        for (const Qt::Key key : keys) {
+            program_->key(key);
+        }
+    };
+    type(QStringLiteral("color_bar_high_input"), { Qt::Key_9, Qt::Key_0 });
+    type(QStringLiteral("color_bar_low_input"), { Qt::Key_3, Qt::Key_0 });
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+
+    const IsothermColor& isotherm = program_->hub().isotherm_color();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(reading_of(isotherm.span_high()) - 90.0) < kTolerance, 15000);
+    const uint16_t low = isotherm.span_low();
+    const uint16_t high = isotherm.span_high();
+    QVERIFY(qAbs(reading_of(low) - 30.0) < kTolerance);
+
+    LineCounter spans(QStringLiteral("span from"));
+    choose(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), QStringLiteral("palette_Rainbow"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        bar->property("gradient").toString(), QStringLiteral("qrc:/image/palette/Rainbow.png"), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QCOMPARE(spans.count(), 0);
+    QVERIFY(isotherm.is_enabled());
+    QCOMPARE(isotherm.span_low(), low);
+    QCOMPARE(isotherm.span_high(), high);
+    QVERIFY(bar->property("pseudo_mode").toBool());
+    QObject* low_handle = program_->object(QStringLiteral("color_bar_low_handle"));
+    QObject* high_handle = program_->object(QStringLiteral("color_bar_high_handle"));
+    QVERIFY(low_handle && high_handle);
+    QCOMPARE(low_handle->property("value").toDouble(), 30.0);
+    QCOMPARE(high_handle->property("value").toDouble(), 90.0);
 }
 
 void TestE2eMeasure::refused_shape_is_named_in_the_language_data()

@@ -76,22 +76,16 @@ Item {
                     ["rect", "point", "none"])
         }
 
-        // A pick re-enables the colour bar and the isotherm with the spans
-        // the colour bar shows (every temperature while it is hidden).
+        // A pick from the menu changes the colours only: the colour bar and
+        // the isotherm keep their mode and span.
         function test_palette_pick() {
-            color_bar.hideBar()
-            ui_interation.clear()
             clickItem("tool_palette")
             var menu = findChild(root, "palette_menu")
             tryCompare(menu, "opened", true, 15000)
             var entry = findChild(menu.contentItem, "palette_Rainbow")
             verify(entry)
             mouseClick(entry)
-            compare(messages(), [[UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true],
-                                 [UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true],
-                                 [UiInteration.UI_CMD_SIG_SET_PALETTE, "500"],
-                                 [UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500]],
-                                 [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500]]])
+            compare(messages(), [[UiInteration.UI_CMD_SIG_SET_PALETTE, "500"]])
             compare(gradient_spy.signalArguments[gradient_spy.count - 1][0], "qrc:/image/palette/Rainbow.png")
             compare(color_bar.gradient, "qrc:/image/palette/Rainbow.png")
         }
