@@ -81,12 +81,14 @@ QString temperature_text(const QVariantList& result, int index)
     }
     bool ok = false;
     const double value = result.at(index).toDouble(&ok);
-    if (ok && std::isfinite(value)) {
+    if (!ok) {
+        return QString(); // no number: nothing made up
+    }
+    if (std::isfinite(value)) {
         return QString::number(value, 'f', 2);
     }
-    const bool below = ok && value < 0.0;
-    const int limit_at = below ? 8 : 9;
-    const double limit = result.value(limit_at).toDouble(&ok);
+    const bool below = value < 0.0;
+    const double limit = result.value(below ? 8 : 9).toDouble(&ok);
     if (ok && std::isfinite(limit) && std::isinf(value)) {
         return (below ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
     }
