@@ -417,6 +417,9 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             show_toast(value)
             break
+        case UiInteration.UI_TEMP_SIG_CURVE:
+            bottom_menu.curve_saved(value)
+            break
         case UiInteration.UI_CAP_PATH:
         case UiInteration.UI_CAP_REMOVE:
         case UiInteration.UI_CAP_RENAME:

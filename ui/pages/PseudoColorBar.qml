@@ -118,7 +118,8 @@ Item {
         width: 30
         height: 30
         img_source: bar.locked ? "qrc:/image/tool_lock.png" : "qrc:/image/tool_unlock.png"
-        tip_text: bar.locked ? qsTr("Lock") : qsTr("Unlock")
+        // The tip names what a click does.
+        tip_text: bar.locked ? qsTr("Unlock") : qsTr("Lock")
         onClicked: bar.locked = !bar.locked
     }
 
@@ -127,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.scale_high.toFixed(1)
+        text: Units.fixed(bar.scale_high, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -211,7 +212,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.scale_low.toFixed(1)
+        text: Units.fixed(bar.scale_low, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -261,7 +262,7 @@ Item {
                 TextLineInput {
                     id: high_input
                     objectName: "color_bar_high_input"
-                    text: bar.high_temp.toFixed(1)
+                    text: Units.fixed(bar.high_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
@@ -269,7 +270,7 @@ Item {
                 TextLineInput {
                     id: low_input
                     objectName: "color_bar_low_input"
-                    text: bar.low_temp.toFixed(1)
+                    text: Units.fixed(bar.low_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }

@@ -333,11 +333,11 @@ BasicPopup {
                                     columns: 2
                                     columnSpacing: 6
                                     Text { text: qsTr("Highest temperature"); color: "white" }
-                                    Text { text: Units.valueText(modelData.values, 1, 2); color: "white" }
+                                    Text { text: Units.resultText(modelData.values, 1, 2); color: "white" }
                                     Text { text: qsTr("Lowest temperature"); color: "white" }
-                                    Text { text: Units.valueText(modelData.values, 0, 2); color: "white" }
+                                    Text { text: Units.resultText(modelData.values, 0, 2); color: "white" }
                                     Text { text: qsTr("Average temperature"); color: "white" }
-                                    Text { text: Units.valueText(modelData.values, 2, 2); color: "white" }
+                                    Text { text: Units.resultText(modelData.values, 2, 2); color: "white" }
                                 }
                                 Column {
                                     Text { text: qsTr("Comments"); color: "white" }
@@ -361,7 +361,7 @@ BasicPopup {
         id: folder_dialog
         FileDialog {
             objectName: "report_folder_dialog"
-            title: qsTr("Select file")
+            title: qsTr("Select folder")
             selectFolder: true
             folder: FileUrl.folderUrl(popup.menu.reportPath)
             onAccepted: popup.menu.reportPath = FileUrl.localPath(fileUrl.toString())

@@ -360,7 +360,7 @@ Rectangle {
         title: qsTr("Select file")
         folder: top_menu.album_folder
         selectExisting: true
-        nameFilters: ["media files(*.jpg *.png *.avi *.mp4)", "all files(*.*)"]
+        nameFilters: [qsTr("media files") + "(*.jpg *.png *.avi *.mp4)", qsTr("all files") + "(*.*)"]
         onAccepted: top_menu.open_url(open_dialog.fileUrl.toString())
     }
 
@@ -369,7 +369,7 @@ Rectangle {
         objectName: "save_dialog"
         title: qsTr("Save file")
         selectExisting: false
-        nameFilters: ["image files(*.jpg *.png)", "all files(*.*)"]
+        nameFilters: [qsTr("image files") + "(*.jpg *.png)", qsTr("all files") + "(*.*)"]
         onAccepted: top_menu.save_filename = save_dialog.fileUrl.toString()
     }
 

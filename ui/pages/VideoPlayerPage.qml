@@ -156,7 +156,8 @@ Rectangle {
                 id: btn_play
                 objectName: "btn_play"
                 img_source: root.playStatus ? "qrc:/image/video_pause_btn.png" : "qrc:/image/video_play_btn.png"
-                tip_text: qsTr("Play")
+                // The tip names what a click does.
+                tip_text: root.playStatus ? qsTr("Pause") : qsTr("Play")
                 onClicked: root.toggle_play()
             }
             BasicIconButton {
