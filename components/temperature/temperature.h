@@ -91,8 +91,9 @@ public:
         int index = 0;
     };
     // The shapes whose statistics hold a value that could not be corrected
-    // (shown as out of range) and that were not handed out yet. Each shape is handed out once for as long as
-    // its record, the shape itself and the table stay the same.
+    // (shown as out of range) and that were not handed out yet. Each shape is
+    // handed out once for as long as its record, the shape itself and the
+    // table stay the same.
     QVector<shape_ref_t> take_untold_uncorrected();
 
     // Statistics of every shape and of the whole frame over a temperature
