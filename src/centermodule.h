@@ -26,7 +26,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <QVariant>
 
 #include <cstdint>
@@ -158,6 +161,20 @@ private:
     // Saves the grab at `path` with a copy of the opened file's record packed
     // into it; true when both are in.
     bool save_picture(const QImage& image, const QString& path);
+    // What a picture file saved now cannot keep of the environment in use
+    // (a value outside the record's range, a shape's own humidity and air
+    // temperature), as the user reads it; empty when it keeps everything.
+    QStringList unstored_environment() const;
+    // Tells the user what a picture just saved could not keep.
+    void tell_unstored(const QStringList& values);
+    // The report of message 57, written on the report thread; the answer
+    // comes once it is written.
+    void write_report(const QVariantMap& fields);
+    void report_finished(const QString& path);
+    // Removes what an earlier run left half written in a folder of the
+    // program's files, once a run for each folder, before anything is
+    // written there.
+    void remove_stale_files(const QString& folder);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
     // The source's shapes in list order, each with its own environment and
     // its values over `plane` (no plane: the values stay 0); `next` unlinked.
@@ -186,6 +203,10 @@ private:
     double isotherm_span_c_[2] = { 0.0, 0.0 };
     temperature_namespace::Temperature temperature_;
     Report report_;
+    // Writes one report at a time off the GUI thread: fonts, the PDF and the
+    // pictures take their time (the first report loads the CJK faces).
+    QThreadPool report_writer_;
+    QSet<QString> cleaned_folders_;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
