@@ -701,8 +701,10 @@ void TestReport::values_out_of_range()
     QVERIFY(report.generate_report_pdf(map));
 
     const QString text = pdf_text(only_report(QStringLiteral("beyond")));
-    QCOMPARE(row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 0.55 19.75 valve seal"));
-    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 0.35 17.50 cold leak"));
+    QCOMPARE(
+        row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 0.55 67.55 68.00 valve seal"));
+    QCOMPARE(
+        row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
     QVERIFY(!text.contains(
         QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
 }
