@@ -215,8 +215,9 @@ Window {
         bottom_menu.prepareData(results)
         right_menu.prepareData(results)
         var global = results[5]
-        if (global && global.length > 0)
-            display_area.setFrameRange(global[0][0], global[0][1])
+        var range = global && global.length > 0 ? Units.frameRange(global[0]) : null
+        if (range)
+            display_area.setFrameRange(range[0], range[1])
     }
 
     function handle_stop(value) {
@@ -615,6 +616,7 @@ Window {
         onSig_toast: Toasts.show(text, msleep)
         onSig_color_bar_off: display_area.hideBar()
         onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_color_bar_spans: display_area.resendBarSpans()
         onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit

@@ -233,6 +233,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         temperature_.set_gain_mode(static_cast<uint8_t>(gain));
         send_to_ui(type, done);
         temperature_.get_correct_table();
+        apply_spans();
         break;
     }
     case UiInteration::UI_CMD_SIG_GET_GAIN: {
@@ -292,7 +293,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         qDebug() << "color bar span from" << low << "to" << high;
-        color_bar_.set_span(low, high);
+        set_color_bar_span(low, high);
         break;
     }
     case UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN: {
@@ -300,7 +301,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         qDebug() << "iso span from" << low << "to" << high;
-        isotherm_color_.set_span(low, high);
+        set_isotherm_span(low, high);
         if (!transfer_.is_streaming()) {
             transfer_.iso_color_span_set(low, high);
         }
@@ -352,6 +353,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         qDebug() << "UI_CMD_SIG_SET_PARAM_ENV:" << env;
         temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
             env.value(3).toFloat(), env.value(4).toFloat());
+        apply_spans();
         break;
     }
     default:
