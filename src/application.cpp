@@ -3,7 +3,6 @@
 #include "centermodule.h"
 #include "constants.h"
 #include "crashdump.h"
-#include "heapmemory.h"
 #include "imageprovider.h"
 #include "launcher.h"
 #include "logger.h"
@@ -121,8 +120,6 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     const double ratio = screen_scale_ratio();
     qputenv("QT_SCALE_FACTOR", platform::scale_factor_for_ratio(ratio));
 
-    // Before any thread allocates.
-    platform::limit_heap_arenas();
     QCoreApplication::setOrganizationName(kProgramName);
     QApplication app(argc, argv);
     platform::install_crash_dump();
