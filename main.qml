@@ -493,6 +493,7 @@ Window {
 
     Settings {
         id: window_settings
+        objectName: "window_settings"
         fileName: "./ui_settings.ini"
         // The window's geometry as last kept; read once, through
         // start_geometry, before the window shows.
