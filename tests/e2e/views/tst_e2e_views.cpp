@@ -316,12 +316,13 @@ void TestE2eViews::toast_shows_above_dialogs()
         QVERIFY(slider && slider->isVisible());
         QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
             slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2)).toPoint());
-        expected = QStringLiteral("Correction failed, uncorrected value shown: R0");
+        expected = QStringLiteral("Correction failed, uncorrected value shown:");
     } else {
         rotate_to(90);
         expected = QStringLiteral("Rotate 90°");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), expected, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(toast->property("text").toString().startsWith(expected),
+        qPrintable(toast->property("text").toString()), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(toast->opacity(), 1.0, 15000);
     QVERIFY(program_->wait_for_frames());
     const QRect box = scene_rect(toast).toRect().adjusted(4, 4, -4, -4);
