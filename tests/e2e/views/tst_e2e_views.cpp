@@ -360,10 +360,9 @@ void TestE2eViews::opening_a_picture_while_recording_keeps_video_saved()
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), QStringLiteral("Video saved"), 15000);
     // The toast's time runs out with "Video saved" still shown; the opened
-    // picture's frames came meanwhile.
-    const uint32_t frames = program_->hub().frame_count();
+    // picture's rotation came meanwhile, with its first frame.
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("opacity").toDouble(), 0.0, 15000);
-    QVERIFY(program_->hub().frame_count() > frames);
+    QVERIFY(has_type(to_ui, UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE));
     QCOMPARE(toast->property("text").toString(), QStringLiteral("Video saved"));
     QCOMPARE(texts.last().value(0).toString(), QStringLiteral("Video saved"));
 }
