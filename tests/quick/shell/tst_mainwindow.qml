@@ -164,13 +164,20 @@ TestCase {
         ]
     }
 
+    // The opened picture's state, sent with its first frame, is shown; the
+    // live view keeps its own and shows it again on the camera page.
     function test_orientation_of_an_opened_file(data) {
         var display = item("display_area")
+        win.open_file("file:///data/IMG.jpg")
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_OPEN_FILE, true)
         ui_interation.emit_to_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, data.code)
         compare(display.disp_x_scale, data.x)
         compare(display.disp_y_scale, data.y)
         ui_interation.emit_to_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, 180)
         compare(display.display_rotate, 180)
+        compare([display.live_x_scale, display.live_y_scale, display.live_rotation], [1, 1, 0])
+        win.switch_screen_disp_src("camera")
+        compare([display.disp_x_scale, display.disp_y_scale, display.display_rotate], [1, 1, 0])
     }
 
     function test_picture_size_reaches_the_overlay() {
