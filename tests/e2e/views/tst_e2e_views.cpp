@@ -7,6 +7,7 @@
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "tjpegpacker.h"
 #include "uiinteration.h"
 #include "windowprobes.h"
 
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
+
+#include <vector>
 
 using thermiqa_test::album_files;
 using thermiqa_test::has_type;
@@ -58,6 +61,33 @@ double toast_grey_share(const QImage& grab, const QRect& area)
     return all > 0 ? double(grey) / all : 0.0;
 }
 
+// A radiometric picture of 64 x 48 with a temperature plane and a
+// visible-light picture of 32 x 24.
+bool make_dual_light_picture(const QString& name)
+{
+    const int width = 64;
+    const int height = 48;
+    QImage jpeg(width, height, QImage::Format_RGB888);
+    jpeg.fill(qRgb(90, 90, 90));
+    if (!jpeg.save(name, "JPG", 90)) {
+        return false;
+    }
+    std::vector<uint8_t> grey(size_t(width) * height * 2, 77);
+    std::vector<uint16_t> plane(size_t(width) * height, uint16_t((20 + 273.15) * 16));
+    std::vector<uint8_t> rgba(32 * 24 * 4, 200);
+    TjpegPacker packer;
+    packer.set_image_org_type(7);
+    packer.set_image_cur_color(300);
+    packer.set_data_info(0, grey.data(), width, height, grey.size(), 5, 8);
+    packer.set_data_info(
+        1, reinterpret_cast<const uint8_t*>(plane.data()), width, height, plane.size() * 2, 8, 16);
+    packer.set_data_info(2, rgba.data(), 32, 24, rgba.size(), 10, 32);
+    packer.set_fusion_width(width);
+    packer.set_fusion_height(height);
+    packer.set_fusion_intensity_ratio(128.0f);
+    return packer.pack(name) == 0;
+}
+
 } // namespace
 
 class TestE2eViews : public QObject
@@ -70,6 +100,7 @@ private slots:
     void cleanup();
     void opened_turned_snapshot_leaves_the_live_view_as_it_was();
     void camera_page_shows_no_opened_picture();
+    void camera_page_shows_no_picture_in_picture();
     void toast_shows_above_dialogs_data();
     void toast_shows_above_dialogs();
     void opening_a_picture_while_recording_keeps_video_saved();
@@ -283,6 +314,29 @@ void TestE2eViews::camera_page_shows_no_opened_picture()
     QCOMPARE(
         program_->object(QStringLiteral("connect_device_menu"))->property("connected_device_text").toString(),
         QStringLiteral("Not connected"));
+}
+
+// The same for a dual-light picture shown picture in picture: its visible
+// picture goes too.
+void TestE2eViews::camera_page_shows_no_picture_in_picture()
+{
+    QVERIFY(make_dual_light_picture(QStringLiteral("dual.jpg")));
+    QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
+    open_with_dialog(QDir::current().absoluteFilePath(QStringLiteral("dual.jpg")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_dual"))->isEnabled(), 15000);
+    QVERIFY(program_->click(QStringLiteral("btn_offline_dual")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_mode_pip"))->isVisible(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("btn_mode_pip")));
+    QQuickItem* pip = program_->item(QStringLiteral("pip_img"));
+    QTRY_COMPARE_WITH_TIMEOUT(pip->property("status").toInt(), 1, 15000);
+
+    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().transfer().is_file_opened(), 15000);
+    QVERIFY(program_->wait_for_frames(5));
+    QCOMPARE(program_->item(QStringLiteral("display_img"))->property("source").toUrl(), QUrl());
+    QCOMPARE(pip->property("source").toUrl(), QUrl());
 }
 
 void TestE2eViews::toast_shows_above_dialogs_data()
