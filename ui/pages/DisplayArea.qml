@@ -292,13 +292,14 @@ Item {
         pseudocolorbar.tempUnitChange(last_unit, new_unit)
     }
 
-    // No camera and no picture any more: no tool, no shape, no picture, no
-    // values and no colour bar.
+    // No camera and no picture any more: no tool, no shape, no picture (nor
+    // its picture in picture), no values and no colour bar.
     function clearPicture() {
         painter.drawItem("none")
         painter.deleteAllItem()
         painter.rePaint()
         display_img.source = ""
+        pip_img.source = ""
         painter.prepareData([])
         pseudocolorbar.visible = false
     }
