@@ -426,7 +426,10 @@ Window {
             device_info_page.sensor_id = value
             break
         case UiInteration.UI_SIG_COMMON_TOAST:
-            show_toast(value)
+            // The core's own texts: the outcome of a report or a save, or a
+            // notice of its own (a correction that failed, a camera that
+            // stopped). Either follows a toast the user is reading.
+            Toasts.notice(value, 2000)
             break
         case UiInteration.UI_CAP_PATH:
         case UiInteration.UI_CAP_REMOVE:
@@ -771,6 +774,9 @@ Window {
             target: Toasts
             function onShowRequested(text, msleep) {
                 toast.show(text, msleep)
+            }
+            function onNoticeRequested(text, msleep) {
+                toast.notice(text, msleep)
             }
         }
     }

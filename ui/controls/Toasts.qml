@@ -3,11 +3,18 @@ import QtQuick 2.15
 
 // The window's one toast, reached by every page without being handed it:
 // show(text, msleep) asks the Toast item of the main window to put the text
-// up for msleep ms (its default time when msleep is left out).
+// up for msleep ms (its default time when msleep is left out); notice() the
+// same for a text the user did not cause at that moment, which follows the
+// toast shown instead of replacing it.
 QtObject {
     signal showRequested(string text, var msleep)
+    signal noticeRequested(string text, var msleep)
 
     function show(text, msleep) {
         showRequested(text, msleep)
+    }
+
+    function notice(text, msleep) {
+        noticeRequested(text, msleep)
     }
 }

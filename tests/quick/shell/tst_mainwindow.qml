@@ -201,6 +201,17 @@ TestCase {
         compare(item("toast").text, "Video saved")
     }
 
+    // The core's own notice does not take the place of an outcome the user
+    // is reading: it follows it.
+    function test_core_notice_follows_an_outcome() {
+        ui_interation.emit_to_ui(UiInteration.UI_REC_START, true)
+        ui_interation.emit_to_ui(UiInteration.UI_REC_STOP, true)
+        compare(item("toast").text, "Video saved")
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_COMMON_TOAST, "Correction failed")
+        compare(item("toast").text, "Video saved")
+        tryCompare(item("toast"), "text", "Correction failed", 15000)
+    }
+
     // The core's end of a recording that failed: its toast, then the stop
     // answered false. The indicator stops; nothing says the video was saved.
     function test_recording_that_failed_ends_unsaved() {

@@ -62,6 +62,28 @@ Item {
             tryCompare(toast, "opacity", 0, 15000)
         }
 
+        // A notice nobody asked for at this moment does not replace the
+        // toast shown: it follows once that one has run its time, once even
+        // when told twice meanwhile.
+        function test_notice_waits_for_the_toast_shown() {
+            var toast = createTemporaryObject(toast_component, root)
+            show_at_once(toast, "Video saved", 1200)
+            var texts = []
+            toast.textChanged.connect(function () { texts.push(toast.text) })
+            toast.notice("Correction failed", 1000)
+            toast.notice("Correction failed", 1000)
+            compare(toast.text, "Video saved")
+            tryCompare(toast, "text", "Correction failed", 15000)
+            tryCompare(toast, "opacity", 0, 15000)
+            compare(texts, ["Correction failed"])
+            // With nothing shown a notice shows at once.
+            show_at_once(toast, "x", 1000)
+            toast.stop()
+            toast.notice("Camera stopped", 1000)
+            compare(toast.text, "Camera stopped")
+            tryCompare(toast, "opacity", 1, 15000)
+        }
+
         function test_default_time_and_stop() {
             var toast = createTemporaryObject(toast_component, root)
             show_at_once(toast, "default")
