@@ -372,8 +372,8 @@ void TestE2eViews::toast_shows_above_dialogs()
             slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2)).toPoint());
         expected = QStringLiteral("Correction failed, uncorrected value shown:");
     } else {
-        rotate_to(90);
-        expected = QStringLiteral("Rotate 90°");
+        rotate_to(180);
+        expected = QStringLiteral("Rotate 180°");
     }
     QTRY_VERIFY2_WITH_TIMEOUT(toast->property("text").toString().startsWith(expected),
         qPrintable(toast->property("text").toString()), 20000);
@@ -386,6 +386,18 @@ void TestE2eViews::toast_shows_above_dialogs()
     QVERIFY2(scene_rect(popup_item).contains(QRectF(box).center()), qPrintable(dialog));
     const double share = toast_grey_share(program_->grab(), box);
     QVERIFY2(share > 0.4, qPrintable(QString::number(share)));
+
+    // The toast takes no press: the dialog under it is still moved by its
+    // title there.
+    QVERIFY(toast->isVisible());
+    QObject* popup = program_->object(dialog);
+    const QPoint from = QRectF(box).center().toPoint();
+    QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(program_->window(), from + QPoint(5 * step, 5 * step));
+    }
+    QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("moved").toPointF() != QPointF(0, 0), 15000);
 }
 
 // A picture opened while the camera records ends the recording: "Video
