@@ -765,10 +765,12 @@ Window {
         id: toast
         objectName: "toast"
         // In the overlay that holds the window's popups and dialogs, above
-        // every one of them.
+        // every one of them. Never a target of the mouse: the overlay would
+        // take a press on it for one outside a modal dialog and swallow it.
         parent: Overlay.overlay
         anchors.centerIn: parent
         z: 100
+        enabled: false
 
         Connections {
             target: Toasts
