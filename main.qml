@@ -44,8 +44,9 @@ Window {
         return Units.changeUnit(last_unit, new_unit, value)
     }
 
+    // The window's answers to what the user did.
     function show_toast(text) {
-        Toasts.show(text, 2000)
+        Toasts.outcome(text, 2000)
     }
 
     function switch_screen_disp_src(type) {
@@ -473,7 +474,7 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             // The core's own texts: the outcome of a report or a save, or a
             // notice of its own (a correction that failed, a camera that
-            // stopped). Either follows a toast the user is reading.
+            // stopped). Either follows an outcome the user is reading.
             Toasts.notice(value, 2000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
@@ -823,8 +824,8 @@ Window {
 
         Connections {
             target: Toasts
-            function onShowRequested(text, msleep) {
-                toast.show(text, msleep)
+            function onShowRequested(text, msleep, outcome) {
+                toast.put_up(text, msleep, outcome)
             }
             function onNoticeRequested(text, msleep) {
                 toast.notice(text, msleep)

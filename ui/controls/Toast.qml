@@ -1,10 +1,11 @@
 import QtQuick 2.15
 
 // Transient text in the middle of the window. show(text, msleep) replaces
-// whatever is shown and keeps the new text up for msleep ms in all: the
-// answer to what the user just did. notice(text, msleep) is for what the
-// user did not cause at that moment: it never cuts short the toast shown,
-// but follows it.
+// whatever is shown and keeps the new text up for msleep ms in all: what the
+// user just did; outcome(text, msleep) the same for the answer to it.
+// notice(text, msleep) is for what the user did not cause at that moment: it
+// never cuts short an outcome, or another notice, within its time, but
+// follows it.
 Rectangle {
     id: toast
 
@@ -19,20 +20,31 @@ Rectangle {
     // A show() finishes the running animation itself: no waiting notice
     // takes that for the end of the toast.
     property bool replacing: false
+    // The text shown is an outcome or a notice: notices wait for it.
+    property bool held: false
 
     function show(text, msleep) {
+        put_up(text, msleep, false)
+    }
+
+    function outcome(text, msleep) {
+        put_up(text, msleep, true)
+    }
+
+    function put_up(text, msleep, outcome) {
         var total = (msleep === undefined || msleep === null) ? default_time : msleep
         toast_text.text = text
         replacing = true
         animation.complete()
         replacing = false
+        held = outcome
         hold_time = Math.max(0, total - 1 - 500)
         animation.start()
     }
 
     function notice(text, msleep) {
-        if (!animation.running) {
-            show(text, msleep)
+        if (waiting.length === 0 && (!animation.running || !held)) {
+            put_up(text, msleep, true)
             return
         }
         if (text === toast_text.text)
@@ -48,13 +60,13 @@ Rectangle {
         animation.complete()
     }
 
-    // A waiting notice once the toast before it ended; a toast shown since
-    // by show() lets it wait again.
+    // A waiting notice once the toast before it ended; an outcome shown
+    // since lets it wait again.
     function show_waiting(text, msleep) {
-        if (animation.running)
+        if (animation.running && held)
             waiting.unshift({ "text": text, "msleep": msleep })
         else
-            show(text, msleep)
+            put_up(text, msleep, true)
     }
 
     // The box follows the text as it is laid out, wrapped lines included.

@@ -63,11 +63,12 @@ Item {
         }
 
         // A notice nobody asked for at this moment does not replace the
-        // toast shown: it follows once that one has run its time, once even
+        // outcome shown: it follows once that one has run its time, once even
         // when told twice meanwhile.
-        function test_notice_waits_for_the_toast_shown() {
+        function test_notice_waits_for_an_outcome() {
             var toast = createTemporaryObject(toast_component, root)
-            show_at_once(toast, "Video saved", 1200)
+            toast.outcome("Video saved", 1200)
+            tryCompare(toast, "opacity", 1, 15000)
             var texts = []
             toast.textChanged.connect(function () { texts.push(toast.text) })
             toast.notice("Correction failed", 1000)
@@ -76,12 +77,15 @@ Item {
             tryCompare(toast, "text", "Correction failed", 15000)
             tryCompare(toast, "opacity", 0, 15000)
             compare(texts, ["Correction failed"])
-            // With nothing shown a notice shows at once.
-            show_at_once(toast, "x", 1000)
+            // With nothing shown, or over what the user just did, a notice
+            // shows at once.
             toast.stop()
             toast.notice("Camera stopped", 1000)
             compare(toast.text, "Camera stopped")
-            tryCompare(toast, "opacity", 1, 15000)
+            toast.stop()
+            show_at_once(toast, "Start Recording", 3000)
+            toast.notice("Recording failed", 1000)
+            compare(toast.text, "Recording failed")
         }
 
         function test_default_time_and_stop() {
