@@ -424,13 +424,18 @@ void TestE2eViews::opening_a_picture_while_recording_keeps_video_saved()
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
     QCOMPARE(thermiqa_test::first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
+    // The opened picture's rotation comes with its first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), QStringLiteral("Video saved"), 15000);
-    // The toast's time runs out with "Video saved" still shown; the opened
-    // picture's rotation came meanwhile, with its first frame.
+    // The toast's time runs out with "Video saved" still shown, and no
+    // rotation was told before or after it.
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("opacity").toDouble(), 0.0, 15000);
-    QVERIFY(has_type(to_ui, UiInteration::UI_SIG_IMAGE_ROTATE_ANGLE));
     QCOMPARE(toast->property("text").toString(), QStringLiteral("Video saved"));
     QCOMPARE(texts.last().value(0).toString(), QStringLiteral("Video saved"));
+    for (const QList<QVariant>& text : texts) {
+        QVERIFY2(!text.value(0).toString().startsWith(QLatin1String("Rotate")),
+            qPrintable(text.value(0).toString()));
+    }
 }
 
 void TestE2eViews::right_panel_follows_the_page_data()
