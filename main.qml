@@ -554,8 +554,9 @@ Window {
     // What the settings file brought that its setting does not take is
     // replaced by the default, and so stored anew, once the file is read.
     function check_stored_values() {
-        display_area.disp_x_scale = StoredValues.checked("display_mirror", display_area.disp_x_scale, [1, -1], 1)
-        display_area.disp_y_scale = StoredValues.checked("display_flip", display_area.disp_y_scale, [1, -1], 1)
+        // The live view's mirror and flip, which the display then shows.
+        display_area.live_x_scale = StoredValues.checked("display_mirror", display_area.live_x_scale, [1, -1], 1)
+        display_area.live_y_scale = StoredValues.checked("display_flip", display_area.live_y_scale, [1, -1], 1)
         temp_unit = StoredValues.checked("temp_unit_value", temp_unit, ["℃", "℉", "K"], "℃")
     }
 
