@@ -370,7 +370,7 @@ void TestE2eViews::toast_shows_above_dialogs()
         QVERIFY(slider && slider->isVisible());
         QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
             slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2)).toPoint());
-        expected = QStringLiteral("Correction failed, uncorrected value shown:");
+        expected = QStringLiteral("Correction failed");
     } else {
         rotate_to(180);
         expected = QStringLiteral("Rotate 180°");
