@@ -184,7 +184,8 @@ private slots:
         QTest::newRow("integers") << QVariantList { 3, 4 } << QPoint(3, 4);
         // A position inside a pixel is that pixel: the fraction is cut off.
         QTest::newRow("fractions are the pixel they lie in") << QVariantList { 2.6, 3.4 } << QPoint(2, 3);
-        QTest::newRow("a pixel's right half is still the pixel") << QVariantList { 2.5, 0.99 } << QPoint(2, 0);
+        QTest::newRow("a pixel's right half is still the pixel")
+            << QVariantList { 2.5, 0.99 } << QPoint(2, 0);
         QTest::newRow("negative") << QVariantList { -5, -2.4 } << QPoint(-5, -3);
         QTest::newRow("texts") << QVariantList { QStringLiteral("7"), QStringLiteral("8") } << QPoint(7, 8);
     }
