@@ -261,7 +261,7 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     const bool replaces = slot >= 0 && pending_ >= 0 && slot <= pending_slot_;
     const int64_t at = replaces ? pending_slot_ : std::max(slot, next_slot_);
     if (!replaces && (at + 1) * interval_90k > bound_90k) {
-        qDebug("record video meet the video duration:%f", static_cast<double>(limit_s_));
+        TLOG(recording, info, "record video meet the video duration:%f", static_cast<double>(limit_s_));
         limit_passed = true;
         // The picture before stood until this one came, as far as the limit.
         const int64_t last_slot = interval_90k > 0 ? bound_90k / interval_90k : 0;

@@ -126,7 +126,7 @@ Report::Report(QObject* parent)
 void Report::set_image(const QVariant& value)
 {
     image_ = value.canConvert<QImage>() ? value.value<QImage>() : QImage();
-    qDebug() << "set_image" << value << image_;
+    TLOG_VALUES(report, debug, "set_image", value, image_);
 }
 
 QString Report::report_path() const
@@ -251,7 +251,7 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     const int w = painter.viewport().width();
     const int H = painter.viewport().height();
     const int half_w = w / 2;
-    qDebug() << "generate_report_pdf" << writer->pageLayout().pageSize().id() << w << H;
+    TLOG_VALUES(report, debug, "generate_report_pdf", writer->pageLayout().pageSize().id(), w, H);
 
     const QFont title_font = report_font(60, 80);
     const QFont heading_font = report_font(61, 61);
@@ -360,7 +360,7 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
             number_text(env, 0), number_text(env, 1), number_text(env, 2), number_text(env, 3),
             request.value(key + QStringLiteral("comments")).toString() };
-        qDebug() << "===================list" << row;
+        TLOG_VALUES(report, debug, "===================list", row);
         make_room(kRowHeight_px);
         draw_table_row(painter, y, row);
         if (y > H - kBottomReserve_px) {

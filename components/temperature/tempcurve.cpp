@@ -143,12 +143,12 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
 
     QDir dir;
     if (!dir.exists(QString::fromLatin1(curve_folder))) {
-        qDebug() << "dir not exist"
-                 << "create directory result" << dir.mkpath(QString::fromLatin1(curve_folder));
+        const bool made = dir.mkpath(QString::fromLatin1(curve_folder));
+        TLOG_VALUES(temperature, info, "dir not exist", "create directory result", made);
     }
     const QString file_name = QString::fromLatin1(curve_folder) + QLatin1Char('/') + label + QLatin1Char('_')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".xlsx");
-    qDebug() << file_name;
+    TLOG_VALUES(temperature, debug, file_name);
 
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
     // A workbook that cannot be completed leaves no file behind.
