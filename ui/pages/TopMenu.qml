@@ -67,7 +67,7 @@ Rectangle {
                 found = true
         }
         if (!found) {
-            console.log("Unknown language!")
+            console.warn("Unknown language!")
             return false
         }
         current_language = lang
