@@ -26,6 +26,13 @@ Window {
     property string temp_unit: "℃"
     // The opened picture was accepted by the core.
     property bool file_open_flag: false
+    // The file the picture shown was opened from: Save writes there and
+    // nowhere else. A chosen file becomes it only once the core opened it.
+    property string opened_picture: ""
+    // The picture chosen last, until the core answers whether it opened it.
+    property string requested_picture: ""
+    // The video chosen last, until the core answers whether it can be played.
+    property string requested_video: ""
     // What the centre shows: "camera", "photo", "video", "album" or "clear".
     property string center_mode: "clear"
     property int camera_count: 0
@@ -106,19 +113,41 @@ Window {
                 "dual_enabled": offline_menu.dual_light_enabled
             }
         }
-        open_pic_button.visible = false
         if (FileKind.isPicture(name)) {
+            open_pic_button.visible = false
             display_area.deleteAllShapes()
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
             left_menu.resetImageStatus()
+            requested_picture = name
             ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_FILE, name)
             centerAreaIsBusy = true
         } else {
-            switch_screen_disp_src("video")
-            bottom_menu.collapse_enabled = false
-            video_player.play(name)
+            // The core looks at the file first: the page changes only for a
+            // file the player can be given (its reply, message 15).
+            requested_video = name
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_VIDEO, name)
         }
+    }
+
+    // The core's answer for a chosen video: a file that is no regular file
+    // is refused and changes nothing; a damaged one is told on the player's
+    // page instead of being played.
+    function handle_video_check(value) {
+        if (!value || value.path !== requested_video)
+            return
+        requested_video = ""
+        if (!value.accepted) {
+            show_toast(qsTr("current image is not supported"))
+            return
+        }
+        open_pic_button.visible = false
+        switch_screen_disp_src("video")
+        bottom_menu.collapse_enabled = false
+        if (value.damaged)
+            video_player.show_damaged()
+        else
+            video_player.play(value.path)
     }
 
     function open_device_info() {
@@ -209,6 +238,7 @@ Window {
         bottom_menu.record_enabled = false
         centerAreaIsBusy = false
         file_open_flag = false
+        opened_picture = ""
         if (stopped)
             show_toast(qsTr("Stop success"))
     }
@@ -243,6 +273,7 @@ Window {
                 connect_device_menu.markConnected(connect_device_menu.cur_sel_dev_idx)
             centerAreaIsBusy = true
             file_open_flag = false
+            opened_picture = ""
             connect_device_menu.set_connect_device_menu_btn_status(true)
             show_toast(qsTr("Device has been selected"))
             break
@@ -279,6 +310,12 @@ Window {
             // The core keeps the picture that was open when it refuses a file.
             var kept = !value && restore !== null && restore.file_open
             file_open_flag = value || kept
+            // A refused file is never the one saved to.
+            if (value)
+                opened_picture = requested_picture
+            else if (!kept)
+                opened_picture = ""
+            requested_picture = ""
             offline_menu.report_enabled = file_open_flag
             offline_menu.save_enabled = file_open_flag
             if (kept) {
@@ -300,6 +337,9 @@ Window {
                 display_area.resetBarForPicture()
             break
         }
+        case UiInteration.UI_SIG_OPEN_VIDEO:
+            handle_video_check(value)
+            break
         case UiInteration.UI_CMD_SIG_SET_PALETTE:
             // The palette an opened picture is drawn with.
             display_area.setPalette(left_menu.palettePicture(value))
@@ -334,6 +374,7 @@ Window {
             // Answered once the file is written: true only for a whole
             // radiometric snapshot.
             right_menu.snap_done = true
+            right_menu.shotAnswered(value)
             if (value) {
                 start_thumbnail_animation()
                 show_toast(qsTr("Screenshot saved"))
@@ -343,14 +384,16 @@ Window {
             break
         case UiInteration.UI_REC_START:
             if (!value) {
-                // Refused (the previous video still closing, no room): the
-                // indicator that the record button showed goes again.
+                // Refused (the previous video still closing, no room, a
+                // read-only album; the core tells why): the indicator that
+                // the record button showed goes again.
                 recording_indicator.visible = false
                 left_menu.rotate_enabled = true
                 connect_device_menu.rec_status = false
                 break
             }
             recording_indicator.start()
+            Toasts.show(qsTr("Start Recording"), 1500)
             break
         case UiInteration.UI_REC_ONE_FRAME:
             display_area.grabPicture(function (image) {
@@ -377,7 +420,9 @@ Window {
             upgrade_fw_page.upgrade_finished(value)
             break
         case UiInteration.UI_CMD_SIG_FFC_MANUAL:
-            show_toast(value ? qsTr("FFC calibrated") : qsTr("FFC busy"))
+            // A refusal is told by the core: busy, or failed.
+            if (value)
+                show_toast(qsTr("FFC calibrated"))
             break
         case UiInteration.UI_CMD_SIG_GET_GAIN:
             connect_device_menu.gain_status = value
@@ -415,6 +460,9 @@ Window {
             break
         case UiInteration.UI_SIG_COMMON_TOAST:
             show_toast(value)
+            break
+        case UiInteration.UI_TEMP_SIG_CURVE:
+            bottom_menu.curve_saved(value)
             break
         case UiInteration.UI_CAP_PATH:
         case UiInteration.UI_CAP_REMOVE:
@@ -519,6 +567,7 @@ Window {
         z: 10
         center_area_busy: main_window.centerAreaIsBusy
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
+        opened_file: main_window.opened_picture
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
         click_info_page: connect_device_menu.click_info_page
@@ -609,7 +658,7 @@ Window {
         report_params: display_area.items_env_params
         shape_env_params: display_area.items_env_params
         temp_unit: main_window.temp_unit
-        file_name: top_menu.filename
+        file_name: main_window.opened_picture
         onSig_grab_picture: display_area.grabPicture(done)
         onSig_grab_display: display_area.grabDisplay(done)
         onSig_undo_shape: display_area.deleteLastShape()

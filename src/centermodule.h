@@ -125,6 +125,20 @@ private:
     // Hands a frame's grey plane and its colours (3 bytes a pixel) to the
     // heat map while its page is open.
     void feed_hotmap(const uint8_t* grey, const uint8_t* colour, int width, int height);
+    // A fused picture has no grey plane of its own: while the heat map is
+    // open, the opened file's stored infrared picture goes through the
+    // infrared chain for it, so that the relief is the temperature plane's
+    // as in the picture-in-picture modes.
+    void feed_hotmap_stored_infrared(const uint16_t* temp, size_t temp_count);
+    // The opened file's stored infrared picture in the frame's size and
+    // format; null when there is none.
+    const uint8_t* stored_infrared();
+    // One frame's infrared chain on the frame planes: grey plane, contrast,
+    // sharpness, colour-bar stretch, palette, and the isotherm colours into
+    // `colour` (3 bytes a pixel). The grey plane holds the processed
+    // picture afterwards.
+    void infrared_chain(const uint8_t* image_frame, const uint16_t* temp, size_t temp_count, int width,
+        int height, uint8_t* colour);
     // The curve workbook of messages 44 (not reported) and 104 (toast).
     void save_curve(const QVariant& value);
     void save_curve_with_toast(const QVariant& value);

@@ -3,7 +3,15 @@
 
 void CenterModule::save_curve(const QVariant& value)
 {
-    temperature_.save_temp_curve(value.toMap());
+    // The curve panel tells the user what became of the recording: saved
+    // and where, or why not, so that it can keep the samples of a workbook
+    // that could not be written.
+    const QVariantMap curve = value.toMap();
+    const temperature_namespace::Temperature::curve_save_t outcome = temperature_.write_temp_curve(curve);
+    send_to_ui(UiInteration::UI_TEMP_SIG_CURVE,
+        QVariantMap { { QStringLiteral("label"), curve.isEmpty() ? QString() : curve.firstKey() },
+            { QStringLiteral("saved"), outcome.saved }, { QStringLiteral("file"), outcome.file },
+            { QStringLiteral("reason"), outcome.reason } });
 }
 
 void CenterModule::save_curve_with_toast(const QVariant& value)

@@ -6,6 +6,7 @@
 #include "devicecmdtable.h"
 #include "launcher.h"
 #include "logger.h"
+#include "videocheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -178,6 +179,18 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
                   : tr("Picture save failed"));
         break;
     }
+    case UiInteration::UI_SIG_OPEN_VIDEO: {
+        // Asked before the player is given a file: the player would wait
+        // for a FIFO on the GUI thread and cannot tell damage from a
+        // missing codec.
+        const QString url = value.toString();
+        const videocheck::Verdict verdict = videocheck::check(local_path(url));
+        send_to_ui(UiInteration::UI_SIG_OPEN_VIDEO,
+            QVariantMap { { QStringLiteral("path"), url },
+                { QStringLiteral("accepted"), verdict != videocheck::Verdict::NotAFile },
+                { QStringLiteral("damaged"), verdict == videocheck::Verdict::Damaged } });
+        break;
+    }
     case UiInteration::UI_SIG_PACK_TJPEG_FILE:
         pack_api_data_to_tjpeg(value.toString());
         break;
@@ -200,9 +213,17 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
             transfer_.rotate_angle_set(0);
         }
         break;
-    case UiInteration::UI_CMD_SIG_FFC_MANUAL:
-        send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0));
+    case UiInteration::UI_CMD_SIG_FFC_MANUAL: {
+        // Busy only while another command is in flight; any other refusal
+        // (no camera, the module's failure or time-out) is a failure.
+        const bool busy = cmd_thread_.is_busy();
+        const bool done = !busy && cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0);
+        if (!done) {
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, busy ? tr("FFC busy") : tr("FFC failed"));
+        }
+        send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, done);
         break;
+    }
     // The window sends no 73 (the palette is the hub's own, not read from
     // the module); one that comes anyway shares the gain switch's label: it
     // switches the gain with its value as 77 does and is answered under 73.
@@ -392,7 +413,20 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             recording_.set_size(turned ? height : width, turned ? width : height);
             recording_.set_fps(transfer_.fps());
             recording_.set_duration(QTime(1, 0, 0));
-            send_to_ui(UiInteration::UI_REC_START, recording_.set_record(true));
+            const bool started = recording_.set_record(true);
+            // A refusal is told with its reason; the window announces only a
+            // recording that started.
+            if (!started) {
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("Recording not started: %1").arg(recording_.refusal()));
+            }
+            send_to_ui(UiInteration::UI_REC_START, started);
+        } else {
+            // No frame would come to record: answered at once.
+            TLOG(hub, warn, "UI_REC_START no camera streams, no recording");
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                tr("Recording not started: %1").arg(tr("no camera streams")));
+            send_to_ui(UiInteration::UI_REC_START, false);
         }
         break;
     case UiInteration::UI_REC_ONE_FRAME: {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QSettings>
 
 namespace {
@@ -13,23 +14,24 @@ struct Language
 {
     const char* name; // UTF-8, compared exactly
     const char* catalogue;
+    const char* qt_locale; // Qt's own catalogue "qt_<locale>" (file dialogs, buttons), none for English
 };
 
 const Language kLanguages[] = {
-    { "简体中文", ":/translation/Pellucor_zh_CN.qm" },
-    { "English", ":/translation/Pellucor_en_US.qm" },
-    { "繁體中文", ":/translation/Pellucor_zh_TW.qm" },
-    { "日本語", ":/translation/Pellucor_ja_JA.qm" },
-    { "Русский", ":/translation/Pellucor_rus_RUS.qm" },
-    { "Deutsch", ":/translation/Pellucor_deu_DEU.qm" },
-    { "Español", ":/translation/Pellucor_es_ES.qm" },
-    { "Português", ":/translation/Pellucor_po_PT.qm" },
-    { "Français", ":/translation/Pellucor_fr_FR.qm" },
-    { "Italiano", ":/translation/Pellucor_it_IT.qm" },
-    { "Polski", ":/translation/Pellucor_po_PL.qm" },
-    { "Čeština", ":/translation/Pellucor_cz_CZ.qm" },
-    { "Українська", ":/translation/Pellucor_uk_UA.qm" },
-    { "Nederlands", ":/translation/Pellucor_du_NL.qm" },
+    { "简体中文", ":/translation/Pellucor_zh_CN.qm", "zh_CN" },
+    { "English", ":/translation/Pellucor_en_US.qm", "" },
+    { "繁體中文", ":/translation/Pellucor_zh_TW.qm", "zh_TW" },
+    { "日本語", ":/translation/Pellucor_ja_JA.qm", "ja" },
+    { "Русский", ":/translation/Pellucor_rus_RUS.qm", "ru" },
+    { "Deutsch", ":/translation/Pellucor_deu_DEU.qm", "de" },
+    { "Español", ":/translation/Pellucor_es_ES.qm", "es" },
+    { "Português", ":/translation/Pellucor_po_PT.qm", "pt_PT" },
+    { "Français", ":/translation/Pellucor_fr_FR.qm", "fr" },
+    { "Italiano", ":/translation/Pellucor_it_IT.qm", "it" },
+    { "Polski", ":/translation/Pellucor_po_PL.qm", "pl" },
+    { "Čeština", ":/translation/Pellucor_cz_CZ.qm", "cs" },
+    { "Українська", ":/translation/Pellucor_uk_UA.qm", "uk" },
+    { "Nederlands", ":/translation/Pellucor_du_NL.qm", "nl" },
 };
 
 } // namespace
@@ -49,6 +51,16 @@ QString Resources::catalogue_of(const QString& language)
     for (const Language& l : kLanguages) {
         if (language == QString::fromUtf8(l.name)) {
             return QString::fromLatin1(l.catalogue);
+        }
+    }
+    return QString();
+}
+
+QString Resources::qt_catalogue_of(const QString& language)
+{
+    for (const Language& l : kLanguages) {
+        if (language == QString::fromUtf8(l.name)) {
+            return *l.qt_locale ? QStringLiteral("qt_") + QString::fromLatin1(l.qt_locale) : QString();
         }
     }
     return QString();
@@ -86,5 +98,19 @@ bool Resources::load_language()
         TLOG_VALUES(ui, warn, "Resources::load_language cannot load", catalogue);
     }
     QCoreApplication::installTranslator(&translator_);
+
+    // Qt's own texts (the file and folder dialogs, standard buttons) come
+    // from the system's Qt catalogues; without one they stay in English.
+    QCoreApplication::removeTranslator(&qt_translator_);
+    const QString qt_catalogue = qt_catalogue_of(language_);
+    if (!qt_catalogue.isEmpty()) {
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (qt_translator_.load(qt_catalogue, folder)) {
+            QCoreApplication::installTranslator(&qt_translator_);
+        } else {
+            TLOG(ui, warn, "Resources::load_language cannot load Qt's catalogue %s from %s",
+                qt_catalogue.toUtf8().constData(), folder.toUtf8().constData());
+        }
+    }
     return true;
 }

@@ -19,8 +19,12 @@ public:
     // Catalogue resource path of a language name, empty for an unlisted name.
     static QString catalogue_of(const QString& language);
     static QStringList language_names();
+    // Base name of Qt's own catalogue for a language ("qt_ru"), empty for
+    // English and unlisted names.
+    static QString qt_catalogue_of(const QString& language);
 
 private:
     QTranslator translator_;
+    QTranslator qt_translator_;
     QString language_ = QStringLiteral("English");
 };

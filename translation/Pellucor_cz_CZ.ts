@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Zvolte název končící na .jpg nebo .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Multimediální soubory</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Soubory obrázků</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Všechny soubory</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Opravdu zavřít toto okno?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Vybrat složku</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Vybrat složku</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Wählen Sie einen Namen, der auf .jpg oder .png endet</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Mediendateien</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Bilddateien</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Alle Dateien</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Dieses Fenster wirklich schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner wählen</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Kies een naam die eindigt op .jpg of .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Mediabestanden</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Afbeeldingsbestanden</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Alle bestanden</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Dit venster echt sluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Map kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Map kiezen</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Choose a name ending in .jpg or .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>media files</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>image files</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>all files</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Are you sure to close this window?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
     </message>
 </context>
 </TS>

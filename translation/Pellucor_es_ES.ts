@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Elija un nombre que termine en .jpg o .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Archivos multimedia</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Todos los archivos</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>¿Seguro que desea cerrar esta ventana?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleccionar carpeta</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Choisissez un nom se terminant par .jpg ou .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Fichiers multimédias</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Voulez-vous vraiment fermer cette fenêtre ?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Choisir un dossier</translation>
     </message>
 </context>
 </TS>

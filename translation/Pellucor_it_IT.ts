@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Scegli un nome che termini con .jpg o .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>File multimediali</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Tutti i file</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Chiudere questa finestra?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleziona cartella</translation>
     </message>
 </context>
 </TS>

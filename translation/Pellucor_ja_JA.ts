@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>.jpg または .png で終わる名前を選んでください</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>メディアファイル</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>すべてのファイル</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>このウィンドウを閉じますか？</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Wybierz nazwę kończącą się na .jpg lub .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Pliki multimedialne</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Pliki obrazów</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Czy na pewno zamknąć to okno?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Wybierz folder</translation>
     </message>
 </context>
 </TS>

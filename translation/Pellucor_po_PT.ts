@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Escolha um nome terminado em .jpg ou .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Ficheiros multimédia</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Ficheiros de imagem</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Todos os ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Tem a certeza de que pretende fechar esta janela?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Selecionar pasta</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Выберите имя, оканчивающееся на .jpg или .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Медиафайлы</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Файлы изображений</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Все файлы</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Закрыть это окно?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
     </message>
 </context>
 </TS>

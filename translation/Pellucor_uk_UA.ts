@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>Виберіть назву, що закінчується на .jpg або .png</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>Медіафайли</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>Файли зображень</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Усі файли</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>Закрити це вікно?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Вибір теки</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Вибір теки</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>请选择以 .jpg 或 .png 结尾的文件名</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>媒体文件</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>所有文件</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>确定要关闭此窗口吗？</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,18 @@
         <source>Choose a name ending in .jpg or .png</source>
         <translation>請選擇以 .jpg 或 .png 結尾的檔名</translation>
     </message>
+    <message>
+        <source>media files</source>
+        <translation>媒體檔案</translation>
+    </message>
+    <message>
+        <source>image files</source>
+        <translation>影像檔案</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>所有檔案</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -544,6 +556,20 @@
         <location line="+25"/>
         <source>Are you sure to close this window?</source>
         <translation>確定要關閉此視窗嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Select folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPopup</name>
+    <message>
+        <source>Select folder</source>
+        <translation>選擇資料夾</translation>
     </message>
 </context>
 </TS>

@@ -9,11 +9,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace temperature_namespace {
@@ -31,6 +34,8 @@ constexpr double library_chart_width_px = 480.0;
 constexpr double library_chart_height_px = 288.0;
 constexpr lxw_row_t chart_row = 4;
 constexpr lxw_col_t chart_col = 8;
+// Points of a sample's marker on the curves.
+constexpr uint8_t marker_size = 5;
 
 struct WorkbookCloser
 {
@@ -64,12 +69,16 @@ std::string sheet_range(
 
 // One series per temperature column B, C and D over rows 2 to n + 1, named
 // by its header cell and drawn over the sample times of column A, whatever
-// the number of samples.
+// the number of samples. Each sample is also marked, so that a curve of one
+// sample, a line of no length, still shows; spreadsheet programs differ in
+// what a line chart marks by default, hence a marker of its own per series.
 bool add_curve_series(lxw_chart* chart, const char* sheet, int samples)
 {
     const lxw_row_t first_row = 1;
     const lxw_row_t last_row = static_cast<lxw_row_t>(samples);
     const std::string times = sheet_range(sheet, first_row, 0, last_row, 0);
+    const uint8_t markers[]
+        = { LXW_CHART_MARKER_DIAMOND, LXW_CHART_MARKER_SQUARE, LXW_CHART_MARKER_TRIANGLE };
     for (lxw_col_t c = 1; c <= 3; ++c) {
         const std::string values = sheet_range(sheet, first_row, c, last_row, c);
         lxw_chart_series* series = chart_add_series(chart, times.c_str(), values.c_str());
@@ -77,6 +86,8 @@ bool add_curve_series(lxw_chart* chart, const char* sheet, int samples)
             return false;
         }
         chart_series_set_name_range(series, sheet, 0, c);
+        chart_series_set_marker_type(series, markers[c - 1]);
+        chart_series_set_marker_size(series, marker_size);
     }
     return true;
 }
@@ -123,32 +134,54 @@ bool Temperature::is_plain_file_name(const QString& name)
 
 bool Temperature::save_temp_curve(const QVariantMap& curve)
 {
-    if (curve.isEmpty()) {
-        TLOG(temperature, error, "Temperature::save_temp_curve no curve");
-        return false;
+    return write_temp_curve(curve).saved;
+}
+
+Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve)
+{
+    curve_save_t outcome;
+    const int value_count = curve.isEmpty() ? 0 : curve.first().toList().size();
+    if (value_count < values_per_sample) {
+        if (curve.isEmpty()) {
+            TLOG(temperature, error, "Temperature::save_temp_curve no curve");
+        } else {
+            TLOG(temperature, error, "Temperature::save_temp_curve %d values, a sample needs %d", value_count,
+                values_per_sample);
+        }
+        outcome.reason = tr("the recording was too short to hold a sample");
+        return outcome;
     }
     const QString label = curve.firstKey();
     const QVariantList values = curve.first().toList();
-    if (values.size() < values_per_sample) {
-        TLOG(temperature, error, "Temperature::save_temp_curve %d values, a sample needs %d", values.size(),
-            values_per_sample);
-        return false;
-    }
     // The label names the file inside the curve folder and nowhere else.
     if (!is_plain_file_name(label)) {
         TLOG(temperature, error, "Temperature::save_temp_curve label is not a plain file name: %s",
             loggable_name(label).constData());
-        return false;
+        outcome.reason = tr("the shape's name cannot name a file");
+        return outcome;
     }
 
-    QDir dir;
-    if (!dir.exists(QString::fromLatin1(curve_folder))) {
-        const bool made = dir.mkpath(QString::fromLatin1(curve_folder));
-        TLOG_VALUES(temperature, info, "dir not exist", "create directory result", made);
+    // A "./record" that is no folder (a file of that name) takes no workbook.
+    const QString folder = QString::fromLatin1(curve_folder);
+    const QFileInfo folder_info(folder);
+    if (!folder_info.isDir()) {
+        bool created = false;
+        if (!folder_info.exists() && !folder_info.isSymLink()) {
+            QDir dir;
+            created = dir.mkpath(folder);
+            TLOG_VALUES(temperature, info, "dir not exist", "create directory result", created);
+        }
+        if (!created) {
+            TLOG(temperature, error, "Temperature::save_temp_curve the folder %s cannot be created",
+                folder_info.absoluteFilePath().toUtf8().constData());
+            outcome.reason = tr("the folder %1 cannot be created").arg(folder_info.absoluteFilePath());
+            return outcome;
+        }
     }
-    const QString file_name = QString::fromLatin1(curve_folder) + QLatin1Char('/') + label + QLatin1Char('_')
+    const QString file_name = folder + QLatin1Char('/') + label + QLatin1Char('_')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".xlsx");
     TLOG_VALUES(temperature, debug, file_name);
+    outcome.file = QFileInfo(file_name).absoluteFilePath();
 
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
     // A workbook that cannot be completed leaves no file behind.
@@ -156,7 +189,8 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
         TLOG(temperature, error, "Temperature::save_temp_curve %s: %s", what, file_name.toUtf8().constData());
         workbook.reset();
         QFile::remove(file_name);
-        return false;
+        outcome.reason = tr("the workbook could not be made");
+        return outcome;
     };
     lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook.get(), nullptr) : nullptr;
     lxw_format* centred = workbook ? workbook_add_format(workbook.get()) : nullptr;
@@ -229,14 +263,26 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     if (worksheet_insert_chart_opt(sheet, chart_row, chart_col, chart, &options) != LXW_NO_ERROR) {
         return fail("cannot place the chart");
     }
+    // The file is written on closing; a full disk or a folder that takes no
+    // file shows here, with the system's reason in errno.
+    errno = 0;
     const lxw_error result = workbook_close(workbook.release());
+    const int system_error = errno;
     if (result != LXW_NO_ERROR) {
-        TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s",
-            file_name.toUtf8().constData(), lxw_strerror(result));
+        const QString system_reason
+            = system_error != 0 ? QString::fromLocal8Bit(std::strerror(system_error)) : QString();
+        const QByteArray detail
+            = system_reason.isEmpty() ? QByteArray() : " (" + system_reason.toUtf8() + ")";
+        TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s%s",
+            file_name.toUtf8().constData(), lxw_strerror(result), detail.constData());
         QFile::remove(file_name);
-        return false;
+        outcome.reason = system_reason.isEmpty()
+            ? tr("%1 could not be written").arg(outcome.file)
+            : tr("%1 could not be written: %2").arg(outcome.file, system_reason);
+        return outcome;
     }
-    return true;
+    outcome.saved = true;
+    return outcome;
 }
 
 } // namespace temperature_namespace

@@ -162,7 +162,7 @@ void Temperature::add_point(const QVariantList& value)
         return;
     }
     forget_correction(Item_Point, points_.size());
-    points_.append(QPoint(int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt())));
+    points_.append(QPoint(int32_t(pixel_of(value.at(0))), int32_t(pixel_of(value.at(1)))));
 }
 
 void Temperature::add_line(const QVariantList& value)
@@ -170,8 +170,8 @@ void Temperature::add_line(const QVariantList& value)
     if (!enough_values("line", value, 4) || !kind_has_room(Item_Line, lines_.size())) {
         return;
     }
-    const temp_line_t line { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
-        value.at(3).toUInt() };
+    const temp_line_t line { pixel_of(value.at(0)), pixel_of(value.at(1)), pixel_of(value.at(2)),
+        pixel_of(value.at(3)) };
     forget_correction(Item_Line, lines_.size());
     lines_.append(line);
     line_sets_.append(line_pixels(line, width_, height_));
@@ -182,8 +182,8 @@ void Temperature::add_rect(const QVariantList& value)
     if (!enough_values("rect", value, 4) || !kind_has_room(Item_Rect, rects_.size())) {
         return;
     }
-    const temp_rect_t rect { value.at(0).toUInt(), value.at(1).toUInt(), value.at(2).toUInt(),
-        value.at(3).toUInt() };
+    const temp_rect_t rect { pixel_of(value.at(0)), pixel_of(value.at(1)), pixel_of(value.at(2)),
+        pixel_of(value.at(3)) };
     forget_correction(Item_Rect, rects_.size());
     rects_.append(rect);
     rect_sets_.append(rect_pixels(rect, width_, height_));
@@ -194,7 +194,8 @@ void Temperature::add_arc(const QVariantList& value)
     if (!enough_values("arc", value, 3) || !kind_has_room(Item_Arc, arcs_.size())) {
         return;
     }
-    const temp_arc_t arc { int32_t(value.at(0).toUInt()), int32_t(value.at(1).toUInt()),
+    // The centre is a position; the radius a length, rounded as before.
+    const temp_arc_t arc { int32_t(pixel_of(value.at(0))), int32_t(pixel_of(value.at(1))),
         int32_t(value.at(2).toUInt()) };
     TLOG_VALUES(temperature, debug, "arcs:", arc.cx, arc.cy, arc.r);
     forget_correction(Item_Arc, arcs_.size());

@@ -52,10 +52,22 @@ public:
     // Absolute path of "./record", the folder of curve workbooks.
     QString record_path() const;
 
+    // What became of a curve workbook, for the user's message.
+    struct curve_save_t
+    {
+        bool saved = false;
+        // Absolute path of the workbook written, or of the one that could
+        // not be; empty when no file was tried.
+        QString file;
+        // Why nothing was written, in the user's language; empty when saved.
+        QString reason;
+    };
     // Writes the curve {label: [lowest, highest, average, time, ...]} as
-    // "./record/<label>_<yyyyMMdd_hhmmss>.xlsx" with a line chart. False
-    // with no file when the list holds fewer than four numbers, the label
-    // is not a plain file name, or the workbook could not be written.
+    // "./record/<label>_<yyyyMMdd_hhmmss>.xlsx" with a line chart. Not saved,
+    // and no file left, when the list holds fewer than four numbers, the
+    // label is not a plain file name, or the workbook could not be written.
+    curve_save_t write_temp_curve(const QVariantMap& curve);
+    // write_temp_curve's outcome as true when saved.
     bool save_temp_curve(const QVariantMap& curve);
     // True for a name that stays inside its folder and reads as it is: no
     // separator, no "..", no control or direction character.

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QMetaType>
 #include <QPoint>
+#include <QVariant>
 #include <QVariantList>
 #include <QVector>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +35,20 @@ static_assert(offsetof(env_param_t, dist) == 0 && offsetof(env_param_t, ems) == 
 inline bool operator==(const env_param_t& a, const env_param_t& b)
 {
     return a.dist == b.dist && a.ems == b.ems && a.hum == b.hum && a.ta == b.ta && a.tu == b.tu;
+}
+
+// The pixel a picture position of the overlay lies in. The overlay sends
+// positions as the pointer gave them, in fractions of a pixel; a pointer
+// anywhere inside a pixel means that pixel, so a fraction is cut down to its
+// whole part instead of being rounded to the neighbour. Whole numbers are
+// taken as they come.
+inline uint32_t pixel_of(const QVariant& position)
+{
+    const int type = position.userType();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        return QVariant(std::floor(position.toDouble())).toUInt();
+    }
+    return position.toUInt();
 }
 
 // Shape records in frame pixels, x to the right, y downwards. Coordinates

@@ -3,8 +3,8 @@
 spreadsheet program would find in it as JSON: sheet names, cell values,
 merged ranges (and whether they are vertically centred), each cell's number
 format, the column widths, the charts with their types, series (name,
-categories and values references), axis title references and where each
-chart is anchored."""
+categories and values references, marker symbol), axis title references and
+where each chart is anchored."""
 import json
 import re
 import sys
@@ -118,9 +118,13 @@ def main(path):
                 def ref(element, path):
                     f = element.find(path + "/c:f", NS) if element is not None else None
                     return f.text if f is not None else None
+                def marker(element):
+                    symbol = element.find("c:marker/c:symbol", NS)
+                    return symbol.get("val") if symbol is not None else None
                 series = [{"name": ref(s, "c:tx/c:strRef"),
                            "categories": ref(s, "c:cat/c:numRef") or ref(s, "c:cat/c:strRef"),
-                           "values": ref(s, "c:val/c:numRef")}
+                           "values": ref(s, "c:val/c:numRef"),
+                           "marker": marker(s)}
                           for s in plot.iter("{%s}ser" % NS["c"])]
                 axes = {re.sub(r"^\{.*\}", "", a.tag): ref(a.find("c:title", NS), "c:tx/c:strRef")
                         for a in plot if a.tag.endswith("Ax")}

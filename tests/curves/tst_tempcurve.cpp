@@ -104,6 +104,8 @@ private slots:
     void refused_data();
     void refused();
     void hub_messages();
+    void unwritten_workbook_is_told_data();
+    void unwritten_workbook_is_told();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -117,6 +119,7 @@ void TestTempCurve::initTestCase()
 
 void TestTempCurve::init()
 {
+    QFile::remove(QStringLiteral("record"));
     QDir(QStringLiteral("record")).removeRecursively();
 }
 
@@ -204,14 +207,16 @@ void TestTempCurve::workbook()
     QCOMPARE(charts.size(), 1);
     const QJsonObject chart = charts.at(0).toObject();
     QCOMPARE(strings(chart.value("types")), QStringList { "lineChart" });
-    // Each column a series named by its header, over the sample times.
+    // Each column a series named by its header, over the sample times, and
+    // each sample marked (a single sample is a line of no length).
     const QString last = QString::number(n + 1);
     QJsonArray series;
-    for (const char* column : { "B", "C", "D" }) {
-        const QString c = QLatin1String(column);
+    const char* const markers[] = { "diamond", "square", "triangle" };
+    for (int k = 0; k < 3; ++k) {
+        const QString c(QChar('B' + k));
         series.append(
             QJsonObject { { "name", "Sheet1!$" + c + "$1" }, { "categories", "Sheet1!$A$2:$A$" + last },
-                { "values", "Sheet1!$" + c + "$2:$" + c + "$" + last } });
+                { "values", "Sheet1!$" + c + "$2:$" + c + "$" + last }, { "marker", markers[k] } });
     }
     QCOMPARE(chart.value("series").toArray(), series);
     QVERIFY(chart.value("legend").toBool());
@@ -289,13 +294,20 @@ void TestTempCurve::hub_messages()
     thermiqa_test::MessageLog to_ui(hub);
     UiInteration* relay = hub.get_ui_interation();
 
-    // 45 then 44 as the curve panel sends them: written, not answered.
+    // 45 then 44 as the curve panel sends them: written, and answered with
+    // where.
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℉"));
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "Point0", samples(10) } });
-    QCOMPARE(to_ui.count(), 0);
     QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
     QVERIFY(files.first().startsWith("Point0_"));
+    QCOMPARE(to_ui.count(), 1);
+    QCOMPARE(to_ui.at(0).at(0).toInt(), int(UiInteration::UI_TEMP_SIG_CURVE));
+    QCOMPARE(to_ui.at(0).at(1).toMap(),
+        (QVariantMap { { "label", "Point0" }, { "saved", true },
+            { "file", QDir(QStringLiteral("record")).absoluteFilePath(files.first()) },
+            { "reason", QString() } }));
+    to_ui.clear();
     const QJsonObject book = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first());
     QCOMPARE(book.value("cells").toObject().value("H3").toString(), QStringLiteral("Unit:℉"));
     QCOMPARE(book.value("cells").toObject().value("D11").toDouble(), 24.24 + 0.25 * 9);
@@ -305,16 +317,84 @@ void TestTempCurve::hub_messages()
         QVariantMap { { "record", QVariantMap { { "Rectangle2", samples(2) } } } });
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,
         QVariantMap { { "other", QVariantMap { { "Line0", samples(2) } } } });
-    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "../Line0", samples(2) } });
     QCOMPARE(to_ui.count(), 2);
     for (const QList<QVariant>& args : to_ui) {
         QCOMPARE(args.at(0).toInt(), int(UiInteration::UI_SIG_COMMON_TOAST));
     }
     QCOMPARE(to_ui.at(0).at(1).toString(), QStringLiteral("Temp data saved successfully"));
     QCOMPARE(to_ui.at(1).at(1).toString(), QStringLiteral("Failed to save temperature data"));
+    relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "../Line0", samples(2) } });
+    QCOMPARE(to_ui.count(), 3);
+    QCOMPARE(to_ui.at(2).at(1).toMap().value("saved"), QVariant(false));
     files = workbooks();
     QCOMPARE(files.size(), 2);
     QVERIFY(files.at(1).startsWith("Rectangle2_"));
+}
+
+void TestTempCurve::unwritten_workbook_is_told_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("log");
+
+    // Started and stopped before the first result.
+    QTest::newRow("no sample") << "" << QVariantList() << "the recording was too short to hold a sample"
+                               << "save_temp_curve 0 values, a sample needs 4";
+    // A file where the folder should be.
+    QTest::newRow("record is a file")
+        << "file" << samples(3)
+        << "the folder " + QDir::current().absoluteFilePath("record") + " cannot be created"
+        << "the folder " + QDir::current().absoluteFilePath("record") + " cannot be created";
+    // Every name the workbook can take in the next minutes leads to a full
+    // device.
+    QTest::newRow("disk full") << "full" << samples(3) << "could not be written: No space left on device"
+                               << "not written: ";
+}
+
+void TestTempCurve::unwritten_workbook_is_told()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, reason);
+    QFETCH(QString, log);
+
+    if (blocker == "file") {
+        QFile file(QStringLiteral("record"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (blocker == "full") {
+        QVERIFY(QDir().mkpath(QStringLiteral("record")));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = -5; s < 600; ++s) {
+            const QString name = "record/Point0_" + now.addSecs(s).toString("yyyyMMdd_hhmmss") + ".xlsx";
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), name));
+        }
+    }
+    SimControl::reset_both();
+    CenterModule hub;
+    thermiqa_test::MessageLog to_ui(hub);
+    const qint64 log_before = thermiqa_test::log_size();
+    hub.get_ui_interation()->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℃"));
+    hub.get_ui_interation()->slot_from_ui(
+        UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "Point0", values } });
+
+    QCOMPARE(to_ui.count(), 1);
+    QCOMPARE(to_ui.at(0).at(0).toInt(), int(UiInteration::UI_TEMP_SIG_CURVE));
+    const QVariantMap reply = to_ui.at(0).at(1).toMap();
+    QCOMPARE(reply.value("label").toString(), QStringLiteral("Point0"));
+    QCOMPARE(reply.value("saved"), QVariant(false));
+    QVERIFY2(reply.value("reason").toString().contains(reason), qPrintable(reply.value("reason").toString()));
+    // Nothing half written is left.
+    const QFileInfoList left = QDir(QStringLiteral("record")).entryInfoList(QDir::Files | QDir::NoSymLinks);
+    QVERIFY(left.isEmpty());
+    const QByteArray logged = thermiqa_test::log_since(log_before);
+    QVERIFY2(logged.contains(log.toUtf8()), logged.constData());
+    if (blocker == "full") {
+        QVERIFY(reply.value("reason").toString().startsWith(reply.value("file").toString()));
+        QVERIFY(!QFileInfo(reply.value("file").toString()).exists());
+        QVERIFY2(logged.contains("(No space left on device)"), logged.constData());
+    }
+    QFile::remove(QStringLiteral("record"));
 }
 
 QTEST_MAIN(TestTempCurve)

@@ -52,6 +52,17 @@ Item {
         canvas.requestPaint()
     }
 
+    // The unit shown changed: every value plotted follows it, so that the
+    // curve never joins values of two units.
+    function convertValues(convert) {
+        var point = function (p) { return [p[0], convert(p[1])] }
+        series_h = series_h.map(point)
+        series_l = series_l.map(point)
+        recent_values = recent_values.map(convert)
+        axisY_label = axisY_label.map(convert)
+        canvas.requestPaint()
+    }
+
     onMin_XChanged: canvas.requestPaint()
 
     Canvas {

@@ -10,6 +10,20 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
     padding: 0
+    // The arrow keys step the slider (the template's own); Page Up and Page
+    // Down step it ten times as far.
+    Keys.onPressed: {
+        if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown)
+            return
+        var step = stepSize > 0 ? stepSize : Math.abs(to - from) / 100
+        var up = (event.key === Qt.Key_PageUp) !== (horizontal && mirrored)
+        var next = Math.max(Math.min(from, to), Math.min(Math.max(from, to), value + (up ? 10 : -10) * step))
+        event.accepted = true
+        if (next !== value) {
+            value = next
+            moved()
+        }
+    }
 
     handle: Rectangle {
         x: control.leftPadding + (control.horizontal ? control.visualPosition * (control.availableWidth - width)

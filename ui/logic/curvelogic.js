@@ -47,6 +47,12 @@ function axisLabels(values) {
     return [hi, lo + r * 0.75, lo + r * 0.5, lo + r * 0.25, lo]
 }
 
+// A recording's flat list [lowest, highest, average, time, ...] with every
+// temperature passed through convert; the times stay.
+function convertSamples(samples, convert) {
+    return samples.map(function (v, i) { return i % 4 === 3 ? v : convert(v) })
+}
+
 // Labels of the shapes in a result ([points, lines, rectangles, circles,
 // polygons, whole frame, time]): kind name and index within the kind; the
 // whole frame (only when included) has the empty label. Returns a list of

@@ -2,6 +2,26 @@
 // Temperature units of the display: the core measures in degrees Celsius,
 // the front end shows "℃", "℉" or "K".
 
+// A number as text with `decimals` decimals, a half rounded away from zero
+// ("311.9" for 311.85, "-0.3" for -0.25). A sum such as 38.7 + 273.15 lies a
+// hair below its half in binary; the figure is read to 12 significant digits
+// first, so that it rounds as the decimal figure it stands for.
+function fixed(value, decimals) {
+    var v = Number(value)
+    if (!isFinite(v))
+        return String(v)
+    var d = decimals === undefined ? 0 : decimals
+    var scale = Math.pow(10, d)
+    var whole = Math.round(Number((Math.abs(v) * scale).toPrecision(12)))
+    var text = (whole / scale).toFixed(d)
+    return v < 0 && whole !== 0 ? "-" + text : text
+}
+
+// A shown temperature: one decimal and the unit ("311.9K").
+function valueText(value, unit) {
+    return fixed(value, 1) + unit
+}
+
 // Converts value from last_unit to new_unit; returns the text with two
 // decimals (the same unit gives the value back unchanged but formatted).
 function changeUnit(last_unit, new_unit, value) {
@@ -16,14 +36,24 @@ function changeUnit(last_unit, new_unit, value) {
         out = c * 1.8 + 32
     else if (new_unit === "K")
         out = c + 273.15
-    return out.toFixed(2)
+    return fixed(out, 2)
 }
 
 // A limit as an input shows it: at most two decimals, none that are zero
 // ("86", "303.15", "-9.5").
 function limitText(value) {
-    var v = Math.round(Number(value) * 100) / 100
+    var v = Number(fixed(value, 2))
     return String(v === 0 ? 0 : v)
+}
+
+// A temperature from one display unit to another, as a number.
+function convert(last_unit, new_unit, value) {
+    var c = Number(value)
+    if (last_unit === "℉")
+        c = (c - 32) / 1.8
+    else if (last_unit === "K")
+        c = c - 273.15
+    return fromCelsius(new_unit, c)
 }
 
 // One temperature in ℃ to the display unit, as a number.

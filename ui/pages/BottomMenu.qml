@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import ui_interation_type 1.0
 import "curvelogic.js" as CurveLogic
+import "units.js" as Units
 
 // Temperature curve panel at the bottom of the main window: plots the
 // highest and lowest temperature of one shape over the last minute and
@@ -22,6 +23,10 @@ Rectangle {
     property bool record_checked: false
     // The unit the temperatures arrive in; sent with every recording.
     property string temp_unit: "℃"
+    // The unit the chart and the recordings hold their values in: they
+    // follow every change of temp_unit, so that a curve and its workbook
+    // never mix units.
+    property string data_unit: "℃"
 
     readonly property var item_label: [qsTr("Point"), qsTr("Line"), qsTr("Rectangle"), qsTr("Circle"),
         qsTr("Polygon"), qsTr("Global")]
@@ -35,6 +40,9 @@ Rectangle {
     property var shown_label: undefined
     property var chosen_label: "None"
     property real last_time: -1
+    // Label -> {samples, resume} of the recordings sent and not yet answered:
+    // a workbook that could not be written gives its samples back.
+    property var pending_curves: ({})
     property bool time_label_visible: false
     readonly property int bar_height: 50
     readonly property int chart_height: 220
@@ -44,6 +52,7 @@ Rectangle {
     function prepareData(result) {
         if (!result || result.length < 7 || result[6] === last_time)
             return
+        follow_unit()
         var time = result[6]
         var shapes = CurveLogic.shapesOf(result, item_label, enable_global_point)
         var labels = []
@@ -58,6 +67,21 @@ Rectangle {
         ++recordTime
         last_time = time
         set_labels(labels)
+    }
+
+    // Brings the chart and the recordings into the unit shown.
+    function follow_unit() {
+        if (data_unit === temp_unit)
+            return
+        var from = data_unit
+        var to = temp_unit
+        var convert = function (v) { return Units.convert(from, to, v) }
+        for (var label in recordData)
+            recordData[label] = CurveLogic.convertSamples(recordData[label], convert)
+        for (var sent in pending_curves)
+            pending_curves[sent].samples = CurveLogic.convertSamples(pending_curves[sent].samples, convert)
+        chart.convertValues(convert)
+        data_unit = to
     }
 
     // The width of the longest entry of the shape list in `metrics`' font.
@@ -143,7 +167,7 @@ Rectangle {
         if (shown_label === undefined || shown_label === "")
             return
         if (recordData.hasOwnProperty(shown_label)) {
-            send_recording(shown_label)
+            send_recording(shown_label, true)
         } else {
             recordData[shown_label] = []
             record_checked = true
@@ -152,18 +176,51 @@ Rectangle {
         }
     }
 
-    function send_recording(label) {
+    // Sends a recording to the core, which answers through curve_saved.
+    // `resume`: the user stopped it and the shape stays, so a workbook that
+    // cannot be written lets the recording go on with its samples.
+    function send_recording(label, resume) {
+        follow_unit()
         var samples = recordData[label]
         delete recordData[label]
         if (label === shown_label) {
             record_checked = false
             time_label_visible = false
         }
+        pending_curves[label] = { "samples": samples, "resume": resume === true }
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         var curve = {}
         curve[label] = samples
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_CURVE, curve)
-        Toasts.show(qsTr("Stop recording"), 2000)
+    }
+
+    // The core's answer to a recording sent: {label, saved, file, reason}.
+    function curve_saved(reply) {
+        if (!reply)
+            return
+        var label = reply.label
+        var pending = pending_curves[label]
+        delete pending_curves[label]
+        if (reply.saved) {
+            Toasts.show(qsTr("Temperature curve saved: %1").arg(reply.file), 4000)
+            return
+        }
+        var samples = pending ? pending.samples : []
+        if (samples.length < 4) {
+            // Nothing recorded, nothing lost.
+            Toasts.show(qsTr("Temperature curve not saved: %1").arg(reply.reason), 4000)
+        } else if (pending.resume && chartLabel.indexOf(label) >= 0 && !recordData.hasOwnProperty(label)) {
+            recordData[label] = samples
+            if (label === shown_label) {
+                record_checked = true
+                time_label_visible = true
+                recordTime = samples.length / 4
+            }
+            Toasts.show(qsTr("Temperature curve not saved: %1. The recording goes on; stop it again to save it.")
+                        .arg(reply.reason), 6000)
+        } else {
+            Toasts.show(qsTr("Temperature curve not saved: %1. Its samples are lost.").arg(reply.reason), 6000)
+        }
     }
 
     function toggle_expanded() {
@@ -172,6 +229,7 @@ Rectangle {
     }
 
     objectName: "bottom_menu"
+    onTemp_unitChanged: follow_unit()
     height: collapse_checked ? bar_height + chart_height : bar_height
     color: Theme.panel_background
     onCollapse_enabledChanged: {

@@ -128,12 +128,16 @@ BasicPopup {
         }
     }
 
-    // A slider of this dialog. Its handle stands for `shown`; a press on the
-    // handle that does not drag it off keeps the value, so the press does
-    // not round it to the pixel under the pointer.
+    // A slider of this dialog. Its handle stands for `shown`. A press on the
+    // handle that is not dragged keeps the value, so the press does not
+    // round it to the pixel under the pointer; a press beside the handle
+    // sets the value there, and a drag ends where it is released.
     component EnvSlider: BasicSlider {
         property real shown: 0
+        // The press started on the handle, and the pointer has not left it
+        // by a drag since.
         property bool holding: false
+        property real press_x: 0
         signal picked(real value)
         // The range is read too: the slider clamps a value to the range it
         // has when the value arrives, so the value is set again once the
@@ -142,18 +146,42 @@ BasicPopup {
             var range = [from, to] // read so that a change of either sets the value again
             return shown
         }
+        // Where the pointer is along the slider for the position it gave.
+        function pointerX() {
+            return leftPadding + handle.width / 2 + position * Math.max(1, availableWidth - handle.width)
+        }
         value: shownInRange()
-        onPressedChanged: holding = pressed
         onMoved: {
-            var travel = Math.max(1, availableWidth - handle.width)
-            var slop = Math.abs(to - from) * (handle.width / 2) / travel
-            if (holding && Math.abs(value - shown) <= slop) {
+            if (holding && pressed && Math.abs(pointerX() - press_x) < Qt.styleHints.startDragDistance) {
                 value = Qt.binding(shownInRange)
                 return
             }
             holding = false
             picked(value)
         }
+        // Sees where a press starts and leaves the press to the slider.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: {
+                parent.press_x = mouse.x
+                parent.holding = mouse.x >= parent.handle.x && mouse.x <= parent.handle.x + parent.handle.width
+                parent.forceActiveFocus()
+                mouse.accepted = false
+            }
+        }
+    }
+
+    // A value beside its slider, as wide as the widest value any slider
+    // shows, so the dialog keeps its size and place while values change.
+    component ValueText: Text {
+        width: value_metrics.width
+        color: "white"
+        font.pointSize: 12
+    }
+    TextMetrics {
+        id: value_metrics
+        font.pointSize: 12
+        text: "-888.8℉"
     }
 
     component RowLabel: Text {
@@ -182,7 +210,7 @@ BasicPopup {
                 shown: popup.sharpness
                 onPicked: popup.change("sharpness", value)
             }
-            Text { text: Math.round(popup.sharpness); color: "white"; font.pointSize: 12 }
+            ValueText { text: Math.round(popup.sharpness) }
 
             RowLabel { text: qsTr("Contrast:") }
             EnvSlider {
@@ -191,7 +219,7 @@ BasicPopup {
                 shown: popup.contrast
                 onPicked: popup.change("contrast", value)
             }
-            Text { text: Math.round(popup.contrast); color: "white"; font.pointSize: 12 }
+            ValueText { text: Math.round(popup.contrast) }
 
             RowLabel { text: qsTr("Distance(m):") }
             EnvSlider {
@@ -200,7 +228,7 @@ BasicPopup {
                 shown: popup.dist
                 onPicked: popup.change("dist", value)
             }
-            Text { text: popup.dist.toFixed(2); color: "white"; font.pointSize: 12 }
+            ValueText { text: popup.dist.toFixed(2) }
 
             RowLabel { text: qsTr("Emissivity:") }
             EnvSlider {
@@ -209,7 +237,7 @@ BasicPopup {
                 shown: popup.ems
                 onPicked: popup.change("ems", value)
             }
-            Text { text: Math.round(popup.ems) + "%"; color: "white"; font.pointSize: 12 }
+            ValueText { text: Math.round(popup.ems) + "%" }
 
             RowLabel { text: qsTr("Humidity:") }
             EnvSlider {
@@ -218,7 +246,7 @@ BasicPopup {
                 shown: popup.hum
                 onPicked: popup.change("hum", value)
             }
-            Text { text: Math.round(popup.hum) + "%"; color: "white"; font.pointSize: 12 }
+            ValueText { text: Math.round(popup.hum) + "%" }
 
             RowLabel { text: qsTr("Atmospheric temperature:") }
             EnvSlider {
@@ -227,7 +255,7 @@ BasicPopup {
                 shown: popup.atmos
                 onPicked: popup.change("atmos", value)
             }
-            Text { text: popup.atmos.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+            ValueText { text: Units.valueText(popup.atmos, popup.temp_unit) }
 
             RowLabel { text: qsTr("Reflection temperature:") }
             EnvSlider {
@@ -236,7 +264,7 @@ BasicPopup {
                 shown: popup.ref
                 onPicked: popup.change("ref", value)
             }
-            Text { text: popup.ref.toFixed(1) + popup.temp_unit; color: "white"; font.pointSize: 12 }
+            ValueText { text: Units.valueText(popup.ref, popup.temp_unit) }
 
             RowLabel { text: qsTr("Temperature unit:") }
             Row {

@@ -308,7 +308,7 @@ Rectangle {
         id: folder_dialog
         FileDialog {
             objectName: "album_folder_dialog"
-            title: qsTr("Select file")
+            title: qsTr("Select folder")
             selectFolder: true
             folder: root.albumPath
             onAccepted: {

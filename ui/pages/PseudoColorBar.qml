@@ -97,7 +97,8 @@ Item {
         width: 30
         height: 30
         img_source: bar.locked ? "qrc:/image/tool_lock.png" : "qrc:/image/tool_unlock.png"
-        tip_text: bar.locked ? qsTr("Lock") : qsTr("Unlock")
+        // The tip names what a click does.
+        tip_text: bar.locked ? qsTr("Unlock") : qsTr("Lock")
         onClicked: bar.locked = !bar.locked
     }
 
@@ -106,7 +107,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.highest_temp.toFixed(1)
+        text: Units.fixed(bar.highest_temp, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -188,7 +189,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.lowest_temp.toFixed(1)
+        text: Units.fixed(bar.lowest_temp, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -238,7 +239,7 @@ Item {
                 TextLineInput {
                     id: high_input
                     objectName: "color_bar_high_input"
-                    text: bar.high_temp.toFixed(1)
+                    text: Units.fixed(bar.high_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
@@ -246,7 +247,7 @@ Item {
                 TextLineInput {
                     id: low_input
                     objectName: "color_bar_low_input"
-                    text: bar.low_temp.toFixed(1)
+                    text: Units.fixed(bar.low_temp, 1)
                     validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }

@@ -360,7 +360,7 @@ BasicPopup {
         id: folder_dialog
         FileDialog {
             objectName: "report_folder_dialog"
-            title: qsTr("Select file")
+            title: qsTr("Select folder")
             selectFolder: true
             folder: FileUrl.folderUrl(popup.menu.reportPath)
             onAccepted: popup.menu.reportPath = FileUrl.localPath(fileUrl.toString())

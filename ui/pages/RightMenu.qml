@@ -19,6 +19,9 @@ Rectangle {
     // [high limit on, low limit on] as applied
     property var enable_auto_snap: [false, false]
     property bool snap_done: true
+    // Burst shots taken and not yet answered by the core: a shot that was
+    // not saved is given back, so only saved snapshots count.
+    property int burst_pending: 0
     property var lastTime: null
     property string temp_unit: "℃"
     // What the limit inputs take, -10 to 550 ℃ in the unit shown (with room
@@ -53,6 +56,8 @@ Rectangle {
                                high: auto_snap_temp[0], low: auto_snap_temp[1],
                                snapDone: snap_done, lastTime: lastTime },
                              Number(global[1]), Number(global[0]), tempResult[6])
+        if (out.shots > 0)
+            burst_pending = out.shots
         for (var i = 0; i < out.shots; ++i)
             sig_capture()
         if (out.shots > 0) {
@@ -63,6 +68,17 @@ Rectangle {
         }
         lastTime = out.lastTime
         snap_done = out.snapDone
+    }
+
+    // The core's answer to a snapshot (the main window hands on every one).
+    function shotAnswered(saved) {
+        var out = Burst.answered(auto_snap_params[1], burst_pending, saved)
+        burst_pending = out.pending
+        if (out.shotsLeft !== auto_snap_params[1]) {
+            auto_snap_params = [auto_snap_params[0], out.shotsLeft]
+            max_shots_input.text = String(out.shotsLeft)
+            updateBurstConfirm()
+        }
     }
 
     // The results arrive in the shown unit, so the applied burst limits
@@ -106,6 +122,7 @@ Rectangle {
             return
         }
         snap_done = true
+        burst_pending = 0
         auto_snap_params = [Number(interval_input.text), Number(max_shots_input.text)]
         auto_snap_temp = [Number(snap_high_input.text), Number(snap_low_input.text)]
         enable_auto_snap = [snap_high_switch.checked, snap_low_switch.checked]

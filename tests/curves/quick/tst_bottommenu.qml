@@ -100,7 +100,70 @@ TestCase {
         compare(curve["Point0"].length, 40)
         compare(curve["Point0"].slice(0, 4), [21, 31, 26, 1001])
         compare(curve["Point0"].slice(36), [30, 40, 35, 1010])
-        compare(fake_toast.shown, [["Stop recording", 2000]])
+        // The core's answer says where the workbook went.
+        compare(fake_toast.shown, [])
+        menu.curve_saved({ "label": "Point0", "saved": true, "file": "/run/record/Point0_1.xlsx", "reason": "" })
+        compare(fake_toast.shown, [["Temperature curve saved: /run/record/Point0_1.xlsx", 4000]])
+    }
+
+    // Recorded in ℃, then ℉ shown: the recording and the chart follow, so the
+    // curve sent and the one drawn hold ℉ only.
+    function test_a_unit_change_converts_the_recording_and_the_chart() {
+        var menu = createTemporaryObject(panel, root)
+        menu.prepareData(result(1, [0, 0, 1], 20))
+        mouseClick(findChild(menu, "curve_record"))
+        menu.prepareData(result(2, [0, 0, 1], 20))      // 20, 30, 25 ℃
+        menu.temp_unit = "℉"
+        compare(chart_of(menu).series_h, [[2, 86]])
+        compare(chart_of(menu).series_l, [[2, 68]])
+        menu.prepareData(result(3, [0, 0, 1], 68))      // 68, 78, 73 ℉, as the window hands them over
+        menu.temp_unit = "K"
+        mouseClick(findChild(menu, "curve_record"))
+        compare(ui_interation.last_value(UiInteration.UI_TEMP_SIG_SET_UNIT), "K")
+        var samples = ui_interation.last_value(UiInteration.UI_TEMP_SIG_CURVE)["Rectangle0"]
+        var expected = [293.15, 303.15, 298.15, 2, 293.15, 46 / 1.8 + 273.15, 41 / 1.8 + 273.15, 3]
+        compare(samples.length, expected.length)
+        for (var i = 0; i < expected.length; ++i)
+            fuzzyCompare(samples[i], expected[i], 1e-9)
+    }
+
+    // The core could not write the workbook: a recording the user stopped
+    // goes on with its samples; one whose shape went is told lost; a
+    // recording without a sample loses nothing.
+    function test_an_unwritten_workbook_data() {
+        return [
+            { tag: "stopped by the user", results: 2, remove: false, recording: true,
+              toast: "Temperature curve not saved: disk full. The recording goes on; stop it again to save it." },
+            { tag: "shape removed", results: 2, remove: true, recording: false,
+              toast: "Temperature curve not saved: disk full. Its samples are lost." },
+            { tag: "no sample", results: 0, remove: false, recording: false,
+              toast: "Temperature curve not saved: disk full" },
+        ]
+    }
+
+    function test_an_unwritten_workbook(data) {
+        var menu = createTemporaryObject(panel, root)
+        menu.prepareData(result(1, [0, 1], 20))
+        mouseClick(findChild(menu, "curve_record"))
+        for (var k = 0; k < data.results; ++k)
+            menu.prepareData(result(2 + k, [0, 1], 21 + k))
+        if (data.remove)
+            menu.prepareData(result(9, [0, 0], 20))
+        else
+            mouseClick(findChild(menu, "curve_record"))
+        compare(ui_interation.count_of(UiInteration.UI_TEMP_SIG_CURVE), 1)
+        menu.curve_saved({ "label": "Line0", "saved": false, "file": "", "reason": "disk full" })
+        compare(fake_toast.shown.length, 1)
+        compare(fake_toast.shown[0][0], data.toast)
+        compare(menu.record_checked, data.recording)
+        compare(menu.is_recording_item("line0"), data.recording)
+        if (!data.recording)
+            return
+        compare(findChild(menu, "curve_time").text, "00:00:02")
+        menu.prepareData(result(5, [0, 1], 30))
+        mouseClick(findChild(menu, "curve_record"))
+        compare(ui_interation.last_value(UiInteration.UI_TEMP_SIG_CURVE)["Line0"],
+                [21, 31, 26, 2, 22, 32, 27, 3, 30, 40, 35, 5])
     }
 
     function test_whole_frame_is_plotted_not_recorded() {

@@ -1,7 +1,8 @@
 // The temperature curve of a shape as a user gets it: shapes drawn on the
 // live picture, the bottom panel expanded, a shape chosen in its combo box,
 // the curve plotted from the camera's results, a recording that the removal
-// of the shapes saves after asking, and the workbook read back by an
+// of the shapes saves after asking, a recording across a change of the unit,
+// a workbook that cannot be written, and the workbooks read back by an
 // independent reader (Python's zipfile and XML parser).
 #include "centermodule.h"
 #include "programundertest.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStyleHints>
@@ -36,6 +38,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void chosen_shape_is_plotted_and_its_recording_saved_on_removal();
+    void recording_across_a_unit_change_holds_one_unit();
+    void unwritten_workbook_keeps_the_recording();
 
 private:
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
@@ -44,6 +48,20 @@ private:
     // The chart's high (or low) series as [time, temperature] pairs.
     QList<QPointF> series(const char* name) const;
     void pause_for_double_click() const;
+    // The program with the camera's picture, shapes sized to it.
+    void start_program();
+    // A rectangle around the hot spot, the one shape, shown in the open panel.
+    void show_hot_rectangle();
+    // A click on the record button and the panel's state after it.
+    void click_record(bool recording);
+    QString toast() const
+    {
+        return program_->item(QStringLiteral("toast_text"))->property("text").toString();
+    }
+    QStringList workbooks() const
+    {
+        return QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") }, QDir::Files);
+    }
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -52,6 +70,11 @@ private:
 void TestE2eCurves::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
+    start_program();
+}
+
+void TestE2eCurves::start_program()
+{
     QFile::remove(QStringLiteral("ui_settings.ini"));
     SimControl::reset_both();
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
@@ -227,6 +250,141 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     }
     QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
     QCOMPARE(book.value("charts").toArray().size(), 1);
+}
+
+void TestE2eCurves::show_hot_rectangle()
+{
+    // A test that failed before took its program along.
+    if (!program_) {
+        start_program();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QObject* panel = program_->object(QStringLiteral("bottom_menu"));
+    if (painter()->property("typeRecord").toStringList().isEmpty()) {
+        pause_for_double_click();
+        QVERIFY(program_->draw_rect(176, 32, 210, 64));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(
+        panel->property("chartLabel").toStringList(), QStringList { "Rectangle0" }, 20000);
+    if (!panel->property("collapse_checked").toBool()) {
+        pause_for_double_click();
+        QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(chart()->isVisible(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Rectangle0"), 15000);
+}
+
+void TestE2eCurves::click_record(bool recording)
+{
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("curve_record")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->object(QStringLiteral("bottom_menu"))->property("record_checked").toBool(), recording,
+        15000);
+}
+
+void TestE2eCurves::recording_across_a_unit_change_holds_one_unit()
+{
+    QDir(QStringLiteral("record")).removeRecursively();
+    show_hot_rectangle();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QObject* panel = program_->object(QStringLiteral("bottom_menu"));
+    click_record(true);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= 3, 30000);
+
+    // ℉ from the settings dialog while recording.
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("unit_1")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("temp_unit").toString(), QStringLiteral("℉"), 15000);
+    program_->key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
+    const int before = panel->property("recordTime").toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= before + 3, 30000);
+
+    // The whole chart is in ℉: the hot spot near 176 ℉, no value left near 80.
+    const double hot_f = kHotCelsius * 1.8 + 32;
+    const QList<QPointF> high = series("series_h");
+    QVERIFY(high.size() >= 6);
+    for (const QPointF& p : high) {
+        QVERIFY2(qAbs(p.y() - hot_f) < kTolerance * 1.8, qPrintable(QString::number(p.y())));
+    }
+
+    click_record(false);
+    QTRY_COMPARE_WITH_TIMEOUT(workbooks().size(), 1, 15000);
+    const QString file = QDir(QStringLiteral("record")).absoluteFilePath(workbooks().first());
+    QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Temperature curve saved: ") + file, 15000);
+    const QJsonObject cells = thermiqa_test::read_xlsx(file).value("cells").toObject();
+    QCOMPARE(cells.value("H3").toString(), QStringLiteral("Unit:℉"));
+    int rows = 0;
+    for (int row = 2; cells.contains(QStringLiteral("C%1").arg(row)); ++row, ++rows) {
+        const double highest = cells.value(QStringLiteral("C%1").arg(row)).toDouble();
+        QVERIFY2(qAbs(highest - hot_f) < kTolerance * 1.8,
+            qPrintable(QStringLiteral("row %1: %2").arg(row).arg(highest)));
+    }
+    QVERIFY2(rows >= before + 3, qPrintable(QString::number(rows)));
+}
+
+void TestE2eCurves::unwritten_workbook_keeps_the_recording()
+{
+    // A file where the curve folder should be.
+    QDir(QStringLiteral("record")).removeRecursively();
+    {
+        QFile blocker(QStringLiteral("record"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    show_hot_rectangle();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QObject* panel = program_->object(QStringLiteral("bottom_menu"));
+    click_record(true);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= 3, 30000);
+
+    // Stopped: not saved, said so with the reason; the recording goes on
+    // with the samples it had.
+    pause_for_double_click();
+    const int kept = panel->property("recordTime").toInt();
+    const double first_time
+        = panel->property("recordData").value<QJSValue>().property("Rectangle0").property(3).toNumber();
+    QVERIFY(first_time > 0);
+    QVERIFY(program_->click(QStringLiteral("curve_record")));
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("record"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast(),
+        QStringLiteral("Temperature curve not saved: the folder %1 cannot be created. "
+                       "The recording goes on; stop it again to save it.")
+            .arg(folder),
+        15000);
+    QVERIFY(panel->property("record_checked").toBool());
+    QVERIFY(panel->property("recordTime").toInt() >= kept);
+
+    // Room again: the next stop saves every sample, the first ones included.
+    QVERIFY(QFile::remove(QStringLiteral("record")));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= kept + 2, 30000);
+    click_record(false);
+    QTRY_COMPARE_WITH_TIMEOUT(workbooks().size(), 1, 15000);
+    const QString file = QDir(QStringLiteral("record")).absoluteFilePath(workbooks().first());
+    QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Temperature curve saved: ") + file, 15000);
+    const QJsonObject cells = thermiqa_test::read_xlsx(file).value("cells").toObject();
+    QCOMPARE(cells.value("H1").toString(),
+        QStringLiteral("Start time:")
+            + QDateTime::fromMSecsSinceEpoch(qint64(first_time * 1000)).toString("yyyy-MM-dd hh:mm:ss"));
+    QVERIFY2(cells.contains(QStringLiteral("C%1").arg(kept + 3)), qPrintable(QString::number(kept)));
+
+    // A recording without a sample, as the panel sends it when stopped before
+    // the first result: nothing written, and the window says why.
+    program_->hub().get_ui_interation()->slot_from_ui(
+        UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { QStringLiteral("Rectangle0"), QVariantList() } });
+    QTRY_COMPARE_WITH_TIMEOUT(toast(),
+        QStringLiteral("Temperature curve not saved: the recording was too short to hold a sample"), 15000);
+    QCOMPARE(workbooks().size(), 1);
 }
 
 QTEST_MAIN(TestE2eCurves)

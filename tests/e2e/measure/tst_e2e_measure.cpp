@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <cmath>
@@ -36,6 +37,8 @@ private slots:
     void init();
     void cleanup();
     void shapes_read_the_scene_in_both_units();
+    void pointer_measures_the_pixel_under_it_data();
+    void pointer_measures_the_pixel_under_it();
     void alarm_colours_the_hot_spot_value();
     void zoom_menu_sets_the_wheel_zoom();
     void mirror_flip_and_rotate_reach_the_core();
@@ -45,6 +48,7 @@ private slots:
     void humidity_shown_is_used_from_the_start();
     void temperature_sliders_follow_the_unit_data();
     void temperature_sliders_follow_the_unit();
+    void sliders_are_set_precisely();
     void stored_environment_is_checked_data();
     void stored_environment_is_checked();
     void uncorrected_value_is_told_once();
@@ -58,6 +62,8 @@ private:
     void wheel(int notches);
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
     void click_pixel(double x, double y);
+    // Window position of a picture position (in fractions of a pixel).
+    QPoint at_position(double x, double y) const;
     // [lowest, highest] of result `index` of kind `kind` ("point" 0 ...
     // "global" 5), as the overlay holds it; empty while there is none.
     QList<double> result(int kind, int index) const;
@@ -99,6 +105,13 @@ void TestE2eMeasure::cleanup()
 void TestE2eMeasure::click_pixel(double x, double y)
 {
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->at_pixel(x, y));
+}
+
+QPoint TestE2eMeasure::at_position(double x, double y) const
+{
+    const double sx = painter()->property("mask_scale_width").toDouble();
+    const double sy = painter()->property("mask_scale_height").toDouble();
+    return painter()->mapToScene(QPointF(x * sx, y * sy)).toPoint();
 }
 
 void TestE2eMeasure::choose(const QString& button, const QString& menu, const QString& entry)
@@ -238,6 +251,84 @@ void TestE2eMeasure::shapes_read_the_scene_in_both_units()
     QVERIFY2(qAbs(hot_f - (kHotCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(hot_f)));
     QVERIFY2(
         qAbs(room_f - (kRoomCelsius * 1.8 + 32)) < kTolerance * 1.8, qPrintable(QString::number(room_f)));
+}
+
+// A shape measures the pixels the pointer is in, wherever inside them it
+// is: the hot spot covers columns 184 to 199 of row 48, so a position a
+// quarter pixel either side of its edges reads hot inside and room outside,
+// zoomed or not; the radiometric record stores the same whole pixel.
+void TestE2eMeasure::pointer_measures_the_pixel_under_it_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("zoom_notches");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("hot");
+    const struct
+    {
+        const char* kind;
+        int notches;
+        double x;
+        bool hot;
+    } rows[] = {
+        { "point", 0, 199.75, true },
+        { "point", 0, 200.25, false },
+        { "point", 0, 183.75, false },
+        { "point", 0, 184.25, true },
+        { "point", 2, 199.75, true },
+        { "point", 2, 183.75, false },
+        { "line", 0, 199.75, true },
+        { "line", 2, 183.75, false },
+        { "rect", 0, 199.75, true },
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s at %.2f, %d zoom notches", row.kind, row.x, row.notches)
+            << QString::fromLatin1(row.kind) << row.notches << row.x << row.hot;
+    }
+}
+
+void TestE2eMeasure::pointer_measures_the_pixel_under_it()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, zoom_notches);
+    QFETCH(double, x);
+    QFETCH(bool, hot);
+    if (zoom_notches > 0) {
+        choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_on"));
+        wheel(zoom_notches);
+        QVERIFY(program_->wait_for_frames());
+    }
+    QVERIFY(program_->click(QStringLiteral("tool_") + kind));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), kind, 15000);
+    QVERIFY(program_->wait_for_frames());
+    const double y = 48.5;
+    if (kind == QLatin1String("point")) {
+        QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at_position(x, y));
+    } else {
+        // A line down the column from (x, 42.5); a rectangle pressed at
+        // (x, 42.5) and drawn to the right, away from the hot spot.
+        const QPoint end = kind == QLatin1String("line") ? at_position(x, 54.5) : at_position(x + 16, 54.5);
+        QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, at_position(x, 42.5));
+        QTest::mouseMove(program_->window(), end);
+        QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, end);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("typeRecord").toStringList(), QStringList { kind }, 15000);
+
+    // The window gave a position inside the pixel meant (the pointer moves
+    // in whole window pixels).
+    const double drawn_x
+        = painter()->property("map_items").toMap().value(kind).toList().value(0).toList().value(0).toDouble();
+    const int pixel = int(std::floor(x));
+    QVERIFY2(int(std::floor(drawn_x)) == pixel && drawn_x != pixel, qPrintable(QString::number(drawn_x)));
+
+    const int kind_number = kind == QLatin1String("point") ? 0 : (kind == QLatin1String("line") ? 1 : 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(kind_number, 0).isEmpty(), 20000);
+    const double highest = result(kind_number, 0).at(1);
+    const double expected = hot ? kHotCelsius : kRoomCelsius;
+    QVERIFY2(qAbs(highest - expected) < kTolerance, qPrintable(QString::number(highest)));
+
+    const TempMeasureNode* node = program_->hub().transfer().record().temp_measure_list;
+    QVERIFY(node);
+    QCOMPARE(int(node->x1), pixel);
 }
 
 void TestE2eMeasure::alarm_colours_the_hot_spot_value()
@@ -646,6 +737,79 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     QVERIFY(program_->start());
     QCOMPARE(core().ta, held[0]);
     QCOMPARE(core().tu, held[1]);
+}
+
+// A slider takes what the user does with it: a short drag ends where it is
+// released, a press beside the handle sets the value there, the keys step it,
+// and the dialog stays where it is while its values change width.
+void TestE2eMeasure::sliders_are_set_precisely()
+{
+    open_settings();
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QQuickItem* ref = program_->item(QStringLiteral("ref_slider"));
+    QVERIFY(ref);
+    QQuickItem* handle = ref->property("handle").value<QQuickItem*>();
+    QVERIFY(handle);
+    QQuickWindow* window = program_->window();
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    const double shown = popup->property("ref").toDouble();
+    const QPoint centre = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    // The value under a point of the slider, to a tenth as the dialog takes it.
+    const auto value_at = [ref, handle](const QPoint& scene) {
+        const double x = ref->mapFromScene(QPointF(scene)).x() - ref->property("leftPadding").toDouble();
+        const double travel = ref->property("availableWidth").toDouble() - handle->width();
+        const double from = ref->property("from").toDouble();
+        const double to = ref->property("to").toDouble();
+        const double share = qBound(0.0, (x - handle->width() / 2) / travel, 1.0);
+        return std::round((from + share * (to - from)) * 10) / 10;
+    };
+    const auto drag = [window](QPoint from, int dx) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= dx * (dx < 0 ? -1 : 1); ++i) {
+            QTest::mouseMove(window, from + QPoint(dx < 0 ? -i : i, 0), 5);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0), 5);
+        QTest::qWait(50);
+    };
+
+    // A press on the handle that moves less than a drag keeps the value.
+    drag(centre, threshold / 2);
+    QCOMPARE(popup->property("ref").toDouble(), shown);
+
+    // A drag just past the drag distance ends where it is released; the
+    // dialog does not move though the value's text grows.
+    const double popup_x = popup->property("x").toDouble();
+    const QPoint released = centre - QPoint(threshold + 2, 0);
+    drag(centre, -(threshold + 2));
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ref").toDouble(), value_at(released), 5000);
+    QVERIFY2(popup->property("ref").toDouble() < shown - 1, qPrintable(popup->property("ref").toString()));
+    QCOMPARE(popup->property("x").toDouble(), popup_x);
+
+    // The keys step the slider with focus (the one just pressed): an arrow
+    // by its step, Page Up and Down by ten.
+    const double after_drag = popup->property("ref").toDouble();
+    program_->key(Qt::Key_Right);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        popup->property("ref").toDouble(), std::round((after_drag + 0.1) * 10) / 10, 5000);
+    program_->key(Qt::Key_PageUp);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        popup->property("ref").toDouble(), std::round((after_drag + 1.1) * 10) / 10, 5000);
+    program_->key(Qt::Key_PageDown);
+    program_->key(Qt::Key_Left);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ref").toDouble(), after_drag, 5000);
+    QCOMPARE(popup->property("x").toDouble(), popup_x);
+
+    // From 95 % a press at the end of the track, beside the handle, is 100 %.
+    QQuickItem* ems = program_->item(QStringLiteral("ems_slider"));
+    QVERIFY(ems);
+    QCOMPARE(popup->property("ems").toDouble(), 95.0);
+    const QPoint end = ems->mapToScene(QPointF(ems->width() - 2, ems->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, end);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->property("ems").toDouble(), 100.0, 5000);
+    temperature_namespace::env_param_t env {};
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (program_->hub().temperature().get_env_params(&env), qAbs(env.ems - 1.0f) < 1e-6f), 5000);
+    close_settings();
 }
 
 // Stored environment values that no slider takes give way to the defaults,

@@ -274,12 +274,14 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->click(play));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PausedState), 10000);
     QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_play_btn.png"));
+    QCOMPARE(play->property("tip_text").toString(), QStringLiteral("Play")); // what a click does
     const qint64 paused_at = player->property("position").toLongLong();
     QTest::qWait(500);
     QCOMPARE(player->property("position").toLongLong(), paused_at);
     QVERIFY(program_->click(play));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_pause_btn.png"));
+    QCOMPARE(play->property("tip_text").toString(), QStringLiteral("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > paused_at, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
 

@@ -7,6 +7,11 @@
 #include "uiinteration.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +49,7 @@ private slots:
     void open_shortcut_opens_the_file_dialog();
     void only_confirm_closes_the_window();
     void stored_language_translates_the_menu();
+    void file_dialog_speaks_the_language();
     void deleted_settings_bring_back_the_defaults();
     void help_menu_opens_the_upgrade_window();
     void stored_mirror_and_flip_reach_the_core();
@@ -192,6 +198,41 @@ void TestE2eShell::stored_language_translates_the_menu()
     QCOMPARE(
         program_->object(QStringLiteral("lang_5"))->property("text").toString(), QStringLiteral("Deutsch"));
     QVERIFY(!program_->object(QStringLiteral("lang_1"))->property("checked").toBool());
+}
+
+// Qt's own file dialog is translated with the program: its labels and
+// buttons from Qt's catalogue, the file types from the program's.
+void TestE2eShell::file_dialog_speaks_the_language()
+{
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setIniCodec("UTF-8");
+        module.setValue(QStringLiteral("Lang/CurLanguage"), QString::fromUtf8("Русский"));
+    }
+    QVERIFY(program_->start());
+    program_->key(Qt::Key_D, Qt::ControlModifier);
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&dialog] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    dialog = d;
+                }
+            }
+            return dialog != nullptr;
+        }(),
+        15000);
+    auto* look_in = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(look_in);
+    QCOMPARE(look_in->text(), QString::fromUtf8("Перейти к:"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("Отмена"));
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QCOMPARE(types->itemText(0), QString::fromUtf8("Медиафайлы(*.jpg *.png *.avi *.mp4)"));
+    QCOMPARE(types->itemText(1), QString::fromUtf8("Все файлы(*.*)"));
+    dialog->reject();
 }
 
 void TestE2eShell::deleted_settings_bring_back_the_defaults()

@@ -19,6 +19,7 @@ TestCase {
             { tag: "K to ℉", from: "K", to: "℉", value: 373.15, expected: "212.00" },
             { tag: "same unit", from: "℃", to: "℃", value: 36.456, expected: "36.46" },
             { tag: "text value", from: "℃", to: "℉", value: "-40", expected: "-40.00" },
+            { tag: "half a hundredth", from: "℃", to: "K", value: 1.005, expected: "274.16" },
         ]
     }
 
@@ -39,6 +40,23 @@ TestCase {
 
     function test_limit_text(data) {
         compare(Units.limitText(data.value), data.expected)
+    }
+
+    // Halves round away from zero, also where the binary sum lies a hair
+    // below the half (38.7 + 273.15).
+    function test_fixed_data() {
+        return [
+            { tag: "K ending in 5", value: 311.85, decimals: 1, expected: "311.9" },
+            { tag: "℃ to K sum", value: 38.7 + 273.15, decimals: 1, expected: "311.9" },
+            { tag: "negative half", value: -0.25, decimals: 1, expected: "-0.3" },
+            { tag: "two decimals", value: 1.005, decimals: 2, expected: "1.01" },
+            { tag: "below the half", value: 311.8499, decimals: 1, expected: "311.8" },
+            { tag: "minus zero", value: -0.04, decimals: 1, expected: "0.0" },
+        ]
+    }
+
+    function test_fixed(data) {
+        compare(Units.fixed(data.value, data.decimals), data.expected)
     }
 
     function test_size_level_data() {
