@@ -12,6 +12,7 @@
 #include "showimage.h"
 #include "uiinteration.h"
 #include "versionrequest.h"
+#include "videoencoder.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -98,8 +99,9 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
 int run_application(int argc, char** argv, const QUrl& main_url)
 {
     g_main_url = main_url;
-    // Qt's and QML's own messages reach the log file as well.
+    // Qt's, QML's and FFmpeg's own messages reach the log file as well.
     log_qt_messages();
+    log_ffmpeg_lines();
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -62,6 +62,15 @@ void log_ffmpeg_line(void* context, int level, const char* format, va_list args)
 
 } // namespace
 
+void log_ffmpeg_lines()
+{
+    static const bool installed = [] {
+        av_log_set_callback(&log_ffmpeg_line);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
 void VideoEncoder::SwsDeleter::operator()(SwsContext* p) const
 {
     sws_freeContext(p);
@@ -104,11 +113,7 @@ VideoEncoder::~VideoEncoder()
 
 bool VideoEncoder::open(const char* path, float limit_s, int width, int height, int fps)
 {
-    static const bool ffmpeg_logged = [] {
-        av_log_set_callback(&log_ffmpeg_line);
-        return true;
-    }();
-    Q_UNUSED(ffmpeg_logged)
+    log_ffmpeg_lines();
     close();
     frames_written_ = 0;
     if (path == nullptr || fps <= 0) {
