@@ -7,6 +7,7 @@ import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
 import "qrc:/ui/filekind.js" as FileKind
 import "qrc:/ui/windowgeometry.js" as WindowGeometry
+import "qrc:/ui/storedvalues.js" as StoredValues
 
 // The main window: lays out every page, switches the centre between the
 // camera, an opened picture, a video and the album, and turns the core's
@@ -214,8 +215,9 @@ Window {
         bottom_menu.prepareData(results)
         right_menu.prepareData(results)
         var global = results[5]
-        if (global && global.length > 0)
-            display_area.setFrameRange(global[0][0], global[0][1])
+        var range = global && global.length > 0 ? Units.frameRange(global[0]) : null
+        if (range)
+            display_area.setFrameRange(range[0], range[1])
     }
 
     function handle_stop(value) {
@@ -533,7 +535,16 @@ Window {
         confirm_close()
     }
 
+    // What the settings file brought that its setting does not take is
+    // replaced by the default, and so stored anew, once the file is read.
+    function check_stored_values() {
+        display_area.disp_x_scale = StoredValues.checked("display_mirror", display_area.disp_x_scale, [1, -1], 1)
+        display_area.disp_y_scale = StoredValues.checked("display_flip", display_area.disp_y_scale, [1, -1], 1)
+        temp_unit = StoredValues.checked("temp_unit_value", temp_unit, ["℃", "℉", "K"], "℃")
+    }
+
     Component.onCompleted: {
+        check_stored_values()
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         display_area.setCanvasScale(Screen.devicePixelRatio)
         display_area.tell_mirror_flip()
@@ -553,7 +564,10 @@ Window {
         property alias album_path: photo_album.albumPath
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
-        Component.onCompleted: main_window.keep_geometry()
+        Component.onCompleted: {
+            main_window.check_stored_values()
+            main_window.keep_geometry()
+        }
         // A resize whose notice has not come yet is kept too.
         Component.onDestruction: main_window.store_geometry()
     }
@@ -602,6 +616,7 @@ Window {
         onSig_toast: Toasts.show(text, msleep)
         onSig_color_bar_off: display_area.hideBar()
         onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_color_bar_spans: display_area.resendBarSpans()
         onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit

@@ -140,11 +140,8 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         const QVariantMap fields = value.toMap();
         report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
         TLOG_VALUES(hub, debug, "报告路径=", report_.report_path());
-        const bool written = report_.generate_report_pdf(fields);
-        // Where the report went, so that it can be found again.
-        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-            written ? tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report()))
-                    : tr("Report save failed"));
+        remove_stale_files(report_.report_path());
+        write_report(fields);
         break;
     }
     case UiInteration::UI_OFFLINE_SET_IMAGE:
@@ -155,7 +152,10 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         if (text.isEmpty()) {
             send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
         } else {
-            report_.set_report_path(text);
+            // The window's folder from its settings: kept only where reports
+            // can be written.
+            report_.use_kept_folder(text);
+            remove_stale_files(report_.report_path());
         }
         break;
     }
@@ -177,6 +177,9 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
             saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
                   : tr("Picture save failed"));
+        if (saved) {
+            tell_unstored(unstored_environment());
+        }
         break;
     }
     case UiInteration::UI_SIG_OPEN_VIDEO: {
@@ -235,6 +238,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         temperature_.set_gain_mode(static_cast<uint8_t>(gain));
         send_to_ui(type, done);
         temperature_.get_correct_table();
+        apply_spans();
         break;
     }
     case UiInteration::UI_CMD_SIG_GET_GAIN: {
@@ -294,7 +298,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         TLOG_VALUES(hub, debug, "color bar span from", low, "to", high);
-        color_bar_.set_span(low, high);
+        set_color_bar_span(low, high);
         break;
     }
     case UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN: {
@@ -302,7 +306,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         TLOG_VALUES(hub, debug, "iso span from", low, "to", high);
-        isotherm_color_.set_span(low, high);
+        set_isotherm_span(low, high);
         if (!transfer_.is_streaming()) {
             transfer_.iso_color_span_set(low, high);
         }
@@ -354,6 +358,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         TLOG_VALUES(hub, debug, "UI_CMD_SIG_SET_PARAM_ENV:", env);
         temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
             env.value(3).toFloat(), env.value(4).toFloat());
+        apply_spans();
         break;
     }
     default:
@@ -400,6 +405,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         } else {
             capture_.set_path(local_path(text));
             recording_.set_path(local_path(text));
+            remove_stale_files(capture_.album_path());
         }
         break;
     }
@@ -479,4 +485,30 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
+}
+
+void CenterModule::write_report(const QVariantMap& fields)
+{
+    // The request, the grab and the folder as they are now: the thread
+    // reads nothing of the hub.
+    const QImage image = report_.image();
+    const QString folder = report_.report_path();
+    report_writer_.start([this, fields, image, folder] {
+        const QString path = Report::write_report(fields, image, folder);
+        // The hub waits for this thread before it goes, so it is there.
+        QMetaObject::invokeMethod(
+            this, [this, path] { report_finished(path); }, Qt::QueuedConnection);
+    });
+}
+
+void CenterModule::report_finished(const QString& path)
+{
+    if (path.isEmpty()) {
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Report save failed"));
+        return;
+    }
+    report_.report_written(path);
+    // Where the report went, so that it can be found again.
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+        tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report())));
 }

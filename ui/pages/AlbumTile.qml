@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "albumlogic.js" as Album
 
 // One album entry: the picture or the video's thumbnail, its name, and the
@@ -34,7 +35,9 @@ Column {
             asynchronous: true
             cache: false
             fillMode: Image.Stretch
-            sourceSize.width: 400
+            // Decoded at the size the tile shows (device pixels), not the
+            // picture's: an album of hundreds of entries keeps every tile.
+            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
             source: root.is_picture || root.thumbnail_ready
                     ? Album.tileSource(root.album_path, root.file_name) : ""
         }

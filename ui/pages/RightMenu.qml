@@ -4,6 +4,7 @@ import Qt.labs.settings 1.1
 import "measure.js" as Measure
 import "burst.js" as Burst
 import "units.js" as Units
+import "storedvalues.js" as StoredValues
 
 // Collapsible panel at the right edge: the temperature alarm, whose limits
 // and colours go to the measuring overlay, and burst shooting, which takes
@@ -136,6 +137,27 @@ Rectangle {
         fileName: "./ui_settings.ini"
         property color high_temp_alarm_color: "red"
         property color low_temp_alarm_color: "blue"
+        // A stored text that names no colour leaves the default shown; the
+        // file gets the default too, and a warning names the key.
+        Component.onCompleted: {
+            var defaults = { "high_temp_alarm_color": "red", "low_temp_alarm_color": "blue" }
+            for (var key in defaults) {
+                var stored = value(key)
+                if (stored === undefined || StoredValues.checkedColour(key, stored, defaults[key]) === stored)
+                    continue
+                settings[key] = defaults[key]
+                setValue(key, settings[key])
+            }
+            // For a key the file lacks, Qt's Settings marks every key as
+            // "to be written" with the value it holds at that moment, which
+            // for the keys read after it is still the default: the next
+            // write-out would put those defaults over what the file kept.
+            // One change makes it take the values now held.
+            var c = high_temp_alarm_color
+            var held = Qt.rgba(c.r, c.g, c.b, c.a) // a copy: c follows the property
+            high_temp_alarm_color = Qt.colorEqual(held, "black") ? "white" : "black"
+            high_temp_alarm_color = held
+        }
     }
 
     Button {

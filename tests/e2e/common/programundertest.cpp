@@ -3,6 +3,7 @@
 #include "application.h"
 #include "centermodule.h"
 #include "framewait.h"
+#include "heapmemory.h"
 #include "logger.h"
 #include "uiinteration.h"
 
@@ -23,6 +24,7 @@ ProgramUnderTest::~ProgramUnderTest()
 bool ProgramUnderTest::start(bool activate)
 {
     static const bool registered = [] {
+        platform::limit_heap_arenas(); // as main() does
         thermiqa::register_qml_types();
         thermiqa::log_qt_messages();
         return true;
