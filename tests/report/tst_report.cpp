@@ -812,7 +812,8 @@ void TestReport::report_is_named_once_complete()
     // away meanwhile) is not written and leaves no file behind.
     Report::set_before_writing(
         [] { QVERIFY(QDir().rename(QStringLiteral("staged"), QStringLiteral("moved"))); });
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
     const bool renamed = report.generate_report_pdf(field_map());
     Report::set_before_writing(nullptr);
     QVERIFY(!renamed);
