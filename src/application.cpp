@@ -12,6 +12,7 @@
 #include "showimage.h"
 #include "uiinteration.h"
 #include "versionrequest.h"
+#include "videoencoder.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -64,8 +65,8 @@ void main_object_created(QObject* object, const QUrl& url)
 double screen_scale_ratio()
 {
     const platform::ScreenMetrics metrics = platform::read_screen_metrics();
-    qDebug() << "screenW =" << metrics.logical_width << "screenH=" << metrics.logical_height;
-    qDebug() << "width=" << metrics.physical_width << "height=" << metrics.physical_height;
+    TLOG_VALUES(app, info, "screenW =", metrics.logical_width, "screenH=", metrics.logical_height);
+    TLOG_VALUES(app, info, "width=", metrics.physical_width, "height=", metrics.physical_height);
     if (metrics.logical_width <= 0 || metrics.physical_width <= 0) {
         return 1.0;
     }
@@ -112,6 +113,9 @@ void warn_unusable_window_settings()
 int run_application(int argc, char** argv, const QUrl& main_url)
 {
     g_main_url = main_url;
+    // Qt's, QML's and FFmpeg's own messages reach the log file as well.
+    log_qt_messages();
+    log_ffmpeg_lines();
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

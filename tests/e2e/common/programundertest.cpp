@@ -3,6 +3,7 @@
 #include "application.h"
 #include "centermodule.h"
 #include "framewait.h"
+#include "logger.h"
 #include "uiinteration.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ bool ProgramUnderTest::start(bool activate)
 {
     static const bool registered = [] {
         thermiqa::register_qml_types();
+        thermiqa::log_qt_messages();
         return true;
     }();
     Q_UNUSED(registered)
