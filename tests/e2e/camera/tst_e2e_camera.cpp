@@ -263,7 +263,7 @@ void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
     QVERIFY2(entry, "the camera's entry went with the garbage");
     QVERIFY(entry->isVisible());
     // The entry shows its camera's name.
-    QCOMPARE(entry->property("text").toString(), QStringLiteral("Thermal Camera0"));
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("Thermal Camera 0"));
     // It is drawn: its text shows, not a blank white row.
     const QImage row = program_->grab_item(entry).convertToFormat(QImage::Format_RGB32);
     int dark = 0;
