@@ -33,8 +33,9 @@ Column {
             anchors.margins: 2
             asynchronous: true
             cache: false
-            fillMode: Image.Stretch
-            sourceSize.width: 400
+            // A portrait snapshot keeps its shape, with bars at its sides.
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(400, 300)
             source: root.is_picture || root.thumbnail_ready
                     ? Album.tileSource(root.album_path, root.file_name) : ""
         }
@@ -70,10 +71,21 @@ Column {
         }
     }
     Text {
+        objectName: "tile_name"
         width: 200
         text: root.file_name
         color: "white"
         font.pointSize: 12
         elide: Text.ElideMiddle
+        // A shortened name is told whole by the tip.
+        MouseArea {
+            id: name_hover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+        ToolTip.visible: name_hover.containsMouse && truncated
+        ToolTip.delay: 1000
+        ToolTip.text: text
     }
 }
