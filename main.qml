@@ -7,6 +7,7 @@ import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
 import "qrc:/ui/filekind.js" as FileKind
 import "qrc:/ui/windowgeometry.js" as WindowGeometry
+import "qrc:/ui/storedvalues.js" as StoredValues
 
 // The main window: lays out every page, switches the centre between the
 // camera, an opened picture, a video and the album, and turns the core's
@@ -26,6 +27,13 @@ Window {
     property string temp_unit: "℃"
     // The opened picture was accepted by the core.
     property bool file_open_flag: false
+    // The file the picture shown was opened from: Save writes there and
+    // nowhere else. A chosen file becomes it only once the core opened it.
+    property string opened_picture: ""
+    // The picture chosen last, until the core answers whether it opened it.
+    property string requested_picture: ""
+    // The video chosen last, until the core answers whether it can be played.
+    property string requested_video: ""
     // What the centre shows: "camera", "photo", "video", "album" or "clear".
     property string center_mode: "clear"
     property int camera_count: 0
@@ -106,19 +114,41 @@ Window {
                 "dual_enabled": offline_menu.dual_light_enabled
             }
         }
-        open_pic_button.visible = false
         if (FileKind.isPicture(name)) {
+            open_pic_button.visible = false
             display_area.deleteAllShapes()
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
             left_menu.resetImageStatus()
+            requested_picture = name
             ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_FILE, name)
             centerAreaIsBusy = true
         } else {
-            switch_screen_disp_src("video")
-            bottom_menu.collapse_enabled = false
-            video_player.play(name)
+            // The core looks at the file first: the page changes only for a
+            // file the player can be given (its reply, message 15).
+            requested_video = name
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_VIDEO, name)
         }
+    }
+
+    // The core's answer for a chosen video: a file that is no regular file
+    // is refused and changes nothing; a damaged one is told on the player's
+    // page instead of being played.
+    function handle_video_check(value) {
+        if (!value || value.path !== requested_video)
+            return
+        requested_video = ""
+        if (!value.accepted) {
+            show_toast(qsTr("current image is not supported"))
+            return
+        }
+        open_pic_button.visible = false
+        switch_screen_disp_src("video")
+        bottom_menu.collapse_enabled = false
+        if (value.damaged)
+            video_player.show_damaged()
+        else
+            video_player.play(value.path)
     }
 
     function open_device_info() {
@@ -185,8 +215,9 @@ Window {
         bottom_menu.prepareData(results)
         right_menu.prepareData(results)
         var global = results[5]
-        if (global && global.length > 0)
-            display_area.setFrameRange(global[0][0], global[0][1])
+        var range = global && global.length > 0 ? Units.frameRange(global[0]) : null
+        if (range)
+            display_area.setFrameRange(range[0], range[1])
     }
 
     function handle_stop(value) {
@@ -209,6 +240,7 @@ Window {
         bottom_menu.record_enabled = false
         centerAreaIsBusy = false
         file_open_flag = false
+        opened_picture = ""
         if (stopped)
             show_toast(qsTr("Stop success"))
     }
@@ -243,6 +275,7 @@ Window {
                 connect_device_menu.markConnected(connect_device_menu.cur_sel_dev_idx)
             centerAreaIsBusy = true
             file_open_flag = false
+            opened_picture = ""
             connect_device_menu.set_connect_device_menu_btn_status(true)
             show_toast(qsTr("Device has been selected"))
             break
@@ -279,6 +312,12 @@ Window {
             // The core keeps the picture that was open when it refuses a file.
             var kept = !value && restore !== null && restore.file_open
             file_open_flag = value || kept
+            // A refused file is never the one saved to.
+            if (value)
+                opened_picture = requested_picture
+            else if (!kept)
+                opened_picture = ""
+            requested_picture = ""
             offline_menu.report_enabled = file_open_flag
             offline_menu.save_enabled = file_open_flag
             if (kept) {
@@ -300,6 +339,9 @@ Window {
                 display_area.resetBarForPicture()
             break
         }
+        case UiInteration.UI_SIG_OPEN_VIDEO:
+            handle_video_check(value)
+            break
         case UiInteration.UI_CMD_SIG_SET_PALETTE:
             // The palette an opened picture is drawn with.
             display_area.setPalette(left_menu.palettePicture(value))
@@ -334,6 +376,7 @@ Window {
             // Answered once the file is written: true only for a whole
             // radiometric snapshot.
             right_menu.snap_done = true
+            right_menu.shotAnswered(value)
             if (value) {
                 start_thumbnail_animation()
                 show_toast(qsTr("Screenshot saved"))
@@ -343,14 +386,16 @@ Window {
             break
         case UiInteration.UI_REC_START:
             if (!value) {
-                // Refused (the previous video still closing, no room): the
-                // indicator that the record button showed goes again.
+                // Refused (the previous video still closing, no room, a
+                // read-only album; the core tells why): the indicator that
+                // the record button showed goes again.
                 recording_indicator.visible = false
                 left_menu.rotate_enabled = true
                 connect_device_menu.rec_status = false
                 break
             }
             recording_indicator.start()
+            Toasts.show(qsTr("Start Recording"), 1500)
             break
         case UiInteration.UI_REC_ONE_FRAME:
             display_area.grabPicture(function (image) {
@@ -377,7 +422,9 @@ Window {
             upgrade_fw_page.upgrade_finished(value)
             break
         case UiInteration.UI_CMD_SIG_FFC_MANUAL:
-            show_toast(value ? qsTr("FFC calibrated") : qsTr("FFC busy"))
+            // A refusal is told by the core: busy, or failed.
+            if (value)
+                show_toast(qsTr("FFC calibrated"))
             break
         case UiInteration.UI_CMD_SIG_GET_GAIN:
             connect_device_menu.gain_status = value
@@ -488,7 +535,16 @@ Window {
         confirm_close()
     }
 
+    // What the settings file brought that its setting does not take is
+    // replaced by the default, and so stored anew, once the file is read.
+    function check_stored_values() {
+        display_area.disp_x_scale = StoredValues.checked("display_mirror", display_area.disp_x_scale, [1, -1], 1)
+        display_area.disp_y_scale = StoredValues.checked("display_flip", display_area.disp_y_scale, [1, -1], 1)
+        temp_unit = StoredValues.checked("temp_unit_value", temp_unit, ["℃", "℉", "K"], "℃")
+    }
+
     Component.onCompleted: {
+        check_stored_values()
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         display_area.setCanvasScale(Screen.devicePixelRatio)
         display_area.tell_mirror_flip()
@@ -508,7 +564,10 @@ Window {
         property alias album_path: photo_album.albumPath
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
-        Component.onCompleted: main_window.keep_geometry()
+        Component.onCompleted: {
+            main_window.check_stored_values()
+            main_window.keep_geometry()
+        }
         // A resize whose notice has not come yet is kept too.
         Component.onDestruction: main_window.store_geometry()
     }
@@ -522,6 +581,7 @@ Window {
         z: 10
         center_area_busy: main_window.centerAreaIsBusy
         save_allowed: main_window.center_mode === "photo" && main_window.file_open_flag
+        opened_file: main_window.opened_picture
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
         click_info_page: connect_device_menu.click_info_page
@@ -556,6 +616,7 @@ Window {
         onSig_toast: Toasts.show(text, msleep)
         onSig_color_bar_off: display_area.hideBar()
         onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_color_bar_spans: display_area.resendBarSpans()
         onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
@@ -612,7 +673,7 @@ Window {
         report_params: display_area.items_env_params
         shape_env_params: display_area.items_env_params
         temp_unit: main_window.temp_unit
-        file_name: top_menu.filename
+        file_name: main_window.opened_picture
         onSig_grab_picture: display_area.grabPicture(done)
         onSig_grab_display: display_area.grabDisplay(done)
         onSig_undo_shape: display_area.deleteLastShape()

@@ -3,6 +3,7 @@
 #include "centermodule.h"
 #include "constants.h"
 #include "crashdump.h"
+#include "heapmemory.h"
 #include "imageprovider.h"
 #include "launcher.h"
 #include "logger.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
@@ -23,6 +25,9 @@
 
 namespace thermiqa {
 namespace {
+
+// The window's own settings (its QML Settings name this file).
+const char* const kWindowSettingsFile = "./ui_settings.ini";
 
 QUrl g_main_url;
 bool g_restart_pending = false;
@@ -93,6 +98,16 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
         QStringLiteral("ThumbnailVideoProvider"), hub.thumbnail_video_image()->hand_over_provider());
     engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+    warn_unusable_window_settings();
+}
+
+void warn_unusable_window_settings()
+{
+    const QFileInfo info(QString::fromLatin1(kWindowSettingsFile));
+    if (info.exists() && !info.isFile()) {
+        TLOG(app, warn, "%s is not a file: the window's settings are neither read nor kept",
+            kWindowSettingsFile);
+    }
 }
 
 int run_application(int argc, char** argv, const QUrl& main_url)
@@ -106,6 +121,8 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     const double ratio = screen_scale_ratio();
     qputenv("QT_SCALE_FACTOR", platform::scale_factor_for_ratio(ratio));
 
+    // Before any thread allocates.
+    platform::limit_heap_arenas();
     QCoreApplication::setOrganizationName(kProgramName);
     QApplication app(argc, argv);
     platform::install_crash_dump();

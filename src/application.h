@@ -27,7 +27,12 @@ void register_qml_types();
 
 // Publishes the hub's picture objects, their image providers (the engine
 // owns those from here on) and the relay to the engine's root context.
+// It also warns when the window's settings file cannot be used.
 void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub);
+
+// Warns when the window's settings file is there but no file (a folder of
+// that name): the window then keeps nothing from one run to the next.
+void warn_unusable_window_settings();
 
 // Ends the event loop with -1 when the main QML file produced no root object.
 void main_object_created(QObject* object, const QUrl& url);

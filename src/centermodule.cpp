@@ -39,6 +39,12 @@ CenterModule::CenterModule()
     connect(&recording_, &Recording::sig_recording_ended, this,
         [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
+    report_writer_.setMaxThreadCount(1);
+    // Half-written files of a run that was killed, in the default folders;
+    // folders the window names later are cleaned when named.
+    remove_stale_files(capture_.album_path());
+    remove_stale_files(report_.report_path());
+
     send_image_state_ = true;
     fusion_mode_ = 1;
     resources_.load_language();
@@ -53,6 +59,8 @@ CenterModule::CenterModule()
 
 CenterModule::~CenterModule()
 {
+    // A report being written finishes first; its answer is not sent.
+    report_writer_.waitForDone();
     // The frame thread ends before anything it reads from or writes into goes.
     if (polling_frame_thread_.isRunning()) {
         disconnect(&polling_frame_thread_, &PollingFrameThread::sig_one_frame_got, this, nullptr);

@@ -26,7 +26,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <QVariant>
 
 #include <cstdint>
@@ -79,6 +82,8 @@ public:
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
+    const ColorBar& color_bar() const { return color_bar_; }
+    const IsothermColor& isotherm_color() const { return isotherm_color_; }
     HttpManager& http_manager() { return http_manager_; }
     // A camera command runs on the command thread (also one whose wait has ended).
     bool command_in_flight() const { return cmd_thread_.is_busy(); }
@@ -120,11 +125,31 @@ private:
     void init_upgrades();
     void start_app_upgrade(const QVariant& value);
     void start_firmware_upgrade(const QVariant& value);
+    // The end of a firmware upgrade for the camera whose stream it stopped:
+    // a failed or cancelled one leaves the module as it was, so its stream
+    // runs again; a flashed module restarts on its new firmware and is
+    // chosen anew. Where the stream does not start, the camera is told as
+    // stopped.
+    void end_firmware_pause(bool flashed);
     void hotmap_interation(UiInteration::UiSigType_e type, QVariant value);
     OpenGlRender* find_hotmap_item() const;
     // Hands a frame's grey plane and its colours (3 bytes a pixel) to the
     // heat map while its page is open.
     void feed_hotmap(const uint8_t* grey, const uint8_t* colour, int width, int height);
+    // A fused picture has no grey plane of its own: while the heat map is
+    // open, the opened file's stored infrared picture goes through the
+    // infrared chain for it, so that the relief is the temperature plane's
+    // as in the picture-in-picture modes.
+    void feed_hotmap_stored_infrared(const uint16_t* temp, size_t temp_count);
+    // The opened file's stored infrared picture in the frame's size and
+    // format; null when there is none.
+    const uint8_t* stored_infrared();
+    // One frame's infrared chain on the frame planes: grey plane, contrast,
+    // sharpness, colour-bar stretch, palette, and the isotherm colours into
+    // `colour` (3 bytes a pixel). The grey plane holds the processed
+    // picture afterwards.
+    void infrared_chain(const uint8_t* image_frame, const uint16_t* temp, size_t temp_count, int width,
+        int height, uint8_t* colour);
     // The curve workbook of messages 44 (not reported) and 104 (toast).
     void save_curve(const QVariant& value);
     void save_curve_with_toast(const QVariant& value);
@@ -142,6 +167,20 @@ private:
     // Saves the grab at `path` with a copy of the opened file's record packed
     // into it; true when both are in.
     bool save_picture(const QImage& image, const QString& path);
+    // What a picture file saved now cannot keep of the environment in use
+    // (a value outside the record's range, a shape's own humidity and air
+    // temperature), as the user reads it; empty when it keeps everything.
+    QStringList unstored_environment() const;
+    // Tells the user what a picture just saved could not keep.
+    void tell_unstored(const QStringList& values);
+    // The report of message 57, written on the report thread; the answer
+    // comes once it is written.
+    void write_report(const QVariantMap& fields);
+    void report_finished(const QString& path);
+    // Removes what an earlier run left half written in a folder of the
+    // program's files, once a run for each folder, before anything is
+    // written there.
+    void remove_stale_files(const QString& folder);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
     // The source's shapes in list order, each with its own environment and
     // its values over `plane` (no plane: the values stay 0); `next` unlinked.
@@ -149,6 +188,12 @@ private:
     // The temperature plane of the last streamed frame, or null before the
     // first frame and after preview stop.
     const uint8_t* current_temp_plane(size_t* bytes) const;
+    // The colour bar and the isotherm compare readings, while their spans
+    // are chosen in corrected values: each span is mapped with the whole
+    // picture's environment when it, the environment or the table changes.
+    void set_color_bar_span(double low_c, double high_c);
+    void set_isotherm_span(double low_c, double high_c);
+    void apply_spans();
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
@@ -161,8 +206,17 @@ private:
     PaletteSelector palette_selector_;
     ColorBar color_bar_;
     IsothermColor isotherm_color_;
+    // The spans as chosen (corrected degrees Celsius), once one was chosen.
+    bool color_bar_span_set_ = false;
+    double color_bar_span_c_[2] = { 0.0, 0.0 };
+    bool isotherm_span_set_ = false;
+    double isotherm_span_c_[2] = { 0.0, 0.0 };
     temperature_namespace::Temperature temperature_;
     Report report_;
+    // Writes one report at a time off the GUI thread: fonts, the PDF and the
+    // pictures take their time (the first report loads the CJK faces).
+    QThreadPool report_writer_;
+    QSet<QString> cleaned_folders_;
     QQmlApplicationEngine* engine_ = nullptr;
     UiInteration ui_interation_;
     Transfer transfer_;
@@ -180,6 +234,8 @@ private:
     // to that upgrade window only.
     enum class Download { None, Application, Firmware };
     Download download_ = Download::None;
+    // The camera streamed when a firmware upgrade stopped it.
+    bool paused_for_firmware_ = false;
     TjpegPacker tjpeg_packer_;
     TjpegUnpacker tjpeg_unpacker_;
     Recording recording_;

@@ -6,6 +6,7 @@
 #include "devicecmdtable.h"
 #include "launcher.h"
 #include "logger.h"
+#include "videocheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -134,11 +135,8 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         const QVariantMap fields = value.toMap();
         report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
         qDebug() << "报告路径=" << report_.report_path();
-        const bool written = report_.generate_report_pdf(fields);
-        // Where the report went, so that it can be found again.
-        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-            written ? tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report()))
-                    : tr("Report save failed"));
+        remove_stale_files(report_.report_path());
+        write_report(fields);
         break;
     }
     case UiInteration::UI_OFFLINE_SET_IMAGE:
@@ -149,7 +147,10 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         if (text.isEmpty()) {
             send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
         } else {
-            report_.set_report_path(text);
+            // The window's folder from its settings: kept only where reports
+            // can be written.
+            report_.use_kept_folder(text);
+            remove_stale_files(report_.report_path());
         }
         break;
     }
@@ -171,6 +172,21 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
             saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
                   : tr("Picture save failed"));
+        if (saved) {
+            tell_unstored(unstored_environment());
+        }
+        break;
+    }
+    case UiInteration::UI_SIG_OPEN_VIDEO: {
+        // Asked before the player is given a file: the player would wait
+        // for a FIFO on the GUI thread and cannot tell damage from a
+        // missing codec.
+        const QString url = value.toString();
+        const videocheck::Verdict verdict = videocheck::check(local_path(url));
+        send_to_ui(UiInteration::UI_SIG_OPEN_VIDEO,
+            QVariantMap { { QStringLiteral("path"), url },
+                { QStringLiteral("accepted"), verdict != videocheck::Verdict::NotAFile },
+                { QStringLiteral("damaged"), verdict == videocheck::Verdict::Damaged } });
         break;
     }
     case UiInteration::UI_SIG_PACK_TJPEG_FILE:
@@ -195,9 +211,17 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
             transfer_.rotate_angle_set(0);
         }
         break;
-    case UiInteration::UI_CMD_SIG_FFC_MANUAL:
-        send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0));
+    case UiInteration::UI_CMD_SIG_FFC_MANUAL: {
+        // Busy only while another command is in flight; any other refusal
+        // (no camera, the module's failure or time-out) is a failure.
+        const bool busy = cmd_thread_.is_busy();
+        const bool done = !busy && cmd_thread_.do_cmd(CMD_FFC_MANUAL, 0);
+        if (!done) {
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, busy ? tr("FFC busy") : tr("FFC failed"));
+        }
+        send_to_ui(UiInteration::UI_CMD_SIG_FFC_MANUAL, done);
         break;
+    }
     // The window sends no 73 (the palette is the hub's own, not read from
     // the module); one that comes anyway shares the gain switch's label: it
     // switches the gain with its value as 77 does and is answered under 73.
@@ -209,6 +233,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         temperature_.set_gain_mode(static_cast<uint8_t>(gain));
         send_to_ui(type, done);
         temperature_.get_correct_table();
+        apply_spans();
         break;
     }
     case UiInteration::UI_CMD_SIG_GET_GAIN: {
@@ -268,7 +293,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         qDebug() << "color bar span from" << low << "to" << high;
-        color_bar_.set_span(low, high);
+        set_color_bar_span(low, high);
         break;
     }
     case UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN: {
@@ -276,7 +301,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
         qDebug() << "iso span from" << low << "to" << high;
-        isotherm_color_.set_span(low, high);
+        set_isotherm_span(low, high);
         if (!transfer_.is_streaming()) {
             transfer_.iso_color_span_set(low, high);
         }
@@ -328,6 +353,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         qDebug() << "UI_CMD_SIG_SET_PARAM_ENV:" << env;
         temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
             env.value(3).toFloat(), env.value(4).toFloat());
+        apply_spans();
         break;
     }
     default:
@@ -374,6 +400,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         } else {
             capture_.set_path(local_path(text));
             recording_.set_path(local_path(text));
+            remove_stale_files(capture_.album_path());
         }
         break;
     }
@@ -387,7 +414,20 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             recording_.set_size(turned ? height : width, turned ? width : height);
             recording_.set_fps(transfer_.fps());
             recording_.set_duration(QTime(1, 0, 0));
-            send_to_ui(UiInteration::UI_REC_START, recording_.set_record(true));
+            const bool started = recording_.set_record(true);
+            // A refusal is told with its reason; the window announces only a
+            // recording that started.
+            if (!started) {
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("Recording not started: %1").arg(recording_.refusal()));
+            }
+            send_to_ui(UiInteration::UI_REC_START, started);
+        } else {
+            // No frame would come to record: answered at once.
+            TLOG(hub, warn, "UI_REC_START no camera streams, no recording");
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                tr("Recording not started: %1").arg(tr("no camera streams")));
+            send_to_ui(UiInteration::UI_REC_START, false);
         }
         break;
     case UiInteration::UI_REC_ONE_FRAME: {
@@ -440,4 +480,30 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
+}
+
+void CenterModule::write_report(const QVariantMap& fields)
+{
+    // The request, the grab and the folder as they are now: the thread
+    // reads nothing of the hub.
+    const QImage image = report_.image();
+    const QString folder = report_.report_path();
+    report_writer_.start([this, fields, image, folder] {
+        const QString path = Report::write_report(fields, image, folder);
+        // The hub waits for this thread before it goes, so it is there.
+        QMetaObject::invokeMethod(
+            this, [this, path] { report_finished(path); }, Qt::QueuedConnection);
+    });
+}
+
+void CenterModule::report_finished(const QString& path)
+{
+    if (path.isEmpty()) {
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Report save failed"));
+        return;
+    }
+    report_.report_written(path);
+    // Where the report went, so that it can be found again.
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+        tr("Report saved to %1").arg(QDir::toNativeSeparators(report_.last_report())));
 }

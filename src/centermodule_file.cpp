@@ -4,6 +4,7 @@
 
 #include "logger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -42,8 +43,8 @@ void CenterModule::open_picture(const QString& path)
     transfer_.iso_color_enable(1);
     transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
     send_file_shapes();
-    isotherm_color_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
-    color_bar_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
+    set_isotherm_span(kOpenedSpanLow, kOpenedSpanHigh);
+    set_color_bar_span(kOpenedSpanLow, kOpenedSpanHigh);
     isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     isotherm_color_.set_enable(true);
@@ -109,4 +110,26 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     }
     staging.setAutoRemove(false);
     return true;
+}
+
+void CenterModule::remove_stale_files(const QString& folder)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    if (folder.isEmpty() || cleaned_folders_.contains(absolute)) {
+        return;
+    }
+    cleaned_folders_.insert(absolute);
+    Report::remove_stale_temporaries(absolute);
+    // A save's staging copy (and the temporary file of its write), and a
+    // snapshot's temporary file, of a run that ended before their rename.
+    const QDir dir(absolute);
+    const QStringList stale
+        = dir.entryList({ QStringLiteral(".thermiqa_save_*"), QStringLiteral("Cap_*.jpg.??????") },
+            QDir::Files | QDir::Hidden);
+    for (const QString& name : stale) {
+        if (QFile::remove(dir.filePath(name))) {
+            TLOG(hub, info, "CenterModule removed the half-written file %s",
+                dir.filePath(name).toUtf8().constData());
+        }
+    }
 }

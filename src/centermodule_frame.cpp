@@ -3,6 +3,7 @@
 #include "centermodule.h"
 
 #include "dataformat.h"
+#include "heapmemory.h"
 #include "logger.h"
 #include "showimage.h"
 
@@ -135,6 +136,9 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
+    // The source's buffers are gone: their pages go back to the system, so
+    // that switching between cameras, pictures and videos does not add up.
+    platform::return_free_heap();
     // A snapshot asked for is answered: no frame will come to take it.
     if (capture_.is_capture_pending()) {
         capture_.cancel();
@@ -184,6 +188,9 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
             }
             picture_pool_.keep(fused);
         }
+        if (hotmap_item_) {
+            feed_hotmap_stored_infrared(temp, temp_count);
+        }
         count_and_report(temp_frame, temp_count);
         display_image_->send_owned_image(fused);
         send_image_state_once();
@@ -201,30 +208,6 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     // input leaves its plane zeroed, as a fresh plane would be.
     frame_planes_.resize(n);
     uint8_t* const grey = frame_planes_.grey.data();
-    uint8_t* const contrast = frame_planes_.contrast.data();
-    uint8_t* const stretched = frame_planes_.stretched.data();
-    uint8_t* const palette = frame_planes_.palette.data();
-
-    switch (frame_format_) {
-    case FrameFormat::Yuyv:
-        ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey);
-        break;
-    case FrameFormat::Y16:
-        ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey);
-        break;
-    case FrameFormat::Y8:
-        std::memcpy(grey, image_frame, n);
-        break;
-    case FrameFormat::Other:
-        std::memset(grey, 0, n);
-        break;
-    }
-    image_processor_.contrast(grey, contrast, width, height);
-    image_processor_.sharpness(contrast, grey, width, height);
-    color_bar_.image_colorbar(temp, temp_count, grey, stretched);
-    if (!palette_selector_.apply(stretched, static_cast<int>(n), palette)) {
-        std::memset(palette, 0, 3 * n);
-    }
 
     // The isotherm step writes straight into the picture handed on, unless
     // its rows are padded.
@@ -239,7 +222,7 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
         frame_planes_.isotherm.resize(3 * n);
     }
     uint8_t* const isotherm = packed_rows ? main_picture.bits() : frame_planes_.isotherm.data();
-    isotherm_color_.isotherm_color(temp, temp_count, stretched, palette, isotherm);
+    infrared_chain(image_frame, temp, temp_count, width, height, isotherm);
     if (!packed_rows) {
         for (int y = 0; y < height; ++y) {
             std::memcpy(main_picture.scanLine(y), isotherm + static_cast<size_t>(y) * row_bytes, row_bytes);
@@ -287,6 +270,79 @@ void CenterModule::get_frame(uint8_t* image_frame, uint8_t* temp_frame)
     send_image_state_once();
 }
 
+void CenterModule::infrared_chain(const uint8_t* image_frame, const uint16_t* temp, size_t temp_count,
+    int width, int height, uint8_t* colour)
+{
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    uint8_t* const grey = frame_planes_.grey.data();
+    uint8_t* const contrast = frame_planes_.contrast.data();
+    uint8_t* const stretched = frame_planes_.stretched.data();
+    uint8_t* const palette = frame_planes_.palette.data();
+
+    switch (frame_format_) {
+    case FrameFormat::Yuyv:
+        ImageProcessor::yuyv2y8(image_frame, static_cast<int>(n), grey);
+        break;
+    case FrameFormat::Y16:
+        ImageProcessor::y16_to_y8(image_frame, static_cast<int>(n), grey);
+        break;
+    case FrameFormat::Y8:
+        std::memcpy(grey, image_frame, n);
+        break;
+    case FrameFormat::Other:
+        std::memset(grey, 0, n);
+        break;
+    }
+    image_processor_.contrast(grey, contrast, width, height);
+    image_processor_.sharpness(contrast, grey, width, height);
+    color_bar_.image_colorbar(temp, temp_count, grey, stretched);
+    if (!palette_selector_.apply(stretched, static_cast<int>(n), palette)) {
+        std::memset(palette, 0, 3 * n);
+    }
+    isotherm_color_.isotherm_color(temp, temp_count, stretched, palette, colour);
+}
+
+const uint8_t* CenterModule::stored_infrared()
+{
+    if (!transfer_.is_file_opened()) {
+        return nullptr;
+    }
+    const Tjpeg_AllData_t& record = transfer_.record();
+    const size_t n = static_cast<size_t>(record.ir.width) * static_cast<size_t>(record.ir.height);
+    size_t bytes_per_pixel = 0;
+    switch (frame_format_) {
+    case FrameFormat::Yuyv:
+    case FrameFormat::Y16:
+        bytes_per_pixel = 2;
+        break;
+    case FrameFormat::Y8:
+        bytes_per_pixel = 1;
+        break;
+    case FrameFormat::Other:
+        return nullptr;
+    }
+    const bool frame_sized = record.ir.width == transfer_.width() && record.ir.height == transfer_.height();
+    if (record.ir_data == nullptr || n == 0 || !frame_sized || record.ir.data_size < n * bytes_per_pixel) {
+        return nullptr;
+    }
+    return record.ir_data;
+}
+
+void CenterModule::feed_hotmap_stored_infrared(const uint16_t* temp, size_t temp_count)
+{
+    const uint8_t* infrared = stored_infrared();
+    if (infrared == nullptr) {
+        return;
+    }
+    const int width = static_cast<int>(transfer_.width());
+    const int height = static_cast<int>(transfer_.height());
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    frame_planes_.resize(n);
+    frame_planes_.isotherm.resize(3 * n);
+    infrared_chain(infrared, temp, temp_count, width, height, frame_planes_.isotherm.data());
+    feed_hotmap(frame_planes_.grey.data(), frame_planes_.isotherm.data(), width, height);
+}
+
 bool CenterModule::shows_fused_picture() const
 {
     return transfer_.is_file_opened() && transfer_.file_shows_fused() && !is_pip_mode(fusion_mode_);
@@ -326,8 +382,8 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
         if (!result.isEmpty()) {
             send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
         }
-        // A shape whose value the correction could not take shows the raw
-        // reading; the user is told once for each shape and record.
+        // A shape whose value the correction could not take shows it as out
+        // of range; the user is told once for each shape and record.
         QStringList names;
         for (const temperature_namespace::Temperature::shape_ref_t& shape :
             temperature_.take_untold_uncorrected()) {
@@ -338,7 +394,7 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
         }
         if (!names.isEmpty()) {
             send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                tr("Correction failed, uncorrected value shown: %1").arg(names.join(QStringLiteral(", "))));
+                tr("Correction failed, shown as out of range: %1").arg(names.join(QStringLiteral(", "))));
         }
     }
 }
@@ -427,5 +483,36 @@ void CenterModule::send_file_shapes()
                 QVariantList { value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
                     double(node->ref_temp) });
         }
+    }
+}
+
+void CenterModule::set_color_bar_span(double low_c, double high_c)
+{
+    color_bar_span_set_ = true;
+    color_bar_span_c_[0] = low_c;
+    color_bar_span_c_[1] = high_c;
+    apply_spans();
+}
+
+void CenterModule::set_isotherm_span(double low_c, double high_c)
+{
+    isotherm_span_set_ = true;
+    isotherm_span_c_[0] = low_c;
+    isotherm_span_c_[1] = high_c;
+    apply_spans();
+}
+
+void CenterModule::apply_spans()
+{
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const auto reading = [this, &env](double object_c) {
+        return static_cast<double>(temperature_.reading_for(env, static_cast<float>(object_c)));
+    };
+    if (color_bar_span_set_) {
+        color_bar_.set_span(reading(color_bar_span_c_[0]), reading(color_bar_span_c_[1]));
+    }
+    if (isotherm_span_set_) {
+        isotherm_color_.set_span(reading(isotherm_span_c_[0]), reading(isotherm_span_c_[1]));
     }
 }

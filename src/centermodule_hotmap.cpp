@@ -59,10 +59,11 @@ void CenterModule::hotmap_interation(UiInteration::UiSigType_e type, QVariant va
     case UiInteration::UI_HOTMAP_SIG_START:
         hotmap_item_ = find_hotmap_item();
         if (hotmap_item_) {
-            // Only a camera's stream and an infrared picture feed the relief;
-            // a fused dual-light picture, a video or no source leave it empty.
-            const bool plane
-                = transfer_.is_streaming() || (transfer_.is_file_opened() && !shows_fused_picture());
+            // A camera's stream and an opened picture feed the relief, a
+            // fused dual-light picture from its stored infrared picture; a
+            // video or no source leave it empty.
+            const bool plane = transfer_.is_streaming()
+                || (transfer_.is_file_opened() && (!shows_fused_picture() || stored_infrared() != nullptr));
             hotmap_item_->set_temperature_plane(plane);
             if (!plane) {
                 TLOG(hotmap, info, "hotmap: the centre shows no temperature plane");

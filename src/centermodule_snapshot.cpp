@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -56,6 +57,18 @@ int item_kind(uint8_t type)
     }
 }
 
+// A temperature kept in ℃ as the window shows it, with its unit.
+QString shown_temperature(float celsius, const QString& unit)
+{
+    if (unit == QString::fromUtf8("℉")) {
+        return QString::number(celsius * 9.0 / 5.0 + 32.0, 'f', 1) + unit;
+    }
+    if (unit == QLatin1String("K")) {
+        return QString::number(celsius + 273.15, 'f', 1) + unit;
+    }
+    return QString::number(celsius, 'f', 1) + QString::fromUtf8("℃");
+}
+
 uint16_t position(float value)
 {
     return value > 0.0f && value < 65535.0f ? static_cast<uint16_t>(value) : 0;
@@ -83,6 +96,9 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
             thumbnail_image_->send_image(image);
         }
         send_to_ui(UiInteration::UI_CAP_START, saved);
+        if (saved) {
+            tell_unstored(unstored_environment());
+        }
     }
     if (recording_.is_recording()) {
         recording_last_frame_ = image;
@@ -147,6 +163,62 @@ void CenterModule::packer_first_setup()
     tjpeg_packer_.set_isothermal_chroma_bar(80.0f, -10.0f, 80.1f, -10.2f);
     tjpeg_packer_.set_ir_camera_info(QByteArrayLiteral("halvorn"), QByteArrayLiteral("Vorn5"),
         device_pn_.toLatin1(), device_sn_.toLatin1(), device_fw_version_.toLatin1(), 1.1f, 3.2f);
+}
+
+QStringList CenterModule::unstored_environment() const
+{
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const QString unit = temperature_.unit();
+    // The record's ranges, as the packer and pack_record_to_file keep them.
+    QStringList values;
+    if (!(env.ta >= -20.0f && env.ta <= 60.0f)) {
+        values << tr("the air temperature %1").arg(shown_temperature(env.ta, unit));
+    }
+    if (!(env.dist >= 0.0f && env.dist <= 20.0f)) {
+        values << tr("the distance %1 m").arg(QString::number(double(env.dist), 'f', 2));
+    }
+    if (!(env.ems >= 0.0f && env.ems <= 1.0f)) {
+        values << tr("the emissivity %1").arg(QString::number(double(env.ems), 'f', 2));
+    }
+    if (!(env.hum >= 0.0f && env.hum <= 1.0f)) {
+        values << tr("the humidity %1").arg(QString::number(double(env.hum), 'f', 2));
+    }
+    if (!(env.tu >= -20.0f && env.tu <= 60.0f)) {
+        values << tr("the reflected temperature %1").arg(shown_temperature(env.tu, unit));
+    }
+    // A shape keeps its distance, emissivity and reflected temperature; its
+    // humidity and air temperature are the picture's when it is opened again.
+    const char letters[] = { 'P', 'L', 'R', 'C' };
+    QStringList shapes;
+    int seen[4] = { 0, 0, 0, 0 };
+    int remaining = transfer_.record().temp_measure_num;
+    for (const TempMeasureNode* node = transfer_.record().temp_measure_list; node && remaining > 0;
+         node = node->next, --remaining) {
+        const int kind = item_kind(node->type);
+        if (kind < 0) {
+            continue;
+        }
+        const int index = seen[kind]++;
+        const temperature_namespace::env_param_t own = temperature_.item_env(kind, index);
+        if (qAbs(own.hum - env.hum) > 1e-4f || qAbs(own.ta - env.ta) > 1e-3f) {
+            shapes << QLatin1Char(letters[kind]) + QString::number(index);
+        }
+    }
+    if (!shapes.isEmpty()) {
+        values << tr("the humidity and air temperature set for %1").arg(shapes.join(QStringLiteral(", ")));
+    }
+    return values;
+}
+
+void CenterModule::tell_unstored(const QStringList& values)
+{
+    if (values.isEmpty()) {
+        return;
+    }
+    const QString text = values.join(QStringLiteral("; "));
+    TLOG(hub, warn, "CenterModule saved the picture without %s", text.toUtf8().constData());
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Saved; the picture cannot keep %1").arg(text));
 }
 
 int CenterModule::pack_record_to_file(const QString& path)
@@ -218,10 +290,17 @@ std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane,
             const temp_item_list_t values = kind_list(kind);
             if (values.size() == kind_sizes[kind] && index < values.size() && values.at(index).size() >= 7) {
                 const QList<float>& v = values.at(index);
-                shape.avg_temp = v.at(2);
+                // The record holds plain numbers: a value that could not be
+                // corrected keeps its reading there.
+                const auto stored = [&v](int at) {
+                    const bool marked = !std::isfinite(v.at(at))
+                        && v.size() >= temperature_namespace::result_marked_entries;
+                    return marked ? v.at(temperature_namespace::result_plain + at) : v.at(at);
+                };
+                shape.avg_temp = stored(2);
                 if (node->type != TM_SHAPE_POINT) {
-                    shape.min_temp = v.at(0);
-                    shape.max_temp = v.at(1);
+                    shape.min_temp = stored(0);
+                    shape.max_temp = stored(1);
                     shape.min_temp_x = position(v.at(3));
                     shape.min_temp_y = position(v.at(4));
                     shape.max_temp_x = position(v.at(5));

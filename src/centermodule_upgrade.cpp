@@ -99,6 +99,7 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
         send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, false);
         return;
     }
+    paused_for_firmware_ = transfer_.is_streaming();
     preview_stop();
     transfer_.stream_stop();
     TLOG_SHOWN(upgrade, debug, thermiqa::debug_text("UI_CMD_SIG_FW_UPGRADE:", url),
@@ -148,6 +149,7 @@ void CenterModule::upgrage_firmware(QString file_name)
     if (http_manager_.last_download_cancelled()) {
         TLOG(upgrade, info, "CenterModule::upgrage_firmware the download of %s was cancelled",
             file_name.toUtf8().constData());
+        end_firmware_pause(false);
         return;
     }
     bool flashed = false;
@@ -176,4 +178,37 @@ void CenterModule::upgrage_firmware(QString file_name)
     }
     // One reply per firmware upgrade, carrying whether the module took it.
     send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, flashed);
+    end_firmware_pause(flashed);
+}
+
+void CenterModule::end_firmware_pause(bool flashed)
+{
+    if (!paused_for_firmware_) {
+        return;
+    }
+    paused_for_firmware_ = false;
+    // Meanwhile the camera may have been stopped, replaced or given way to
+    // an opened file: then there is no stream of its to resume.
+    if (!transfer_.is_connected() || transfer_.is_streaming() || transfer_.is_file_opened()) {
+        return;
+    }
+    if (flashed) {
+        TLOG(upgrade, info, "CenterModule::upgrage_firmware the module restarts, the camera is stopped");
+        release_camera();
+        send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
+        return;
+    }
+    if (!transfer_.stream_start()) {
+        TLOG(upgrade, error,
+            "CenterModule::upgrage_firmware the stream does not start again, the camera is stopped");
+        release_camera();
+        send_to_ui(UiInteration::UI_DEV_SIG_STOP, true);
+        return;
+    }
+    TLOG(upgrade, info, "CenterModule::upgrage_firmware the module is unchanged, its stream runs again");
+    // The preview starts as a new one does; the palette the user chose stays.
+    const int palette = static_cast<int>(palette_selector_.get());
+    preview_start();
+    palette_selector_.set(palette);
+    cmd_thread_.set_handle(&transfer_, cmd_handle_.get());
 }

@@ -22,7 +22,7 @@ class OpenGlRender : public QQuickItem
     Q_PROPERTY(double frame READ frame WRITE setFrame NOTIFY frameChanged)
     Q_PROPERTY(bool rendererReady READ renderer_ready NOTIFY rendererReadyChanged)
     // False while the centre shows nothing with a temperature plane (a
-    // dual-light picture, a video, no source): the page says so.
+    // video, no source): the page says so.
     Q_PROPERTY(bool temperaturePlane READ temperature_plane NOTIFY temperaturePlaneChanged)
 
 public:

@@ -17,6 +17,9 @@ namespace {
 constexpr qint64 kMaxSignatureBytes = 4096;
 // How often the free disk space is looked at again while a file arrives.
 constexpr qint64 kDiskCheckStepBytes = 8LL * 1024 * 1024;
+// After data has arrived, how long the network layer is given to tell its
+// progress (it tells at most every 100 ms) before it is told from here.
+constexpr int kProgressCatchUpMs = 250;
 
 QString partial_name(const QString& file_name)
 {
@@ -32,6 +35,8 @@ HttpManager::HttpManager(QObject* parent)
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this,
         [this]() { refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms)); });
+    progress_catch_up_.setSingleShot(true);
+    connect(&progress_catch_up_, &QTimer::timeout, this, &HttpManager::catch_up_progress);
 }
 
 HttpManager::~HttpManager()
@@ -112,6 +117,8 @@ void HttpManager::start_request(QUrl requestedUrl)
     stage_ = Stage::File;
     signature_.clear();
     received_ = 0;
+    told_bytes_ = 0;
+    progress_catch_up_.stop();
     next_disk_check_ = 0;
     reply_ = get(url_);
     watch_idle();
@@ -190,6 +197,9 @@ void HttpManager::http_ready_read()
             }
             received_ += data.size();
         }
+        if (received_ > told_bytes_ && !progress_catch_up_.isActive()) {
+            progress_catch_up_.start(kProgressCatchUpMs);
+        }
         return;
     }
     signature_.append(reply_->read(kMaxSignatureBytes + 1 - signature_.size()));
@@ -198,8 +208,18 @@ void HttpManager::http_ready_read()
     }
 }
 
+void HttpManager::catch_up_progress()
+{
+    if (!reply_ || stage_ != Stage::File || received_ <= told_bytes_) {
+        return;
+    }
+    const QVariant header = reply_->header(QNetworkRequest::ContentLengthHeader);
+    slot_process(received_, header.isValid() ? header.toLongLong() : -1);
+}
+
 void HttpManager::slot_process(qlonglong bytesRead, qlonglong totalBytes)
 {
+    told_bytes_ = qMax(told_bytes_, qint64(bytesRead));
     QVariantMap progress;
     progress.insert(QStringLiteral("read_bytes"), bytesRead);
     progress.insert(QStringLiteral("total_bytes"), totalBytes);
@@ -224,6 +244,7 @@ void HttpManager::http_finished()
     }
     reply_ = nullptr;
     idle_.stop();
+    progress_catch_up_.stop();
     reply->deleteLater();
     const bool failed = reply->error() != QNetworkReply::NoError;
     const QString failure = refusal_.isEmpty() ? reply->errorString() : refusal_;

@@ -83,6 +83,10 @@ private:
     // Why the file's next `size` bytes may not be taken, or empty.
     QString file_refusal(qint64 size);
     void watch_idle();
+    // Tells what has been written when the network layer has not: it tells
+    // its progress at most every so often, and nothing for a burst that
+    // arrives right after the start and is followed by a pause.
+    void catch_up_progress();
 
     QUrl url_;
     // Made at the first download: the network layer starts helper threads
@@ -95,6 +99,8 @@ private:
     Limits limits_;
     QTimer idle_;
     qint64 received_ = 0;
+    qint64 told_bytes_ = 0; // the last progress told
+    QTimer progress_catch_up_;
     qint64 next_disk_check_ = 0;
 
     Stage stage_ = Stage::File;

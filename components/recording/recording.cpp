@@ -94,9 +94,10 @@ bool Recording::take_user_stop()
     return stopped;
 }
 
-bool Recording::fail_start(const char* text)
+bool Recording::fail_start(const char* text, const QString& refusal)
 {
     TLOG(recording, error, "%s", text);
+    refusal_ = refusal;
     recording_ = false;
     return false;
 }
@@ -112,25 +113,27 @@ bool Recording::set_record(bool on)
     if (recording_) {
         return true;
     }
+    refusal_.clear();
     if (isRunning() || cleanup_pending_) {
         TLOG(recording, warn, "Recording::set_record previous recording still finishing");
+        refusal_ = tr("the previous video is still being saved");
         return false;
     }
 
     QDir folder(folder_);
     if (!folder.exists() && !QDir().mkpath(folder_)) {
-        return fail_start("recording path make fail");
+        return fail_start("recording path make fail", tr("the album folder cannot be made"));
     }
     const QString thumbnail_folder = folder.absoluteFilePath(QStringLiteral("thumbnail"));
     if (!QDir(thumbnail_folder).exists() && !QDir().mkpath(thumbnail_folder)) {
-        return fail_start("recording thumbnail path make fail");
+        return fail_start("recording thumbnail path make fail", tr("the album folder cannot be written"));
     }
     const QString absolute_folder = folder.absolutePath();
     if (!QFileInfo(absolute_folder).isWritable()) {
-        return fail_start("current folder is only read!");
+        return fail_start("current folder is only read!", tr("the album folder is read-only"));
     }
     if ((QStorageInfo(absolute_folder).bytesFree() >> 20) <= 1) {
-        return fail_start("No enough room for recording!");
+        return fail_start("No enough room for recording!", tr("not enough room on the album's disk"));
     }
 
     const QString name = QStringLiteral("Rec_")
@@ -140,7 +143,7 @@ bool Recording::set_record(bool on)
     {
         QFile video(video_path);
         if (!video.open(QIODevice::WriteOnly)) {
-            return fail_start("rec_file open fail!");
+            return fail_start("rec_file open fail!", tr("the video file cannot be written"));
         }
     }
     thumbnail_path_ = thumbnail_folder + QStringLiteral("/thumbnail_") + name + QStringLiteral(".jpg");
@@ -151,6 +154,7 @@ bool Recording::set_record(bool on)
         // The encoder has logged why; an empty file would only show up in
         // the album as a video that does not play.
         QFile::remove(video_path);
+        refusal_ = tr("the video encoder cannot start");
         recording_ = false;
         return false;
     }

@@ -38,6 +38,9 @@ public:
     // true starts a recording (false when it cannot, or while the previous
     // one is still finishing); false is the user's stop.
     bool set_record(bool on);
+    // Why the last start was refused, in the user's words (empty when it
+    // started): the window tells it instead of a start.
+    QString refusal() const { return refusal_; }
     void push_frame(QImage image);
     bool is_recording() const { return recording_.load(); }
     // Whether the user stopped a recording since the last call.
@@ -69,7 +72,7 @@ private slots:
     void slot_stop_cleanup();
 
 private:
-    bool fail_start(const char* text);
+    bool fail_start(const char* text, const QString& refusal);
     // Brings a picture to exactly the size of the running recording in
     // RGB888. A picture that already is shares its pixels: a holder that
     // writes to it detaches.
@@ -86,6 +89,7 @@ private:
 
     std::atomic<bool> recording_ { false };
     QString folder_ = QStringLiteral("./album");
+    QString refusal_;
     int duration_s_ = 1;
     // The size for the next recording; the running one keeps the size its
     // encoder was opened with.

@@ -10,13 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -26,7 +31,7 @@ const int kRowHeight_px = 100;
 // size before it would run over them.
 const int kCellPadding_px = 8;
 const qreal kCellFontPoints = 10.0;
-const qreal kSmallestCellFontPoints = 5.0;
+const qreal kSmallestCellFontPoints = 4.0;
 
 // The header: the title's line, below it the author, location and date lines
 // on the left and the logo on the right; the body starts below them.
@@ -44,9 +49,20 @@ const int kBodyShift_px = kBodyTop_px - 310;
 // The page breaks once a row ends closer than this to the page's bottom.
 const int kBottomReserve_px = 200;
 
+// The faces of the report's texts: "宋体", and for the CJK texts a face
+// whose glyphs each stand for one character only. The PDF's text layer maps
+// every glyph back to the lowest character that uses it; in faces that draw
+// the Kangxi radicals with the ideographs' glyphs (Noto CJK) 山 would copy
+// as the radical ⼭.
+QStringList report_families()
+{
+    return { QString::fromUtf8("宋体"), QStringLiteral("Droid Sans Fallback") };
+}
+
 QFont report_font(int weight, int pixel_size)
 {
     QFont font(QString::fromUtf8("宋体"), 26);
+    font.setFamilies(report_families());
     font.setWeight(weight);
     font.setPixelSize(pixel_size);
     return font;
@@ -67,6 +83,69 @@ QString number_text(const QVariantList& list, int index)
     bool ok = false;
     const double value = list.at(index).toDouble(&ok);
     return ok ? QString::number(value, 'f', 2) : QString();
+}
+
+// Temperature `index` of a shape's result: a value the correction could not
+// take arrives as -inf or +inf (beyond the table's reach, whose limits follow
+// at entries 8 and 9) or NaN, and is written as out of range, never as a
+// number.
+QString measured_text(const QVariantList& result, int index)
+{
+    if (index >= result.size()) {
+        return QString();
+    }
+    bool ok = false;
+    const double value = result.at(index).toDouble(&ok);
+    if (!ok) {
+        return QString(); // no number: nothing made up
+    }
+    if (std::isfinite(value)) {
+        return QString::number(value, 'f', 2);
+    }
+    const bool below = value < 0.0;
+    const double limit = result.value(below ? 8 : 9).toDouble(&ok);
+    if (ok && std::isfinite(limit) && std::isinf(value)) {
+        return (below ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
+    }
+    return QStringLiteral("---");
+}
+
+// A temperature of the list, kept in ℃, in the unit shown ("℃", "℉" or
+// "K") with two decimals; empty as number_text.
+QString temperature_text(const QVariantList& list, int index, const QString& unit)
+{
+    if (index >= list.size()) {
+        return QString();
+    }
+    bool ok = false;
+    double value = list.at(index).toDouble(&ok);
+    if (!ok) {
+        return QString();
+    }
+    if (unit == QString::fromUtf8("℉")) {
+        value = value * 9.0 / 5.0 + 32.0;
+    } else if (unit == QLatin1String("K")) {
+        value += 273.15;
+    }
+    return QString::number(value, 'f', 2);
+}
+
+// What a report written through QSaveFile is called until it is complete:
+// the report's name and six letters.
+const QString kStaleReportPattern = QStringLiteral("Report_*.pdf.??????");
+
+// The test hook of set_before_writing, set on one thread and called on
+// another.
+std::mutex& hook_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void()>& before_writing()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 // A picture path from the front end: "qrc:/x" is the resource ":/x", a file
@@ -143,6 +222,22 @@ void Report::set_report_path(const QString& folder)
     make_path(folder_);
 }
 
+bool Report::use_kept_folder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        return false;
+    }
+    // Written to for real: permissions alone do not tell a read-only disk.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_probe_XXXXXX")));
+    if (!QFileInfo(folder).isDir() || !probe.open()) {
+        TLOG(report, warn, "report folder %s does not exist or cannot be written to, %s is used",
+            folder.toUtf8().constData(), report_path().toUtf8().constData());
+        return false;
+    }
+    folder_ = folder;
+    return true;
+}
+
 bool Report::make_path(const QString& folder)
 {
     const QDir dir(folder);
@@ -175,6 +270,7 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
         return;
     }
     QFont font(QString::fromUtf8("宋体"), 10);
+    font.setFamilies(report_families());
     font.setWeight(50);
     painter.setPen(report_pen(2));
     const int width_px = painter.viewport().width();
@@ -211,23 +307,72 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
 bool Report::generate_report_pdf(const QVariantMap& request)
 {
     last_report_.clear();
-    const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
-    if (!make_path(folder_)) {
-        TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf cannot make the folder", folder_),
-            "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder_));
+    const QString path = write_report(request, image_, folder_);
+    if (path.isEmpty()) {
         return false;
+    }
+    report_written(path);
+    return true;
+}
+
+void Report::set_before_writing(std::function<void()> hook)
+{
+    const std::lock_guard<std::mutex> lock(hook_mutex());
+    before_writing() = std::move(hook);
+}
+
+void Report::remove_stale_temporaries(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList stale
+        = dir.entryList({ kStaleReportPattern }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : stale) {
+        if (QFile::remove(dir.filePath(name))) {
+            TLOG(report, info, "Report removed the cut-off report %s", qUtf8Printable(dir.filePath(name)));
+        }
+    }
+}
+
+QString Report::write_report(const QVariantMap& request, const QImage& image, const QString& folder)
+{
+    const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
+    if (!QDir().mkpath(QDir(folder).absolutePath())) {
+        TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf cannot make the folder", folder),
+            "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder));
+        return QString();
     }
 
     const QString name = QStringLiteral("Report_")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
         + QStringLiteral(".pdf");
-    const QString path = QDir(report_path()).absoluteFilePath(name);
-    QFile file(path);
+    const QString path = QDir(QDir(folder).absolutePath()).absoluteFilePath(name);
+    // Written under a temporary name beside the report and renamed once
+    // complete and on the disk, as snapshots are.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         TLOG_SHOWN(report, error,
             thermiqa::debug_text("generate_report_pdf", path, ", error:", file.errorString()),
             "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
+        return QString();
+    }
+    std::function<void()> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hook_mutex());
+        hook = before_writing();
+    }
+    if (hook) {
+        hook();
+    }
+    // Without the face the CJK texts fall back to one that may copy as
+    // radicals; the log says so once a run.
+    static const bool cjk_face = QFontDatabase().hasFamily(report_families().last());
+    if (!cjk_face) {
+        static std::once_flag told;
+        std::call_once(told, [] {
+            TLOG(report, warn,
+                "generate_report_pdf the face %s is missing, CJK texts may not copy as written",
+                qUtf8Printable(report_families().last()));
+        });
     }
 
     QString title = request.value(QStringLiteral("name")).toString();
@@ -244,14 +389,17 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         TLOG_SHOWN(report, error,
             thermiqa::debug_text("generate_report_pdf", path, ", error: the PDF cannot be painted"),
             "generate_report_pdf %s, error: the PDF cannot be painted", qUtf8Printable(path));
-        writer.reset();
-        file.remove(); // no empty report is left behind
-        return false;
+        return QString(); // the temporary file goes with `file`
     }
     const int w = painter.viewport().width();
     const int H = painter.viewport().height();
     const int half_w = w / 2;
     qDebug() << "generate_report_pdf" << writer->pageLayout().pageSize().id() << w << H;
+
+    // Temperatures of the environment are kept in ℃ and shown in the unit of
+    // the shapes' values; without a known unit they stay in ℃.
+    const QString unit = temperature_unit(request);
+    const QString environment_unit = unit.isEmpty() ? QString::fromUtf8("℃") : unit;
 
     const QFont title_font = report_font(60, 80);
     const QFont heading_font = report_font(61, 61);
@@ -286,15 +434,20 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     painter.drawLine(0, b + 380, w, b + 380);
     const QVariantList global = request.value(QStringLiteral("global0")).toList();
     const QString distance = number_text(global, 0);
-    const QString temperature = number_text(global, 3);
-    painter.drawText(QRect(100, b + 440, half_w, 70), left,
+    const QString temperature = temperature_text(global, 3, environment_unit);
+    const QString reflected = temperature_text(global, 4, environment_unit);
+    painter.drawText(QRect(100, b + 395, half_w, 70), left,
         tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
     painter.drawText(
-        QRect(half_w + 100, b + 440, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
-    painter.drawText(QRect(100, b + 530, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
-    painter.drawText(QRect(half_w + 100, b + 530, half_w - 100, 70), left,
+        QRect(half_w + 100, b + 395, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
+    painter.drawText(QRect(100, b + 465, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
+    painter.drawText(QRect(half_w + 100, b + 465, half_w - 100, 70), left,
         tr("Environment temperature:") + temperature
-            + (temperature.isEmpty() ? QString() : QString::fromUtf8("℃")));
+            + (temperature.isEmpty() ? QString() : environment_unit));
+    // The reflected temperature moves every value measured: it stands with
+    // the other conditions, whose lines are as close as the header's.
+    painter.drawText(QRect(100, b + 535, half_w, 70), left,
+        tr("Reflected temperature:") + reflected + (reflected.isEmpty() ? QString() : environment_unit));
 
     painter.setFont(heading_font);
     painter.drawText(QRect(0, b + 640, w, 80), left, tr("Infrared data"));
@@ -303,9 +456,9 @@ bool Report::generate_report_pdf(const QVariantMap& request)
 
     const int pictures_top = b + 810;
     int y = pictures_top;
-    if (!image_.isNull() && image_.width() > 1) {
-        const int h = image_.height() * 1100 / image_.width();
-        painter.drawImage(QRect(150, pictures_top, 1100, h), image_);
+    if (!image.isNull() && image.width() > 1) {
+        const int h = image.height() * 1100 / image.width();
+        painter.drawImage(QRect(150, pictures_top, 1100, h), image);
         // Only a local file URL is read as a file; other addresses are tried
         // as they stand (the front end's default "qrc:" address does not load).
         QString second_path = request.value(QStringLiteral("image2Path")).toString();
@@ -334,15 +487,15 @@ bool Report::generate_report_pdf(const QVariantMap& request)
     painter.setPen(report_pen(5));
     painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
 
-    // The shapes' temperatures are in the unit the page showed them in; the
-    // environment records are kept in degrees Celsius.
-    const QString unit = temperature_unit(request);
+    // The shapes' temperatures are in the unit the page showed them in, and
+    // each row states the environment its values were measured with.
     const QString shown = unit.isEmpty() ? QString() : QStringLiteral("(") + unit + QStringLiteral(")");
+    const QString environment_shown = QStringLiteral("(") + environment_unit + QStringLiteral(")");
     y += 150;
     draw_table_row(painter, y,
         { tr("Item"), tr("Lowest Temp") + shown, tr("Highest Temp") + shown, tr("Average Temp") + shown,
-            tr("Distance"), tr("Emissivity"), tr("Humidity"),
-            tr("Environment Temp") + QString::fromUtf8("(℃)"), tr("Annotation") });
+            tr("Distance"), tr("Emissivity"), tr("Humidity"), tr("Environment Temp") + environment_shown,
+            tr("Reflected Temp") + environment_shown, tr("Annotation") });
 
     QStringList keys = results.keys();
     std::sort(keys.begin(), keys.end(), item_key_less);
@@ -352,13 +505,14 @@ bool Report::generate_report_pdf(const QVariantMap& request)
         if (result.isEmpty() || env.isEmpty()) {
             continue;
         }
-        if (result.size() < 3 || env.size() < 4) {
+        if (result.size() < 3 || env.size() < 5) {
             TLOG(report, warn,
                 "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
-        const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
-            number_text(env, 0), number_text(env, 1), number_text(env, 2), number_text(env, 3),
+        const QStringList row = { key, measured_text(result, 0), measured_text(result, 1),
+            measured_text(result, 2), number_text(env, 0), number_text(env, 1), number_text(env, 2),
+            temperature_text(env, 3, environment_unit), temperature_text(env, 4, environment_unit),
             request.value(key + QStringLiteral("comments")).toString() };
         qDebug() << "===================list" << row;
         make_room(kRowHeight_px);
@@ -371,15 +525,21 @@ bool Report::generate_report_pdf(const QVariantMap& request)
 
     const bool painted = painter.end();
     writer.reset(); // completes the file
-    const bool written = painted && file.flush() && file.error() == QFileDevice::NoError;
-    const QString write_error = file.errorString();
-    file.close();
+    // commit() flushes the file to the disk and renames it to the report's
+    // name; a failed one leaves no file of either name.
+    const bool written = painted && file.error() == QFileDevice::NoError && file.commit();
     if (!written) {
+        const QString write_error
+            = painted ? file.errorString() : QStringLiteral("the PDF cannot be painted");
         TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf", path, ", error:", write_error),
             "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(write_error));
-        file.remove(); // a cut-off report is not a report
-        return false;
+        return QString(); // a cut-off report is not a report
     }
+    return path;
+}
+
+void Report::report_written(const QString& path)
+{
     last_report_ = path;
     // The report is written; a machine without a PDF viewer only misses
     // the look at it, which the log tells.
@@ -388,5 +548,4 @@ bool Report::generate_report_pdf(const QVariantMap& request)
             thermiqa::debug_text("generate_report_pdf", path, "written, no PDF viewer could open it"),
             "generate_report_pdf %s written, no PDF viewer could open it", qUtf8Printable(path));
     }
-    return true;
 }

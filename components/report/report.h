@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class QPainter;
 
 // The PDF inspection report of an opened radiometric picture: header, the
@@ -29,20 +31,45 @@ public:
     void set_report_path(const QString& folder);
     // True when the folder exists or could be made with its parents.
     bool make_path(const QString& folder);
+    // A folder kept from an earlier run becomes the report folder only when
+    // it exists and a file can be written into it; otherwise the current
+    // folder stays, with a warning naming the refused one. An empty text
+    // changes nothing.
+    bool use_kept_folder(const QString& folder);
 
     // Writes "Report_<time>.pdf" into the report folder and opens it with the
     // desktop's PDF viewer. True when the file was written completely, with
     // or without a viewer to show it.
     // The request's "unit" ("℃", "℉" or "K") is the unit of the shapes'
-    // temperatures, shown in the table's header.
+    // temperatures, shown in the table's header; the environment's
+    // temperatures, kept in ℃, are shown in that unit too.
     bool generate_report_pdf(const QVariantMap& request);
+
+    // The two halves of generate_report_pdf, for a caller that writes on a
+    // thread of its own: write_report touches no member and no GUI object and
+    // returns the absolute path of the complete file, or an empty text when
+    // it wrote none (logged); report_written then takes the file as the last
+    // report and opens it in the desktop's viewer.
+    static QString write_report(const QVariantMap& request, const QImage& image, const QString& folder);
+    void report_written(const QString& path);
+    // The display grab the next report shows.
+    const QImage& image() const { return image_; }
+
+    // Called on the writing thread just before a report is painted; lets a
+    // test hold the writing to see what the window does meanwhile.
+    static void set_before_writing(std::function<void()> hook);
+
+    // The report writes through a temporary file beside the report, so a
+    // report cut off (a killed program) never stands under a report's name;
+    // this removes such files that an earlier run left in `folder`.
+    static void remove_stale_temporaries(const QString& folder);
     // The absolute path of the file the last generate_report_pdf wrote;
     // empty when it wrote none.
     QString last_report() const { return last_report_; }
 
     // One table row of equal cells (the last 100 pixels wider) across the
     // painter's viewport at y; y moves down by the row height.
-    void draw_table_row(QPainter& painter, int& y, const QStringList& cells);
+    static void draw_table_row(QPainter& painter, int& y, const QStringList& cells);
 
     // The environment record key of an item key: "P12" -> "point12",
     // "C3" -> "arc3".

@@ -56,6 +56,23 @@ QString local_time_text(double seconds, const char* format)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
 }
 
+// A temperature the correction could not take, as the workbook writes it:
+// beyond the table's reach (-inf below, +inf above) with the table's limit in
+// the workbook's unit, else without a value; never as a number.
+QString out_of_range_text(double value, bool limits_known, float low_c, float high_c, const QString& unit)
+{
+    if (!limits_known || !std::isinf(value)) {
+        return QStringLiteral("---");
+    }
+    double limit = value < 0.0 ? double(low_c) : double(high_c);
+    if (unit == QString::fromUtf8("℉")) {
+        limit = limit * 1.8 + 32.0;
+    } else if (unit == QLatin1String("K")) {
+        limit += 273.15;
+    }
+    return (value < 0.0 ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
+}
+
 // A sheet range as a chart formula, for instance "=Sheet1!$B$2:$D$2".
 std::string sheet_range(
     const char* sheet, lxw_row_t first_row, lxw_col_t first_col, lxw_row_t last_row, lxw_col_t last_col)
@@ -221,6 +238,10 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     worksheet_merge_range(sheet, 1, 7, 1, 12, text(end).constData(), centred);
     worksheet_merge_range(sheet, 2, 7, 2, 12, text(unit).constData(), centred);
 
+    float limit_low_c = 0.0f;
+    float limit_high_c = 0.0f;
+    const bool limits_known = table_limits(&limit_low_c, &limit_high_c);
+
     // Trailing values that do not make a whole sample are not written.
     const int samples = values.size() / values_per_sample;
     int unusable = 0;
@@ -239,6 +260,11 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
             const double value = values.at(base + c).toDouble();
             if (std::isfinite(value)) {
                 worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), value, two_decimals);
+            } else if (std::isinf(value)) {
+                worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c + 1),
+                    text(out_of_range_text(value, limits_known, limit_low_c, limit_high_c, unit_))
+                        .constData(),
+                    nullptr);
             } else {
                 ++unusable;
             }

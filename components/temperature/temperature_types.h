@@ -6,9 +6,11 @@
 #include <QList>
 #include <QMetaType>
 #include <QPoint>
+#include <QVariant>
 #include <QVariantList>
 #include <QVector>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +35,20 @@ static_assert(offsetof(env_param_t, dist) == 0 && offsetof(env_param_t, ems) == 
 inline bool operator==(const env_param_t& a, const env_param_t& b)
 {
     return a.dist == b.dist && a.ems == b.ems && a.hum == b.hum && a.ta == b.ta && a.tu == b.tu;
+}
+
+// The pixel a picture position of the overlay lies in. The overlay sends
+// positions as the pointer gave them, in fractions of a pixel; a pointer
+// anywhere inside a pixel means that pixel, so a fraction is cut down to its
+// whole part instead of being rounded to the neighbour. Whole numbers are
+// taken as they come.
+inline uint32_t pixel_of(const QVariant& position)
+{
+    const int type = position.userType();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        return QVariant(std::floor(position.toDouble())).toUInt();
+    }
+    return position.toUInt();
 }
 
 // Shape records in frame pixels, x to the right, y downwards. Coordinates
@@ -70,7 +86,21 @@ using pixel_set_t = QVector<QPoint>;
 
 // One shape's result: lowest, highest, average (degrees Celsius), x and y of
 // the lowest, x and y of the highest, time in seconds since the epoch.
+//
+// A temperature whose correction fails is never a plain number there: it is
+// -infinity when the object is colder than the correction table reaches,
+// +infinity when it is hotter, NaN when no corrected value can be told at all
+// (no table, an environment outside the table, no way to tell the side). Such
+// a result carries five more entries: the table's lowest and highest object
+// temperature (degrees Celsius, NaN when unknown), then the plain conversions
+// of the lowest, highest and average reading, for records that hold numbers
+// only.
 using temp_item_result_t = QList<float>;
+constexpr int result_entries = 8;
+constexpr int result_limit_low = 8;
+constexpr int result_limit_high = 9;
+constexpr int result_plain = 10;
+constexpr int result_marked_entries = 13;
 using temp_item_list_t = QList<temp_item_result_t>;
 
 // Six per-kind lists (points, lines, rectangles, circles, polygons, whole

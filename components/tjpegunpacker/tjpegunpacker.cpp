@@ -1,6 +1,7 @@
 #include "tjpegunpacker.h"
 
 #include "logger.h"
+#include "regularfile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -40,9 +41,14 @@ int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
         TLOG(radiometric, error, "TjpegUnpacker::unpack_file record is a null pointer");
         return -1;
     }
-    // Reading only: a write-protected file is analysed as well.
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Reading only: a write-protected file is analysed as well. Only a
+    // regular file: a FIFO or a device would hold the window until someone
+    // writes to it.
+    QFile file;
+    QString reason;
+    if (!thermiqa::open_regular_file(&file, path, &reason)) {
+        TLOG(radiometric, debug, "TjpegUnpacker::unpack_file %s: %s", path.toUtf8().constData(),
+            reason.toUtf8().constData());
         TLOG(radiometric, error, "open file failed");
         return -1;
     }

@@ -78,9 +78,23 @@ RecordCheck check_record(const Tjpeg_AllData_t& r)
         c.reason = QStringLiteral("no infrared or temperature block of a size that matches its dimensions");
         return c;
     }
-    // The measurement reads the plane at the picture's positions.
-    if (c.temp && (r.temp.width != c.width || r.temp.height != c.height)) {
+    // A stored temperature plane that does not hold what its dimensions
+    // claim, or that is not of the picture's size (the measurement reads it
+    // at the picture's positions), is damage: the file is refused, not
+    // shown without temperatures.
+    const bool temp_stored = r.temp.data_size != 0 || r.temp_data != nullptr;
+    if (temp_stored && (!c.temp || r.temp.width != c.width || r.temp.height != c.height)) {
         c.temp = false;
+        c.reason
+            = QStringLiteral("damaged temperature plane of %1 x %2 (%3 bytes, format %4) for a picture of "
+                             "%5 x %6")
+                  .arg(r.temp.width)
+                  .arg(r.temp.height)
+                  .arg(static_cast<qulonglong>(r.temp.data_size))
+                  .arg(r.temp.data_format)
+                  .arg(c.width)
+                  .arg(c.height);
+        return c;
     }
     if (c.vl) {
         if (r.fusion_width > kRecordSideMax || r.fusion_height > kRecordSideMax) {

@@ -1,7 +1,9 @@
 #pragma once
 // What of an opened radiometric record the frame path can use. A file comes
 // from outside: its blocks are believed only when their sizes agree with
-// their dimensions and format, and its pictures only up to a fixed size.
+// their dimensions and format, and its pictures only up to a fixed size. A
+// stored temperature plane that is not whole, or not of the picture's size,
+// refuses the file: its temperatures are what it is opened for.
 
 #include "tjpeg_alldata.h"
 

@@ -8,6 +8,7 @@
 #include "fusion/fusionlib.h"
 #include "logger.h"
 #include "recordcheck.h"
+#include "temperature_types.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -536,8 +537,12 @@ void Transfer::add_temp_measure_shape_info(QVariantMap shape)
         return;
     }
     uint16_t coordinates[4] = { 0, 0, 0, 0 };
+    // Stored as the measurement takes them: the pixels the corners lie in
+    // and a circle's radius rounded.
     for (int i = 0; i < kind->coordinates; ++i) {
-        coordinates[i] = static_cast<uint16_t>(values.at(i).toUInt());
+        const bool radius = kind->type == TM_SHAPE_CIRCLE && i == 2;
+        coordinates[i] = static_cast<uint16_t>(
+            radius ? values.at(i).toUInt() : temperature_namespace::pixel_of(values.at(i)));
     }
 
     TempMeasureNode* tail = nullptr;

@@ -401,6 +401,7 @@ void TestDispatch::report_messages()
     QCOMPARE(to_ui.at(0).at(1).toString(), QDir(QStringLiteral("report")).absolutePath());
 
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
+    QVERIFY(QDir().mkpath(folder)); // only a folder that exists is taken
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, folder);
     QCOMPARE(to_ui.count(), 1); // setting the folder is not answered
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
@@ -411,6 +412,8 @@ void TestDispatch::report_messages()
     relay->slot_from_ui(UiInteration::UI_OFFLINE_SET_IMAGE, grab);
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
         QVariantMap { { "reportPath", folder }, { "name", QStringLiteral("Roof inspection") } });
+    // The report is written off the GUI thread and answered once written.
+    QTRY_COMPARE(to_ui.count(), 3);
     QCOMPARE(to_ui.last().at(0).toInt(), 124);
     const QStringList reports = QDir(folder).entryList({ "Report_*.pdf" }, QDir::Files);
     QCOMPARE(reports.size(), 1);
@@ -426,6 +429,7 @@ void TestDispatch::report_messages()
     // Without a PDF viewer the report is still written, and said to be.
     launcher_.open_result = false;
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT, QVariantMap { { "reportPath", folder } });
+    QTRY_COMPARE(to_ui.count(), 4);
     const QStringList both = QDir(folder).entryList({ "Report_*.pdf" }, QDir::Files, QDir::Name);
     QCOMPARE(both.size(), 2);
     QCOMPARE(to_ui.last().at(1).toString(),
@@ -439,6 +443,7 @@ void TestDispatch::report_messages()
     blocker.close();
     relay->slot_from_ui(UiInteration::UI_OFFLINE_GENERATE_REPORT,
         QVariantMap { { "reportPath", QDir::current().absoluteFilePath("blocked/sub") } });
+    QTRY_COMPARE(to_ui.count(), 5);
     QCOMPARE(to_ui.last().at(1).toString(), QStringLiteral("Report save failed"));
 }
 

@@ -428,7 +428,11 @@ void TestHandlers::recording_through_the_relay()
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_REC_START, true);
-    QCOMPARE(to_ui.count(), 0); // no camera streams: ignored
+    // No camera streams: refused at once, and told why.
+    QCOMPARE(to_ui.first(UiInteration::UI_REC_START), QVariant(false));
+    QCOMPARE(to_ui.first(UiInteration::UI_SIG_COMMON_TOAST).toString(),
+        QStringLiteral("Recording not started: no camera streams"));
+    to_ui.clear();
 
     QVERIFY(hub().transfer().scan() >= 1);
     QVERIFY(hub().transfer().open(0));

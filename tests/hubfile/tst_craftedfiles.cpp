@@ -1,7 +1,8 @@
 // Damaged and foreign radiometric files opened through the hub: each record
-// is refused, or opens with only the blocks whose sizes agree with their
-// dimensions; frames then run over it without reading outside any buffer
-// (the suite runs under AddressSanitizer).
+// is refused with one log line, or opens with only the blocks whose sizes
+// agree with their dimensions (a stored temperature plane that does not
+// refuses the file); frames then run over it without reading outside any
+// buffer (the suite runs under AddressSanitizer).
 #include "centermodule.h"
 #include "hubmessages.h"
 #include "logfile.h"
@@ -131,11 +132,17 @@ void TestCraftedFiles::crafted_records_data()
     QTest::newRow("Y16 infrared with the size of Y8")
         << Crafted { { kPixels, kW, kH, 9 }, {}, {}, 0, 0 } << false << 0 << false;
     QTest::newRow("odd temperature size")
-        << Crafted { kIr, { kPixels * 2 - 1, kW, kH, 8 }, {}, 0, 0 } << true << 0 << false;
+        << Crafted { kIr, { kPixels * 2 - 1, kW, kH, 8 }, {}, 0, 0 } << false << 0 << false;
     QTest::newRow("temperature of other dimensions")
-        << Crafted { kIr, { kPixels * 2, kW / 2, kH * 2, 8 }, {}, 0, 0 } << true << 0 << false;
+        << Crafted { kIr, { kPixels * 2, kW / 2, kH * 2, 8 }, {}, 0, 0 } << false << 0 << false;
     QTest::newRow("temperature in an 8-bit format")
-        << Crafted { kIr, { kPixels * 2, kW, kH, 5 }, {}, 0, 0 } << true << 0 << false;
+        << Crafted { kIr, { kPixels * 2, kW, kH, 5 }, {}, 0, 0 } << false << 0 << false;
+    QTest::newRow("temperature plane of 65535 x 65535")
+        << Crafted { kIr, { kPixels * 2, 65535, 65535, 8 }, {}, 0, 0 } << false << 0 << false;
+    QTest::newRow("temperature plane of 0 x 0")
+        << Crafted { kIr, { kPixels * 2, 0, 0, 8 }, {}, 0, 0 } << false << 0 << false;
+    QTest::newRow("temperature plane of 1 x 65535")
+        << Crafted { kIr, { kPixels * 2, 1, 65535, 8 }, {}, 0, 0 } << false << 0 << false;
     QTest::newRow("visible block larger than its dimensions")
         << Crafted { kIr, kTemp, { 32 * 24 * 4 + 8, 32, 24, 10 }, kW, kH } << true << int(kPixels * 2)
         << false;
@@ -166,6 +173,7 @@ void TestCraftedFiles::crafted_records()
     const uint8_t* const good_ir = hub.transfer().record().ir_data;
     thermiqa_test::MessageLog to_ui(hub);
     QSignalSpy refresh(hub.display_image(), &ShowImage::callQmlRefreshImg);
+    const qint64 log_start = thermiqa_test::log_size();
     hub.get_ui_interation()->slot_from_ui(
         UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("crafted.jpg")));
 
@@ -173,7 +181,10 @@ void TestCraftedFiles::crafted_records()
     // The crafted file, or the earlier one still.
     QVERIFY(hub.transfer().is_file_opened());
     if (!opens) {
-        QVERIFY(thermiqa_test::log_content().contains("crafted.jpg refused"));
+        // One line says why.
+        const QByteArray added = thermiqa_test::log_since(log_start);
+        QCOMPARE(added.count("crafted.jpg refused"), 1);
+        QCOMPARE(added.count("[error]") + added.count("[warning]"), 1);
         // The earlier file is the source still, its record whole.
         QCOMPARE(hub.transfer().record().ir_data, good_ir);
         QCOMPARE(int(hub.transfer().record().ir.width), kW);

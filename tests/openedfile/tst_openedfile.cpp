@@ -412,19 +412,14 @@ void TstOpenedFile::pacing()
 void TstOpenedFile::temperature_plane_claiming_more_than_stored()
 {
     // The block's width and height claim four times the pixels it stores:
-    // the block is not believed, and the plane is the picture's size, empty.
+    // the file is damaged and refused, and no file is open.
     FileSpec fixture;
     fixture.temp_w = 64;
     fixture.temp_h = 48;
     QVERIFY(write_radiometric(QStringLiteral("claims.jpg"), fixture));
     Transfer t;
-    QVERIFY(t.openfile(QStringLiteral("claims.jpg")));
-    QCOMPARE(t.temp_frame_size(), 0);
-    std::vector<uint8_t> image(size_t(t.image_buffer_size()));
-    std::vector<uint16_t> temp(size_t(t.temp_plane_size()) / 2, 0xABCD);
-    QCOMPARE(temp.size(), size_t(32 * 24));
-    QVERIFY(t.stream_get(image.data(), temp.data()));
-    QCOMPARE(temp.back(), uint16_t(0xABCD));
+    QVERIFY(!t.openfile(QStringLiteral("claims.jpg")));
+    QVERIFY(!t.is_file_opened());
 }
 
 void TstOpenedFile::rotation_data()

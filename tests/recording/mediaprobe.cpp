@@ -167,6 +167,11 @@ SmallDisk::~SmallDisk()
     }
 }
 
+bool SmallDisk::make_read_only() const
+{
+    return mounted_ && mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::fill(qint64 leave_bytes) const
 {
     struct statvfs disk

@@ -67,6 +67,8 @@ public:
     bool mounted() const { return mounted_; }
     // Writes a file that takes the room left but `leave_bytes`.
     void fill(qint64 leave_bytes) const;
+    // Mounts the disk again read-only (even the superuser cannot write).
+    bool make_read_only() const;
 
 private:
     QByteArray folder_;

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QString run_tool(const QString& program, const QStringList& arguments)
@@ -24,7 +26,10 @@ QString run_tool(const QString& program, const QStringList& arguments)
         qWarning() << program << arguments << process.readAllStandardError();
         return QString();
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // Latin ligatures of the face ("ﬂ" in "Reflected") read as their letters.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QChar(0xFB01), QLatin1String("fi"))
+        .replace(QChar(0xFB02), QLatin1String("fl"));
 }
 
 QString pdf_info(const QString& pdf, const QString& field)
@@ -56,7 +61,8 @@ QString pdf_plain_text(const QString& pdf, int page)
 
 // The table's header for shapes measured in degrees Fahrenheit.
 const QString kTableHeader = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance "
-                                               "Emissivity Humidity Environment Temp(℃) Annotation");
+                                               "Emissivity Humidity Environment Temp(℉) Reflected Temp(℉) "
+                                               "Annotation");
 
 struct Word
 {
@@ -103,6 +109,39 @@ QPointF page_point(double x_px, double y_px)
     QPdfWriter writer(&buffer);
     const QRectF margins = writer.pageLayout().paintRect(QPageLayout::Point);
     return margins.topLeft() + QPointF(x_px, y_px) * 72.0 / 300.0;
+}
+
+// The captions of the table's header row of a page, cell by cell (a wrapped
+// caption's lines in turn), one blank between words; empty without "Item".
+QString table_header(const QString& pdf, int page)
+{
+    const QList<Word> words = pdf_words(pdf, page);
+    const Word item = first_word(words, QStringLiteral("Item"), 0);
+    if (item.text.isEmpty()) {
+        return QString();
+    }
+    const double half_row_pt = 50 * 72.0 / 300.0;
+    const double cell_pt = (2395 - 100) / 10 * 72.0 / 300.0;
+    QList<Word> row;
+    for (const Word& word : words) {
+        if (qAbs(word.box.center().y() - item.box.center().y()) < half_row_pt) {
+            row << word;
+        }
+    }
+    const double left = page_point(0, 0).x();
+    std::stable_sort(row.begin(), row.end(), [&](const Word& a, const Word& b) {
+        const int cell_a = qMin(9, int((a.box.center().x() - left) / cell_pt));
+        const int cell_b = qMin(9, int((b.box.center().x() - left) / cell_pt));
+        if (cell_a != cell_b) {
+            return cell_a < cell_b;
+        }
+        return qAbs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const Word& word : row) {
+        texts << word.text;
+    }
+    return texts.join(QLatin1Char(' '));
 }
 
 // Page 1 rendered at 72 dpi, one pixel a point.
@@ -237,10 +276,14 @@ private slots:
     void long_table_continues_on_next_page();
     void tall_picture_moves_table_to_next_page();
     void malformed_values_leave_cells_empty();
+    void values_out_of_range();
     void report_folder_rules();
     void folder_cannot_be_made();
     void file_cannot_be_opened();
     void viewer_not_started_still_reports_written();
+    void cjk_texts_copy_as_written();
+    void report_is_named_once_complete();
+    void cut_off_reports_are_removed();
 
 private:
     QString only_report(const QString& folder);
@@ -293,21 +336,24 @@ void TestReport::report_holds_every_field()
     const QString text = pdf_text(pdf);
     const QStringList expected = { "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing",
         "Date:", "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
-        QString::fromUtf8("Environment temperature:23.50℃"), "Infrared data", "1.Image",
+        QString::fromUtf8("Environment temperature:74.30℉"),
+        QString::fromUtf8("Reflected temperature:75.20℉"), "Infrared data", "1.Image",
         "2.Temperature measurement" };
     for (const QString& field : expected) {
         QVERIFY2(text.contains(field), qPrintable(field));
     }
-    QVERIFY(pdf_plain_text(pdf, 1).contains(QStringLiteral("2.Temperature measurement ") + kTableHeader));
+    QCOMPARE(table_header(pdf, 1), kTableHeader);
     QVERIFY(QRegularExpression(QStringLiteral("Date:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))
                 .match(text)
                 .hasMatch());
 
-    // Rows in kind and index order, each with its own environment record.
-    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 0.35 17.50 cold leak"));
-    QCOMPARE(row_of(text, "P0"), QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 19.75 valve seal"));
-    QCOMPARE(row_of(text, "P12"), QStringLiteral("P12 22.00 23.00 22.50 3.50 0.88 0.60 21.50"));
-    QCOMPARE(row_of(text, "R1"), QStringLiteral("R1 18.00 81.50 42.25 4.00 0.93 0.65 26.25"));
+    // Rows in kind and index order, each with its own environment record,
+    // its air and reflected temperatures in the unit of the values.
+    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
+    QCOMPARE(
+        row_of(text, "P0"), QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 67.55 68.00 valve seal"));
+    QCOMPARE(row_of(text, "P12"), QStringLiteral("P12 22.00 23.00 22.50 3.50 0.88 0.60 70.70 32.00"));
+    QCOMPARE(row_of(text, "R1"), QStringLiteral("R1 18.00 81.50 42.25 4.00 0.93 0.65 79.25 78.80"));
     QVERIFY(row_of(text, "L0").isEmpty());
     QVERIFY(text.indexOf("C3 ") < text.indexOf("P0 "));
     QVERIFY(text.indexOf("P0 ") < text.indexOf("P12 "));
@@ -378,10 +424,10 @@ void TestReport::table_texts_stay_in_their_cells()
     QVERIFY(report.generate_report_pdf(map));
     const QString pdf = only_report(folder);
 
-    // Cells are (w - 100) / 9 pixels wide, the last 100 more, from x = 0;
+    // Cells are (w - 100) / 10 pixels wide, the last 100 more, from x = 0;
     // every word of the header row and of row P0 lies inside its own cell.
     const int w = 2395;
-    const double cell_pt = (w - 100) / 9 * 72.0 / 300.0;
+    const double cell_pt = (w - 100) / 10 * 72.0 / 300.0;
     const double left_pt = page_point(0, 0).x();
     const QList<Word> words = pdf_words(pdf);
     int header = -1;
@@ -400,9 +446,9 @@ void TestReport::table_texts_stay_in_their_cells()
             if (word.box.center().y() < row_top || word.box.center().y() > row_bottom) {
                 continue;
             }
-            const int cell = qMin(8, int((word.box.center().x() - left_pt) / cell_pt));
+            const int cell = qMin(9, int((word.box.center().x() - left_pt) / cell_pt));
             const double cell_left = left_pt + cell * cell_pt;
-            const double cell_right = cell_left + cell_pt + (cell == 8 ? 100 * 72.0 / 300.0 : 0.0);
+            const double cell_right = cell_left + cell_pt + (cell == 9 ? 100 * 72.0 / 300.0 : 0.0);
             QVERIFY2(word.box.left() >= cell_left && word.box.right() <= cell_right, qPrintable(word.text));
             QVERIFY2(word.box.top() >= row_top && word.box.bottom() <= row_bottom, qPrintable(word.text));
             ++checked;
@@ -419,11 +465,16 @@ void TestReport::table_header_names_the_unit_data()
     QTest::addColumn<QVariant>("unit");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("logged");
-    QTest::newRow("Celsius") << QVariant(QString::fromUtf8("℃")) << QString::fromUtf8("(℃)") << false;
-    QTest::newRow("Fahrenheit") << QVariant(QString::fromUtf8("℉")) << QString::fromUtf8("(℉)") << false;
-    QTest::newRow("Kelvin") << QVariant(QStringLiteral("K")) << QStringLiteral("(K)") << false;
-    QTest::newRow("none") << QVariant() << QString() << true;
-    QTest::newRow("unknown") << QVariant(QStringLiteral("°Q")) << QString() << true;
+    QTest::addColumn<QString>("environment"); // P0's air and reflected temperatures, kept as 19.75 and 20 ℃
+    QTest::newRow("Celsius") << QVariant(QString::fromUtf8("℃")) << QString::fromUtf8("(℃)") << false
+                             << QStringLiteral("19.75 20.00");
+    QTest::newRow("Fahrenheit") << QVariant(QString::fromUtf8("℉")) << QString::fromUtf8("(℉)") << false
+                                << QStringLiteral("67.55 68.00");
+    QTest::newRow("Kelvin") << QVariant(QStringLiteral("K")) << QStringLiteral("(K)") << false
+                            << QStringLiteral("292.90 293.15");
+    QTest::newRow("none") << QVariant() << QString() << true << QStringLiteral("19.75 20.00");
+    QTest::newRow("unknown") << QVariant(QStringLiteral("°Q")) << QString() << true
+                             << QStringLiteral("19.75 20.00");
 }
 
 void TestReport::table_header_names_the_unit()
@@ -431,6 +482,7 @@ void TestReport::table_header_names_the_unit()
     QFETCH(QVariant, unit);
     QFETCH(QString, shown);
     QFETCH(bool, logged);
+    QFETCH(QString, environment);
     const QString folder = QStringLiteral("unit_") + QString::number(qHash(QTest::currentDataTag()));
     Report report;
     report.set_report_path(folder);
@@ -442,11 +494,24 @@ void TestReport::table_header_names_the_unit()
     }
     const qint64 before = thermiqa_test::log_size();
     QVERIFY(report.generate_report_pdf(map));
+    // The environment's temperatures are in the values' unit, or in ℃ when
+    // that is not known.
+    const QString environment_unit = shown.isEmpty() ? QString::fromUtf8("(℃)") : shown;
     const QString header
         = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
-                         "Humidity Environment Temp%2 Annotation")
-              .arg(shown, QString::fromUtf8("(℃)"));
-    QVERIFY2(pdf_plain_text(only_report(folder), 1).contains(header), qPrintable(header));
+                         "Humidity Environment Temp%2 Reflected Temp%2 Annotation")
+              .arg(shown, environment_unit);
+    QCOMPARE(table_header(only_report(folder), 1), header);
+    const QString text = pdf_text(only_report(folder));
+    QCOMPARE(row_of(text, "P0"),
+        QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 %1 valve seal").arg(environment));
+    // The conditions' reflected temperature, kept as 24 ℃.
+    const QMap<QString, QString> reflected { { QString::fromUtf8("(℃)"), QStringLiteral("24.00") },
+        { QString::fromUtf8("(℉)"), QStringLiteral("75.20") },
+        { QStringLiteral("(K)"), QStringLiteral("297.15") } };
+    const QString condition = QStringLiteral("Reflected temperature:") + reflected.value(environment_unit)
+        + environment_unit.mid(1, environment_unit.size() - 2);
+    QVERIFY2(text.contains(condition), qPrintable(condition));
     QCOMPARE(thermiqa_test::log_since(before).contains("the table shows none"), logged);
 }
 
@@ -565,7 +630,7 @@ void TestReport::long_table_continues_on_next_page()
         on_first += here ? 1 : 0;
         const QString row = row_of(here ? first : second, key);
         QCOMPARE(row,
-            QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 25.00")
+            QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 77.00 77.00")
                 .arg(key)
                 .arg(20.0 + i, 0, 'f', 2)
                 .arg(40.0 + i, 0, 'f', 2)
@@ -590,7 +655,7 @@ void TestReport::tall_picture_moves_table_to_next_page()
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
     const QString second = pdf_text(pdf, 2);
     QVERIFY(second.contains(QStringLiteral("2.Temperature measurement")));
-    QVERIFY(pdf_plain_text(pdf, 2).contains(kTableHeader));
+    QCOMPARE(table_header(pdf, 2), kTableHeader);
     for (const char* key : { "C3", "P0", "P12", "R1" }) {
         QVERIFY2(!row_of(second, key).isEmpty(), key);
     }
@@ -617,6 +682,31 @@ void TestReport::malformed_values_leave_cells_empty()
     QVERIFY(!text.contains(QString::fromUtf8("temperature:℃")));
     QCOMPARE(row_of(text, "L2"), QStringLiteral("L2 12.50 2.50"));
     QVERIFY(thermiqa_test::log_content().contains("generate_report_pdf L2: 2 results, 1 environment values"));
+}
+
+// A shape's value the correction could not take arrives as -inf or +inf with
+// the table's limits after the eight entries (in the unit shown), or as NaN:
+// the report writes it as out of range, never as a number.
+void TestReport::values_out_of_range()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("beyond"));
+    QVariantMap map = field_map();
+    QVariantMap results = map["tempResult"].toMap();
+    const double inf = std::numeric_limits<double>::infinity();
+    results["P0"] = QVariantList { -inf, 36.75, std::numeric_limits<double>::quiet_NaN(), 10, 11, 12, 13, 0,
+        -58.0, 392.0, 75.74, 36.75, 80.0 };
+    results["C3"] = QVariantList { 4.75, inf, 5.25, 1, 2, 3, 4, 0, -58.0, 392.0, 4.75, 400.5, 5.25 };
+    map["tempResult"] = results;
+    QVERIFY(report.generate_report_pdf(map));
+
+    const QString text = pdf_text(only_report(QStringLiteral("beyond")));
+    QCOMPARE(
+        row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 0.55 67.55 68.00 valve seal"));
+    QCOMPARE(
+        row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
+    QVERIFY(!text.contains(
+        QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
 }
 
 void TestReport::report_folder_rules()
@@ -681,6 +771,74 @@ void TestReport::viewer_not_started_still_reports_written()
     QCOMPARE(launcher_.opened, QList<QUrl> { QUrl::fromLocalFile(pdf) });
     QCOMPARE(pdf_info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     QVERIFY(thermiqa_test::log_content().contains("written, no PDF viewer could open it"));
+}
+
+// Chinese and Japanese details and comments read back as the characters
+// typed, not as look-alike radicals that share their glyphs.
+void TestReport::cjk_texts_copy_as_written()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("cjk"));
+    QVariantMap map = field_map();
+    map["author"] = QString::fromUtf8("山田 太郎");
+    map["addr"] = QString::fromUtf8("第三工場");
+    map["P0comments"] = QString::fromUtf8("日赤目高子");
+    QVERIFY(report.generate_report_pdf(map));
+    const QString text = pdf_text(only_report(QStringLiteral("cjk")));
+    for (const char* written : { "Author:山田 太郎", "Location:第三工場", "日赤目高子" }) {
+        QVERIFY2(text.contains(QString::fromUtf8(written)), qPrintable(text));
+    }
+}
+
+// While it is written the report has a temporary name beside its own; the
+// report's name appears only for the complete file.
+void TestReport::report_is_named_once_complete()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("staged"));
+    QStringList while_writing;
+    Report::set_before_writing([&while_writing] {
+        while_writing = QDir(QStringLiteral("staged")).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    });
+    const bool written = report.generate_report_pdf(field_map());
+    Report::set_before_writing(nullptr);
+    QVERIFY(written);
+    QCOMPARE(while_writing, QStringList());
+    const QStringList after = QDir(QStringLiteral("staged")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(pdf_info(only_report(QStringLiteral("staged")), QStringLiteral("Pages")), QStringLiteral("1"));
+
+    // A report that cannot take its name once complete (its folder moved
+    // away meanwhile) is not written and leaves no file behind.
+    Report::set_before_writing(
+        [] { QVERIFY(QDir().rename(QStringLiteral("staged"), QStringLiteral("moved"))); });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
+    const bool renamed = report.generate_report_pdf(field_map());
+    Report::set_before_writing(nullptr);
+    QVERIFY(!renamed);
+    QCOMPARE(QDir(QStringLiteral("moved")).entryList(QDir::Files | QDir::Hidden), after);
+    QCOMPARE(launcher_.opened.size(), 1);
+}
+
+// What a killed program left of a report goes; reports and other files stay.
+void TestReport::cut_off_reports_are_removed()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("stale")));
+    const QStringList stale
+        = { "Report_20261217_101500_123.pdf.Ab3xZ9", "Report_20261217_101501_000.pdf.q1W2e3" };
+    const QStringList kept
+        = { "Report_20261217_101500_123.pdf", "notes.pdf.Ab3xZ9", "Report_20261217_101500_123.pdf.bak" };
+    for (const QString& name : stale + kept) {
+        QFile file(QStringLiteral("stale/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4");
+    }
+    Report::remove_stale_temporaries(QStringLiteral("stale"));
+    QStringList left = QDir(QStringLiteral("stale")).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestReport)

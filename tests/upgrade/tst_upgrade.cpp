@@ -9,6 +9,7 @@
 #include "processmemory.h"
 #include "recordinglauncher.h"
 #include "signatureverifier.h"
+#include "signingkey.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
 #include "testworkdir.h"
@@ -17,8 +18,6 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <memory>
 
@@ -26,38 +25,6 @@ using thermiqa_test::send;
 using thermiqa_test::values_of;
 
 namespace {
-
-// An Ed25519 key pair of the suite's own, standing in for the publisher's.
-class SigningKey
-{
-public:
-    SigningKey()
-        : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"))
-    {
-    }
-    ~SigningKey() { EVP_PKEY_free(key_); }
-    QByteArray public_key() const
-    {
-        QByteArray raw(32, '\0');
-        size_t size = size_t(raw.size());
-        EVP_PKEY_get_raw_public_key(key_, reinterpret_cast<unsigned char*>(raw.data()), &size);
-        return raw;
-    }
-    QByteArray sign(const QByteArray& data) const
-    {
-        QByteArray signature(64, '\0');
-        size_t size = size_t(signature.size());
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key_);
-        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &size,
-            reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
-        EVP_MD_CTX_free(ctx);
-        return signature;
-    }
-
-private:
-    EVP_PKEY* key_;
-};
 
 QByteArray file_bytes(const QString& name)
 {

@@ -199,7 +199,12 @@ TestCase {
         var offered = signalSpy.createObject(test_case, { target: page, signalName: "sig_fw_upgrade" })
         page.show()
         waitForRendering(page.contentItem)
-        page.click_fw_version()
+        // The offer is said in words, and they lead to the update as the
+        // version does.
+        var words = findChild(page, "device_info_fw_offer")
+        verify(words.visible)
+        compare(words.text, "Firmware 1.2.4 is available. Click to update.")
+        mouseClick(words)
         var confirm = findChild(page, "device_info_confirm")
         tryCompare(confirm, "opened", true, 15000)
         confirm.btn_confirm.clicked()

@@ -3,6 +3,7 @@
 // mouse as a user does and writes PNG files into the folder given.
 //
 //   thermiqa_screenshots <output dir>     (under xvfb-run; see take.sh)
+#include "processmemory.h"
 #include "programundertest.h"
 #include "windowprobes.h"
 
@@ -101,6 +102,8 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
+        // A tile below a full album's view is scrolled to first.
+        program_->scroll_into_view(target);
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
@@ -562,15 +565,104 @@ private:
     Tour& tour_;
 };
 
+// Resident memory of this process (the program runs in it), in MiB.
+double resident_mib()
+{
+    return thermiqa_test::resident_kib() / 1024.0;
+}
+
+// A user's working cycle repeated in one run of the program, with the
+// resident memory after each: the camera, a snapshot, a short recording, the
+// album, the snapshot opened for analysis and its heat map, the recording
+// played, the dual-light picture fused, and the camera again. A long
+// session levels off when the figures stop growing.
+bool memory_walk(Tour& tour, int cycles)
+{
+    return tour.run(QStringLiteral("English"), [&tour, cycles] {
+        QElapsedTimer clock;
+        clock.start();
+        std::printf("cycle seconds rss_mib\n0 0 %.1f\n", resident_mib());
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            const int snapshots = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size();
+            const int videos = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).size();
+            if (!tour.camera_view() || !tour.click(QStringLiteral("btn_cap")) || !tour.wait_for([snapshots] {
+                    return thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size() > snapshots;
+                })) {
+                return Tour::fail("no snapshot in cycle", QString::number(cycle));
+            }
+            QTest::qWait(2500); // the flying thumbnail
+            QQuickItem* time = nullptr;
+            if (!tour.click(QStringLiteral("btn_rec"))
+                || !tour.wait_visible(QStringLiteral("record_time_text"))
+                || !(time = tour.item(QStringLiteral("record_time_text"))) || !tour.wait_for([time] {
+                       return time->property("text").toString() == QLatin1String("0:00:03");
+                   })
+                || !tour.click(QStringLiteral("item_record_btn"))
+                || !tour.wait_for(
+                    [videos] {
+                        return thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).size() > videos;
+                    },
+                    20000)) {
+                return Tour::fail("no recording in cycle", QString::number(cycle));
+            }
+            QStringList pictures = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg"));
+            pictures.sort();
+            QObject* offline = nullptr;
+            if (!tour.open_from_album(pictures.last()) || !tour.wait_visible(QStringLiteral("offline_menu"))
+                || !(offline = tour.object(QStringLiteral("offline_menu"))) || !tour.wait_for([offline] {
+                       return !offline->property("tempResult").toList().value(5).toList().isEmpty();
+                   })) {
+                return Tour::fail("snapshot never opened in cycle", QString::number(cycle));
+            }
+            // The heat map of the opened picture, opened and closed.
+            if (!tour.click(QStringLiteral("tool_hotmap"))
+                || !tour.wait_visible(QStringLiteral("hotmap_page"))) {
+                return Tour::fail("no heat map in cycle", QString::number(cycle));
+            }
+            QTest::qWait(1500);
+            if (QQuickItem* close = tour.item(QStringLiteral("basic_window_close"));
+                close && close->isVisible()) {
+                tour.click(close);
+            }
+            QTest::qWait(500);
+            // The recording played in the player, then the dual-light picture
+            // fused.
+            QStringList recordings = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4"));
+            recordings.sort();
+            QObject* player = nullptr;
+            if (!tour.open_from_album(recordings.last()) || !tour.wait_visible(QStringLiteral("video_player"))
+                || !(player = tour.object(QStringLiteral("video_mPlayer")))
+                || !tour.wait_for([player] { return player->property("position").toLongLong() > 1200; })) {
+                return Tour::fail("video never played in cycle", QString::number(cycle));
+            }
+            if (!tour.open_from_album(QStringLiteral("dual_0210_150cm.jpg"))
+                || !tour.wait_visible(QStringLiteral("offline_menu"))
+                || !tour.click(QStringLiteral("btn_offline_dual"))) {
+                return Tour::fail("no dual-light picture in cycle", QString::number(cycle));
+            }
+            QTest::qWait(2000);
+            std::printf("%d %.0f %.1f\n", cycle, clock.elapsed() / 1000.0, resident_mib());
+            std::fflush(stdout);
+        }
+        return true;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool all = argc >= 3 && QByteArray(argv[2]) == "--all";
-    if (argc != 2 && !all) {
-        std::fprintf(stderr, "usage: %s <output dir> [--all [language codes...]]\n", argv[0]);
+    const bool walk = argc == 4 && QByteArray(argv[2]) == "--walk";
+    if (argc != 2 && !all && !walk) {
+        std::fprintf(
+            stderr, "usage: %s <output dir> [--all [language codes...] | --walk <cycles>]\n", argv[0]);
         return 2;
+    }
+    if (walk) {
+        Tour tour(QString::fromLocal8Bit(argv[1]));
+        return memory_walk(tour, QByteArray(argv[3]).toInt()) ? 0 : 1;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "units.js" as Units
 
 // Handle of the colour-bar slider: an arrow mark pointing at the bar, with
 // its value to one decimal.
@@ -30,7 +31,7 @@ Item {
     Text {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -3
-        text: handle.value.toFixed(1)
+        text: Units.fixed(handle.value, 1)
         color: "white"
         font.pixelSize: 8
     }

@@ -30,3 +30,12 @@ function step(state, highest, lowest, stamp) {
         out.snapDone = false
     return out
 }
+
+// The core's answer to a snapshot while `pending` burst shots wait for one:
+// a burst shot that was not saved does not count against the maximum.
+// Returns {shotsLeft, pending}; answers to other snapshots change nothing.
+function answered(shotsLeft, pending, saved) {
+    if (!(pending > 0))
+        return { shotsLeft: shotsLeft, pending: 0 }
+    return { shotsLeft: saved ? shotsLeft : shotsLeft + 1, pending: pending - 1 }
+}

@@ -1,14 +1,20 @@
 .pragma library
+.import "units.js" as Units
 
 // Pure rules of the camera bar, kept apart so that tests can call them.
 
-// Tooltip of the gain button. State 1 is the wide range, state 0 the high
-// quality range; the figures are the module's own and are not converted to
-// the unit shown beside them.
+// Tooltip of the gain button: the gain the camera is in, as its icon shows
+// it. State 1 is the high gain, whose narrow range measures finest ("high
+// quality"); state 0 the low gain with the wide range. The range's limits
+// are the module's, in ℃, and are shown in the unit shown beside them.
 function gainRangeText(gainStatus, unit, limits, wideText, qualityText) {
-    if (gainStatus === 1)
-        return wideText + " " + limits.lowLower + unit + "~" + limits.lowUpper + unit
-    return qualityText + " " + limits.highLower + unit + "~" + limits.highUpper + unit
+    var high = gainStatus === 1
+    var lower = high ? limits.highLower : limits.lowLower
+    var upper = high ? limits.highUpper : limits.lowUpper
+    function figure(celsius) {
+        return Units.limitText(Units.fromCelsius(unit, Number(celsius))) + unit
+    }
+    return (high ? qualityText : wideText) + " " + figure(lower) + "~" + figure(upper)
 }
 
 // The two models of one family differ in the part number's character at

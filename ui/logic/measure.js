@@ -29,7 +29,33 @@ function changeUnit(lastUnit, newUnit, value) {
 }
 
 function round1(v) {
-    return Math.round(Number(v) * 10) / 10
+    return Number(Units.fixed(v, 1))
+}
+
+// Results as the overlay holds them (six lists of [lowest, highest,
+// average, positions...], then the time) shown in lastUnit, in newUnit:
+// the three temperatures are converted, positions and time are kept.
+function convertShownResults(results, lastUnit, newUnit) {
+    if (!results || results.length === undefined)
+        return []
+    var out = []
+    for (var kind = 0; kind < results.length; ++kind) {
+        var list = results[kind]
+        if (kind > 5 || !list || list.length === undefined) {
+            out.push(list)
+            continue
+        }
+        var converted = []
+        for (var i = 0; i < list.length; ++i) {
+            var r = list[i]
+            var item = []
+            for (var j = 0; r && j < r.length; ++j)
+                item.push(j < 3 ? convert(lastUnit, newUnit, r[j]) : r[j])
+            converted.push(item)
+        }
+        out.push(converted)
+    }
+    return out
 }
 
 function clamp(v, lo, hi) {

@@ -47,48 +47,82 @@ function inside(r, bounds) {
     return r.x >= 0 && r.y >= 0 && r.x + r.w <= bounds[0] && r.y + r.h <= bounds[1]
 }
 
+// The move [dx, dy] that brings the box r inside `bounds` [width, height]
+// (to its left or top edge where it is larger than they are).
+function shiftInside(r, bounds) {
+    var dx = r.x + r.w > bounds[0] ? bounds[0] - r.x - r.w : 0
+    var dy = r.y + r.h > bounds[1] ? bounds[1] - r.y - r.h : 0
+    if (r.x + dx < 0)
+        dx = -r.x
+    if (r.y + dy < 0)
+        dy = -r.y
+    return [dx, dy]
+}
+
 // Where a value's text goes: candidates [x, y, align] in order of
-// preference (the usual place first). The first candidate is kept when it
-// covers none of the `taken` boxes; later ones must also lie inside
-// `bounds` [width, height]. Where every place is covered, the one that
-// covers least. Returns {x, y, align, rect}.
+// preference (the usual place first). The first candidate that lies inside
+// `bounds` [width, height] and covers none of the `taken` boxes is kept.
+// Where none does (near an edge, above all in a small, turned picture),
+// the candidates are tried again moved inside the bounds, and where every
+// place is covered, the moved one that covers least. Returns {x, y, align,
+// rect}.
 function place(candidates, width, taken, bounds, xs, ys, rot) {
     var best = null
     var bestCost = Infinity
-    for (var i = 0; i < candidates.length; ++i) {
-        var c = candidates[i]
-        var r = textRect(c[0], c[1], width, c[2], xs, ys, rot)
-        var cost = 0
-        for (var j = 0; j < taken.length; ++j)
-            cost += overlapArea(r, taken[j])
-        var within = i === 0 || inside(r, bounds)
-        if (cost === 0 && within)
-            return { "x": c[0], "y": c[1], "align": c[2], "rect": r }
-        if (!within)
-            cost += r.w * r.h
-        if (cost < bestCost) {
-            bestCost = cost
-            best = { "x": c[0], "y": c[1], "align": c[2], "rect": r }
+    for (var pass = 0; pass < 2; ++pass) {
+        for (var i = 0; i < candidates.length; ++i) {
+            var c = candidates[i]
+            var r = textRect(c[0], c[1], width, c[2], xs, ys, rot)
+            var move = shiftInside(r, bounds)
+            if (pass === 0 && (move[0] !== 0 || move[1] !== 0))
+                continue
+            r = { "x": r.x + move[0], "y": r.y + move[1], "w": r.w, "h": r.h }
+            var cost = 0
+            for (var j = 0; j < taken.length; ++j)
+                cost += overlapArea(r, taken[j])
+            var spot = { "x": c[0] + move[0], "y": c[1] + move[1], "align": c[2], "rect": r }
+            if (cost === 0)
+                return spot
+            if (pass === 1 && cost < bestCost) {
+                bestCost = cost
+                best = spot
+            }
         }
     }
     return best
 }
 
+// A move (dx, dy) in a label's own frame (x to the right and y down as the
+// user reads it) as a move on the canvas, after the label's mirror factors
+// (xs, ys) and its turn by -rot quarter turns, as textRect turns the text.
+function canvasOffset(dx, dy, xs, ys, rot) {
+    var angle = -(rot || 0) * Math.PI / 2
+    var c = Math.round(Math.cos(angle))
+    var s = Math.round(Math.sin(angle))
+    return [(xs === undefined ? 1 : xs) * (c * dx - s * dy), (ys === undefined ? 1 : ys) * (s * dx + c * dy)]
+}
+
 // The places a value's text tries around its marker at (x, y): the usual
-// place (anchor ux, uy, alignment ualign), the other side of the marker,
-// above the marker, then a line further up or down at a time.
-function valueCandidates(x, y, ux, uy, ualign) {
-    var right = [x + 2, "left"]
-    var left = [x - 4, "right"]
+// place (offset udx, udy from the marker, alignment ualign), the other side
+// of the marker, above the marker, then a line further up or down at a
+// time. Offsets are in the label's own frame, so that a mirrored or turned
+// picture tries the same places as the user sees them.
+function valueCandidates(x, y, udx, udy, ualign, xs, ys, rot) {
+    function at(dx, dy, align) {
+        var d = canvasOffset(dx, dy, xs, ys, rot)
+        return [x + d[0], y + d[1], align]
+    }
+    var right = [2, "left"]
+    var left = [-4, "right"]
     var sides = ualign === "right" ? [left, right] : [right, left]
     var line = ascent + descent + 1
-    var list = [[ux, uy, ualign], [sides[1][0], uy, sides[1][1]]]
-    var above = y - descent - 2
-    list.push([sides[0][0], above, sides[0][1]], [sides[1][0], above, sides[1][1]])
+    var list = [at(udx, udy, ualign), at(sides[1][0], udy, sides[1][1])]
+    var above = -descent - 2
+    list.push(at(sides[0][0], above, sides[0][1]), at(sides[1][0], above, sides[1][1]))
     for (var k = 1; k <= 3; ++k) {
-        var baselines = [uy + k * line, above - k * line]
+        var baselines = [udy + k * line, above - k * line]
         for (var b = 0; b < baselines.length; ++b)
-            list.push([sides[0][0], baselines[b], sides[0][1]], [sides[1][0], baselines[b], sides[1][1]])
+            list.push(at(sides[0][0], baselines[b], sides[0][1]), at(sides[1][0], baselines[b], sides[1][1]))
     }
     return list
 }

@@ -2,6 +2,26 @@
 // Temperature units of the display: the core measures in degrees Celsius,
 // the front end shows "℃", "℉" or "K".
 
+// A number as text with `decimals` decimals, a half rounded away from zero
+// ("311.9" for 311.85, "-0.3" for -0.25). A sum such as 38.7 + 273.15 lies a
+// hair below its half in binary; the figure is read to 12 significant digits
+// first, so that it rounds as the decimal figure it stands for.
+function fixed(value, decimals) {
+    var v = Number(value)
+    if (!isFinite(v))
+        return String(v)
+    var d = decimals === undefined ? 0 : decimals
+    var scale = Math.pow(10, d)
+    var whole = Math.round(Number((Math.abs(v) * scale).toPrecision(12)))
+    var text = (whole / scale).toFixed(d)
+    return v < 0 && whole !== 0 ? "-" + text : text
+}
+
+// A shown temperature: one decimal and the unit ("311.9K").
+function valueText(value, unit) {
+    return fixed(value, 1) + unit
+}
+
 // Converts value from last_unit to new_unit; returns the text with two
 // decimals (the same unit gives the value back unchanged but formatted).
 function changeUnit(last_unit, new_unit, value) {
@@ -16,13 +36,13 @@ function changeUnit(last_unit, new_unit, value) {
         out = c * 1.8 + 32
     else if (new_unit === "K")
         out = c + 273.15
-    return out.toFixed(2)
+    return fixed(out, 2)
 }
 
 // A limit as an input shows it: at most two decimals, none that are zero
 // ("86", "303.15", "-9.5").
 function limitText(value) {
-    var v = Math.round(Number(value) * 100) / 100
+    var v = Number(fixed(value, 2))
     return String(v === 0 ? 0 : v)
 }
 
@@ -60,8 +80,10 @@ function convertResults(value, unit) {
             for (var i = 0; i < list.length; ++i) {
                 var r = list[i]
                 var item = []
+                // Entries 8 and on (the table's limits and the readings of
+                // a result that could not be corrected) are temperatures too.
                 for (var j = 0; j < r.length; ++j)
-                    item.push(j < 3 ? fromCelsius(unit, Number(r[j])) : r[j])
+                    item.push(j < 3 || j >= 8 ? fromCelsius(unit, Number(r[j])) : r[j])
                 converted.push(item)
             }
         }
@@ -69,4 +91,37 @@ function convertResults(value, unit) {
     }
     out.push(value.length > 6 ? value[6] : 0)
     return out
+}
+
+// Temperature `index` (0 lowest, 1 highest, 2 average) of a result in the
+// display unit as text with `decimals` decimals. A value the correction could
+// not take is out of range: "< -50.0" or "> 200.0" at the table's limit
+// (entries 8 and 9) when the object lies beyond it, "---" when no value can be
+// told.
+function resultText(result, index, decimals) {
+    var v = Number(result[index])
+    if (isFinite(v))
+        return fixed(v, decimals)
+    var limit = Number(v < 0 ? result[8] : result[9])
+    if ((v === Infinity || v === -Infinity) && isFinite(limit))
+        return (v < 0 ? "< " : "> ") + fixed(limit, decimals)
+    return "---"
+}
+
+// The colour bar's bounds from the whole frame's result [lowest, highest,
+// ...]: only measured values, a side beyond the table's reach bounded by the
+// table's limit; null where a bound cannot be told.
+function frameRange(result) {
+    if (!result || result.length < 2)
+        return null
+    var bound = function (v) {
+        v = Number(v)
+        if (isFinite(v))
+            return v
+        var limit = Number(v < 0 ? result[8] : result[9])
+        return (v === Infinity || v === -Infinity) && isFinite(limit) ? limit : NaN
+    }
+    var low = bound(result[0])
+    var high = bound(result[1])
+    return isFinite(low) && isFinite(high) ? [low, high] : null
 }

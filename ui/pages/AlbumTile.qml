@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "albumlogic.js" as Album
 
 // One album entry: the picture or the video's thumbnail, its name, and the
@@ -35,7 +36,9 @@ Column {
             cache: false
             // A portrait snapshot keeps its shape, with bars at its sides.
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(400, 300)
+            // Decoded at the size the tile shows (device pixels), not the
+            // picture's: an album of hundreds of entries keeps every tile.
+            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
             source: root.is_picture || root.thumbnail_ready
                     ? Album.tileSource(root.album_path, root.file_name) : ""
         }

@@ -140,9 +140,10 @@ Rectangle {
             onClicked: {
                 root.rec_status = !root.rec_status
                 if (root.rec_status) {
+                    // The main window tells the core's answer: a start, or
+                    // the refusal with its reason.
                     root.sig_record_start()
                     ui_interation.slot_from_ui(UiInteration.UI_REC_START, true)
-                    Toasts.show(qsTr("Start Recording"), 1500)
                 } else {
                     ui_interation.slot_from_ui(UiInteration.UI_REC_STOP, 0)
                 }

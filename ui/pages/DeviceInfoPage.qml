@@ -180,6 +180,25 @@ Window {
                 }
             }
         }
+        // The offer in words: the underlined version alone does not say it.
+        Text {
+            objectName: "device_info_fw_offer"
+            width: parent.width
+            visible: device_info_page.camera_connected && device_info_page.is_have_new_version
+            text: qsTr("Firmware %1 is available. Click to update.").arg(device_info_page.new_ver_num)
+            textFormat: Text.PlainText
+            color: Theme.accent_hover
+            font.pointSize: 10
+            font.family: Theme.font_family
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            MouseArea {
+                objectName: "device_info_fw_offer_area"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: device_info_page.click_fw_version()
+            }
+        }
         Text {
             objectName: "device_info_check_status"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -165,6 +165,10 @@ Item {
         pseudocolorbar.showMode(isothermal)
     }
 
+    function resendBarSpans() {
+        pseudocolorbar.resendSpans()
+    }
+
     // The environment new shapes are measured with; the shapes already
     // drawn resend their records with it.
     function setDefaultEnv(env) {

@@ -255,7 +255,7 @@ BasicPopup {
                 shown: popup.atmos
                 onPicked: popup.change("atmos", value)
             }
-            ValueText { text: popup.atmos.toFixed(1) + popup.temp_unit }
+            ValueText { text: Units.valueText(popup.atmos, popup.temp_unit) }
 
             RowLabel { text: qsTr("Reflection temperature:") }
             EnvSlider {
@@ -264,7 +264,7 @@ BasicPopup {
                 shown: popup.ref
                 onPicked: popup.change("ref", value)
             }
-            ValueText { text: popup.ref.toFixed(1) + popup.temp_unit }
+            ValueText { text: Units.valueText(popup.ref, popup.temp_unit) }
 
             RowLabel { text: qsTr("Temperature unit:") }
             Row {

@@ -93,7 +93,7 @@ Item {
         font.pointSize: 14
     }
 
-    // A dual-light picture or a video has no temperature plane to draw.
+    // A video, or no source at all, has no temperature plane to draw.
     Text {
         objectName: "hotmap_no_plane"
         visible: !opengl_render.temperaturePlane

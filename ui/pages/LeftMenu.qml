@@ -33,6 +33,8 @@ Rectangle {
     // The colour bar goes, or shows in isothermal or stretch mode.
     signal sig_color_bar_off()
     signal sig_color_bar_mode(bool isothermal)
+    // The colour bar's spans are to be sent again as it shows them.
+    signal sig_color_bar_spans()
     // The whole environment list changed: the overlay's new shapes take it
     // and its shapes resend their records.
     signal sig_env_params(var env)
@@ -83,13 +85,21 @@ Rectangle {
         return "qrc:/image/palette/Ironbow.png"
     }
 
+    // A palette from the menu: only the colours change; the colour bar and
+    // the isotherm keep their mode and span.
+    function choosePalette(code, picture) {
+        gradientChanged(picture)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
+    }
+
+    // A camera starts with the palette, the colour bar and the isotherm on,
+    // and the spans the colour bar shows.
     function pickPalette(code, picture) {
         gradientChanged(picture)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-20, 200])
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-20, 200])
+        sig_color_bar_spans()
     }
 
     function tempBarOff() {
@@ -330,7 +340,7 @@ Rectangle {
 
     PaletteMenu {
         id: palette_menu
-        onPicked: left_menu.pickPalette(code, picture)
+        onPicked: left_menu.choosePalette(code, picture)
     }
 
     BasicMenu {

@@ -122,7 +122,13 @@ Rectangle {
     z: 1
     color: Theme.tool_bar_background
 
-    Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, "")
+    // The folder kept from the last run is offered first; the core keeps it
+    // where reports can be written, and its answer is the folder in force.
+    Component.onCompleted: {
+        if (reportPath !== "")
+            ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, reportPath)
+        ui_interation.slot_from_ui(UiInteration.UI_OFFLINE_PATH, "")
+    }
     onDual_light_enabledChanged: if (!dual_light_enabled) dual_align = false
 
     Connections {

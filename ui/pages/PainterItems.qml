@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "measure.js" as Measure
 import "overlaytext.js" as OverlayText
+import "units.js" as Units
 
 // Measuring overlay over the shown picture: the user draws points, lines,
 // rectangles and circles; the overlay keeps them in picture pixels, tells
@@ -241,10 +242,12 @@ Item {
 
     // The shown unit changed: the alarm limits the values are compared with
     // are in the shown unit, so they follow as the panel's inputs do (two
-    // decimals); the shapes' environment temperatures stay in ℃.
+    // decimals), and so do the values shown until the next result comes;
+    // the shapes' environment temperatures stay in ℃.
     function tempUnitChange(lastUnit, newUnit) {
         if (lastUnit === newUnit)
             return
+        tempResult = Measure.convertShownResults(tempResult, lastUnit, newUnit)
         var env = items_env_params
         for (var name in env) {
             if (!env[name] || env[name].length < 8)
@@ -257,6 +260,7 @@ Item {
         items_env_params = env
         global_temp_limit = [global_temp_limit[0], Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[1])),
                              Number(Measure.changeUnit(lastUnit, newUnit, global_temp_limit[2]))]
+        rePaint()
     }
 
     function prepareData(results) {
@@ -324,10 +328,16 @@ Item {
         // Boxes of the texts drawn so far in this painting.
         property var placed: []
 
-        // A label kept upright and unmirrored whatever the picture's state.
+        // A label kept upright and unmirrored whatever the picture's state,
+        // and moved inside the picture where it would run over its edge
+        // (the display clips it there).
         function label(ctx, text, x, y, align) {
             var box = OverlayText.textRect(x, y, ctx.measureText(text).width, align ? align : "left",
                                            painter.xScale, painter.yScale, painter.canvasRotation)
+            var move = OverlayText.shiftInside(box, [painter.width, painter.height])
+            x += move[0]
+            y += move[1]
+            box = { "x": box.x + move[0], "y": box.y + move[1], "w": box.w, "h": box.h }
             box.text = text
             placed.push(box)
             ctx.save()
@@ -391,7 +401,7 @@ Item {
         }
 
         // Marker and value of one extreme of a result, at picture pixel (px, py).
-        function drawValue(ctx, value, px, py, color) {
+        function drawValue(ctx, r, index, px, py, color) {
             var sx = painter.mask_scale_width
             var sy = painter.mask_scale_height
             var x = px * sx
@@ -401,14 +411,19 @@ Item {
             ctx.beginPath()
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
-            var text = Number(value).toFixed(1) + painter.temp_unit
-            // Right of the marker unless the text would run off the picture;
-            // moved aside where that place covers a text drawn before.
+            var text = Units.resultText(r, index, 1) + painter.temp_unit
+            // Right of and below the marker as the user sees it; in the
+            // picture as drawn, left of it near the right edge and clear of
+            // the top and bottom rows. Moved aside where that place covers a
+            // text drawn before or runs off the picture.
             var width = ctx.measureText(text).width
-            var nearRight = px > painter.real_img_width - 14 || x + 2 + width > painter.width
-            var ty = py < 5 ? y + 3 + 12 : (py > painter.real_img_height - 4 ? y : y + 2 + 6)
-            var spot = OverlayText.place(OverlayText.valueCandidates(x, y, nearRight ? x - 4 : x + 2, ty,
-                                                                     nearRight ? "right" : "left"),
+            var upright = painter.canvasRotation % 4 === 0 && painter.xScale === 1 && painter.yScale === 1
+            var nearRight = upright && (px > painter.real_img_width - 14 || x + 2 + width > painter.width)
+            var dy = !upright ? 8 : (py < 5 ? 3 + 12 : (py > painter.real_img_height - 4 ? 0 : 2 + 6))
+            var spot = OverlayText.place(OverlayText.valueCandidates(x, y, nearRight ? -4 : 2, dy,
+                                                                     nearRight ? "right" : "left",
+                                                                     painter.xScale, painter.yScale,
+                                                                     painter.canvasRotation),
                                          width, placed, [painter.width, painter.height],
                                          painter.xScale, painter.yScale, painter.canvasRotation)
             label(ctx, text, spot.x, spot.y, spot.align)
@@ -451,8 +466,8 @@ Item {
                     var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
                     var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
                                                       painter.temp_color, color)
-                    drawValue(ctx, r[1], r[5], r[6], String(colors[0]))
-                    drawValue(ctx, r[0], r[3], r[4], String(colors[1]))
+                    drawValue(ctx, r, 1, r[5], r[6], String(colors[0]))
+                    drawValue(ctx, r, 0, r[3], r[4], String(colors[1]))
                 }
             }
             painter.text_boxes = placed.slice()

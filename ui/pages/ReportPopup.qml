@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
 import "offlinelogic.js" as Offline
 import "fileurl.js" as FileUrl
+import "units.js" as Units
 
 // Fields of the PDF report: folder, logo, details, the detecting
 // conditions, the pictures and the shapes to list with their comments.
@@ -41,9 +42,26 @@ BasicPopup {
         comments = all
     }
 
+    // The unit the shapes' values are shown in.
+    function unit() {
+        return menu && menu.temp_unit ? menu.temp_unit : "℃"
+    }
+
+    // A detecting condition of "global0" with two decimals; the air and
+    // reflected temperatures (3 and 4, kept in ℃) in the shown unit, with it.
     function global_value(i) {
         var g = menu && menu.report_params ? menu.report_params["global0"] : undefined
-        return g && g.length > i ? Number(g[i]).toFixed(2) : ""
+        if (!g || g.length <= i)
+            return ""
+        if (i >= 3)
+            return Units.fromCelsius(unit(), Number(g[i])).toFixed(2) + unit()
+        return Number(g[i]).toFixed(2)
+    }
+
+    // Value `index` of a shape's result in the shown unit, with it; one the
+    // correction could not take as out of range.
+    function result_text(values, index) {
+        return Units.resultText(values, index, 2) + unit()
     }
 
     // File dialogs are made when needed and dropped when closed.
@@ -242,13 +260,15 @@ BasicPopup {
                     columns: 2
                     spacing: 8
                     Text { text: qsTr("Distance"); color: "white"; width: Math.max(180, implicitWidth) }
-                    Text { text: popup.global_value(0); color: "white" }
+                    Text { objectName: "report_condition_0"; text: popup.global_value(0); color: "white" }
                     Text { text: qsTr("Emissivity"); color: "white"; width: Math.max(180, implicitWidth) }
-                    Text { text: popup.global_value(1); color: "white" }
+                    Text { objectName: "report_condition_1"; text: popup.global_value(1); color: "white" }
                     Text { text: qsTr("Ambient humidity"); color: "white"; width: Math.max(180, implicitWidth) }
-                    Text { text: popup.global_value(2); color: "white" }
+                    Text { objectName: "report_condition_2"; text: popup.global_value(2); color: "white" }
                     Text { text: qsTr("Ambient temperature"); color: "white"; width: Math.max(180, implicitWidth) }
-                    Text { text: popup.global_value(3); color: "white" }
+                    Text { objectName: "report_condition_3"; text: popup.global_value(3); color: "white" }
+                    Text { text: qsTr("Reflected temperature"); color: "white"; width: Math.max(180, implicitWidth) }
+                    Text { objectName: "report_condition_4"; text: popup.global_value(4); color: "white" }
                 }
 
                 Text {
@@ -332,11 +352,15 @@ BasicPopup {
                                     columns: 2
                                     columnSpacing: 6
                                     Text { text: qsTr("Highest temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[1]).toFixed(2); color: "white" }
+                                    Text {
+                                        objectName: "report_highest_" + modelData.key
+                                        text: popup.result_text(modelData.values, 1)
+                                        color: "white"
+                                    }
                                     Text { text: qsTr("Lowest temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[0]).toFixed(2); color: "white" }
+                                    Text { text: popup.result_text(modelData.values, 0); color: "white" }
                                     Text { text: qsTr("Average temperature"); color: "white" }
-                                    Text { text: Number(modelData.values[2]).toFixed(2); color: "white" }
+                                    Text { text: popup.result_text(modelData.values, 2); color: "white" }
                                 }
                                 Column {
                                     Text { text: qsTr("Comments"); color: "white" }

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.1
 import "measure.js" as Measure
 import "burst.js" as Burst
 import "units.js" as Units
+import "storedvalues.js" as StoredValues
 
 // Collapsible panel at the right edge: the temperature alarm, whose limits
 // and colours go to the measuring overlay, and burst shooting, which takes
@@ -19,6 +20,9 @@ Rectangle {
     // [high limit on, low limit on] as applied
     property var enable_auto_snap: [false, false]
     property bool snap_done: true
+    // Burst shots taken and not yet answered by the core: a shot that was
+    // not saved is given back, so only saved snapshots count.
+    property int burst_pending: 0
     property var lastTime: null
     property string temp_unit: "℃"
     // What the limit inputs take, -10 to 550 ℃ in the unit shown (with room
@@ -53,6 +57,8 @@ Rectangle {
                                high: auto_snap_temp[0], low: auto_snap_temp[1],
                                snapDone: snap_done, lastTime: lastTime },
                              Number(global[1]), Number(global[0]), tempResult[6])
+        if (out.shots > 0)
+            burst_pending = out.shots
         for (var i = 0; i < out.shots; ++i)
             sig_capture()
         if (out.shots > 0) {
@@ -63,6 +69,17 @@ Rectangle {
         }
         lastTime = out.lastTime
         snap_done = out.snapDone
+    }
+
+    // The core's answer to a snapshot (the main window hands on every one).
+    function shotAnswered(saved) {
+        var out = Burst.answered(auto_snap_params[1], burst_pending, saved)
+        burst_pending = out.pending
+        if (out.shotsLeft !== auto_snap_params[1]) {
+            auto_snap_params = [auto_snap_params[0], out.shotsLeft]
+            max_shots_input.text = String(out.shotsLeft)
+            updateBurstConfirm()
+        }
     }
 
     // The results arrive in the shown unit, so the applied burst limits
@@ -106,6 +123,7 @@ Rectangle {
             return
         }
         snap_done = true
+        burst_pending = 0
         auto_snap_params = [Number(interval_input.text), Number(max_shots_input.text)]
         auto_snap_temp = [Number(snap_high_input.text), Number(snap_low_input.text)]
         enable_auto_snap = [snap_high_switch.checked, snap_low_switch.checked]
@@ -119,6 +137,27 @@ Rectangle {
         fileName: "./ui_settings.ini"
         property color high_temp_alarm_color: "red"
         property color low_temp_alarm_color: "blue"
+        // A stored text that names no colour leaves the default shown; the
+        // file gets the default too, and a warning names the key.
+        Component.onCompleted: {
+            var defaults = { "high_temp_alarm_color": "red", "low_temp_alarm_color": "blue" }
+            for (var key in defaults) {
+                var stored = value(key)
+                if (stored === undefined || StoredValues.checkedColour(key, stored, defaults[key]) === stored)
+                    continue
+                settings[key] = defaults[key]
+                setValue(key, settings[key])
+            }
+            // For a key the file lacks, Qt's Settings marks every key as
+            // "to be written" with the value it holds at that moment, which
+            // for the keys read after it is still the default: the next
+            // write-out would put those defaults over what the file kept.
+            // One change makes it take the values now held.
+            var c = high_temp_alarm_color
+            var held = Qt.rgba(c.r, c.g, c.b, c.a) // a copy: c follows the property
+            high_temp_alarm_color = Qt.colorEqual(held, "black") ? "white" : "black"
+            high_temp_alarm_color = held
+        }
     }
 
     Button {

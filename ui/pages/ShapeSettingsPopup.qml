@@ -88,7 +88,7 @@ BasicPopup {
             TextLineInput {
                 id: ta_input
                 objectName: "shape_ta_input"
-                text: Number(popup.record[3]).toFixed(1)
+                text: Units.fixed(popup.record[3], 1)
                 validator: DoubleValidator { bottom: -10; top: 55; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
@@ -96,7 +96,7 @@ BasicPopup {
             TextLineInput {
                 id: tu_input
                 objectName: "shape_tu_input"
-                text: Number(popup.record[4]).toFixed(1)
+                text: Units.fixed(popup.record[4], 1)
                 validator: DoubleValidator { bottom: -20; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }

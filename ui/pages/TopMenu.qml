@@ -35,8 +35,11 @@ Rectangle {
     // True only while the centre shows an opened picture the core accepted:
     // Save and Save as act only then.
     property bool save_allowed: false
+    // The file the picture shown was opened from (set by the main window):
+    // Save writes to it, never to a file chosen later that the core refused.
+    property string opened_file: ""
     // Save and Save as are offered only while there is a picture to save.
-    readonly property bool can_save: save_allowed && FileKind.isPicture(filename)
+    readonly property bool can_save: save_allowed && FileKind.isPicture(opened_file)
     property url album_folder: ""
     // The page the centre shows ("camera", "photo", "video", "album" or
     // "clear"): its source button is the one lit.
@@ -111,7 +114,7 @@ Rectangle {
 
     function save() {
         if (can_save)
-            save_to(filename)
+            save_to(opened_file)
         else
             tell_nothing_to_save()
     }

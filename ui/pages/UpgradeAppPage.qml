@@ -29,10 +29,14 @@ Window {
         var url = Upgrade.joinUrl(version_server, Upgrade.appCheckPath(version))
         last_check_url = url
         check_failed = false
-        // An earlier check's offer is not this check's answer; a download
-        // under way keeps the offer it came from.
-        if (!is_upgrading)
+        // An earlier check's offer and the end of its upgrade are not this
+        // check's answer; a download under way keeps the offer it came from.
+        if (!is_upgrading) {
             is_have_new_version = false
+            upgrade_failed = false
+            processing_num = 0
+            size_text = ""
+        }
         version_check.start(url)
     }
 
@@ -69,10 +73,14 @@ Window {
                 processing_num = 0
                 return
             }
+            // The download has ended either way: the window is no longer
+            // upgrading, so its button starts the next offer.
+            is_upgrading = false
             if (!progress.result) {
-                is_upgrading = false
                 upgrade_failed = true
                 processing_num = 0
+            } else {
+                processing_num = 100
             }
             return
         }
@@ -141,9 +149,14 @@ Window {
         anchors.centerIn: parent
         spacing: 20
 
+        // Wraps inside the fixed window in every language, so that the
+        // column keeps the window's width and the bar stays inside it.
         Text {
             objectName: "upgrade_app_status"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: upgrade_app_page.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             color: "white"
             font.pointSize: 14
             text: {
@@ -167,6 +180,7 @@ Window {
 
         Rectangle {
             id: bar
+            objectName: "upgrade_app_bar"
             width: 500
             height: 40
             radius: 20
@@ -232,9 +246,14 @@ Window {
                 width: 360
                 spacing: 10
                 // The service's texts are shown as they stand, never as markup.
+                // However long the service's version text, it stays inside
+                // the popup: wrapped, and cut after two lines.
                 Text {
                     objectName: "upgrade_app_news_version"
                     width: parent.width
+                    wrapMode: Text.WrapAnywhere
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     color: "white"
                     textFormat: Text.PlainText
                     text: qsTr("Version:") + upgrade_app_page.new_ver_num

@@ -126,9 +126,14 @@ Window {
         anchors.centerIn: parent
         spacing: 20
 
+        // Wraps inside the fixed window in every language, so that the
+        // column keeps the window's width and the bar stays inside it.
         Text {
             objectName: "upgrade_fw_status"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: upgrade_fw_page.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             color: "white"
             font.pointSize: 14
             text: {
@@ -145,6 +150,7 @@ Window {
 
         Rectangle {
             id: bar
+            objectName: "upgrade_fw_bar"
             width: 500
             height: 30
             radius: 20
@@ -209,9 +215,14 @@ Window {
                 width: 360
                 spacing: 10
                 // The service's texts are shown as they stand, never as markup.
+                // However long the service's version text, it stays inside
+                // the popup: wrapped, and cut after two lines.
                 Text {
                     objectName: "upgrade_fw_news_version"
                     width: parent.width
+                    wrapMode: Text.WrapAnywhere
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     color: "white"
                     textFormat: Text.PlainText
                     text: qsTr("Version:") + upgrade_fw_page.new_ver_num

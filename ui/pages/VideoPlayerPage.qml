@@ -7,7 +7,8 @@ import ui_interation_type 1.0
 import "mediatime.js" as MediaTime
 
 // Plays a recorded video: pause, seek, speed, and, when the file cannot be
-// played, the offer to install a codec.
+// played, the offer to install a codec. The main window gives it only files
+// the core read as whole; one the core found damaged is told, not played.
 Rectangle {
     id: root
 
@@ -24,6 +25,12 @@ Rectangle {
         video_mPlayer.source = source
     }
 
+    // A file the core found damaged: no codec would help, nothing plays.
+    function show_damaged() {
+        video_mPlayer.source = ""
+        popup_damaged.open()
+    }
+
     function seek_by(delta_ms) {
         video_mPlayer.seek(video_mPlayer.position + delta_ms)
     }
@@ -35,7 +42,8 @@ Rectangle {
             video_mPlayer.play()
     }
 
-    // A missing file gets its own message: no codec would help.
+    // A missing file gets its own message: no codec would help. A file that
+    // is there was read as whole by the core: the player lacks its codec.
     function report_failure(exists) {
         if (exists) {
             popup_codec.open()
@@ -156,7 +164,8 @@ Rectangle {
                 id: btn_play
                 objectName: "btn_play"
                 img_source: root.playStatus ? "qrc:/image/video_pause_btn.png" : "qrc:/image/video_play_btn.png"
-                tip_text: qsTr("Play")
+                // The tip names what a click does.
+                tip_text: root.playStatus ? qsTr("Pause") : qsTr("Play")
                 onClicked: root.toggle_play()
             }
             BasicIconButton {
@@ -244,6 +253,26 @@ Rectangle {
             target: popup_codec.btn_confirm
             function onClicked() {
                 ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_INSTALL_CODEC, 0)
+            }
+        }
+    }
+
+    BasicPopup {
+        id: popup_damaged
+        objectName: "popup_damaged"
+        btn_confirm.visible: false
+        closePolicy: Popup.CloseOnEscape
+        content: Component {
+            Text {
+                width: 250
+                height: 50
+                text: qsTr("The video file is damaged and cannot be played")
+                color: "white"
+                font.bold: true
+                font.pointSize: 14
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

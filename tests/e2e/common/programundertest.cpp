@@ -3,6 +3,7 @@
 #include "application.h"
 #include "centermodule.h"
 #include "framewait.h"
+#include "heapmemory.h"
 #include "uiinteration.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ ProgramUnderTest::~ProgramUnderTest()
 bool ProgramUnderTest::start(bool activate)
 {
     static const bool registered = [] {
+        platform::limit_heap_arenas(); // as main() does
         thermiqa::register_qml_types();
         return true;
     }();

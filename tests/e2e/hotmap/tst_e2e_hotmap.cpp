@@ -2,8 +2,9 @@
 // live camera shows the page in the main window's modal window, the relief
 // follows the live frames, a view button and a drag turn it, and the
 // window's close button takes the page and its renderer away while the
-// camera keeps streaming. A dual-light picture or a video has no temperature
-// plane: the page says so instead of showing a black view.
+// camera keeps streaming. A dual-light picture shown fused has the
+// temperature plane of its infrared picture, which the relief shows; a video
+// has none: the page says so instead of showing a black view.
 #include "centermodule.h"
 #include "hubmessages.h"
 #include "openglrender.h"
@@ -36,10 +37,13 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void relief_of_the_live_frame_turned_and_closed();
+    void relief_of_a_dual_light_picture_in_infrared();
     void no_temperature_plane_is_said_data();
     void no_temperature_plane_is_said();
 
 private:
+    // Opens an album file with a double click and waits for its page.
+    void open_from_album(const QString& file, const QString& page);
     QQuickWindow* modal() const;
     QQuickItem* in_modal(const QString& name) const;
     void click_in_modal(const QString& name);
@@ -200,19 +204,8 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 2);
 }
 
-void TestE2eHotmap::no_temperature_plane_is_said_data()
+void TestE2eHotmap::open_from_album(const QString& file, const QString& page)
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("dual-light picture") << dual_file << QStringLiteral("offline_menu");
-    QTest::newRow("video") << video_file << QStringLiteral("video_player");
-}
-
-void TestE2eHotmap::no_temperature_plane_is_said()
-{
-    QFETCH(QString, file);
-    QFETCH(QString, page);
-    // Opened from the album with a double click.
     pause_for_double_click();
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
@@ -221,10 +214,44 @@ void TestE2eHotmap::no_temperature_plane_is_said()
     pause_for_double_click();
     QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(page)->isVisible(), 15000);
-    if (file == dual_file) {
-        // The core's fused picture is on show.
-        QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().file_shows_fused(), 15000);
+}
+
+// The dual-light picture opens in its infrared view, a fused picture of the
+// core's; the relief shows its temperature plane in the palette's colours.
+void TestE2eHotmap::relief_of_a_dual_light_picture_in_infrared()
+{
+    open_from_album(dual_file, QStringLiteral("offline_menu"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().file_shows_fused(), 15000);
+    QCOMPARE(program_->hub().fusion_mode(), 1); // infrared only
+
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.05, 20000);
+    QVERIFY(!in_modal(QStringLiteral("hotmap_no_plane"))->isVisible());
+    QVERIFY(in_modal(QStringLiteral("hotmap_tip"))->isVisible());
+    close_page();
+}
+
+void TestE2eHotmap::no_temperature_plane_is_said_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("video") << video_file << QStringLiteral("video_player");
+}
+
+void TestE2eHotmap::no_temperature_plane_is_said()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, page);
+    open_from_album(file, page);
+    if (QTest::currentTestFailed()) {
+        return;
     }
 
     open_page();

@@ -6,7 +6,9 @@
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "recordinglauncher.h"
+#include "report.h"
 #include "simcontrol.h"
+#include "temperature.h"
 #include "testworkdir.h"
 #include "tjpegunpacker.h"
 #include "uiinteration.h"
@@ -15,9 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 
 using thermiqa_test::album_files;
@@ -46,6 +50,8 @@ private slots:
     void second_report_keeps_its_fields();
     void failures_on_a_full_album_disk();
     void saved_analysis_reads_as_saved();
+    void reopened_snapshot_reports_its_conditions();
+    void half_written_files_go_at_start();
 
 private:
     QQuickItem* inside(QObject* root, const QString& name) const;
@@ -274,12 +280,14 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->click(play));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PausedState), 10000);
     QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_play_btn.png"));
+    QCOMPARE(play->property("tip_text").toString(), QStringLiteral("Play")); // what a click does
     const qint64 paused_at = player->property("position").toLongLong();
     QTest::qWait(500);
     QCOMPARE(player->property("position").toLongLong(), paused_at);
     QVERIFY(program_->click(play));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QCOMPARE(play->property("img_source").toString(), QStringLiteral("qrc:/image/video_pause_btn.png"));
+    QCOMPARE(play->property("tip_text").toString(), QStringLiteral("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > paused_at, 10000);
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
 
@@ -627,6 +635,193 @@ void TestE2eMedia::saved_analysis_reads_as_saved()
 
     for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
         QFile::remove(QStringLiteral("album/") + old);
+    }
+}
+
+// A snapshot whose rectangle has an environment of its own, taken with a
+// reflected temperature the record cannot hold, saved and opened again in
+// ℉: saving tells what the picture cannot keep, and the popup and
+// the report state the conditions the values were measured with, the
+// reflected temperature among them, every temperature in ℉ with its unit.
+// The report is written while the window keeps answering.
+void TestE2eMedia::reopened_snapshot_reports_its_conditions()
+{
+    for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("unit_1")));
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    QTRY_COMPARE_WITH_TIMEOUT(painter->property("temp_unit").toString(), QString::fromUtf8("℉"), 15000);
+    // A reflected temperature above what the picture's record keeps.
+    QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
+    QVERIFY(slider && slider->isVisible());
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
+        slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint());
+    temperature_namespace::env_param_t env {};
+    QTRY_VERIFY_WITH_TIMEOUT((program_->hub().temperature().get_env_params(&env), env.tu > 100), 15000);
+    const double reflected_f = env.tu * 1.8 + 32;
+    QVERIFY(QMetaObject::invokeMethod(settings, "close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
+
+    // The rectangle's own humidity, air and reflected temperatures (℃).
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
+    QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, program_->at_pixel(200, 60));
+    QObject* shape = program_->object(QStringLiteral("painter_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(shape->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const QMap<QString, QString> own { { "shape_hum_input", "0.30" }, { "shape_ta_input", "30.0" },
+        { "shape_tu_input", "50.0" } };
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        QVERIFY(program_->click(it.key()));
+        program_->key(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : it.value()) {
+            QTest::keyClick(program_->window(), c.toLatin1());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(program_->item(it.key())->property("text").toString(), it.value(), 15000);
+    }
+    QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter->property("items_env_params")
+                                  .toMap()
+                                  .value(QStringLiteral("rect0"))
+                                  .toList()
+                                  .value(4)
+                                  .toDouble(),
+        50.0, 15000);
+
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    const QString told = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1℉; the "
+                                        "humidity and air temperature set for R0")
+                             .arg(reflected_f, 0, 'f', 1);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        program_->item(QStringLiteral("toast_text"))->property("text").toString(), told, 15000);
+
+    open_from_album(album_files(QStringLiteral("Cap_*.jpg")).first());
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
+    const QString folder = offline->property("reportPath").toString();
+    for (const QString& old : QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files)) {
+        QFile::remove(QDir(folder).filePath(old));
+    }
+    open_report_popup();
+    // The popup: the conditions with the reflected temperature, 25 ℃ each
+    // in ℉; the rectangle's values in ℉.
+    const QStringList conditions
+        = { "0.25", "0.95", "0.45", QString::fromUtf8("77.00℉"), QString::number(reflected_f, 'f', 2) + "℉" };
+    for (int i = 0; i < conditions.size(); ++i) {
+        QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
+        QVERIFY(condition);
+        QCOMPARE(condition->property("text").toString(), conditions.at(i));
+    }
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr, 15000);
+    QQuickItem* highest = program_->item(QStringLiteral("report_highest_R0"));
+    QVERIFY(highest);
+    QVERIFY(highest->property("text").toString().endsWith(QString::fromUtf8("℉")));
+    QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
+    QVERIFY(program_->click(box));
+    QTRY_VERIFY_WITH_TIMEOUT(box->property("checked").toBool(), 15000);
+
+    // The report is held while it is written: the window still draws and
+    // answers a click meanwhile.
+    // Atomics, which the thread sanitizer sees, rather than Qt 5's locks.
+    std::atomic<bool> entered { false };
+    std::atomic<bool> release { false };
+    std::atomic<bool> left { false };
+    std::atomic<bool> on_gui_thread { false };
+    const auto wait_for = [](const std::atomic<bool>& flag) {
+        // At most a minute: a failed test lets the report go then.
+        for (int i = 0; i < 12000 && !flag; ++i) {
+            QThread::msleep(5);
+        }
+    };
+    Report::set_before_writing([&] {
+        on_gui_thread = QThread::currentThread() == qApp->thread();
+        entered = true;
+        if (!on_gui_thread) {
+            wait_for(release);
+        }
+        left = true;
+    });
+    // Whatever happens below, the writing goes on and the hook goes with
+    // this test.
+    const auto unhook = qScopeGuard([&] {
+        release = true;
+        if (entered) {
+            wait_for(left);
+        }
+        Report::set_before_writing(nullptr);
+    });
+    to_ui.clear();
+    QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(entered.load(), 15000);
+    QVERIFY(!on_gui_thread);
+    QVERIFY(program_->wait_for_frames());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !program_->object(QStringLiteral("report_popup"))->property("visible").toBool(), 15000);
+    QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("report_popup"))->property("opened").toBool(), 15000);
+    QVERIFY(!has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST));
+    release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
+
+    const QStringList reports = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text
+        = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xFB02), QLatin1String("fl"));
+    QVERIFY2(text.contains(QString::fromUtf8("Environment temperature:77.00℉")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Reflected temperature:%1℉").arg(reflected_f, 0, 'f', 2)),
+        qPrintable(text));
+    // The reopened rectangle: its own distance, emissivity and reflected
+    // temperature, the picture's humidity and air temperature.
+    QString row;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.simplified().startsWith(QLatin1String("R0 "))) {
+            row = line.simplified();
+        }
+    }
+    QVERIFY2(row.endsWith(QStringLiteral(" 0.25 0.95 0.45 77.00 122.00")), qPrintable(row));
+}
+
+// Files a killed run left half written in the album and the report folder
+// are gone once the program starts again; finished files stay.
+void TestE2eMedia::half_written_files_go_at_start()
+{
+    const QString album = program_->hub().capture().album_path();
+    const QString reports
+        = program_->object(QStringLiteral("offline_menu"))->property("reportPath").toString();
+    QVERIFY(!album.isEmpty() && !reports.isEmpty());
+    program_.reset();
+    const QStringList stale = { album + "/.thermiqa_save_Ab12Cd.jpg",
+        album + "/.thermiqa_save_Ab12Cd.jpg.Xy34Zw", album + "/Cap_20261217_101500_123.jpg.Qw12Er",
+        reports + "/Report_20261217_101500_123.pdf.Ty56Ui" };
+    const QStringList kept
+        = { album + "/Cap_20261217_101500_000.jpg", reports + "/Report_20261217_101500_000.pdf" };
+    for (const QString& path : stale + kept) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        file.write("cut off");
+    }
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    for (const QString& path : stale) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 15000);
+    }
+    for (const QString& path : kept) {
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QFile::remove(path);
     }
 }
 

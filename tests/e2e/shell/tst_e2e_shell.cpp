@@ -1,6 +1,8 @@
 // The program as a user meets it: the real main window over the hub and the
 // simulated camera, driven through its items with real mouse and key events.
 #include "centermodule.h"
+#include "logfile.h"
+#include "messagecapture.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +37,26 @@ void record_script_errors(QtMsgType type, const QMessageLogContext& context, con
     g_previous_handler(type, context, text);
 }
 
+// Warnings since `log_start` that name `name`: the window's (Qt warnings)
+// and the core's (warning lines of the log file).
+QStringList warnings_naming(
+    const thermiqa_test::MessageCapture& messages, qint64 log_start, const QString& name)
+{
+    QStringList found;
+    for (const QString& line : messages.lines()) {
+        if (line.startsWith(QStringLiteral("%1 ").arg(int(QtWarningMsg))) && line.contains(name)) {
+            found << line;
+        }
+    }
+    for (const QString& line :
+        QString::fromUtf8(thermiqa_test::log_since(log_start)).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("[warning]")) && line.contains(name)) {
+            found << line;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestE2eShell : public QObject
@@ -53,6 +76,9 @@ private slots:
     void deleted_settings_bring_back_the_defaults();
     void help_menu_opens_the_upgrade_window();
     void stored_mirror_and_flip_reach_the_core();
+    void stored_values_are_checked_data();
+    void stored_values_are_checked();
+    void settings_file_that_is_a_folder_is_told();
 
 private:
     // Types the front end sent to the core since the spy started.
@@ -331,6 +357,81 @@ void TestE2eShell::stored_mirror_and_flip_reach_the_core()
         program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 10000);
     QCOMPARE(int(program_->hub().transfer().record().image_mir_flip), 3);
     QCOMPARE(display->property("disp_x_scale").toInt(), -1);
+}
+
+void TestE2eShell::stored_values_are_checked_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored"); // "@" stands for the working directory
+    QTest::addColumn<QString>("object"); // empty for the main window
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("shown"); // "@" as in "stored"
+    QTest::addColumn<bool>("warned");
+    const auto row = [](const char* tag, const char* key, const char* stored, const char* object,
+                         const char* property, const char* shown, bool warned) {
+        QTest::newRow(tag) << QString::fromUtf8(key) << QString::fromUtf8(stored) << QString::fromUtf8(object)
+                           << QString::fromUtf8(property) << QString::fromUtf8(shown) << warned;
+    };
+    // clang-format off
+    row("report folder kept",      "report_path", "@/kept_reports",  "offline_menu", "reportPath", "@/kept_reports", false);
+    row("report folder gone",      "report_path", "@/gone/reports",  "offline_menu", "reportPath", "@/report", true);
+    row("report folder a file",    "report_path", "@/a_file",        "offline_menu", "reportPath", "@/report", true);
+    row("report folder read-only", "report_path", "/proc",           "offline_menu", "reportPath", "@/report", true);
+    row("mirror 5",                "display_mirror", "5",            "display_area", "disp_x_scale", "1", true);
+    row("flip 0",                  "display_flip", "0",              "display_area", "disp_y_scale", "1", true);
+    row("unit Q",                  "temp_unit_value", "Q",           "", "temp_unit", "℃", true);
+    row("unit K",                  "temp_unit_value", "K",           "", "temp_unit", "K", false);
+    // Kept also where the file lacks the key read before it.
+    row("alarm colour green",      "low_temp_alarm_color", "#00ff00", "right_menu", "low_temp_alarm_color", "#00ff00", false);
+    row("alarm colour Q",          "high_temp_alarm_color", "Q",     "right_menu", "high_temp_alarm_color", "#ff0000", true);
+    // clang-format on
+}
+
+// A stored value the window takes is kept; any other gives way to the
+// default, which the file keeps from then on, with a warning that names it.
+void TestE2eShell::stored_values_are_checked()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QString, shown);
+    QFETCH(bool, warned);
+    const QString here = QDir::currentPath();
+    stored.replace(QLatin1Char('@'), here);
+    shown.replace(QLatin1Char('@'), here);
+    QVERIFY(QDir().mkpath(QStringLiteral("kept_reports")));
+    {
+        QFile file(QStringLiteral("a_file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+        file.setValue(key, stored);
+    }
+    thermiqa_test::MessageCapture messages;
+    const qint64 log_start = thermiqa_test::log_size();
+    QVERIFY(program_->start());
+    QObject* holder = object.isEmpty() ? program_->window() : program_->object(object);
+    QVERIFY(holder);
+    QTRY_COMPARE(holder->property(qPrintable(property)).toString(), shown);
+    const QString named = key == QLatin1String("report_path") ? stored : QStringLiteral("\"%1\"").arg(key);
+    QCOMPARE(!warnings_naming(messages, log_start, named).isEmpty(), warned);
+    program_->stop();
+    QSettings file(QStringLiteral("ui_settings.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value(key).toString(), shown);
+}
+
+// A folder where the window's settings file belongs keeps nothing; that is
+// told, naming the file.
+void TestE2eShell::settings_file_that_is_a_folder_is_told()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("ui_settings.ini")));
+    auto remove = qScopeGuard([] { QDir(QStringLiteral("ui_settings.ini")).removeRecursively(); });
+    thermiqa_test::MessageCapture messages;
+    const qint64 log_start = thermiqa_test::log_size();
+    QVERIFY(program_->start());
+    QVERIFY(!warnings_naming(messages, log_start, QStringLiteral("ui_settings.ini")).isEmpty());
 }
 
 QTEST_MAIN(TestE2eShell)

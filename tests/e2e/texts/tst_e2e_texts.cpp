@@ -169,6 +169,10 @@ private slots:
     void report_conditions_keep_clear_of_their_values();
     void values_stand_apart_from_their_labels_data();
     void values_stand_apart_from_their_labels();
+    void firmware_warning_wraps_inside_its_window_data();
+    void firmware_warning_wraps_inside_its_window();
+    void offered_version_stays_inside_its_popup_data();
+    void offered_version_stays_inside_its_popup();
 
 private:
     void start(const QString& language);
@@ -624,6 +628,74 @@ void TestE2eTexts::english_window_writes_sentences()
     QCOMPARE(
         QCoreApplication::translate("UpgradeFwPage", "Upgrading firmware.Don't exit the app or power off"),
         QStringLiteral("Upgrading firmware. Don't exit the app or power off"));
+}
+
+void TestE2eTexts::firmware_warning_wraps_inside_its_window_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+    QTest::newRow("Japanese") << QStringLiteral("日本語");
+}
+
+// The warning not to power off during a firmware upgrade is read whole: its
+// glyphs stay inside the fixed window, and so does the progress bar below.
+void TestE2eTexts::firmware_warning_wraps_inside_its_window()
+{
+    QFETCH(QString, language);
+    start(language);
+    auto* page = qobject_cast<QQuickWindow*>(program_->object(QStringLiteral("upgrade_fw_page")));
+    QVERIFY(page);
+    // Halfway through an upgrade, as the window shows it then.
+    page->setProperty("is_upgrading", true);
+    page->setProperty("processing_num", 50.0);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QQuickItem* status = program_->item(QStringLiteral("upgrade_fw_status"));
+    QQuickItem* bar = program_->item(QStringLiteral("upgrade_fw_bar"));
+    QVERIFY(status && bar);
+    QCOMPARE(status->property("text").toString(),
+        QCoreApplication::translate("UpgradeFwPage", "Upgrading firmware.Don't exit the app or power off"));
+    const QRectF inside = QRectF(0, 0, page->width(), page->height()).adjusted(10, 10, -10, -10);
+    const double painted = status->property("contentWidth").toDouble();
+    const QRectF drawn = status->mapRectToScene(
+        QRectF((status->width() - painted) / 2, 0, painted, status->property("contentHeight").toDouble()));
+    QVERIFY2(painted > 0 && inside.contains(drawn), qPrintable(why(drawn, inside)));
+    QVERIFY2(inside.contains(scene_rect(bar)), qPrintable(why(scene_rect(bar), inside)));
+    QVERIFY(!status->property("truncated").toBool());
+    page->hide();
+}
+
+void TestE2eTexts::offered_version_stays_inside_its_popup_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("application") << QStringLiteral("upgrade_app");
+    QTest::newRow("firmware") << QStringLiteral("upgrade_fw");
+}
+
+// A version text of any length stays inside the "What's New" popup.
+void TestE2eTexts::offered_version_stays_inside_its_popup()
+{
+    QFETCH(QString, window);
+    start(QStringLiteral("English"));
+    auto* page = qobject_cast<QQuickWindow*>(program_->object(window + QStringLiteral("_page")));
+    QVERIFY(page);
+    page->setProperty("new_ver_num", QStringLiteral("10.4.2-").repeated(30));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QObject* popup = program_->object(window + QStringLiteral("_news"));
+    QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QQuickItem* version = nullptr;
+    QTRY_VERIFY((version = program_->item(window + QStringLiteral("_news_version"))) != nullptr);
+    const QRectF outer = scene_rect(popup->property("background").value<QQuickItem*>());
+    const QRectF drawn = version->mapRectToScene(QRectF(
+        0, 0, version->property("contentWidth").toDouble(), version->property("contentHeight").toDouble()));
+    QVERIFY2(outer.contains(drawn), qPrintable(why(drawn, outer)));
+    QQuickItem* upgrade = program_->item(window + QStringLiteral("_news_upgrade"));
+    QVERIFY2(outer.contains(scene_rect(upgrade)), qPrintable(why(scene_rect(upgrade), outer)));
+    page->hide();
 }
 
 void TestE2eTexts::languages_and_sizes_data()

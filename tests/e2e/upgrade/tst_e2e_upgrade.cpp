@@ -4,10 +4,13 @@
 #include "httpmanager.h"
 #include "processmemory.h"
 #include "programundertest.h"
+#include "recordinglauncher.h"
+#include "signingkey.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
+#include "windowprobes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,9 +68,13 @@ private slots:
     void failed_check_says_so();
     void endless_version_answer_fails();
     void app_cancel_returns_to_the_offer();
+    void each_app_check_starts_clean();
+    void first_app_progress_is_shown();
     void unbounded_app_download_fails_data();
     void unbounded_app_download_fails();
     void firmware_cancel_returns_to_the_offer();
+    void camera_streams_again_after_a_failed_firmware_upgrade_data();
+    void camera_streams_again_after_a_failed_firmware_upgrade();
     void each_window_takes_its_own_download();
     void module_channel_follows_each_module();
 
@@ -99,6 +106,8 @@ void TestE2eUpgrade::initTestCase()
 void TestE2eUpgrade::init()
 {
     QFile::remove(QStringLiteral("ui_settings.ini"));
+    // No installer is left from an earlier case.
+    QFile::remove(QStringLiteral("setup.run"));
     SimControl::reset_both();
     server_ = std::make_unique<TestHttpServer>();
     QVERIFY(server_->isListening());
@@ -342,6 +351,76 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
 }
 
+// After an upgrade that ended well, each later check starts from a clean
+// window: nothing newer is told as such, and the next offer's Upgrade
+// starts its download.
+void TestE2eUpgrade::each_app_check_starts_clean()
+{
+    SigningKey key;
+    const QByteArray installer("#!/bin/sh\nexit 0\n");
+    server_->add("/v1/setup.run", { 200, installer, {}, false, 0 });
+    server_->add("/v1/setup.run.sig", { 200, key.sign(installer), {}, false, 0 });
+    server_->add(kAppCheck, { 200, offer(server_->url("/v1/setup.run")), {}, false, 0 });
+    thermiqa_test::RecordingLauncher launcher;
+    platform::set_launcher(&launcher);
+    auto restore = qScopeGuard([] { platform::set_launcher(nullptr); });
+    QVERIFY(program_->start());
+    program_->hub().http_manager().set_public_key(key.public_key());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+
+    const auto upgrade_from_offer = [&]() {
+        QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+        QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+        QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
+        QTest::qWait(100); // the popup is laid out when first drawn
+        QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade finished"), 20000);
+    };
+    upgrade_from_offer();
+    QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, 10000);
+    QVERIFY(QMetaObject::invokeMethod(program_->object(QStringLiteral("upgrade_app_page")), "hide"));
+
+    server_->add(kAppCheck, { 200, R"({"code":404,"data":{}})", {}, false, 0 });
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("You are up to date"), 20000);
+    QVERIFY(!program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QString());
+
+    server_->add(kAppCheck, { 200, offer(server_->url("/v1/setup.run")), {}, false, 0 });
+    upgrade_from_offer();
+    QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 2, 10000);
+    const QList<QVariantMap> results = app_results(to_ui);
+    QCOMPARE(results.size(), 2);
+    for (const QVariantMap& result : results) {
+        QCOMPARE(result.value(QStringLiteral("result")).toBool(), true);
+        QVERIFY(!result.contains(QStringLiteral("cancelled")));
+    }
+}
+
+// A service that sends a quarter of the installer at once and then falls
+// silent: the window shows that quarter while it waits.
+void TestE2eUpgrade::first_app_progress_is_shown()
+{
+    TestHttpServer::Route quarter;
+    quarter.body = body_.left(50000);
+    quarter.announced = 200062;
+    server_->add("/quarter/setup.run", quarter);
+    server_->add(kAppCheck, { 200, offer(server_->url("/quarter/setup.run")), {}, false, 0 });
+    QVERIFY(program_->start());
+    QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
+    QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
+    QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
+    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
+        QStringLiteral("Now upgrading, 48.83KB/195.37KB"), 10000);
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_percent")), QStringLiteral("24.99%"));
+    QVERIFY(program_->item(QStringLiteral("upgrade_app_fill"))->width() > 30);
+}
+
 // An installer download without end, or one that falls silent, is told as a
 // failed upgrade while the window goes on showing its progress; the offer
 // can be started again.
@@ -423,6 +502,45 @@ void TestE2eUpgrade::firmware_cancel_returns_to_the_offer()
     QVERIFY(!program_->object(QStringLiteral("upgrade_fw_news"))->property("opened").toBool());
     QVERIFY(program_->item(QStringLiteral("upgrade_fw_close"))->isVisible());
     QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
+}
+
+// The stream stopped for a firmware upgrade runs again when the upgrade
+// fails or is cancelled: the picture moves and a snapshot is taken.
+void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("signature fails") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade()
+{
+    QFETCH(bool, cancel);
+    server_->add("/bad/fw.bin", { 200, body_, {}, false, cancel ? 20 : 0 });
+    server_->add("/bad/fw.bin.sig", { 200, QByteArray(64, 'x'), {}, false, 0 });
+    server_->set_fallback({ 200, offer(server_->url("/bad/fw.bin")), {}, false, 0 });
+    open_firmware_offer();
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().transfer().is_streaming(), 10000);
+    if (cancel) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
+        QTRY_COMPARE(text_of(QStringLiteral("upgrade_fw_start")), QStringLiteral("Cancel"));
+        QVERIFY(click(QStringLiteral("upgrade_fw_start")));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"), 30000);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
+    const uint32_t frames = CenterModule::frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(CenterModule::frame_count() > frames + 10, 15000);
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    QVERIFY(picture);
+    const QImage before = program_->grab_item(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->grab_item(picture) != before, 10000);
+    const int snapshots = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size();
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size(), snapshots + 1, 15000);
 }
 
 // A firmware download runs while the application window is used: its

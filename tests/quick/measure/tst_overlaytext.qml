@@ -28,6 +28,8 @@ Item {
             painter.xScale = 1
             painter.yScale = 1
             painter.canvasRotation = 0
+            painter.width = 768
+            painter.height = 576
             painter.enable_global_point = false
             painter.prepareData([])
             tryVerify(function () { return painter.text_boxes.length === 0 }, 5000)
@@ -73,7 +75,18 @@ Item {
                 { tag: "mirrored and flipped", kind: "rect", coords: [100, 100, 106, 104],
                   result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0", mirror: true },
                 { tag: "turned a quarter", kind: "rect", coords: [100, 100, 106, 104],
-                  result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0", turns: 1 }
+                  result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0", turns: 1 },
+                // The turned picture of a 640 x 596 window, 1.2 display
+                // pixels a picture pixel: a turned text runs along the
+                // picture's height, off its top or bottom edge.
+                { tag: "small, turned, at the top", kind: "rect", coords: [100, 0, 106, 3],
+                  result: [24.3, 24.7, 24.5, 104, 2, 103, 1], name: "R0", turns: 1, small: true },
+                { tag: "small, turned, at the bottom", kind: "rect", coords: [100, 188, 106, 191],
+                  result: [24.3, 24.7, 24.5, 104, 190, 103, 189], name: "R0", turns: 1, small: true },
+                { tag: "small, turned, at the left", kind: "point", coords: [1, 96],
+                  result: [24.3, 24.3, 24.3, 1, 96, 1, 96], name: "P0", turns: 1, small: true },
+                { tag: "small, turned back, in the corner", kind: "point", coords: [254, 190],
+                  result: [24.3, 24.3, 24.3, 254, 190, 254, 190], name: "P0", turns: 3, small: true }
             ]
         }
         function test_texts_of_a_small_shape_stay_apart(d) {
@@ -83,6 +96,10 @@ Item {
             }
             if (d.turns)
                 painter.canvasRotation = d.turns
+            if (d.small) {
+                painter.width = 307.2
+                painter.height = 230.4
+            }
             var boxes = draw(d.kind, d.coords, d.result)
             var texts = boxes.map(function (b) { return b.text })
             compare(texts.sort(), [d.name, d.result[1].toFixed(1) + "℃", d.result[0].toFixed(1) + "℃"].sort())

@@ -209,6 +209,48 @@ Item {
             compare(painter.items_env_params["point0"], [0.25, 0.95, 0.45, 25, 26, true, 40, -10])
         }
 
+        // The values shown follow a unit change at once, before the next
+        // result comes: numbers and unit agree, and an alarm at 100 ℃ colours
+        // none of them. The point reads 82.31 ℃ and 38.7 ℃ (311.85 K).
+        function test_unit_change_converts_the_values_shown_data() {
+            return [
+                { tag: "K to ℃", from: "K", to: "℃", texts: ["38.7℃", "82.3℃"] },
+                { tag: "℃ to ℉", from: "℃", to: "℉", texts: ["101.7℉", "180.2℉"] },
+                { tag: "℉ to K", from: "℉", to: "K", texts: ["311.9K", "355.5K"] },
+                { tag: "℃ to K", from: "℃", to: "K", texts: ["311.9K", "355.5K"] }
+            ]
+        }
+        function test_unit_change_converts_the_values_shown(d) {
+            painter.temp_unit = d.from
+            painter.global_temp_limit = [true, Measure.convert("℃", d.from, 100), Measure.convert("℃", d.from, 0)]
+            painter.addItem("point", [100, 100])
+            var shown = function (c) { return Measure.convert("℃", d.from, c) }
+            painter.prepareData([[[shown(38.7), shown(82.31), shown(60), 100, 100, 100, 100]], [], [], [], [], [], 1000])
+            painter.temp_unit = d.to
+            painter.tempUnitChange(d.from, d.to)
+            tryVerify(function () {
+                return painter.text_boxes.filter(function (b) { return b.text !== "P0" }).length === 2
+                        && painter.text_boxes.some(function (b) { return b.text.indexOf(d.to) > 0 })
+            }, 5000)
+            var texts = painter.text_boxes.map(function (b) { return b.text }).filter(function (t) { return t !== "P0" })
+            compare(texts.sort(), d.texts)
+            verify(quick_test.wait_for_frames(painter)) // drawn anew
+            var img = grabImage(painter)
+            var reds = 0
+            var blues = 0
+            for (var x = 280; x < 380; ++x) {
+                for (var y = 270; y < 340; ++y) {
+                    var c = img.pixel(x, y)
+                    if (c.r > 0.7 && c.g < 0.3 && c.b < 0.3)
+                        ++reds
+                    if (c.b > 0.7 && c.g < 0.3 && c.r < 0.3)
+                        ++blues
+                }
+            }
+            compare(reds + blues, 0, "no value drawn as an alarm")
+            painter.temp_unit = "℃"
+        }
+
         function test_undo_and_redo() {
             painter.addItem("point", [10, 20])
             painter.addItem("line", [10, 10, 60, 30])

@@ -71,10 +71,13 @@ Item {
 
         function test_gain_tooltip_data() {
             return [
-                { tag: "wide range in ℃", gain: 1, unit: "℃", text: "wide range 150℃~550℃" },
-                { tag: "high quality in ℃", gain: 0, unit: "℃", text: "high quality -20℃~150℃" },
-                { tag: "figures stay unconverted in ℉", gain: 0, unit: "℉", text: "high quality -20℉~150℉" },
-                { tag: "K", gain: 1, unit: "K", text: "wide range 150K~550K" }
+                // The high gain (state 1, the "H" icon) has the narrow range.
+                { tag: "high gain in ℃", gain: 1, unit: "℃", text: "high quality -20℃~150℃" },
+                { tag: "low gain in ℃", gain: 0, unit: "℃", text: "wide range 150℃~550℃" },
+                { tag: "high gain in ℉", gain: 1, unit: "℉", text: "high quality -4℉~302℉" },
+                { tag: "low gain in ℉", gain: 0, unit: "℉", text: "wide range 302℉~1022℉" },
+                { tag: "high gain in K", gain: 1, unit: "K", text: "high quality 253.15K~423.15K" },
+                { tag: "low gain in K", gain: 0, unit: "K", text: "wide range 423.15K~823.15K" }
             ]
         }
         function test_gain_tooltip(data) {
@@ -83,14 +86,16 @@ Item {
             bar.gain_status = data.gain
             compare(bar.gain_range_text, data.text)
             compare(bar.btn_set_gain.tip_text, data.text)
+            // The icon names the same gain.
+            verify(String(bar.btn_set_gain.img_source).indexOf(data.gain === 1 ? "high_gain" : "low_gain") >= 0)
         }
 
         // A click switches the state at once; the button stays disabled
         // until the reply, and a refused switch returns to the old state.
         function test_gain_click_data() {
             return [
-                { tag: "accepted", reply: true, after: "wide range 150℃~550℃", gain: 1 },
-                { tag: "refused", reply: false, after: "high quality -20℃~150℃", gain: 0 }
+                { tag: "accepted", reply: true, after: "high quality -20℃~150℃", gain: 1 },
+                { tag: "refused", reply: false, after: "wide range 150℃~550℃", gain: 0 }
             ]
         }
         function test_gain_click(data) {
@@ -98,7 +103,7 @@ Item {
             bar.gain_status = 0
             mouseClick(bar.btn_set_gain)
             compare(sent(), [[UiInteration.UI_CMD_SIG_SET_GAIN, 1]])
-            compare(bar.gain_range_text, "wide range 150℃~550℃")
+            compare(bar.gain_range_text, "high quality -20℃~150℃")
             verify(bar.popup_set_gain.opened || bar.popup_set_gain.visible)
             verify(!bar.btn_set_gain.enabled)
             mouseClick(bar.btn_set_gain)

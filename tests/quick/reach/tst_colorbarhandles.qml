@@ -65,6 +65,22 @@ Item {
             }
         }
 
+        // The lock's tip names what a click on it does.
+        function test_lock_tip_names_the_click_data() {
+            return [
+                { tag: "locked", locked: true, tip: "Unlock", after: "Lock" },
+                { tag: "unlocked", locked: false, tip: "Lock", after: "Unlock" }
+            ]
+        }
+        function test_lock_tip_names_the_click(d) {
+            bar.locked = d.locked
+            var lock = findChild(bar, "color_bar_lock")
+            compare(lock.tip_text, d.tip)
+            mouseClick(lock)
+            compare(bar.locked, !d.locked)
+            compare(lock.tip_text, d.after)
+        }
+
         function test_locked_bar_keeps_its_handles() {
             bar.locked = true
             var range = findChild(bar, "color_bar_range")

@@ -40,6 +40,8 @@ TestCase {
 
     function test_undo_after_a_video() {
         win.open_file("file:///data/clip.mp4")
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_OPEN_VIDEO,
+                                 { "path": "file:///data/clip.mp4", "accepted": true, "damaged": false })
         verify(!item("btn_offline_undo").enabled)
         win.open_file("file:///data/IMG.jpg")
         verify(item("btn_offline_undo").enabled)

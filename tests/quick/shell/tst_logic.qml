@@ -19,6 +19,7 @@ TestCase {
             { tag: "K to ℉", from: "K", to: "℉", value: 373.15, expected: "212.00" },
             { tag: "same unit", from: "℃", to: "℃", value: 36.456, expected: "36.46" },
             { tag: "text value", from: "℃", to: "℉", value: "-40", expected: "-40.00" },
+            { tag: "half a hundredth", from: "℃", to: "K", value: 1.005, expected: "274.16" },
         ]
     }
 
@@ -39,6 +40,23 @@ TestCase {
 
     function test_limit_text(data) {
         compare(Units.limitText(data.value), data.expected)
+    }
+
+    // Halves round away from zero, also where the binary sum lies a hair
+    // below the half (38.7 + 273.15).
+    function test_fixed_data() {
+        return [
+            { tag: "K ending in 5", value: 311.85, decimals: 1, expected: "311.9" },
+            { tag: "℃ to K sum", value: 38.7 + 273.15, decimals: 1, expected: "311.9" },
+            { tag: "negative half", value: -0.25, decimals: 1, expected: "-0.3" },
+            { tag: "two decimals", value: 1.005, decimals: 2, expected: "1.01" },
+            { tag: "below the half", value: 311.8499, decimals: 1, expected: "311.8" },
+            { tag: "minus zero", value: -0.04, decimals: 1, expected: "0.0" },
+        ]
+    }
+
+    function test_fixed(data) {
+        compare(Units.fixed(data.value, data.decimals), data.expected)
     }
 
     function test_size_level_data() {
@@ -109,5 +127,33 @@ TestCase {
         // Positions and the time stamp are copied unchanged.
         compare(out[5][0].slice(3), [11, 12, 13, 14])
         compare(out[6], 1700000000)
+    }
+
+    // A value the correction could not take is out of range, at the table's
+    // limit (entries 8 and 9, converted with the values), never a number;
+    // the colour bar's bounds take only what is measured.
+    function test_out_of_range_values_data() {
+        var marked = function (low, high) { return [low, high, -26.5, 1, 2, 3, 4, 0, -50, 200, 24.3, 80.1, 30] }
+        return [
+            { tag: "below in ℃", unit: "℃", r: marked(-Infinity, -26.54), low: "< -50.0", high: "-26.5", range: [-50, -26.54] },
+            { tag: "below in ℉", unit: "℉", r: marked(-Infinity, -26.54), low: "< -58.0", high: "-15.8", range: [-58, -15.772] },
+            { tag: "above in K", unit: "K", r: marked(20, Infinity), low: "293.2", high: "> 473.2", range: [293.15, 473.15] },
+            { tag: "no value", unit: "℃", r: marked(NaN, 30), low: "---", high: "30.0", range: null },
+            { tag: "corrected", unit: "℃", r: [20, 30, 25, 1, 2, 3, 4, 0], low: "20.0", high: "30.0", range: [20, 30] },
+        ]
+    }
+
+    function test_out_of_range_values(data) {
+        var message = [[], [], [], [], [], [data.r], 1700000000]
+        var r = Units.convertResults(message, data.unit)[5][0]
+        compare(Units.resultText(r, 0, 1), data.low)
+        compare(Units.resultText(r, 1, 1), data.high)
+        var range = Units.frameRange(r)
+        if (data.range === null) {
+            compare(range, null)
+        } else {
+            fuzzyCompare(range[0], data.range[0], 1e-6)
+            fuzzyCompare(range[1], data.range[1], 1e-6)
+        }
     }
 }

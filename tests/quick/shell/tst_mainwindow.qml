@@ -80,6 +80,10 @@ TestCase {
             verify(item("display_area").visible)
         } else {
             compare(ui_interation.count_of(UiInteration.UI_SIG_OPEN_FILE), 0)
+            // The core is asked first; its answer opens the player.
+            compare(ui_interation.values(UiInteration.UI_SIG_OPEN_VIDEO), [data.name])
+            ui_interation.emit_to_ui(UiInteration.UI_SIG_OPEN_VIDEO,
+                                     { "path": data.name, "accepted": true, "damaged": false })
             compare(ui_interation.values(UiInteration.UI_DEV_SIG_STOP), ["video"])
             compare(win.center_mode, "video")
             compare(item("video_player").video_mPlayer.source, data.name)
@@ -217,6 +221,25 @@ TestCase {
         verify(!indicator.visible)
         verify(!indicator.item_record_timer.running)
         compare(item("connect_device_menu").rec_status, false)
+    }
+
+    // Burst shots count against the maximum only when the core saved them:
+    // five periods over the limit on a full disk, the third shot saved.
+    function test_burst_counts_saved_shots_only() {
+        var panel = item("right_menu")
+        panel.enable_auto_snap = [true, false]
+        panel.auto_snap_temp = [30, 25]
+        panel.auto_snap_params = [1, 20]
+        panel.snap_done = true
+        for (var t = 1; t <= 5; ++t) {
+            var asked = ui_interation.count_of(UiInteration.UI_CAP_START)
+            panel.prepareData([[], [], [], [], [], [[24, 35, 30, 0, 0, 1, 1]], t])
+            // The grab reaches the core, which answers whether it saved it.
+            tryVerify(function () { return ui_interation.count_of(UiInteration.UI_CAP_START) === asked + 1 }, 15000)
+            ui_interation.emit_to_ui(UiInteration.UI_CAP_START, t === 3)
+        }
+        compare(panel.auto_snap_params[1], 19)
+        compare(findChild(panel, "snap_max_input").text, "19")
     }
 
     // 46 is answered once the snapshot is written, with whether it was.

@@ -65,7 +65,7 @@ Item {
 
         function test_save(data) {
             var menu = make()
-            menu.filename = data.file
+            menu.opened_file = data.file
             menu.save_allowed = data.allowed
             menu.save()
             if (data.sends) {
@@ -94,7 +94,7 @@ Item {
         function test_save_as(data) {
             var menu = make()
             var told = toast_spy(menu)
-            menu.filename = "file:///a/IMG.jpg"
+            menu.opened_file = "file:///a/IMG.jpg"
             menu.save_allowed = data.allowed
             menu.save_filename = data.target
             if (data.sends) {
@@ -121,7 +121,7 @@ Item {
         function test_save_entries(data) {
             var menu = make()
             var told = toast_spy(menu)
-            menu.filename = data.file
+            menu.opened_file = data.file
             menu.save_allowed = data.allowed
             var file_menu = findChild(menu, "file_menu")
             compare(findChild(file_menu, "menu_save").enabled, data.offered)
@@ -168,7 +168,7 @@ Item {
         // The same name twice saves twice: the name is emptied after use.
         function test_save_as_twice_to_one_name() {
             var menu = make()
-            menu.filename = "file:///a/IMG.jpg"
+            menu.opened_file = "file:///a/IMG.jpg"
             menu.save_allowed = true
             menu.save_filename = "file:///b/copy.jpg"
             tryCompare(ui_interation, "count", 1)
