@@ -168,14 +168,15 @@ Rectangle {
     Rectangle {
         id: top_bar
         // The path stands beside the buttons where it has room for the
-        // most of itself, else on a line of its own below them, so that it
+        // whole of itself, else on a line of its own below them, so that it
         // is never cut down to a few letters.
         readonly property real buttons_width: select_button.Layout.preferredWidth + open_button.Layout.preferredWidth
                                               + btn_delete.Layout.preferredWidth + btn_edit.Layout.preferredWidth
                                               + 10 + 5 * 10
         readonly property real room_beside: width - button_row.anchors.leftMargin - button_row.anchors.rightMargin
                                             - buttons_width
-        readonly property bool path_below: room_beside < Math.min(Math.ceil(path_text.implicitWidth) + 1, 320)
+        // (A few pixels to spare: a line a pixel wider than measured elides.)
+        readonly property bool path_below: room_beside < Math.ceil(path_text.implicitWidth) + 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -836,7 +836,11 @@ void TestE2eTexts::album_keeps_its_path_names_and_pictures()
     QQuickItem* path = program_->item(QStringLiteral("album_path_text"));
     const QString path_text = path->property("text").toString();
     QVERIFY(path->isVisible() && path->opacity() > 0);
-    QVERIFY2(path->width() >= std::min(path->implicitWidth(), 300.0) - 0.5,
+    // Whole, where the bar is wide enough for it.
+    const bool room
+        = path->implicitWidth() + 4 <= program_->item(QStringLiteral("photo_album"))->width() - 20;
+    QVERIFY2(path->width() >= std::min(path->implicitWidth(), 300.0) - 0.5
+            && (!room || !path->property("truncated").toBool()),
         qPrintable(QStringLiteral("%1 in %2 px").arg(path_text).arg(path->width())));
     QVERIFY2(scene_rect(path).right() <= window->width() + 0.5, qPrintable(path_text));
     for (const char* name : { "btn_select_path", "btn_open_folder", "btn_delete", "btn_edit" }) {
