@@ -3,7 +3,6 @@
 #include "centermodule.h"
 
 #include "dataformat.h"
-#include "heapmemory.h"
 #include "logger.h"
 #include "showimage.h"
 
@@ -136,9 +135,6 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
-    // The source's buffers are gone: their pages go back to the system, so
-    // that switching between cameras, pictures and videos does not add up.
-    platform::return_free_heap();
     // A snapshot asked for is answered: no frame will come to take it.
     if (capture_.is_capture_pending()) {
         capture_.cancel();

@@ -112,7 +112,7 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 
 void CenterModule::packer_first_setup()
 {
-    qDebug() << "first time to set dist table and nuc table";
+    TLOG(hub, debug, "first time to set dist table and nuc table");
     tjpeg_packer_.set_factory_temp_params(kFactoryEmissivity * 128, kFactoryTransmittance * 128,
         static_cast<int>(kFactoryAtmosTemp + 273.15), static_cast<int>(kFactoryReflectTemp + 273.15),
         kFactoryDistance * 128);

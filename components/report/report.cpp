@@ -205,7 +205,7 @@ Report::Report(QObject* parent)
 void Report::set_image(const QVariant& value)
 {
     image_ = value.canConvert<QImage>() ? value.value<QImage>() : QImage();
-    qDebug() << "set_image" << value << image_;
+    TLOG_VALUES(report, debug, "set_image", value, image_);
 }
 
 QString Report::report_path() const
@@ -394,7 +394,7 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     const int w = painter.viewport().width();
     const int H = painter.viewport().height();
     const int half_w = w / 2;
-    qDebug() << "generate_report_pdf" << writer->pageLayout().pageSize().id() << w << H;
+    TLOG_VALUES(report, debug, "generate_report_pdf", writer->pageLayout().pageSize().id(), w, H);
 
     // Temperatures of the environment are kept in ℃ and shown in the unit of
     // the shapes' values; without a known unit they stay in ℃.
@@ -514,7 +514,7 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
             measured_text(result, 2), number_text(env, 0), number_text(env, 1), number_text(env, 2),
             temperature_text(env, 3, environment_unit), temperature_text(env, 4, environment_unit),
             request.value(key + QStringLiteral("comments")).toString() };
-        qDebug() << "===================list" << row;
+        TLOG_VALUES(report, debug, "===================list", row);
         make_room(kRowHeight_px);
         draw_table_row(painter, y, row);
         if (y > H - kBottomReserve_px) {

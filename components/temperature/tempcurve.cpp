@@ -186,8 +186,7 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
         if (!folder_info.exists() && !folder_info.isSymLink()) {
             QDir dir;
             created = dir.mkpath(folder);
-            qDebug() << "dir not exist"
-                     << "create directory result" << created;
+            TLOG_VALUES(temperature, info, "dir not exist", "create directory result", created);
         }
         if (!created) {
             TLOG(temperature, error, "Temperature::save_temp_curve the folder %s cannot be created",
@@ -198,7 +197,7 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     }
     const QString file_name = folder + QLatin1Char('/') + label + QLatin1Char('_')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".xlsx");
-    qDebug() << file_name;
+    TLOG_VALUES(temperature, debug, file_name);
     outcome.file = QFileInfo(file_name).absoluteFilePath();
 
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));

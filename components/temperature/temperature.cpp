@@ -134,7 +134,7 @@ void Temperature::set_temp_pos(const QVariantMap& message)
         add_arc(value);
     } else if (key == QLatin1String("poly")) {
         // Polygons are not measured.
-        qDebug() << "vec_temp length:" << value.size();
+        TLOG_VALUES(temperature, debug, "vec_temp length:", value.size());
     } else if (key.startsWith(QLatin1String("del_"))) {
         delete_last(key.mid(4));
     } else if (key == QLatin1String("env")) {
@@ -197,7 +197,7 @@ void Temperature::add_arc(const QVariantList& value)
     // The centre is a position; the radius a length, rounded as before.
     const temp_arc_t arc { int32_t(pixel_of(value.at(0))), int32_t(pixel_of(value.at(1))),
         int32_t(value.at(2).toUInt()) };
-    qDebug() << "arcs:" << arc.cx << arc.cy << arc.r;
+    TLOG_VALUES(temperature, debug, "arcs:", arc.cx, arc.cy, arc.r);
     forget_correction(Item_Arc, arcs_.size());
     arcs_.append(arc);
     arc_sets_.append(arc_pixels(arc, width_, height_));
@@ -235,7 +235,7 @@ void Temperature::delete_last(const QString& kind)
 
 void Temperature::set_item_env(const QVariantList& value)
 {
-    qDebug() << "env_params:" << value;
+    TLOG_VALUES(temperature, debug, "env_params:", value);
     if (!enough_values("env", value, 7)) {
         return;
     }
@@ -582,7 +582,7 @@ bool Temperature::get_correct_table()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TLOG(temperature, error, "file open fail");
-        qDebug() << "get_correcr_table:" << path << file.fileName() << file.errorString();
+        TLOG_VALUES(temperature, error, "get_correcr_table:", path, file.fileName(), file.errorString());
         return false;
     }
     const qint64 file_bytes = file.size();

@@ -739,7 +739,7 @@ void TestReport::folder_cannot_be_made()
     Report report;
     QVERIFY(!report.make_path(QStringLiteral("blocker/reports")));
     report.set_report_path(QStringLiteral("blocker/reports"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot make the folder"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("cannot make the folder"));
     QVERIFY(!report.generate_report_pdf(field_map()));
     QVERIFY(!QFileInfo::exists(QStringLiteral("blocker/reports")));
     QVERIFY(launcher_.opened.isEmpty());
@@ -750,7 +750,7 @@ void TestReport::file_cannot_be_opened()
     // A folder that exists but takes no new files, whoever runs the test.
     Report report;
     report.set_report_path(QStringLiteral("/proc"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
     QVERIFY(!report.generate_report_pdf(field_map()));
     QVERIFY(launcher_.opened.isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("generate_report_pdf /proc/Report_\\S+\\.pdf, error: \\S"))
@@ -763,7 +763,7 @@ void TestReport::viewer_not_started_still_reports_written()
     launcher_.open_result = false;
     Report report;
     report.set_report_path(QStringLiteral("noviewer"));
-    QTest::ignoreMessage(QtDebugMsg,
+    QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression("^generate_report_pdf \".*/noviewer/Report_\\S+\\.pdf\" written, no PDF viewer"));
     QVERIFY(report.generate_report_pdf(field_map()));
     // The report itself is still there and complete.
@@ -812,7 +812,8 @@ void TestReport::report_is_named_once_complete()
     // away meanwhile) is not written and leaves no file behind.
     Report::set_before_writing(
         [] { QVERIFY(QDir().rename(QStringLiteral("staged"), QStringLiteral("moved"))); });
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
     const bool renamed = report.generate_report_pdf(field_map());
     Report::set_before_writing(nullptr);
     QVERIFY(!renamed);

@@ -13,7 +13,9 @@ Rectangle {
     // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]; the
     // settings dialog's defaults.
     property var global_env_params: [0.25, 0.95, 0.45, 25.0, 25.0]
-    property bool zeroIsChecked: true
+    // The rotation the display shows; the rotate dialog marks it.
+    property real shown_rotation: 0
+    readonly property bool zeroIsChecked: shown_rotation === 0
     property Component hotmap_page: hotmap_component
     property string temp_unit: "℃"
     // The "Global temp" button; the overlay and the curve panel follow it.
@@ -365,10 +367,7 @@ Rectangle {
         BasicMenuItem {
             objectName: "menu_reset"
             text: qsTr("Reset")
-            onTriggered: {
-                left_menu.zeroIsChecked = true
-                left_menu.sig_mirror_flip_rotate("reset")
-            }
+            onTriggered: left_menu.sig_mirror_flip_rotate("reset")
         }
     }
 
@@ -407,12 +406,8 @@ Rectangle {
                     BasicRadio {
                         objectName: "rotate_" + modelData
                         text: modelData + qsTr("°")
-                        checked: modelData === 0 ? left_menu.zeroIsChecked : false
-                        onClicked: {
-                            if (modelData !== 0)
-                                left_menu.zeroIsChecked = false
-                            left_menu.sig_mirror_flip_rotate(modelData)
-                        }
+                        checked: modelData === left_menu.shown_rotation
+                        onClicked: left_menu.sig_mirror_flip_rotate(modelData)
                     }
                 }
             }
