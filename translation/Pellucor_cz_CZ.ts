@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Aktuální zoom:</translation>
+        <translation>Aktuální zoom: </translation>
     </message>
 </context>
 <context>

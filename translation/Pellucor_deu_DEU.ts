@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Aktueller Zoom:</translation>
+        <translation>Aktueller Zoom: </translation>
     </message>
 </context>
 <context>

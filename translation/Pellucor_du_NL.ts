@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Huidige zoom:</translation>
+        <translation>Huidige zoom: </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>current zoom:</translation>
+        <translation>current zoom: </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom actual:</translation>
+        <translation>Zoom actual: </translation>
     </message>
 </context>
 <context>

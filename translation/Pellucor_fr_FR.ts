@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom actuel :</translation>
+        <translation>Zoom actuel : </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom attuale:</translation>
+        <translation>Zoom attuale: </translation>
     </message>
 </context>
 <context>

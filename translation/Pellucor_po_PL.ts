@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Bieżące powiększenie:</translation>
+        <translation>Bieżące powiększenie: </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom atual:</translation>
+        <translation>Zoom atual: </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Текущий масштаб:</translation>
+        <translation>Текущий масштаб: </translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Поточний масштаб:</translation>
+        <translation>Поточний масштаб: </translation>
     </message>
 </context>
 <context>
