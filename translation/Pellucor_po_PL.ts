@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Zapisano; obraz nie może przechować %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Korekcja nie powiodła się, pokazano jako poza zakresem: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Guardado; a imagem não pode conservar %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Falha na correção, mostrado como fora do intervalo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
