@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStyleHints>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void relief_of_the_live_frame_turned_and_closed();
+    void closed_at_once_and_turned_while_closing_again_and_again();
     void relief_of_a_dual_light_picture_in_infrared();
     void no_temperature_plane_is_said_data();
     void no_temperature_plane_is_said();
@@ -202,6 +204,46 @@ void TestE2eHotmap::relief_of_the_live_frame_turned_and_closed()
     close_page();
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), 2);
     QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), 2);
+}
+
+// Closing the page as soon as it shows, a view button pressed just before
+// the close and view changes that reach the core after it, round after
+// round: each page's renderer goes with it, the program keeps running and the
+// page still draws the live relief afterwards.
+void TestE2eHotmap::closed_at_once_and_turned_while_closing_again_and_again()
+{
+    QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    UiInteration* core = program_->hub().get_ui_interation();
+    const int rounds = 6;
+    for (int round = 0; round < rounds; ++round) {
+        pause_for_double_click();
+        QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+        QTRY_VERIFY_WITH_TIMEOUT(modal() && modal()->isVisible(), 15000);
+        const QPointer<QQuickItem> view = in_modal(QStringLiteral("obj_opengl_render"));
+        QVERIFY(view);
+        if (round % 2 == 1) {
+            pause_for_double_click();
+            click_in_modal(QStringLiteral("hotmap_button_%1").arg(round % 7));
+        }
+        pause_for_double_click();
+        click_in_modal(QStringLiteral("basic_window_close"));
+        // What a view button or a drag of the page going sends on its way.
+        core->slot_from_ui(UiInteration::UI_HOTMAP_SIG_DIRECTION, round % 7);
+        core->slot_from_ui(UiInteration::UI_HOTMAP_SIG_ROTATE, QVariantList { 5, 5 });
+        core->slot_from_ui(UiInteration::UI_HOTMAP_SIG_ZOOM, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!modal()->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!program_->hub().hotmap_item(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.isNull(), 15000);
+    }
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_START), rounds);
+    QCOMPARE(count_type(sent, UiInteration::UI_HOTMAP_SIG_STOP), rounds);
+    // A new page draws the live relief.
+    open_page();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(thermiqa_test::coloured_share(grab_view()) > 0.05, 20000);
+    close_page();
 }
 
 void TestE2eHotmap::open_from_album(const QString& file, const QString& page)
