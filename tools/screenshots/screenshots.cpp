@@ -520,7 +520,25 @@ public:
         const QString path = QDir(out_).filePath(name);
         const bool ok = !picture.isNull() && picture.save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+        report_cut(path);
         return ok;
+    }
+
+    // The texts a picture shows cut short (elided), in the main window and
+    // every window open beside it, for whoever looks at the layout.
+    static void report_cut(const QString& path)
+    {
+        QStringList cut;
+        for (QWindow* other : QGuiApplication::topLevelWindows()) {
+            auto* quick = qobject_cast<QQuickWindow*>(other);
+            if (quick && quick->isVisible()) {
+                cut << thermiqa_test::truncated_texts(quick->contentItem());
+            }
+        }
+        if (!cut.isEmpty()) {
+            std::printf(
+                "cut in %s: \"%s\"\n", qPrintable(path), qPrintable(cut.join(QStringLiteral("\", \""))));
+        }
     }
 
     QQuickWindow* window() const { return window_; }
@@ -677,15 +695,17 @@ public:
             && ok;
         close_popup(QStringLiteral("delete_popup"));
         // The device window with the camera's values and the firmware the
-        // service offers, then the firmware upgrade window.
-        QObject* info = nullptr;
-        ok = (step(tour_.click(QStringLiteral("btn_device"))
-                     && tour_.wait_visible(QStringLiteral("device_info_close"))
-                     && (info = tour_.object(QStringLiteral("device_info_page"))) && tour_.wait_for([info] {
-                            return info->property("sn_text").toString() != QLatin1String("???")
-                                && info->property("is_have_new_version").toBool();
-                        })
-                     && (QTest::qWait(500), true),
+        // service offers, then the firmware upgrade window. The panel is
+        // closed first: in a small window it covers the camera bar's device
+        // button.
+        tour_.click(QStringLiteral("right_menu_toggle"));
+        QTest::qWait(800);
+        QObject* info = tour_.object(QStringLiteral("device_info_page"));
+        ok = (step(info && tour_.click(QStringLiteral("btn_device")) && tour_.wait_for([info] {
+            return info->property("visible").toBool()
+                && info->property("sn_text").toString() != QLatin1String("???")
+                && info->property("is_have_new_version").toBool();
+        }) && (QTest::qWait(500), true),
                  "device_info.png", true))
             && ok;
         ok = (step(tour_.open(
