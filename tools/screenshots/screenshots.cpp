@@ -737,7 +737,8 @@ public:
         const QString video = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).value(0);
         const QString snapshot = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).value(0);
         bool ok = step(tour_.click(QStringLiteral("btn_photo_album"))
-                && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true),
+                && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true)
+                && tour_.toast_gone(),
             "album.png");
         QQuickItem* tile = tour_.item(QStringLiteral("album_tile_") + snapshot);
         QQuickItem* check = tile
