@@ -45,8 +45,9 @@ Window {
         return Units.changeUnit(last_unit, new_unit, value)
     }
 
+    // The window's answers to what the user did.
     function show_toast(text) {
-        Toasts.show(text, 2000)
+        Toasts.outcome(text, 2000)
     }
 
     function switch_screen_disp_src(type) {
@@ -56,20 +57,27 @@ Window {
         video_player.visible = false
         display_area.visible = false
         center_mode = type
+        // The right panel belongs to the camera page: every switch closes it,
+        // and only the camera page offers it.
+        right_menu.toggle_checked = false
+        right_menu.toggle_enabled = type === "camera"
         switch (type) {
         case "camera":
+            // An opened picture would go on being served under the camera
+            // page: it is closed, and the page shows no picture until a
+            // camera is chosen.
+            if (file_open_flag)
+                ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "camera")
+            display_area.show_live()
             connect_device_menu.visible = true
             display_area.visible = true
-            right_menu.toggle_enabled = true
-            right_menu.toggle_checked = false
             connect_device_menu.set_connect_device_menu_btn_status(centerAreaIsBusy && !file_open_flag)
             break
         case "photo":
+            display_area.leave_live()
             offline_menu.visible = true
             ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "photo")
             display_area.visible = true
-            right_menu.toggle_enabled = false
-            right_menu.toggle_checked = false
             offline_menu.report_enabled = file_open_flag
             offline_menu.save_enabled = file_open_flag
             offline_menu.dual_light_enabled = file_open_flag
@@ -77,6 +85,7 @@ Window {
             offline_menu.undo_enabled = true
             break
         case "video":
+            display_area.leave_live()
             offline_menu.visible = true
             offline_menu.dual_align = false
             offline_menu.save_enabled = false
@@ -88,6 +97,7 @@ Window {
             video_player.visible = true
             break
         case "album":
+            display_area.leave_live()
             ui_interation.slot_from_ui(UiInteration.UI_DEV_SIG_STOP, "album")
             var folder = photo_album.albumPath
             photo_album.albumPath = ""
@@ -97,6 +107,9 @@ Window {
         default:
             break
         }
+        // The right panel's alarm is the live camera's: it colours no other
+        // picture.
+        display_area.setAlarmApplies(type === "camera")
     }
 
     // The top menu's chosen file: a picture (by its suffix) opens for
@@ -110,6 +123,7 @@ Window {
             refused_open_restore = {
                 "file_open": file_open_flag,
                 "shapes": display_area.shapeList(),
+                "orientation": display_area.orientation(),
                 "dual_visible": offline_menu.dual_light_visible,
                 "dual_enabled": offline_menu.dual_light_enabled
             }
@@ -119,7 +133,9 @@ Window {
             display_area.deleteAllShapes()
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
-            left_menu.resetImageStatus()
+            // Quietly: the picture brings its own orientation with its first
+            // frame, and the live view keeps the user's.
+            display_area.reset_picture_view()
             requested_picture = name
             ui_interation.slot_from_ui(UiInteration.UI_SIG_OPEN_FILE, name)
             centerAreaIsBusy = true
@@ -190,10 +206,9 @@ Window {
             display_area.mirror()
         else if (param === "flip")
             display_area.flip()
-        else if (param === "reset") {
-            left_menu.zeroIsChecked = true
+        else if (param === "reset")
             display_area.reset_mirror_flip_rotate()
-        } else
+        else
             display_area.rotate(param)
     }
 
@@ -215,8 +230,9 @@ Window {
         bottom_menu.prepareData(results)
         right_menu.prepareData(results)
         var global = results[5]
-        if (global && global.length > 0)
-            display_area.setFrameRange(global[0][0], global[0][1])
+        var range = global && global.length > 0 ? Units.frameRange(global[0]) : null
+        if (range)
+            display_area.setFrameRange(range[0], range[1])
     }
 
     function handle_stop(value) {
@@ -321,6 +337,7 @@ Window {
             offline_menu.save_enabled = file_open_flag
             if (kept) {
                 display_area.restoreShapes(restore.shapes)
+                display_area.show_orientation(restore.orientation)
                 offline_menu.dual_light_visible = restore.dual_visible
                 offline_menu.dual_light_enabled = restore.dual_enabled
             } else if (!value) {
@@ -346,16 +363,13 @@ Window {
             display_area.setPalette(left_menu.palettePicture(value))
             break
         case UiInteration.UI_SIG_IMAGE_FLIP_STATUS:
-            // The stream's state (1 mirror, 2 flip, 3 both): the display
-            // turns only where it differs, so a state it told the core
-            // itself is not undone.
-            if ((value === 1 || value === 3) !== (display_area.disp_x_scale === -1))
-                handle_mirror_flip_rotate("mirror")
-            if ((value === 2 || value === 3) !== (display_area.disp_y_scale === -1))
-                handle_mirror_flip_rotate("flip")
+            // An opened picture's mirror/flip code (1 mirror, 2 flip, 3 both)
+            // and rotation, with its first frame: shown as it was saved,
+            // without a toast, and kept apart from the live view's.
+            display_area.show_picture_mirror_flip(value)
             break
         case UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE:
-            handle_mirror_flip_rotate(value)
+            display_area.show_picture_rotation(value)
             break
         case UiInteration.UI_SIG_RESET_IMAGE_STATUS:
             handle_mirror_flip_rotate(value)
@@ -460,7 +474,10 @@ Window {
             device_info_page.sensor_id = value
             break
         case UiInteration.UI_SIG_COMMON_TOAST:
-            show_toast(value)
+            // The core's own texts: the outcome of a report or a save, or a
+            // notice of its own (a correction that failed, a camera that
+            // stopped). Either follows an outcome the user is reading.
+            Toasts.notice(value, 2000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
             bottom_menu.curve_saved(value)
@@ -537,8 +554,9 @@ Window {
     // What the settings file brought that its setting does not take is
     // replaced by the default, and so stored anew, once the file is read.
     function check_stored_values() {
-        display_area.disp_x_scale = StoredValues.checked("display_mirror", display_area.disp_x_scale, [1, -1], 1)
-        display_area.disp_y_scale = StoredValues.checked("display_flip", display_area.disp_y_scale, [1, -1], 1)
+        // The live view's mirror and flip, which the display then shows.
+        display_area.live_x_scale = StoredValues.checked("display_mirror", display_area.live_x_scale, [1, -1], 1)
+        display_area.live_y_scale = StoredValues.checked("display_flip", display_area.live_y_scale, [1, -1], 1)
         temp_unit = StoredValues.checked("temp_unit_value", temp_unit, ["℃", "℉", "K"], "℃")
     }
 
@@ -551,6 +569,7 @@ Window {
 
     Settings {
         id: window_settings
+        objectName: "window_settings"
         fileName: "./ui_settings.ini"
         // The window's geometry as last kept; read once, through
         // start_geometry, before the window shows.
@@ -558,8 +577,9 @@ Window {
         property var y
         property var width
         property var height
-        property alias display_mirror: display_area.disp_x_scale
-        property alias display_flip: display_area.disp_y_scale
+        // The live view's, which an opened picture leaves as they are.
+        property alias display_mirror: display_area.live_x_scale
+        property alias display_flip: display_area.live_y_scale
         property alias album_path: photo_album.albumPath
         property alias report_path: offline_menu.reportPath
         property alias temp_unit_value: main_window.temp_unit
@@ -610,11 +630,13 @@ Window {
         onGradientChanged: display_area.setPalette(type)
         onZoomType: main_window.handle_zoom(type)
         onSig_mirror_flip_rotate: main_window.handle_mirror_flip_rotate(param)
+        shown_rotation: display_area.display_rotate
         onSig_show_window: modal_window.customItem = item
         temp_unit: main_window.temp_unit
         onSig_toast: Toasts.show(text, msleep)
         onSig_color_bar_off: display_area.hideBar()
         onSig_color_bar_mode: display_area.showBarMode(isothermal)
+        onSig_color_bar_spans: display_area.resendBarSpans()
         onSig_env_params: display_area.setDefaultEnv(env)
         onSig_unit_changed: {
             main_window.last_temp_unit = last_unit
@@ -808,13 +830,21 @@ Window {
     Toast {
         id: toast
         objectName: "toast"
+        // In the overlay that holds the window's popups and dialogs, above
+        // every one of them. Never a target of the mouse: the overlay would
+        // take a press on it for one outside a modal dialog and swallow it.
+        parent: Overlay.overlay
         anchors.centerIn: parent
         z: 100
+        enabled: false
 
         Connections {
             target: Toasts
-            function onShowRequested(text, msleep) {
-                toast.show(text, msleep)
+            function onShowRequested(text, msleep, outcome) {
+                toast.put_up(text, msleep, outcome)
+            }
+            function onNoticeRequested(text, msleep) {
+                toast.notice(text, msleep)
             }
         }
     }

@@ -25,14 +25,6 @@ void apply_format(spdlog::logger& logger, const std::string& pattern)
         std::make_unique<spdlog::pattern_formatter>(pattern, spdlog::pattern_time_type::local, kEol));
 }
 
-// The text is written as it stands (never as a format string) and flushed
-// before the call returns.
-void write(spdlog::logger& logger, spdlog::level::level_enum level, const char* text)
-{
-    logger.log(level, spdlog::string_view_t(text ? text : ""));
-    logger.flush();
-}
-
 // The longest text a log line takes, as ever.
 constexpr size_t kLineBytes = 1024;
 
@@ -76,11 +68,47 @@ const char* format_text(char (&line)[kLineBytes], std::vector<char>& whole, cons
     return text;
 }
 
-void debug_output(const thermiqa::LogSource& source, const QLoggingCategory& category, const QString& text)
+void message_output(const thermiqa::LogSource& source, const QLoggingCategory& category,
+    thermiqa::LogLevel level, const QString& text)
 {
-    if (category.isDebugEnabled()) {
-        QMessageLogger(source.file, source.line, source.function, category.categoryName())
-            .debug("%s", qUtf8Printable(text));
+    const QtMsgType type = thermiqa::qt_message_type(level);
+    if (!category.isEnabled(type)) {
+        return;
+    }
+    const QMessageLogger out(source.file, source.line, source.function, category.categoryName());
+    switch (type) {
+    case QtInfoMsg:
+        out.info("%s", qUtf8Printable(text));
+        break;
+    case QtWarningMsg:
+        out.warning("%s", qUtf8Printable(text));
+        break;
+    case QtCriticalMsg:
+        out.critical("%s", qUtf8Printable(text));
+        break;
+    default:
+        out.debug("%s", qUtf8Printable(text));
+        break;
+    }
+}
+
+QtMessageHandler g_previous_handler = nullptr;
+
+// Qt's messages in the log: those of the program's own areas are log lines
+// already; the rest (QML's console, Qt's own) are written at their level,
+// named by their category where it is one of Qt's.
+void log_and_pass_on(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (!category.startsWith("thermiqa.")) {
+        QByteArray line = text.toUtf8();
+        if (!category.isEmpty() && category != "default" && category != "qml" && category != "js") {
+            line = category + ": " + line;
+        }
+        write_level(thermiqa::log_level_of(type), line.constData());
+    }
+    if (g_previous_handler) {
+        g_previous_handler(type, context, text);
     }
 }
 
@@ -102,11 +130,62 @@ Q_LOGGING_CATEGORY(report, "thermiqa.report")
 Q_LOGGING_CATEGORY(upgrade, "thermiqa.upgrade")
 Q_LOGGING_CATEGORY(hotmap, "thermiqa.hotmap")
 Q_LOGGING_CATEGORY(ui, "thermiqa.ui")
+Q_LOGGING_CATEGORY(frames, "thermiqa.frames", QtInfoMsg)
 } // namespace log_area
+
+bool is_logged(const QLoggingCategory& category, LogLevel level)
+{
+    return &category != &log_area::frames() || level != LogLevel::debug || category.isDebugEnabled();
+}
+
+QtMsgType qt_message_type(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::debug:
+        return QtDebugMsg;
+    case LogLevel::info:
+        return QtInfoMsg;
+    case LogLevel::warn:
+        return QtWarningMsg;
+    case LogLevel::error:
+    case LogLevel::critical:
+        break;
+    }
+    return QtCriticalMsg;
+}
+
+LogLevel log_level_of(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return LogLevel::debug;
+    case QtInfoMsg:
+        return LogLevel::info;
+    case QtWarningMsg:
+        return LogLevel::warn;
+    case QtCriticalMsg:
+        return LogLevel::error;
+    case QtFatalMsg:
+        break;
+    }
+    return LogLevel::critical;
+}
+
+void log_qt_messages()
+{
+    static const bool installed = [] {
+        g_previous_handler = qInstallMessageHandler(&log_and_pass_on);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
 
 void log_line(
     const LogSource& source, const QLoggingCategory& category, LogLevel level, const char* format, ...)
 {
+    if (!is_logged(category, level)) {
+        return;
+    }
     char line[kLineBytes] = {};
     std::vector<char> whole;
     va_list args;
@@ -114,19 +193,22 @@ void log_line(
     const char* text = format_text(line, whole, format, args);
     va_end(args);
     write_level(level, line);
-    debug_output(source, category, QString::fromUtf8(text));
+    message_output(source, category, level, QString::fromUtf8(text));
 }
 
 void log_line_shown(const LogSource& source, const QLoggingCategory& category, LogLevel level,
     const QString& shown, const char* format, ...)
 {
+    if (!is_logged(category, level)) {
+        return;
+    }
     char line[kLineBytes] = {};
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
     write_level(level, line);
-    debug_output(source, category, shown);
+    message_output(source, category, level, shown);
 }
 
 } // namespace thermiqa
@@ -179,6 +261,7 @@ template <typename Make> bool Logger::switch_to(const QString& logger_name, cons
         }
         auto made = make(name);
         apply_format(*made, kDefaultPattern);
+        hand_over_early_lines(*made);
         use_registered(name);
         return true;
     } catch (const std::exception& e) {
@@ -222,29 +305,62 @@ void Logger::set_pattern(std::string pattern)
     apply_format(*current(), pattern);
 }
 
+// The text is written as it stands (never as a format string) and flushed
+// before the call returns; until a file takes over, it is also kept for it.
+void Logger::write(int level, const char* text)
+{
+    const auto lvl = static_cast<spdlog::level::level_enum>(level);
+    const spdlog::string_view_t line(text ? text : "");
+    const std::shared_ptr<spdlog::logger> to = current();
+    to->log(lvl, line);
+    to->flush();
+    std::lock_guard<std::mutex> lock(early_mutex_);
+    if (keep_early_ && early_.size() < kEarlyLines && to->should_log(lvl)) {
+        early_.push_back({ std::chrono::system_clock::now(), level, std::string(line.data(), line.size()) });
+    }
+}
+
+// The first file gets what the console had, in order and with its times;
+// from then on nothing more is kept.
+void Logger::hand_over_early_lines(spdlog::logger& to)
+{
+    std::lock_guard<std::mutex> lock(early_mutex_);
+    if (!keep_early_) {
+        return;
+    }
+    for (const EarlyLine& line : early_) {
+        to.log(line.time, spdlog::source_loc {}, static_cast<spdlog::level::level_enum>(line.level),
+            spdlog::string_view_t(line.text));
+    }
+    to.flush();
+    keep_early_ = false;
+    early_.clear();
+    early_.shrink_to_fit();
+}
+
 void Logger::debug(const char* text)
 {
-    write(*current(), spdlog::level::debug, text);
+    write(spdlog::level::debug, text);
 }
 
 void Logger::info(const char* text)
 {
-    write(*current(), spdlog::level::info, text);
+    write(spdlog::level::info, text);
 }
 
 void Logger::warn(const char* text)
 {
-    write(*current(), spdlog::level::warn, text);
+    write(spdlog::level::warn, text);
 }
 
 void Logger::error(const char* text)
 {
-    write(*current(), spdlog::level::err, text);
+    write(spdlog::level::err, text);
 }
 
 void Logger::critical(const char* text)
 {
-    write(*current(), spdlog::level::critical, text);
+    write(spdlog::level::critical, text);
 }
 
 void LOG(QString level, const char* format, ...)

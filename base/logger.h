@@ -5,16 +5,20 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace spdlog {
 class logger;
 }
 
 // The process-wide log. Lines go to a coloured console logger until the hub
-// switches the process to its rotating log file.
+// switches the process to its rotating log file; the first file switched to
+// then also gets the lines written before it (with their own times), so the
+// file holds a run from its first line.
 class Logger : public QObject
 {
     Q_OBJECT
@@ -48,8 +52,23 @@ private:
     void use_registered(const std::string& logger_name);
     template <typename Make> bool switch_to(const QString& logger_name, const char* what, Make make);
 
+    void write(int level, const char* text);
+    void hand_over_early_lines(spdlog::logger& to);
+
     mutable std::mutex mutex_;
     std::shared_ptr<spdlog::logger> logger_;
+
+    // Lines written before any file was switched to (at most kEarlyLines).
+    struct EarlyLine
+    {
+        std::chrono::system_clock::time_point time;
+        int level = 0;
+        std::string text;
+    };
+    static constexpr size_t kEarlyLines = 2000;
+    std::mutex early_mutex_;
+    bool keep_early_ = true;
+    std::vector<EarlyLine> early_;
 };
 
 // Formats printf-style into at most 1,023 characters and logs the text at
@@ -78,6 +97,10 @@ Q_DECLARE_LOGGING_CATEGORY(report)
 Q_DECLARE_LOGGING_CATEGORY(upgrade)
 Q_DECLARE_LOGGING_CATEGORY(hotmap)
 Q_DECLARE_LOGGING_CATEGORY(ui)
+// Lines written for every frame or picture: their debug output is off unless
+// QT_LOGGING_RULES turns it on ("thermiqa.frames.debug=true"), and while it
+// is off they are not logged at all.
+Q_DECLARE_LOGGING_CATEGORY(frames)
 } // namespace log_area
 
 // Where a line comes from, for Qt's message context.
@@ -89,9 +112,9 @@ struct LogSource
 };
 
 // Formats printf-style once; the log gets the text (cut at 1,023 characters)
-// at `level`, and Qt's debug output gets it whole under `category`. The Qt
-// message is a debug message whatever the level: the level is the log
-// file's, and the debug output has always carried every line as debug.
+// at `level`, and Qt's message output gets it whole under `category` at the
+// same level (debug and info as such, warn as a warning, error and critical
+// as critical messages), so that QT_LOGGING_RULES can keep errors alone.
 void log_line(const LogSource& source, const QLoggingCategory& category, LogLevel level, const char* format,
     ...) __attribute__((format(printf, 4, 5)));
 
@@ -111,6 +134,41 @@ template <typename... Parts> QString debug_text(const Parts&... parts)
     }
     if (text.endsWith(QLatin1Char(' '))) {
         text.chop(1); // QDebug ends a message without the separator
+    }
+    return text;
+}
+
+// Whether a line of this area and level is logged at all: every line is,
+// but those of the frames area only while its debug output is on.
+bool is_logged(const QLoggingCategory& category, LogLevel level);
+
+// The Qt message type a log level is given to Qt as, and the level a Qt
+// message is logged at.
+QtMsgType qt_message_type(LogLevel level);
+LogLevel log_level_of(QtMsgType type);
+
+// Gives every Qt message that is not already a log line (QML's console, Qt's
+// own warnings, any plain qDebug) to the log at its level as well, then to
+// the message handler that was installed before. The program installs it
+// once at start-up.
+void log_qt_messages();
+
+// The parts as `qDebug().noquote()` prints them (strings without quotes),
+// or `qDebug().noquote().nospace()` for `spaced` false. The parts are taken
+// by value, so that fields of packed records can be given.
+template <typename... Parts> QString plain_text(bool spaced, Parts... parts)
+{
+    QString text;
+    {
+        QDebug out(&text);
+        out.noquote();
+        if (!spaced) {
+            out.nospace();
+        }
+        (out << ... << parts);
+    }
+    if (spaced && text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
     }
     return text;
 }
@@ -140,6 +198,17 @@ constexpr const char* source_file_name(const char* path)
 // "[file:line/function]".
 #define TLOG_WHERE(area, level, text, function)                                                              \
     TLOG(area, level, "%s\n[%s:%d/%s]", text, ::thermiqa::source_file_name(__FILE__), __LINE__, function)
+// A line of values as `qDebug() << a << b` prints them, the same text in the
+// log and the message output: TLOG_VALUES(hub, debug, "span", low, high).
+#define TLOG_VALUES(area, level, ...)                                                                        \
+    do {                                                                                                     \
+        if (::thermiqa::is_logged(::thermiqa::log_area::area(), ::thermiqa::LogLevel::level)) {              \
+            ::thermiqa::log_line(                                                                            \
+                ::thermiqa::LogSource { QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC },        \
+                ::thermiqa::log_area::area(), ::thermiqa::LogLevel::level, "%s",                             \
+                qUtf8Printable(::thermiqa::debug_text(__VA_ARGS__)));                                        \
+        }                                                                                                    \
+    } while (false)
 #define TLOG_SHOWN(area, level, shown, ...)                                                                  \
     ::thermiqa::log_line_shown(                                                                              \
         ::thermiqa::LogSource { QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC },                \

@@ -53,7 +53,7 @@ Qm310UvcTransferAsic_384_640::Qm310UvcTransferAsic_384_640()
     if (create != nullptr) {
         stream_handle_ = create();
         if (stream_handle_ == nullptr) {
-            qDebug("func_handle_create error");
+            TLOG(camera, error, "func_handle_create error");
         }
     }
 }
@@ -71,7 +71,7 @@ template <typename Fn> Fn Qm310UvcTransferAsic_384_640::resolve(QLibrary& librar
 {
     auto fn = reinterpret_cast<Fn>(library.resolve(name));
     if (fn == nullptr) {
-        qDebug("function is null: %s", name);
+        TLOG(camera, error, "function is null: %s", name);
     }
     return fn;
 }
@@ -79,7 +79,7 @@ template <typename Fn> Fn Qm310UvcTransferAsic_384_640::resolve(QLibrary& librar
 bool Qm310UvcTransferAsic_384_640::log_level_set(int level)
 {
     if (level < 0 || level > 2) {
-        qDebug("error level input");
+        TLOG(camera, warn, "error level input");
         return false;
     }
     // The libraries count the other way round: 2 is the most verbose.
@@ -105,7 +105,7 @@ bool Qm310UvcTransferAsic_384_640::camera_init()
     }
     const int status = init(stream_handle_);
     if (status < 0) {
-        qDebug("func_init error:%d", status);
+        TLOG(camera, error, "func_init error:%d", status);
         return false;
     }
     return true;
@@ -126,7 +126,7 @@ bool Qm310UvcTransferAsic_384_640::scan(asic_device_t* table)
     camera_list_entry_t list[THERMSTREAM_LIST_MAX] = {};
     const int status = list_cameras(stream_handle_, list);
     if (status < 0) {
-        qDebug("func_cam_list error:%d", status);
+        TLOG(camera, error, "func_cam_list error:%d", status);
         return false;
     }
     camera_list_to_table(list, table);

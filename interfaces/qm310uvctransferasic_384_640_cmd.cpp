@@ -74,7 +74,7 @@ template <typename Fn> Fn library_fn(QLibrary& library, const char* name)
 {
     auto fn = reinterpret_cast<Fn>(library.resolve(name));
     if (fn == nullptr) {
-        qDebug("function is null: %s", name);
+        TLOG(commands, error, "function is null: %s", name);
     }
     return fn;
 }

@@ -36,7 +36,7 @@ template <typename Fn> Fn Qm310UvcTransferBasic::resolve(const char* name)
 {
     auto fn = reinterpret_cast<Fn>(library_.resolve(name));
     if (fn == nullptr) {
-        qDebug("function is null: %s", name);
+        TLOG(camera, error, "function is null: %s", name);
     }
     return fn;
 }
@@ -194,11 +194,11 @@ bool Qm310UvcTransferBasic::device_info_get(product_type_e& type)
     if (status != 0) {
         TLOG(camera, error, "Qm310UvcTransferBasic::device_info_get() standard_cmd_read fail! Error code:%d",
             status);
-        qDebug("read chip id failed!");
+        TLOG(camera, error, "read chip id failed!");
         return false;
     }
     sub_id_ = reply[2];
-    qDebug("main_id:%x, sub_id:%x", reply[3], reply[2]);
+    TLOG(camera, debug, "main_id:%x, sub_id:%x", reply[3], reply[2]);
     type = product_type_of_sub_id(sub_id_);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "centermodule.h"
 #include "constants.h"
 #include "crashdump.h"
-#include "heapmemory.h"
 #include "imageprovider.h"
 #include "launcher.h"
 #include "logger.h"
@@ -13,6 +12,7 @@
 #include "showimage.h"
 #include "uiinteration.h"
 #include "versionrequest.h"
+#include "videoencoder.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -65,8 +65,8 @@ void main_object_created(QObject* object, const QUrl& url)
 double screen_scale_ratio()
 {
     const platform::ScreenMetrics metrics = platform::read_screen_metrics();
-    qDebug() << "screenW =" << metrics.logical_width << "screenH=" << metrics.logical_height;
-    qDebug() << "width=" << metrics.physical_width << "height=" << metrics.physical_height;
+    TLOG_VALUES(app, info, "screenW =", metrics.logical_width, "screenH=", metrics.logical_height);
+    TLOG_VALUES(app, info, "width=", metrics.physical_width, "height=", metrics.physical_height);
     if (metrics.logical_width <= 0 || metrics.physical_width <= 0) {
         return 1.0;
     }
@@ -113,6 +113,9 @@ void warn_unusable_window_settings()
 int run_application(int argc, char** argv, const QUrl& main_url)
 {
     g_main_url = main_url;
+    // Qt's, QML's and FFmpeg's own messages reach the log file as well.
+    log_qt_messages();
+    log_ffmpeg_lines();
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -121,8 +124,6 @@ int run_application(int argc, char** argv, const QUrl& main_url)
     const double ratio = screen_scale_ratio();
     qputenv("QT_SCALE_FACTOR", platform::scale_factor_for_ratio(ratio));
 
-    // Before any thread allocates.
-    platform::limit_heap_arenas();
     QCoreApplication::setOrganizationName(kProgramName);
     QApplication app(argc, argv);
     platform::install_crash_dump();

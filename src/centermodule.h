@@ -82,6 +82,8 @@ public:
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
+    const ColorBar& color_bar() const { return color_bar_; }
+    const IsothermColor& isotherm_color() const { return isotherm_color_; }
     HttpManager& http_manager() { return http_manager_; }
     // A camera command runs on the command thread (also one whose wait has ended).
     bool command_in_flight() const { return cmd_thread_.is_busy(); }
@@ -186,6 +188,12 @@ private:
     // The temperature plane of the last streamed frame, or null before the
     // first frame and after preview stop.
     const uint8_t* current_temp_plane(size_t* bytes) const;
+    // The colour bar and the isotherm compare readings, while their spans
+    // are chosen in corrected values: each span is mapped with the whole
+    // picture's environment when it, the environment or the table changes.
+    void set_color_bar_span(double low_c, double high_c);
+    void set_isotherm_span(double low_c, double high_c);
+    void apply_spans();
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
@@ -194,6 +202,11 @@ private:
     PaletteSelector palette_selector_;
     ColorBar color_bar_;
     IsothermColor isotherm_color_;
+    // The spans as chosen (corrected degrees Celsius), once one was chosen.
+    bool color_bar_span_set_ = false;
+    double color_bar_span_c_[2] = { 0.0, 0.0 };
+    bool isotherm_span_set_ = false;
+    double isotherm_span_c_[2] = { 0.0, 0.0 };
     temperature_namespace::Temperature temperature_;
     Report report_;
     // Writes one report at a time off the GUI thread: fonts, the PDF and the

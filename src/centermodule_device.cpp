@@ -107,6 +107,7 @@ void CenterModule::select_camera(int index)
     send_to_ui(UiInteration::UI_CMD_SIG_GET_GAIN, static_cast<int>(gain));
     gain_state_ = static_cast<uint8_t>(static_cast<int>(gain) & 0xFF);
     temperature_.get_correct_table();
+    apply_spans();
 }
 
 void CenterModule::stop_camera(const QString& page)

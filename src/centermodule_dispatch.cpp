@@ -39,7 +39,12 @@ QString local_path(const QString& text)
 
 void CenterModule::slot_recieve_from_ui_interation(UiInteration::UiSigType_e type, QVariant value)
 {
-    qDebug() << "slot_recieve_from_ui_interation:" << static_cast<int>(type) << "," << value;
+    // The recorded pictures come one a frame: their line only when asked for.
+    if (type == UiInteration::UI_REC_ONE_FRAME) {
+        TLOG_VALUES(frames, debug, "slot_recieve_from_ui_interation:", static_cast<int>(type), ",", value);
+    } else {
+        TLOG_VALUES(hub, debug, "slot_recieve_from_ui_interation:", static_cast<int>(type), ",", value);
+    }
     dev_interation(type, value);
     file_cmd_interation(type, value);
     media_interation(type, value);
@@ -49,7 +54,7 @@ void CenterModule::slot_recieve_from_ui_interation(UiInteration::UiSigType_e typ
 
 void CenterModule::qml_init(QQmlApplicationEngine* engine)
 {
-    qDebug() << "qml_init";
+    TLOG(hub, debug, "qml_init");
     engine_ = engine;
     send_to_ui(UiInteration::UI_SYS_SIG_SWITCH_LANG, resources_.get_language());
 }
@@ -73,7 +78,7 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
 
     switch (type) {
     case UiInteration::UI_SYS_SIG_CLOSE_ALL:
-        qDebug() << "close all";
+        TLOG(hub, info, "close all");
         QCoreApplication::quit();
         break;
     case UiInteration::UI_SYS_SIG_SWITCH_LANG: {
@@ -83,7 +88,7 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         if (engine_) {
             engine_->retranslate();
         }
-        qDebug() << "switch language to" << language;
+        TLOG_VALUES(hub, info, "switch language to", language);
         // The new copy gets the arguments this one was started with (not
         // the program path a second time). It starts once this copy has
         // written its settings and released the camera.
@@ -134,7 +139,7 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
     case UiInteration::UI_OFFLINE_GENERATE_REPORT: {
         const QVariantMap fields = value.toMap();
         report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
-        qDebug() << "报告路径=" << report_.report_path();
+        TLOG_VALUES(hub, debug, "报告路径=", report_.report_path());
         remove_stale_files(report_.report_path());
         write_report(fields);
         break;
@@ -233,6 +238,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         temperature_.set_gain_mode(static_cast<uint8_t>(gain));
         send_to_ui(type, done);
         temperature_.get_correct_table();
+        apply_spans();
         break;
     }
     case UiInteration::UI_CMD_SIG_GET_GAIN: {
@@ -272,7 +278,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
     case UiInteration::UI_CMD_SIG_ENABLE_COLOR_BAR: {
         const bool enable = value.toBool();
-        qDebug() << " set color bar" << enable;
+        TLOG_VALUES(hub, debug, " set color bar", enable);
         if (color_bar_.is_enabled() != enable) {
             color_bar_.set_enable(enable);
         }
@@ -280,7 +286,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
     case UiInteration::UI_CMD_SIG_ENABLE_ISO_COLOR: {
         const bool enable = value.toBool();
-        qDebug() << " set iso color" << enable;
+        TLOG_VALUES(hub, debug, " set iso color", enable);
         if (isotherm_color_.is_enabled() != enable) {
             isotherm_color_.set_enable(enable);
             transfer_.iso_color_enable(enable ? 1 : 0);
@@ -291,16 +297,16 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const QVariantList span = value.toList();
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
-        qDebug() << "color bar span from" << low << "to" << high;
-        color_bar_.set_span(low, high);
+        TLOG_VALUES(hub, debug, "color bar span from", low, "to", high);
+        set_color_bar_span(low, high);
         break;
     }
     case UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN: {
         const QVariantList span = value.toList();
         const double low = span.value(0).toDouble();
         const double high = span.value(1).toDouble();
-        qDebug() << "iso span from" << low << "to" << high;
-        isotherm_color_.set_span(low, high);
+        TLOG_VALUES(hub, debug, "iso span from", low, "to", high);
+        set_isotherm_span(low, high);
         if (!transfer_.is_streaming()) {
             transfer_.iso_color_span_set(low, high);
         }
@@ -349,9 +355,10 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     }
     case UiInteration::UI_CMD_SIG_SET_PARAM_ENV: {
         const QVariantList env = value.toList();
-        qDebug() << "UI_CMD_SIG_SET_PARAM_ENV:" << env;
+        TLOG_VALUES(hub, debug, "UI_CMD_SIG_SET_PARAM_ENV:", env);
         temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
             env.value(3).toFloat(), env.value(4).toFloat());
+        apply_spans();
         break;
     }
     default:

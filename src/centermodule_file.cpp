@@ -43,8 +43,8 @@ void CenterModule::open_picture(const QString& path)
     transfer_.iso_color_enable(1);
     transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
     send_file_shapes();
-    isotherm_color_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
-    color_bar_.set_span(kOpenedSpanLow, kOpenedSpanHigh);
+    set_isotherm_span(kOpenedSpanLow, kOpenedSpanHigh);
+    set_color_bar_span(kOpenedSpanLow, kOpenedSpanHigh);
     isotherm_color_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     color_bar_.init(static_cast<int>(transfer_.width()), static_cast<int>(transfer_.height()));
     isotherm_color_.set_enable(true);

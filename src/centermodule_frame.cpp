@@ -3,7 +3,6 @@
 #include "centermodule.h"
 
 #include "dataformat.h"
-#include "heapmemory.h"
 #include "logger.h"
 #include "showimage.h"
 
@@ -131,9 +130,6 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
-    // The source's buffers are gone: their pages go back to the system, so
-    // that switching between cameras, pictures and videos does not add up.
-    platform::return_free_heap();
     // A snapshot asked for is answered: no frame will come to take it.
     if (capture_.is_capture_pending()) {
         capture_.cancel();
@@ -377,8 +373,8 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
         if (!result.isEmpty()) {
             send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS, result);
         }
-        // A shape whose value the correction could not take shows the raw
-        // reading; the user is told once for each shape and record.
+        // A shape whose value the correction could not take shows it as out
+        // of range; the user is told once for each shape and record.
         QStringList names;
         for (const temperature_namespace::Temperature::shape_ref_t& shape :
             temperature_.take_untold_uncorrected()) {
@@ -389,7 +385,7 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
         }
         if (!names.isEmpty()) {
             send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                tr("Correction failed, uncorrected value shown: %1").arg(names.join(QStringLiteral(", "))));
+                tr("Correction failed, shown as out of range: %1").arg(names.join(QStringLiteral(", "))));
         }
     }
 }
@@ -478,5 +474,36 @@ void CenterModule::send_file_shapes()
                 QVariantList { value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
                     double(node->ref_temp) });
         }
+    }
+}
+
+void CenterModule::set_color_bar_span(double low_c, double high_c)
+{
+    color_bar_span_set_ = true;
+    color_bar_span_c_[0] = low_c;
+    color_bar_span_c_[1] = high_c;
+    apply_spans();
+}
+
+void CenterModule::set_isotherm_span(double low_c, double high_c)
+{
+    isotherm_span_set_ = true;
+    isotherm_span_c_[0] = low_c;
+    isotherm_span_c_[1] = high_c;
+    apply_spans();
+}
+
+void CenterModule::apply_spans()
+{
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    const auto reading = [this, &env](double object_c) {
+        return static_cast<double>(temperature_.reading_for(env, static_cast<float>(object_c)));
+    };
+    if (color_bar_span_set_) {
+        color_bar_.set_span(reading(color_bar_span_c_[0]), reading(color_bar_span_c_[1]));
+    }
+    if (isotherm_span_set_) {
+        isotherm_color_.set_span(reading(isotherm_span_c_[0]), reading(isotherm_span_c_[1]));
     }
 }

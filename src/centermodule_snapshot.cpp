@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -109,7 +110,7 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 
 void CenterModule::packer_first_setup()
 {
-    qDebug() << "first time to set dist table and nuc table";
+    TLOG(hub, debug, "first time to set dist table and nuc table");
     tjpeg_packer_.set_factory_temp_params(kFactoryEmissivity * 128, kFactoryTransmittance * 128,
         static_cast<int>(kFactoryAtmosTemp + 273.15), static_cast<int>(kFactoryReflectTemp + 273.15),
         kFactoryDistance * 128);
@@ -287,10 +288,17 @@ std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane,
             const temp_item_list_t values = kind_list(kind);
             if (values.size() == kind_sizes[kind] && index < values.size() && values.at(index).size() >= 7) {
                 const QList<float>& v = values.at(index);
-                shape.avg_temp = v.at(2);
+                // The record holds plain numbers: a value that could not be
+                // corrected keeps its reading there.
+                const auto stored = [&v](int at) {
+                    const bool marked = !std::isfinite(v.at(at))
+                        && v.size() >= temperature_namespace::result_marked_entries;
+                    return marked ? v.at(temperature_namespace::result_plain + at) : v.at(at);
+                };
+                shape.avg_temp = stored(2);
                 if (node->type != TM_SHAPE_POINT) {
-                    shape.min_temp = v.at(0);
-                    shape.max_temp = v.at(1);
+                    shape.min_temp = stored(0);
+                    shape.max_temp = stored(1);
                     shape.min_temp_x = position(v.at(3));
                     shape.min_temp_y = position(v.at(4));
                     shape.max_temp_x = position(v.at(5));

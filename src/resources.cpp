@@ -95,7 +95,7 @@ bool Resources::load_language()
     }
     // A catalogue that fails to load leaves the texts in the source language.
     if (!translator_.load(catalogue)) {
-        qDebug() << "Resources::load_language cannot load" << catalogue;
+        TLOG_VALUES(ui, warn, "Resources::load_language cannot load", catalogue);
     }
     QCoreApplication::installTranslator(&translator_);
 

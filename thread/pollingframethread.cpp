@@ -187,7 +187,7 @@ void PollingFrameThread::run()
                 running_ = false;
                 break;
             }
-            qDebug("got new frame failed");
+            TLOG(camera, warn, "got new frame failed");
             QThread::msleep(kRetryPauseMs);
         }
 

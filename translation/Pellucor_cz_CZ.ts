@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Chyba čtení</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC je zaneprázdněno</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC selhalo</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Nahrávání nebylo zahájeno: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>žádné streamy z kamery</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>teplotu vzduchu %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>vzdálenost %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>emisivitu %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>vlhkost %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>odraženou teplotu %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>vlhkost a teplotu vzduchu nastavené pro %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Uloženo; obrázek nemůže uchovat %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Odražená teplota:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Odražená teplota</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Opravdu zavřít toto okno?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Nahrávání zahájeno</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Odražená teplota</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Teplotní křivka uložena: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Teplotní křivka nebyla uložena: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Teplotní křivka nebyla uložena: %1. Záznam pokračuje; pro uložení jej zastavte znovu.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Teplotní křivka nebyla uložena: %1. Její vzorky jsou ztraceny.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>K dispozici je firmware %1. Klikněte pro aktualizaci.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>předchozí video se stále ukládá</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>složku alba nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>do složky alba nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>složka alba je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>na disku alba není dost místa</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>soubor videa nelze zapsat</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>kodér videa nelze spustit</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Soubor videa je poškozený a nelze jej přehrát</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>záznam byl příliš krátký na to, aby obsahoval vzorek</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>název prvku nelze použít jako název souboru</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>složku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>sešit se nepodařilo vytvořit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 se nepodařilo zapsat</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 se nepodařilo zapsat: %2</translation>
     </message>
 </context>
 </TS>

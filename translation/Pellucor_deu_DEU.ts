@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC beschäftigt</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Aufzeichnung nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>keine Kamera-Streams</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>Lufttemperatur %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>Entfernung %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>Emissionsgrad %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>Luftfeuchtigkeit %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>reflektierte Temperatur %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>für %1 eingestellte Luftfeuchtigkeit und Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Gespeichert; im Bild nicht speicherbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Reflektierte Temperatur:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Reflexionstemp.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Dieses Fenster wirklich schließen?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufzeichnung gestartet</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Reflektierte Temperatur</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Temperaturkurve gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Temperaturkurve nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Temperaturkurve nicht gespeichert: %1. Die Aufzeichnung läuft weiter; zum Speichern erneut beenden.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Temperaturkurve nicht gespeichert: %1. Ihre Messwerte sind verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Firmware %1 ist verfügbar. Zum Aktualisieren klicken.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>das vorige Video wird noch gespeichert</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>der Albumordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>in den Albumordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>der Albumordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>zu wenig Platz auf dem Datenträger des Albums</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>die Videodatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>der Video-Encoder kann nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Die Videodatei ist beschädigt und kann nicht abgespielt werden</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>die Aufzeichnung war zu kurz für einen Messwert</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>der Name des Elements ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>die Arbeitsmappe konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

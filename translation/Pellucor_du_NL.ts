@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Leesfout</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC bezig</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC mislukt</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Opname niet gestart: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>geen camerastreams</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>luchttemperatuur %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>afstand %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>emissiviteit %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>luchtvochtigheid %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>gereflecteerde temperatuur %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>luchtvochtigheid en luchttemperatuur ingesteld voor %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Opgeslagen; niet bewaard in de afbeelding: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Gereflecteerde temperatuur:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Reflectietemp.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Dit venster echt sluiten?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Opname gestart</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Gereflecteerde temperatuur</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Temperatuurcurve opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Temperatuurcurve niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Temperatuurcurve niet opgeslagen: %1. De opname loopt door; stop deze opnieuw om op te slaan.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Temperatuurcurve niet opgeslagen: %1. De meetwaarden zijn verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Firmware %1 is beschikbaar. Klik om bij te werken.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>de vorige video wordt nog opgeslagen</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>de albummap kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>er kan niet in de albummap worden geschreven</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>de albummap is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>onvoldoende ruimte op de schijf van het album</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>het videobestand kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>de video-encoder kan niet starten</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Het videobestand is beschadigd en kan niet worden afgespeeld</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>de opname was te kort voor een meetwaarde</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>de naam van het item kan geen bestandsnaam zijn</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>de werkmap kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 </TS>

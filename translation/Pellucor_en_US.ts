@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Read Error</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC busy</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC failed</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Recording not started: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>no camera streams</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>the air temperature %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>the distance %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>the emissivity %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>the humidity %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>the reflected temperature %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>the humidity and air temperature set for %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Saved; the picture cannot keep %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Reflected temperature:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Reflected Temp</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Are you sure to close this window?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Reflected temperature</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Temperature curve saved: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Temperature curve not saved: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Temperature curve not saved: %1. Its samples are lost.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Firmware %1 is available. Click to update.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>the previous video is still being saved</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>the album folder cannot be made</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>the album folder cannot be written</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>the album folder is read-only</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>not enough room on the album's disk</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>the video file cannot be written</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>the video encoder cannot start</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>The video file is damaged and cannot be played</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>the recording was too short to hold a sample</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>the shape's name cannot name a file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>the folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>the workbook could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 could not be written</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Error de lectura</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC ocupado</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Error de FFC</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Grabación no iniciada: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>no hay flujos de la cámara</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>la temperatura atmosférica %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>la distancia %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>la emisividad %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>la humedad %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>la temperatura reflejada %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>la humedad y la temperatura atmosférica definidas para %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Guardado; la imagen no puede conservar %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Temperatura reflejada:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Temp. reflejada</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>¿Seguro que desea cerrar esta ventana?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Grabación iniciada</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Temperatura reflejada</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Curva de temperatura guardada: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Curva de temperatura no guardada: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Curva de temperatura no guardada: %1. La grabación continúa; deténgala de nuevo para guardarla.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Curva de temperatura no guardada: %1. Sus muestras se han perdido.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>El firmware %1 está disponible. Haga clic para actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>el vídeo anterior aún se está guardando</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>no se puede crear la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>la carpeta del álbum es de solo lectura</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>no hay espacio suficiente en el disco del álbum</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>no se puede escribir el archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>el codificador de vídeo no puede iniciarse</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>El archivo de vídeo está dañado y no se puede reproducir</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>la grabación fue demasiado corta para contener una muestra</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>el nombre del elemento no sirve como nombre de archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>no se pudo crear el libro de trabajo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
     </message>
 </context>
 </TS>

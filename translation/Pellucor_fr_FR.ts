@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Erreur de lecture</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC occupé</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Échec du FFC</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Enregistrement non démarré : %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>aucun flux de la caméra</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>la température atmosphérique %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>la distance %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>l'émissivité %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>l'humidité %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>la température réfléchie %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>l'humidité et la température atmosphérique définies pour %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Enregistré ; l'image ne peut pas conserver %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Température réfléchie :</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Temp. réfléchie</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Voulez-vous vraiment fermer cette fenêtre ?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Température réfléchie</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Courbe de température enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Courbe de température non enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Courbe de température non enregistrée : %1. L'enregistrement continue ; arrêtez-le à nouveau pour sauvegarder la courbe.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Courbe de température non enregistrée : %1. Ses échantillons sont perdus.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Le micrologiciel %1 est disponible. Cliquez pour mettre à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>la vidéo précédente est encore en cours d'enregistrement</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>impossible de créer le dossier de l'album</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>impossible d'écrire dans le dossier de l'album</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>le dossier de l'album est en lecture seule</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>espace insuffisant sur le disque de l'album</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>impossible d'écrire le fichier vidéo</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>l'encodeur vidéo ne peut pas démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Le fichier vidéo est endommagé et ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>l'enregistrement était trop court pour contenir un échantillon</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>le nom de l'élément ne peut pas servir de nom de fichier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>le classeur n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>impossible d'écrire %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Errore di lettura</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC occupato</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC non riuscito</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Registrazione non avviata: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>nessun flusso dalla telecamera</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>la temperatura atmosferica %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>la distanza %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>l'emissività %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>l'umidità %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>la temperatura riflessa %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>l'umidità e la temperatura atmosferica impostate per %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Salvato; l'immagine non può conservare %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Annotazione</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Temperatura riflessa:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Temp. riflessa</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Chiudere questa finestra?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Registrazione avviata</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Temperatura riflessa</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Curva di temperatura salvata: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Curva di temperatura non salvata: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Curva di temperatura non salvata: %1. La registrazione continua; interrompila di nuovo per salvarla.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Curva di temperatura non salvata: %1. I suoi campioni sono andati persi.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Il firmware %1 è disponibile. Fai clic per aggiornare.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>il video precedente è ancora in fase di salvataggio</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>impossibile creare la cartella dell'album</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>impossibile scrivere nella cartella dell'album</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>la cartella dell'album è di sola lettura</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>spazio insufficiente sul disco dell'album</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>impossibile scrivere il file video</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>impossibile avviare il codificatore video</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Il file video è danneggiato e non può essere riprodotto</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>la registrazione era troppo breve per contenere un campione</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>il nome dell'elemento non può essere usato come nome di file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>impossibile creare la cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
 </context>
 </TS>

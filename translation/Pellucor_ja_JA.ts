@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>読み取りエラー</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC実行中</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC校正に失敗しました</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>録画を開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>カメラの映像ストリームがありません</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>大気温度 %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>距離 %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>放射率 %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>湿度 %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>反射温度 %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>%1 に設定した湿度と大気温度</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>保存しました。画像に保持できない値: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>注記</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>反射温度：</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>反射温度</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>このウィンドウを閉じますか？</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>録画を開始しました</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>反射温度</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>温度曲線を保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>温度曲線を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>温度曲線を保存できませんでした: %1。記録は続いています。もう一度停止すると保存します。</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>温度曲線を保存できませんでした: %1。サンプルは失われました。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>ファームウェア %1 が利用可能です。クリックして更新してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>前の動画をまだ保存しています</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>アルバムフォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>アルバムフォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>アルバムフォルダーは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>アルバムのディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>動画ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>動画エンコーダーを起動できません</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>動画ファイルが破損しているため再生できません</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>記録時間が短すぎてサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>項目名をファイル名に使用できません</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>ワークブックを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
     </message>
 </context>
 </TS>

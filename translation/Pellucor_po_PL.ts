@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Błąd odczytu</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC zajęte</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Kalibracja FFC nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Nie rozpoczęto nagrywania: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>brak strumieni z kamery</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>temperatury otoczenia %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>odległości %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>emisyjności %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>wilgotności %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>temperatury odbitej %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>wilgotności i temperatury otoczenia ustawionych dla %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Zapisano; obraz nie może przechować %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Adnotacja</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Temperatura odbita:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Temp. odbita</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Czy na pewno zamknąć to okno?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Rozpoczęto nagrywanie</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Temperatura odbita</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Zapisano krzywą temperatury: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Nie zapisano krzywej temperatury: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Nie zapisano krzywej temperatury: %1. Nagrywanie trwa; zatrzymaj je ponownie, aby zapisać krzywą.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Nie zapisano krzywej temperatury: %1. Jej próbki zostały utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Dostępne jest oprogramowanie układowe %1. Kliknij, aby zaktualizować.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>poprzednie wideo jest jeszcze zapisywane</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>nie można utworzyć folderu albumu</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>nie można zapisywać w folderze albumu</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>folder albumu jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>za mało miejsca na dysku albumu</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>nie można zapisać pliku wideo</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>nie można uruchomić kodera wideo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Plik wideo jest uszkodzony i nie można go odtworzyć</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>nagranie było za krótkie, aby zawierać próbkę</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>nazwa elementu nie może być nazwą pliku</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>nie udało się utworzyć skoroszytu</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>nie udało się zapisać %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>nie udało się zapisać %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Erro de leitura</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC ocupado</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Falha no FFC</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Gravação não iniciada: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>não há fluxos da câmara</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>a temperatura atmosférica %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>a distância %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>a emissividade %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>a humidade %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>a temperatura refletida %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>a humidade e a temperatura atmosférica definidas para %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Guardado; a imagem não pode conservar %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Anotação</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Temperatura refletida:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Temp. refletida</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Tem a certeza de que pretende fechar esta janela?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Gravação iniciada</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Temperatura refletida</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Curva de temperatura guardada: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Curva de temperatura não guardada: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Curva de temperatura não guardada: %1. A gravação continua; pare-a novamente para a guardar.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Curva de temperatura não guardada: %1. As suas amostras perderam-se.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>O firmware %1 está disponível. Clique para atualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>o vídeo anterior ainda está a ser guardado</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>não é possível criar a pasta do álbum</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>não é possível escrever na pasta do álbum</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>a pasta do álbum é só de leitura</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>espaço insuficiente no disco do álbum</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>não é possível escrever o ficheiro de vídeo</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>o codificador de vídeo não consegue iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>O ficheiro de vídeo está danificado e não pode ser reproduzido</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>a gravação foi demasiado curta para conter uma amostra</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>o nome do item não pode ser usado como nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>não foi possível criar o livro</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>não foi possível escrever %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível escrever %1: %2</translation>
     </message>
 </context>
 </TS>

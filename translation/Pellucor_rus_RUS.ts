@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Ошибка чтения</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC занята</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Не удалось выполнить FFC</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Запись не начата: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>нет потоков с камеры</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>температуру воздуха %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>расстояние %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>излучательную способность %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>влажность %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>отражённую температуру %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>влажность и температуру воздуха, заданные для %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Сохранено; в изображении нельзя сохранить %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Отражённая температура:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Отр. темп.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Закрыть это окно?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Запись начата</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Отражённая температура</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Температурная кривая сохранена: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Температурная кривая не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Температурная кривая не сохранена: %1. Запись продолжается; остановите её ещё раз, чтобы сохранить.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Температурная кривая не сохранена: %1. Её отсчёты потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Доступна прошивка %1. Нажмите, чтобы обновить.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>предыдущее видео ещё сохраняется</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>не удаётся создать папку альбома</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>не удаётся записать в папку альбома</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>папка альбома доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>недостаточно места на диске альбома</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>не удаётся записать видеофайл</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>не удаётся запустить видеокодер</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Видеофайл повреждён и не может быть воспроизведён</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>запись слишком короткая: в ней нет ни одного отсчёта</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>имя элемента нельзя использовать как имя файла</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>не удалось создать рабочую книгу</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не удалось записать %1: %2</translation>
     </message>
 </context>
 </TS>

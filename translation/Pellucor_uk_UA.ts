@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>Помилка читання</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC зайнята</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>Не вдалося виконати FFC</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>Запис не розпочато: %1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>немає потоків з камери</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>температуру повітря %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>відстань %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>випромінювальну здатність %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>вологість %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>відбиту температуру %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>вологість і температуру повітря, задані для %1</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>Збережено; у зображенні не можна зберегти %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>Відбита температура:</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>Відб. темп.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>Закрити це вікно?</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Запис розпочато</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>Вибір теки</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>Відбита температура</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>Температурну криву збережено: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>Температурну криву не збережено: %1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>Температурну криву не збережено: %1. Запис триває; зупиніть його ще раз, щоб зберегти.</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>Температурну криву не збережено: %1. Її відліки втрачено.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>Доступна мікропрограма %1. Натисніть, щоб оновити.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>попереднє відео ще зберігається</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>не вдається створити теку альбому</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>не вдається записати в теку альбому</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>тека альбому доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>недостатньо місця на диску альбому</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>не вдається записати відеофайл</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>не вдається запустити відеокодер</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>Призупинити</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>Відеофайл пошкоджено, його неможливо відтворити</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>запис закороткий: у ньому немає жодного відліку</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>назву елемента не можна використати як ім'я файлу</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>не вдалося створити робочу книгу</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не вдалося записати %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
     </message>
 </context>
 </TS>

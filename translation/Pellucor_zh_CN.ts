@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>读取错误</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC忙碌</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC校准失败</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>未能开始录像：%1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>相机没有视频流</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>大气温度 %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>距离 %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>发射率 %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>湿度 %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>反射温度 %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>为 %1 设置的湿度和大气温度</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>已保存；图片无法保留%1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>反射温度：</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>反射温度</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>确定要关闭此窗口吗？</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录像</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>反射温度</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>温度曲线已保存：%1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>温度曲线未保存：%1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>温度曲线未保存：%1。记录仍在继续，再次停止即可保存。</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>温度曲线未保存：%1。采样数据已丢失。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>固件 %1 可用，点击即可升级。</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>上一个视频仍在保存中</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>无法创建相册文件夹</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>无法写入相册文件夹</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>相册文件夹为只读</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>相册所在磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>无法写入视频文件</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>视频编码器无法启动</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>视频文件已损坏，无法播放</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>记录时间太短，没有采样数据</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>测温项的名称不能用作文件名</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>无法创建工作簿</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,50 @@
         <source>Read Error</source>
         <translation>讀取錯誤</translation>
     </message>
+    <message>
+        <source>FFC busy</source>
+        <translation>FFC忙碌中</translation>
+    </message>
+    <message>
+        <source>FFC failed</source>
+        <translation>FFC校正失敗</translation>
+    </message>
+    <message>
+        <source>Recording not started: %1</source>
+        <translation>未能開始錄影：%1</translation>
+    </message>
+    <message>
+        <source>no camera streams</source>
+        <translation>相機沒有影像串流</translation>
+    </message>
+    <message>
+        <source>the air temperature %1</source>
+        <translation>大氣溫度 %1</translation>
+    </message>
+    <message>
+        <source>the distance %1 m</source>
+        <translation>距離 %1 m</translation>
+    </message>
+    <message>
+        <source>the emissivity %1</source>
+        <translation>發射率 %1</translation>
+    </message>
+    <message>
+        <source>the humidity %1</source>
+        <translation>濕度 %1</translation>
+    </message>
+    <message>
+        <source>the reflected temperature %1</source>
+        <translation>反射溫度 %1</translation>
+    </message>
+    <message>
+        <source>the humidity and air temperature set for %1</source>
+        <translation>為 %1 設定的濕度和大氣溫度</translation>
+    </message>
+    <message>
+        <source>Saved; the picture cannot keep %1</source>
+        <translation>已儲存；圖片無法保留%1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -304,6 +348,14 @@
         <location line="+0"/>
         <source>Annotation</source>
         <translation>備註</translation>
+    </message>
+    <message>
+        <source>Reflected temperature:</source>
+        <translation>反射溫度：</translation>
+    </message>
+    <message>
+        <source>Reflected Temp</source>
+        <translation>反射溫度</translation>
     </message>
 </context>
 <context>
@@ -557,6 +609,10 @@
         <source>Are you sure to close this window?</source>
         <translation>確定要關閉此視窗嗎？</translation>
     </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>開始錄影</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -570,6 +626,105 @@
     <message>
         <source>Select folder</source>
         <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Reflected temperature</source>
+        <translation>反射溫度</translation>
+    </message>
+</context>
+<context>
+    <name>BottomMenu</name>
+    <message>
+        <source>Temperature curve saved: %1</source>
+        <translation>溫度曲線已儲存：%1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1</source>
+        <translation>溫度曲線未儲存：%1</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. The recording goes on; stop it again to save it.</source>
+        <translation>溫度曲線未儲存：%1。記錄仍在繼續，再次停止即可儲存。</translation>
+    </message>
+    <message>
+        <source>Temperature curve not saved: %1. Its samples are lost.</source>
+        <translation>溫度曲線未儲存：%1。取樣資料已遺失。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Firmware %1 is available. Click to update.</source>
+        <translation>韌體 %1 可用，點擊即可升級。</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the previous video is still being saved</source>
+        <translation>上一段影片仍在儲存中</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be made</source>
+        <translation>無法建立相簿資料夾</translation>
+    </message>
+    <message>
+        <source>the album folder cannot be written</source>
+        <translation>無法寫入相簿資料夾</translation>
+    </message>
+    <message>
+        <source>the album folder is read-only</source>
+        <translation>相簿資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>not enough room on the album&apos;s disk</source>
+        <translation>相簿所在磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>the video file cannot be written</source>
+        <translation>無法寫入影片檔案</translation>
+    </message>
+    <message>
+        <source>the video encoder cannot start</source>
+        <translation>影片編碼器無法啟動</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerPage</name>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>The video file is damaged and cannot be played</source>
+        <translation>影片檔案已損毀，無法播放</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_namespace::Temperature</name>
+    <message>
+        <source>the recording was too short to hold a sample</source>
+        <translation>記錄時間太短，沒有取樣資料</translation>
+    </message>
+    <message>
+        <source>the shape&apos;s name cannot name a file</source>
+        <translation>測溫項的名稱不能用作檔案名稱</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation>無法建立活頁簿</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
 </TS>

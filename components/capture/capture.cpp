@@ -289,7 +289,7 @@ bool Capture::remove_files(const QStringList& names)
             TLOG(capture, warn, "Capture::remove_files cannot remove %s", thumbnail.toUtf8().constData());
         }
     }
-    qDebug() << "remove:" << names << all;
+    TLOG_VALUES(capture, info, "remove:", names, all);
     return all;
 }
 

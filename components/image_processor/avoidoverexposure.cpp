@@ -91,7 +91,7 @@ bool AvoidOverExposure::on_frame(const uint16_t* y14)
         return status == 0;
     }
     if (frame_counter_ > frame_threshold_) {
-        qDebug() << "OVEREXPOSURE!!";
+        TLOG(image, info, "OVEREXPOSURE!!");
         emit sig_close_shutter();
         shutter_closed_ = 1;
         frame_counter_ = 0;

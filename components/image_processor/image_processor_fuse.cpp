@@ -63,7 +63,7 @@ std::vector<uint8_t> infrared_grey(const Tjpeg_AllData_t& r)
     }
     default: {
         if (r.ir.data_format == DATA_FORMAT_YUV) {
-            qDebug() << "-------------------format is 0-----------------------";
+            TLOG(image, debug, "-------------------format is 0-----------------------");
         }
         const int count = static_cast<int>(std::min(pixels, bytes / 2));
         if (count > 0) {
@@ -137,8 +137,8 @@ void ImageProcessor::fused_size(const Tjpeg_AllData_t& r, int& rows, int& cols)
         rows = r.fusion_height;
         cols = r.fusion_width;
     } else {
-        qDebug() << "vl height" << r.vl.height;
-        qDebug() << "image type" << r.vl.data_format;
+        TLOG_VALUES(frames, debug, "vl height", r.vl.height);
+        TLOG_VALUES(frames, debug, "image type", r.vl.data_format);
         rows = r.vl.height;
         cols = r.vl.height * 4 / 3;
     }
@@ -180,7 +180,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     const int ir_rows = r.ir.height;
     const int ir_cols = r.ir.width;
     if (!has_block(r.ir.data_size, r.ir_data) || ir_rows == 0 || ir_cols == 0) {
-        qDebug() << "ir data is none ";
+        TLOG(image, error, "ir data is none");
         return -1;
     }
     if (ir_rows > kMaxPictureSide || ir_cols > kMaxPictureSide) {
@@ -191,7 +191,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     const auto grey_into_output = [&]() { std::memcpy(out, grey.data(), std::min(grey.size(), out_bytes)); };
 
     if (!has_block(r.vl.data_size, r.vl_data)) {
-        qDebug() << "vl data is none ";
+        TLOG(image, warn, "vl data is none");
         grey_into_output();
         return -1;
     }
@@ -213,7 +213,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
         show_infrared(grey, ir_cols, ir_rows, fusion_palette_code_, out, rows, cols);
         return -1;
     }
-    qDebug() << "vl size" << static_cast<qulonglong>(r.vl.data_size);
+    TLOG_VALUES(image, debug, "vl size", static_cast<qulonglong>(r.vl.data_size));
     const size_t vl_pixels = size_t(vl_rows) * size_t(vl_cols);
     const uint64_t bytes_per_pixel = r.vl.data_size / vl_pixels;
     if (bytes_per_pixel != 3 && bytes_per_pixel != 4) {
@@ -238,7 +238,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
             std::min(ir_pixels * sizeof(uint16_t), static_cast<size_t>(r.temp.data_size)));
     }
 
-    qDebug() << "-------------------try to get cali ret-----------------------";
+    TLOG(image, debug, "-------------------try to get cali ret-----------------------");
     cali_result_t calibration {};
     if (!read_calibration(r, version, calibration)) {
         TLOG(image, error, "fuse_file no calibration: the infrared picture is shown");
@@ -274,7 +274,7 @@ int ImageProcessor::fuse_file(const Tjpeg_AllData_t& r, int mode, float distance
     fusion_enable_temperature_window(window_enable_ != 0);
     fusion_set_temperature_window(window_low_, window_high_);
 
-    qDebug() << "-------------------fusion process-----------------------";
+    TLOG(image, debug, "-------------------fusion process-----------------------");
     std::vector<fusion_pixel_t>& fused = fused_pixels;
     fused.resize(size_t(rows) * size_t(cols));
     fusion_process(vl_rgb.data(), grey.data(), temperature.data(), fused.data());

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 
 extern "C" {
@@ -13,6 +14,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
@@ -31,7 +33,43 @@ void report_status(const char* function, int status)
     TLOG(recording, error, "VideoEncoder %s failed:%d %s", function, status, reason);
 }
 
+// FFmpeg's own lines (the encoder's settings and statistics, its warnings)
+// go to the log at their level instead of to standard error; its verbose
+// and debug lines stay out.
+void log_ffmpeg_line(void* context, int level, const char* format, va_list args)
+{
+    if (level > AV_LOG_INFO) {
+        return;
+    }
+    thread_local int print_prefix = 1; // a line continued keeps its prefix off
+    char line[1024] = {};
+    av_log_format_line2(context, level, format, args, line, sizeof(line), &print_prefix);
+    size_t length = std::strlen(line);
+    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) {
+        line[--length] = '\0';
+    }
+    if (length == 0) {
+        return;
+    }
+    if (level <= AV_LOG_ERROR) {
+        TLOG(recording, error, "%s", line);
+    } else if (level <= AV_LOG_WARNING) {
+        TLOG(recording, warn, "%s", line);
+    } else {
+        TLOG(recording, info, "%s", line);
+    }
+}
+
 } // namespace
+
+void log_ffmpeg_lines()
+{
+    static const bool installed = [] {
+        av_log_set_callback(&log_ffmpeg_line);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
 
 void VideoEncoder::SwsDeleter::operator()(SwsContext* p) const
 {
@@ -75,6 +113,7 @@ VideoEncoder::~VideoEncoder()
 
 bool VideoEncoder::open(const char* path, float limit_s, int width, int height, int fps)
 {
+    log_ffmpeg_lines();
     close();
     frames_written_ = 0;
     if (path == nullptr || fps <= 0) {
@@ -261,7 +300,7 @@ bool VideoEncoder::encode_frame(const uint8_t* rgb, bool& limit_passed, int stri
     const bool replaces = slot >= 0 && pending_ >= 0 && slot <= pending_slot_;
     const int64_t at = replaces ? pending_slot_ : std::max(slot, next_slot_);
     if (!replaces && (at + 1) * interval_90k > bound_90k) {
-        qDebug("record video meet the video duration:%f", static_cast<double>(limit_s_));
+        TLOG(recording, info, "record video meet the video duration:%f", static_cast<double>(limit_s_));
         limit_passed = true;
         // The picture before stood until this one came, as far as the limit.
         const int64_t last_slot = interval_90k > 0 ? bound_90k / interval_90k : 0;

@@ -12,6 +12,10 @@ struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
+// From here on FFmpeg's own lines go to the log at their level (the program
+// calls it at start-up; opening an encoder does as well).
+void log_ffmpeg_lines();
+
 // The recorder's layer over FFmpeg: an H.264 encoder (libx264) writing into
 // an MP4 file. Each RGB24 picture becomes a YUV 4:2:0 frame; frames carry
 // their times in 1/90000 s, and the length limit is checked against them.

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -82,6 +83,31 @@ QString number_text(const QVariantList& list, int index)
     bool ok = false;
     const double value = list.at(index).toDouble(&ok);
     return ok ? QString::number(value, 'f', 2) : QString();
+}
+
+// Temperature `index` of a shape's result: a value the correction could not
+// take arrives as -inf or +inf (beyond the table's reach, whose limits follow
+// at entries 8 and 9) or NaN, and is written as out of range, never as a
+// number.
+QString measured_text(const QVariantList& result, int index)
+{
+    if (index >= result.size()) {
+        return QString();
+    }
+    bool ok = false;
+    const double value = result.at(index).toDouble(&ok);
+    if (!ok) {
+        return QString(); // no number: nothing made up
+    }
+    if (std::isfinite(value)) {
+        return QString::number(value, 'f', 2);
+    }
+    const bool below = value < 0.0;
+    const double limit = result.value(below ? 8 : 9).toDouble(&ok);
+    if (ok && std::isfinite(limit) && std::isinf(value)) {
+        return (below ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
+    }
+    return QStringLiteral("---");
 }
 
 // A temperature of the list, kept in ℃, in the unit shown ("℃", "℉" or
@@ -179,7 +205,7 @@ Report::Report(QObject* parent)
 void Report::set_image(const QVariant& value)
 {
     image_ = value.canConvert<QImage>() ? value.value<QImage>() : QImage();
-    qDebug() << "set_image" << value << image_;
+    TLOG_VALUES(report, debug, "set_image", value, image_);
 }
 
 QString Report::report_path() const
@@ -368,7 +394,7 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     const int w = painter.viewport().width();
     const int H = painter.viewport().height();
     const int half_w = w / 2;
-    qDebug() << "generate_report_pdf" << writer->pageLayout().pageSize().id() << w << H;
+    TLOG_VALUES(report, debug, "generate_report_pdf", writer->pageLayout().pageSize().id(), w, H);
 
     // Temperatures of the environment are kept in ℃ and shown in the unit of
     // the shapes' values; without a known unit they stay in ℃.
@@ -484,11 +510,11 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
                 "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
-        const QStringList row = { key, number_text(result, 0), number_text(result, 1), number_text(result, 2),
-            number_text(env, 0), number_text(env, 1), number_text(env, 2),
+        const QStringList row = { key, measured_text(result, 0), measured_text(result, 1),
+            measured_text(result, 2), number_text(env, 0), number_text(env, 1), number_text(env, 2),
             temperature_text(env, 3, environment_unit), temperature_text(env, 4, environment_unit),
             request.value(key + QStringLiteral("comments")).toString() };
-        qDebug() << "===================list" << row;
+        TLOG_VALUES(report, debug, "===================list", row);
         make_room(kRowHeight_px);
         draw_table_row(painter, y, row);
         if (y > H - kBottomReserve_px) {

@@ -1,5 +1,7 @@
 #include "pixelsets.h"
 
+#include "logger.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -65,7 +67,7 @@ pixel_set_t line_pixels(const temp_line_t& line, uint16_t width, uint16_t height
             }
         }
     }
-    qDebug() << "K:" << k << "b:" << b << lo << hi << x1 << y1 << x2 << y2 << pixels.size();
+    TLOG_VALUES(temperature, debug, "K:", k, "b:", b, lo, hi, x1, y1, x2, y2, pixels.size());
     return pixels;
 }
 

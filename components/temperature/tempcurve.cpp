@@ -56,6 +56,23 @@ QString local_time_text(double seconds, const char* format)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
 }
 
+// A temperature the correction could not take, as the workbook writes it:
+// beyond the table's reach (-inf below, +inf above) with the table's limit in
+// the workbook's unit, else without a value; never as a number.
+QString out_of_range_text(double value, bool limits_known, float low_c, float high_c, const QString& unit)
+{
+    if (!limits_known || !std::isinf(value)) {
+        return QStringLiteral("---");
+    }
+    double limit = value < 0.0 ? double(low_c) : double(high_c);
+    if (unit == QString::fromUtf8("℉")) {
+        limit = limit * 1.8 + 32.0;
+    } else if (unit == QLatin1String("K")) {
+        limit += 273.15;
+    }
+    return (value < 0.0 ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
+}
+
 // A sheet range as a chart formula, for instance "=Sheet1!$B$2:$D$2".
 std::string sheet_range(
     const char* sheet, lxw_row_t first_row, lxw_col_t first_col, lxw_row_t last_row, lxw_col_t last_col)
@@ -169,8 +186,7 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
         if (!folder_info.exists() && !folder_info.isSymLink()) {
             QDir dir;
             created = dir.mkpath(folder);
-            qDebug() << "dir not exist"
-                     << "create directory result" << created;
+            TLOG_VALUES(temperature, info, "dir not exist", "create directory result", created);
         }
         if (!created) {
             TLOG(temperature, error, "Temperature::save_temp_curve the folder %s cannot be created",
@@ -181,7 +197,7 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     }
     const QString file_name = folder + QLatin1Char('/') + label + QLatin1Char('_')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".xlsx");
-    qDebug() << file_name;
+    TLOG_VALUES(temperature, debug, file_name);
     outcome.file = QFileInfo(file_name).absoluteFilePath();
 
     WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
@@ -221,6 +237,10 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     worksheet_merge_range(sheet, 1, 7, 1, 12, text(end).constData(), centred);
     worksheet_merge_range(sheet, 2, 7, 2, 12, text(unit).constData(), centred);
 
+    float limit_low_c = 0.0f;
+    float limit_high_c = 0.0f;
+    const bool limits_known = table_limits(&limit_low_c, &limit_high_c);
+
     // Trailing values that do not make a whole sample are not written.
     const int samples = values.size() / values_per_sample;
     int unusable = 0;
@@ -239,6 +259,11 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
             const double value = values.at(base + c).toDouble();
             if (std::isfinite(value)) {
                 worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c + 1), value, two_decimals);
+            } else if (std::isinf(value)) {
+                worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c + 1),
+                    text(out_of_range_text(value, limits_known, limit_low_c, limit_high_c, unit_))
+                        .constData(),
+                    nullptr);
             } else {
                 ++unusable;
             }

@@ -134,7 +134,7 @@ void Temperature::set_temp_pos(const QVariantMap& message)
         add_arc(value);
     } else if (key == QLatin1String("poly")) {
         // Polygons are not measured.
-        qDebug() << "vec_temp length:" << value.size();
+        TLOG_VALUES(temperature, debug, "vec_temp length:", value.size());
     } else if (key.startsWith(QLatin1String("del_"))) {
         delete_last(key.mid(4));
     } else if (key == QLatin1String("env")) {
@@ -197,7 +197,7 @@ void Temperature::add_arc(const QVariantList& value)
     // The centre is a position; the radius a length, rounded as before.
     const temp_arc_t arc { int32_t(pixel_of(value.at(0))), int32_t(pixel_of(value.at(1))),
         int32_t(value.at(2).toUInt()) };
-    qDebug() << "arcs:" << arc.cx << arc.cy << arc.r;
+    TLOG_VALUES(temperature, debug, "arcs:", arc.cx, arc.cy, arc.r);
     forget_correction(Item_Arc, arcs_.size());
     arcs_.append(arc);
     arc_sets_.append(arc_pixels(arc, width_, height_));
@@ -235,7 +235,7 @@ void Temperature::delete_last(const QString& kind)
 
 void Temperature::set_item_env(const QVariantList& value)
 {
-    qDebug() << "env_params:" << value;
+    TLOG_VALUES(temperature, debug, "env_params:", value);
     if (!enough_values("env", value, 7)) {
         return;
     }
@@ -321,15 +321,23 @@ void Temperature::calc_item_temp(const uint8_t* plane, size_t slot, const env_pa
     const uint32_t average = uint32_t(sum / uint64_t(set.size()));
 
     int failed_status = 0;
-    const float low_c = correct_or_plain(env, raw_to_celsius(lowest), &failed_status);
-    const float high_c = correct_or_plain(env, raw_to_celsius(highest), &failed_status);
-    const float average_c = correct_or_plain(env, raw_to_celsius(average), &failed_status);
+    const float plain_c[3] = { raw_to_celsius(lowest), raw_to_celsius(highest), raw_to_celsius(average) };
+    const float low_c = correct_or_mark(env, plain_c[0], &failed_status);
+    const float high_c = correct_or_mark(env, plain_c[1], &failed_status);
+    const float average_c = correct_or_mark(env, plain_c[2], &failed_status);
     note_correction(slot, env, failed_status);
-    list.append(temp_item_result_t { low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
-        float(highest_at.x()), float(highest_at.y()), time_s });
+    temp_item_result_t item { low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
+        float(highest_at.x()), float(highest_at.y()), time_s };
+    if (failed_status != 0) {
+        float limit_low = std::numeric_limits<float>::quiet_NaN();
+        float limit_high = limit_low;
+        table_limits(&limit_low, &limit_high);
+        item << limit_low << limit_high << plain_c[0] << plain_c[1] << plain_c[2];
+    }
+    list.append(item);
 }
 
-float Temperature::correct_or_plain(const env_param_t& env, float temp_c, int* failed_status) const
+float Temperature::correct_or_mark(const env_param_t& env, float temp_c, int* failed_status)
 {
     float corrected = temp_c;
     const int status = correct_status(&env, temp_c, &corrected);
@@ -339,7 +347,159 @@ float Temperature::correct_or_plain(const env_param_t& env, float temp_c, int* f
     if (*failed_status == 0) {
         *failed_status = status;
     }
-    return temp_c;
+    const reading_span_t& span = reading_span(env);
+    if (span.known && temp_c < span.low_c) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    if (span.known && temp_c > span.high_c) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+bool Temperature::corrects(const env_param_t& env, float temp_c, float* result_c) const
+{
+    float corrected = temp_c;
+    const bool ok = correct_status(&env, temp_c, &corrected) == 0;
+    if (ok && result_c != nullptr) {
+        *result_c = corrected;
+    }
+    return ok;
+}
+
+bool Temperature::table_limits(float* low_c, float* high_c)
+{
+    if (!table_limits_probed_) {
+        table_limits_probed_ = true;
+        table_limits_known_ = false;
+        // At no distance, emissivity 1 and air and reflection alike, the
+        // correction answers with the reading itself wherever the table
+        // reaches, and fails elsewhere: its edges are the table's limits.
+        const env_param_t neutral { 0.0f, 1.0f, 0.5f, 25.0f, 25.0f };
+        const float inside_c = 25.0f;
+        if (corrects(neutral, inside_c)) {
+            const auto edge = [this, &neutral](float ok_c, float outside_c) {
+                if (corrects(neutral, outside_c)) {
+                    return outside_c;
+                }
+                for (int i = 0; i < 40; ++i) {
+                    const float mid_c = ok_c + (outside_c - ok_c) / 2.0f;
+                    if (mid_c == ok_c || mid_c == outside_c) {
+                        break;
+                    }
+                    (corrects(neutral, mid_c) ? ok_c : outside_c) = mid_c;
+                }
+                return ok_c;
+            };
+            table_low_c_ = edge(inside_c, -273.15f);
+            table_high_c_ = edge(inside_c, 10000.0f);
+            table_limits_known_ = true;
+        }
+    }
+    if (table_limits_known_) {
+        *low_c = table_low_c_;
+        *high_c = table_high_c_;
+    }
+    return table_limits_known_;
+}
+
+const Temperature::reading_span_t& Temperature::reading_span(const env_param_t& env)
+{
+    for (const reading_span_t& span : reading_spans_) {
+        if (span.env == env) {
+            return span;
+        }
+    }
+    // Sliders make many records in a row; a handful of recent ones is enough.
+    constexpr int kept_spans = 32;
+    if (reading_spans_.size() >= kept_spans) {
+        reading_spans_.clear();
+    }
+    reading_span_t span;
+    span.env = env;
+    float table_low_c = 0.0f;
+    float table_high_c = 0.0f;
+    if (table_limits(&table_low_c, &table_high_c)) {
+        // Readings outside the table never correct. Within it the ones that
+        // do lie together; a grid finds them and halving sharpens the edges.
+        constexpr int grid_steps = 256;
+        const float step_c = (table_high_c - table_low_c) / float(grid_steps);
+        const auto at
+            = [&](int i) { return i == grid_steps ? table_high_c : table_low_c + step_c * float(i); };
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i <= grid_steps; ++i) {
+            if (corrects(env, at(i))) {
+                if (first < 0) {
+                    first = i;
+                }
+                last = i;
+            }
+        }
+        if (first >= 0) {
+            const auto edge = [this, &env](float ok_c, float failing_c) {
+                for (int i = 0; i < 30; ++i) {
+                    const float mid_c = ok_c + (failing_c - ok_c) / 2.0f;
+                    if (mid_c == ok_c || mid_c == failing_c) {
+                        break;
+                    }
+                    (corrects(env, mid_c) ? ok_c : failing_c) = mid_c;
+                }
+                return ok_c;
+            };
+            span.known = true;
+            span.low_c = first == 0 ? at(0) : edge(at(first), at(first - 1));
+            span.high_c = last == grid_steps ? at(grid_steps) : edge(at(last), at(last + 1));
+        }
+    }
+    reading_spans_.append(span);
+    return reading_spans_.last();
+}
+
+float Temperature::reading_for(const env_param_t& env, float object_c)
+{
+    // A bound at or beyond the table's limit stands for everything past it
+    // (the colour bar's end at the limit holds the values shown out of
+    // range; the hidden bar asks for every temperature) and bounds no
+    // reading. The slack takes the limit as the colour bar shows it.
+    constexpr float limit_slack_c = 0.05f;
+    constexpr float below_every_reading_c = -273.15f;
+    constexpr float above_every_reading_c = 4096.0f - 273.15f; // past 16 bits of sixteenths
+    float table_low_c = 0.0f;
+    float table_high_c = 0.0f;
+    if (!table_limits(&table_low_c, &table_high_c)) {
+        return object_c;
+    }
+    if (object_c <= table_low_c + limit_slack_c) {
+        return below_every_reading_c;
+    }
+    if (object_c >= table_high_c - limit_slack_c) {
+        return above_every_reading_c;
+    }
+    const reading_span_t span = reading_span(env);
+    float low_object_c = 0.0f;
+    float high_object_c = 0.0f;
+    if (!span.known || !corrects(env, span.low_c, &low_object_c)
+        || !corrects(env, span.high_c, &high_object_c)) {
+        return object_c;
+    }
+    if (object_c <= low_object_c) {
+        return span.low_c;
+    }
+    if (object_c >= high_object_c) {
+        return span.high_c;
+    }
+    float low_c = span.low_c;
+    float high_c = span.high_c;
+    for (int i = 0; i < 40; ++i) {
+        const float mid_c = low_c + (high_c - low_c) / 2.0f;
+        float mid_object_c = 0.0f;
+        if (mid_c == low_c || mid_c == high_c || !corrects(env, mid_c, &mid_object_c)) {
+            break;
+        }
+        (mid_object_c < object_c ? low_c : high_c) = mid_c;
+    }
+    return low_c + (high_c - low_c) / 2.0f;
 }
 
 void Temperature::note_correction(size_t slot, const env_param_t& env, int failed_status)
@@ -422,7 +582,7 @@ bool Temperature::get_correct_table()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TLOG(temperature, error, "file open fail");
-        qDebug() << "get_correcr_table:" << path << file.fileName() << file.errorString();
+        TLOG_VALUES(temperature, error, "get_correcr_table:", path, file.fileName(), file.errorString());
         return false;
     }
     const qint64 file_bytes = file.size();
@@ -438,6 +598,8 @@ bool Temperature::get_correct_table()
     // Another table may correct what this one could not: every shape's
     // failure is noted (and told) afresh.
     correction_notes_.fill(correction_note_t {});
+    table_limits_probed_ = false;
+    reading_spans_.clear();
     correct_table_bytes_ = size_t(count) * sizeof(uint16_t);
     correct_table_status_ = 0;
     QDataStream stream(&file);

@@ -90,10 +90,10 @@ public:
         int kind = 0;
         int index = 0;
     };
-    // The shapes whose statistics show a value that could not be corrected
-    // (the plain conversion stands in for it) and that were not handed out
-    // yet. Each shape is handed out once for as long as its record, the
-    // shape itself and the table stay the same.
+    // The shapes whose statistics hold a value that could not be corrected
+    // (shown as out of range) and that were not handed out yet. Each shape is
+    // handed out once for as long as its record, the shape itself and the
+    // table stay the same.
     QVector<shape_ref_t> take_untold_uncorrected();
 
     // Statistics of every shape and of the whole frame over a temperature
@@ -101,6 +101,17 @@ public:
     // or one shorter than the frame size is never read: every kind's list is
     // then empty. The reference stays valid until the next call.
     const temp_result_t& update_temp_result(const uint8_t* plane, size_t plane_bytes);
+
+    // The lowest and highest object temperature the loaded table can tell
+    // (degrees Celsius); false without a usable table.
+    bool table_limits(float* low_c, float* high_c);
+    // The reading (degrees Celsius as the camera sees it) that corrects to
+    // object_c with `env`: the colour bar and the isotherm work on readings
+    // while their spans are chosen in corrected values. Where no reading
+    // corrects to object_c the nearest one that corrects is taken; at or
+    // beyond the table's limits a reading below or above every reading (no
+    // bound); object_c itself where nothing corrects with `env`.
+    float reading_for(const env_param_t& env, float object_c);
 
     // Read access to the state, for the hub and the tests.
     uint16_t width() const { return width_; }
@@ -134,9 +145,20 @@ private:
     // `slot` is the shape's place in items_env_ (kind * 10 + index).
     void calc_item_temp(const uint8_t* plane, size_t slot, const env_param_t& env, const pixel_set_t& set,
         temp_item_list_t& list, float time_s);
-    // The corrected value, or temp_c where the correction fails; the first
-    // failure's status goes to *failed_status.
-    float correct_or_plain(const env_param_t& env, float temp_c, int* failed_status) const;
+    // The corrected value, or the out-of-range mark of temp_c where the
+    // correction fails; the first failure's status goes to *failed_status.
+    float correct_or_mark(const env_param_t& env, float temp_c, int* failed_status);
+    // The readings whose correction with `env` succeeds form one interval
+    // (the correction rises with the reading); false when there is none.
+    struct reading_span_t
+    {
+        env_param_t env;
+        bool known = false;
+        float low_c = 0.0f;
+        float high_c = 0.0f;
+    };
+    const reading_span_t& reading_span(const env_param_t& env);
+    bool corrects(const env_param_t& env, float temp_c, float* result_c = nullptr) const;
     // temp_correct without the log line.
     int correct_status(const env_param_t* env, float temp_c, float* result_c) const;
     // Logs a shape's failed correction once per record: the statistics run
@@ -177,6 +199,15 @@ private:
         env_param_t env;
     };
     std::array<correction_note_t, kind_count * items_per_kind> correction_notes_;
+
+    // What the loaded table reaches, worked out on first need by asking the
+    // library (the table is the library's business) and kept until the next
+    // table is loaded.
+    bool table_limits_probed_ = false;
+    bool table_limits_known_ = false;
+    float table_low_c_ = 0.0f;
+    float table_high_c_ = 0.0f;
+    QVector<reading_span_t> reading_spans_;
 };
 
 } // namespace temperature_namespace

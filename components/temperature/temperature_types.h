@@ -86,7 +86,21 @@ using pixel_set_t = QVector<QPoint>;
 
 // One shape's result: lowest, highest, average (degrees Celsius), x and y of
 // the lowest, x and y of the highest, time in seconds since the epoch.
+//
+// A temperature whose correction fails is never a plain number there: it is
+// -infinity when the object is colder than the correction table reaches,
+// +infinity when it is hotter, NaN when no corrected value can be told at all
+// (no table, an environment outside the table, no way to tell the side). Such
+// a result carries five more entries: the table's lowest and highest object
+// temperature (degrees Celsius, NaN when unknown), then the plain conversions
+// of the lowest, highest and average reading, for records that hold numbers
+// only.
 using temp_item_result_t = QList<float>;
+constexpr int result_entries = 8;
+constexpr int result_limit_low = 8;
+constexpr int result_limit_high = 9;
+constexpr int result_plain = 10;
+constexpr int result_marked_entries = 13;
 using temp_item_list_t = QList<temp_item_result_t>;
 
 // Six per-kind lists (points, lines, rectangles, circles, polygons, whole

@@ -115,13 +115,19 @@ int TjpegUnpacker::unpack_release(Tjpeg_AllData_t* record)
 
 void TjpegUnpacker::print_image_info() const
 {
-    qDebug().noquote() << "// --------------- IMAGE INFO";
-    qDebug().noquote() << "tjpeg_version = " << version_;
-    qDebug().noquote() << "tjpeg_sign = " << sign_;
-    qDebug().noquote() << "image_org_type = " << image_org_type_;
-    qDebug().noquote() << "image_disp_type = " << image_disp_type_;
-    qDebug().noquote() << "image_rotate = " << image_rotate_;
-    qDebug().noquote() << "image_mir_flip = " << image_mir_flip_;
-    qDebug().noquote() << "image_color_switchable = " << image_color_switchable_;
-    qDebug().noquote() << "image_cur_color = " << image_cur_color_;
+    TLOG(radiometric, debug, "// --------------- IMAGE INFO");
+    TLOG(radiometric, debug, "%s", qUtf8Printable(thermiqa::plain_text(true, "tjpeg_version = ", version_)));
+    TLOG(radiometric, debug, "%s", qUtf8Printable(thermiqa::plain_text(true, "tjpeg_sign = ", sign_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_org_type = ", image_org_type_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_disp_type = ", image_disp_type_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_rotate = ", image_rotate_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_mir_flip = ", image_mir_flip_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_color_switchable = ", image_color_switchable_)));
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(thermiqa::plain_text(true, "image_cur_color = ", image_cur_color_)));
 }

@@ -335,7 +335,7 @@ bool Transfer::stream_start()
 bool Transfer::stream_stop()
 {
     if (!connected_) {
-        qDebug("device is disconnect");
+        TLOG(camera, debug, "device is disconnect");
         return true;
     }
     if (!stream_valid(stream_idx_)) {
@@ -496,7 +496,7 @@ bool Transfer::stream_index_set(int index)
 bool Transfer::log_level_set(int level)
 {
     if (level < 0 || level > 2) {
-        qDebug("error level input");
+        TLOG(camera, warn, "error level input");
         return false;
     }
     return qm310_uvc_trans_asic_384_640_.log_level_set(level);

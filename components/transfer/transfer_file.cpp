@@ -96,7 +96,7 @@ QString field_pointer(const void* p)
 
 void dump_line(const char* label, const QString& value)
 {
-    qDebug().noquote().nospace() << label << " = " << value;
+    TLOG(radiometric, debug, "%s = %s", label, qUtf8Printable(value));
 }
 
 void dump_line(const char* label, int value)
@@ -116,17 +116,17 @@ void dump_line(const char* label, long long value)
 
 void dump_block(const char* name, const Tjpeg_DataInfo_t& info, const void* data)
 {
-    qDebug().noquote().nospace() << name << ": data_size = " << static_cast<qulonglong>(info.data_size)
-                                 << ", data_format = " << info.data_format << " ("
-                                 << data_format_name(info.data_format) << "), width = " << info.width
-                                 << ", height = " << info.height << ", bit_num = " << int(info.bit_num)
-                                 << ", reserved = " << int(info.reserved)
-                                 << ", data = " << field_pointer(data);
+    TLOG(radiometric, debug, "%s",
+        qUtf8Printable(
+            thermiqa::plain_text(false, name, ": data_size = ", static_cast<qulonglong>(info.data_size),
+                ", data_format = ", info.data_format, " (", data_format_name(info.data_format),
+                "), width = ", info.width, ", height = ", info.height, ", bit_num = ", int(info.bit_num),
+                ", reserved = ", int(info.reserved), ", data = ", field_pointer(data))));
 }
 
 void dump_camera(const char* name, const Tjpeg_CameraInfo_t& c)
 {
-    qDebug().noquote().nospace() << name << ":";
+    TLOG(radiometric, debug, "%s:", name);
     dump_line("  manufacturer", field_text(c.manufacturer, sizeof(c.manufacturer)));
     dump_line("  desc", field_text(c.desc, sizeof(c.desc)));
     dump_line("  pn", field_text(c.pn, sizeof(c.pn)));
@@ -621,7 +621,7 @@ void Transfer::clear_temp_measure_shape_info()
 void Transfer::file_info_dump() const
 {
     const Tjpeg_AllData_t& r = record_;
-    qDebug().noquote() << "---------------APP2---------------------";
+    TLOG(radiometric, debug, "---------------APP2---------------------");
     dump_line("tjpeg_version", version_text(r.tjpeg_version));
     dump_line("tjpeg_sign", field_text(r.tjpeg_sign, sizeof(r.tjpeg_sign)));
     dump_line("image_org_type", r.image_org_type);
@@ -636,7 +636,7 @@ void Transfer::file_info_dump() const
     dump_block("temp", r.temp, r.temp_data);
     dump_block("vl", r.vl, r.vl_data);
 
-    qDebug().noquote() << "---------------APP4---------------------";
+    TLOG(radiometric, debug, "---------------APP4---------------------");
     dump_line("fact_temp_version", version_text(r.fact_temp_version));
     dump_line("fact_temp_ems", r.fact_temp_ems);
     dump_line("fact_temp_tau", r.fact_temp_tau);
@@ -665,7 +665,7 @@ void Transfer::file_info_dump() const
     dump_line("nuc_t_table_length", static_cast<long long>(r.nuc_t_table_length));
     dump_line("nuc_t_table", table_head(r.nuc_t_table, r.nuc_t_table_length, 10));
 
-    qDebug().noquote() << "---------------APP5---------------------";
+    TLOG(radiometric, debug, "---------------APP5---------------------");
     dump_line("env_temp", r.env_temp);
     dump_line("dist", r.dist);
     dump_line("ems", r.ems);
@@ -681,21 +681,17 @@ void Transfer::file_info_dump() const
     dump_line("temp_measure_list", field_pointer(r.temp_measure_list));
     int index = 0;
     for (const TempMeasureNode* n = r.temp_measure_list; n != nullptr; n = n->next, ++index) {
-        qDebug().noquote().nospace() << "shape " << index << ": type = " << int(n->type)
-                                     << ", label = " << field_text(n->label, sizeof(n->label))
-                                     << ", x1 = " << n->x1 << ", y1 = " << n->y1
-                                     << ", x2_or_r1 = " << n->x2_or_r1 << ", y2_or_r2 = " << n->y2_or_r2
-                                     << ", dist = " << n->dist << ", ems = " << n->ems
-                                     << ", ref_temp = " << n->ref_temp << ", max_temp = " << n->max_temp
-                                     << ", min_temp = " << n->min_temp << ", avg_temp = " << n->avg_temp
-                                     << ", max_temp_x = " << n->max_temp_x
-                                     << ", max_temp_y = " << n->max_temp_y
-                                     << ", min_temp_x = " << n->min_temp_x
-                                     << ", min_temp_y = " << n->min_temp_y
-                                     << ", reserved = " << field_hex(n->reserved, sizeof(n->reserved));
+        TLOG(radiometric, debug, "%s",
+            qUtf8Printable(thermiqa::plain_text(false, "shape ", index, ": type = ", int(n->type),
+                ", label = ", field_text(n->label, sizeof(n->label)), ", x1 = ", n->x1, ", y1 = ", n->y1,
+                ", x2_or_r1 = ", n->x2_or_r1, ", y2_or_r2 = ", n->y2_or_r2, ", dist = ", n->dist,
+                ", ems = ", n->ems, ", ref_temp = ", n->ref_temp, ", max_temp = ", n->max_temp,
+                ", min_temp = ", n->min_temp, ", avg_temp = ", n->avg_temp, ", max_temp_x = ", n->max_temp_x,
+                ", max_temp_y = ", n->max_temp_y, ", min_temp_x = ", n->min_temp_x, ", min_temp_y = ",
+                n->min_temp_y, ", reserved = ", field_hex(n->reserved, sizeof(n->reserved)))));
     }
 
-    qDebug().noquote() << "---------------APP6---------------------";
+    TLOG(radiometric, debug, "---------------APP6---------------------");
     dump_line("mix_type", r.mix_type);
     dump_line("fusion_intensity_ratio", r.fusion_intensity_ratio);
     dump_line("offset_adjustment", r.offset_adjustment);
@@ -705,7 +701,7 @@ void Transfer::file_info_dump() const
     dump_line("fusion_height", r.fusion_height);
     dump_line("reserved_app6", field_hex(r.reserved_app6, sizeof(r.reserved_app6)));
 
-    qDebug().noquote() << "---------------APP7---------------------";
+    TLOG(radiometric, debug, "---------------APP7---------------------");
     dump_line("work_mode", r.work_mode);
     dump_line("integral_time", static_cast<long long>(r.integral_time));
     dump_line("integral_time_hdr", static_cast<long long>(r.integral_time_hdr));
@@ -714,14 +710,14 @@ void Transfer::file_info_dump() const
     dump_line("current_device_temp", r.current_device_temp);
     dump_line("reserved_app7", field_hex(r.reserved_app7, sizeof(r.reserved_app7)));
 
-    qDebug().noquote() << "---------------APP8---------------------";
+    TLOG(radiometric, debug, "---------------APP8---------------------");
     dump_line("isothermal_max", r.isothermal_max);
     dump_line("isothermal_min", r.isothermal_min);
     dump_line("chroma_bar_max", r.chroma_bar_max);
     dump_line("chroma_bar_min", r.chroma_bar_min);
     dump_line("reserved_app8", field_hex(r.reserved_app8, sizeof(r.reserved_app8)));
 
-    qDebug().noquote() << "---------------APP9---------------------";
+    TLOG(radiometric, debug, "---------------APP9---------------------");
     dump_camera("ir_camera", r.ir_camera);
     dump_camera("vl_camera", r.vl_camera);
 }

@@ -292,7 +292,7 @@ void TestEnumerator::library_failures()
     sim.clear_calls();
     sim.force_status(function.constData(), -3, 1);
     for (const QString& message : messages) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
     }
     if (operation == QLatin1String("scan")) {
         QVERIFY(!basic_->scan(table_));

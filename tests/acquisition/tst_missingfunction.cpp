@@ -39,7 +39,7 @@ void TestMissingFunction::life_cycle()
     const QByteArray missing = qgetenv("THERMIQA_TEST_MISSING");
     const QString fails = qEnvironmentVariable("THERMIQA_TEST_FAILS", QStringLiteral("none"));
     if (!missing.isEmpty()) {
-        QTest::ignoreMessage(QtDebugMsg, QByteArray("function is null: " + missing).constData());
+        QTest::ignoreMessage(QtCriticalMsg, QByteArray("function is null: " + missing).constData());
     }
     Transfer transfer;
     std::vector<uint8_t> image;

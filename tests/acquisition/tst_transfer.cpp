@@ -276,7 +276,7 @@ void TestTransfer::open_bad_index()
     QVERIFY(transfer_->open(0));
     QVERIFY(transfer_->stream_start());
     if (!message.isEmpty()) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
     }
     QVERIFY(!transfer_->open(index));
     if (index < 0 || index >= 32) {
@@ -300,12 +300,12 @@ void TestTransfer::getters_without_stream()
         QCOMPARE(transfer_->scan(), 1);
         QVERIFY(transfer_->open(0));
     } else {
-        QTest::ignoreMessage(QtDebugMsg, "Transfer::product_type not connected");
+        QTest::ignoreMessage(QtCriticalMsg, "Transfer::product_type not connected");
         QCOMPARE(transfer_->product_type(), QStringLiteral("No connected"));
     }
     const int connected = opened ? 1 : 0;
     const auto expect = [connected](const char* getter) {
-        QTest::ignoreMessage(QtDebugMsg,
+        QTest::ignoreMessage(QtCriticalMsg,
             qPrintable(QStringLiteral("Transfer::%1 not connected or no stream index(%2,-1)")
                            .arg(getter)
                            .arg(connected)));
@@ -332,7 +332,7 @@ void TestTransfer::stop_and_close_without_camera()
     QVERIFY(transfer_->stream_stop());
     QTest::ignoreMessage(QtDebugMsg, "Transfer::close:no device connected");
     QVERIFY(transfer_->close());
-    QTest::ignoreMessage(QtDebugMsg, "Transfer::stream_start failed because cur_dev_idx<0");
+    QTest::ignoreMessage(QtCriticalMsg, "Transfer::stream_start failed because cur_dev_idx<0");
     QVERIFY(!transfer_->stream_start());
     QVERIFY(SimControl::handles().calls().isEmpty());
 }
@@ -351,7 +351,7 @@ void TestTransfer::stop_twice_and_start_after_close()
     QVERIFY(transfer_->stream_start());
     QVERIFY(transfer_->stream_stop());
     QVERIFY(transfer_->close());
-    QTest::ignoreMessage(QtDebugMsg, "Transfer::stream_start failed because no camera is open");
+    QTest::ignoreMessage(QtCriticalMsg, "Transfer::stream_start failed because no camera is open");
     QVERIFY(!transfer_->stream_start());
     QVERIFY(transfer_->open(0));
     QVERIFY(transfer_->stream_start());
@@ -383,7 +383,7 @@ void TestTransfer::start_without_allowed_stream()
     // The open carries on without a product type or streams.
     QVERIFY(transfer_->open(0));
     QCOMPARE(transfer_->product_type(), product);
-    QTest::ignoreMessage(QtDebugMsg,
+    QTest::ignoreMessage(QtCriticalMsg,
         QRegularExpression("^Transfer::stream_start failed because no valid stream at "
                            "stream_idx:[01]$"));
     QVERIFY(!transfer_->stream_start());
@@ -459,7 +459,7 @@ void TestTransfer::driver_failures()
     QCOMPARE(transfer_->scan(), 1);
     SimControl::handles().force_status(function.constData(), status, -1);
     for (const QString& message : messages) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
     }
     const QStringList steps = { "open", "start", "get", "stop" };
     std::vector<uint8_t> image(256 * 192 * 2);

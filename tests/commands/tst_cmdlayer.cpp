@@ -146,7 +146,7 @@ void TestCmdLayer::mirror_flip_get()
     QFETCH(bool, expected);
     CmdSim::instance().set_value("mirror_flip", module);
     if (!ok) {
-        QTest::ignoreMessage(QtDebugMsg, "basic_image_mirror_flip(get) wrong data");
+        QTest::ignoreMessage(QtCriticalMsg, "basic_image_mirror_flip(get) wrong data");
     }
     bool flag = false;
     QCOMPARE(
@@ -180,12 +180,12 @@ void TestCmdLayer::mirror_flip_set()
 void TestCmdLayer::mirror_flip_set_on_wrong_data()
 {
     CmdSim::instance().set_value("mirror_flip", 5);
-    QTest::ignoreMessage(QtDebugMsg, "basic_image_mirror_flip(get) wrong data");
-    QTest::ignoreMessage(QtDebugMsg, "image_params_get_mirror_en() failed!");
+    QTest::ignoreMessage(QtCriticalMsg, "basic_image_mirror_flip(get) wrong data");
+    QTest::ignoreMessage(QtCriticalMsg, "image_params_get_mirror_en() failed!");
     QVERIFY(!driver_->image_params_set_mirror_en(1));
     SimControl::handles().force_status("basic_image_mirror_flip", -9, 1);
-    QTest::ignoreMessage(QtDebugMsg, "basic_image_mirror_flip(get) failed:-9");
-    QTest::ignoreMessage(QtDebugMsg, "image_params_get_flip_en() failed!");
+    QTest::ignoreMessage(QtCriticalMsg, "basic_image_mirror_flip(get) failed:-9");
+    QTest::ignoreMessage(QtCriticalMsg, "image_params_get_flip_en() failed!");
     QVERIFY(!driver_->image_params_set_flip_en(1));
     QVERIFY(CmdSim::instance().writes().isEmpty());
 }
@@ -225,7 +225,7 @@ void TestCmdLayer::tpd_get_failure_still_writes()
     tpd_prop_t prop {};
     prop.type = 1;
     prop.prop1 = 99.0f;
-    QTest::ignoreMessage(QtDebugMsg, "test_get_prop_tpd_params(get) failed:-4");
+    QTest::ignoreMessage(QtCriticalMsg, "test_get_prop_tpd_params(get) failed:-4");
     QVERIFY(!driver_->tpd_params_get(&prop));
     QCOMPARE(prop.prop1, float(0 - 273.15));
     prop.type = 5;
@@ -281,7 +281,7 @@ void TestCmdLayer::tpd_set_refused()
     prop.prop1 = float(value);
     prop.prop4 = value;
     if (!message.isEmpty()) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
     }
     QVERIFY(!driver_->tpd_params_set(prop));
     QCOMPARE(calls_of("test_set_prop_tpd_params"), 0);
@@ -342,16 +342,16 @@ void TestCmdLayer::device_info_failure()
 {
     SimControl::handles().force_status("basic_get_device_info", -5, -1);
     QString version = "x";
-    QTest::ignoreMessage(QtDebugMsg, "basic_get_device_info(get_version) failed:-5");
+    QTest::ignoreMessage(QtCriticalMsg, "basic_get_device_info(get_version) failed:-5");
     QVERIFY(!driver_->fw_ver_get(&version));
     QCOMPARE(version, QStringLiteral("0.0")); // written before the status is known
     QString serial = "S";
-    QTest::ignoreMessage(QtDebugMsg, "basic_get_device_info(get_sn) failed:-5");
+    QTest::ignoreMessage(QtCriticalMsg, "basic_get_device_info(get_sn) failed:-5");
     QVERIFY(!driver_->sn_get(&serial));
     QCOMPARE(serial, QStringLiteral("S"));
     SimControl::handles().force_status("test_ir_read_id", -6, 1);
     QString id = "keep";
-    QTest::ignoreMessage(QtDebugMsg, "test_ir_read_id() failed:-6");
+    QTest::ignoreMessage(QtCriticalMsg, "test_ir_read_id() failed:-6");
     QVERIFY(!driver_->sensor_id_get(&id));
     QCOMPARE(id, QStringLiteral("keep"));
 }
@@ -453,7 +453,7 @@ void TestCmdLayer::vendor_transfer_length_limit()
     uint8_t command[16] = { 0x11, 0x89 };
     uint8_t reply[256] = {};
     if (!ok) {
-        QTest::ignoreMessage(QtDebugMsg, "data length out of the limitation");
+        QTest::ignoreMessage(QtCriticalMsg, "data length out of the limitation");
     }
     QCOMPARE(driver_->vdcmd_transfer(command, 0, 0, 0, length, reply), ok);
     const QList<thermsim_register_write_t> writes = SimControl::handles().register_writes();
@@ -465,7 +465,7 @@ void TestCmdLayer::vendor_transfer_length_limit()
             = length == 0 ? QByteArray(8, '\0') : QByteArray("\0\0\0\0\0\0\0\xf8", 8);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[1].data), 8), expected_tail);
     }
-    QTest::ignoreMessage(QtDebugMsg, "parameter error");
+    QTest::ignoreMessage(QtCriticalMsg, "parameter error");
     QVERIFY(!driver_->vdcmd_transfer(nullptr, 0, 0, 0, 2, reply));
 }
 
@@ -501,7 +501,7 @@ void TestCmdLayer::firmware_download()
         SimControl::handles().force_status("basic_update_fw", forced, 1);
     }
     if (!message.isEmpty()) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(message.arg(path)));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message.arg(path)));
     }
     QCOMPARE(driver_->firmware_download(path), ok);
     QCOMPARE(calls_of("basic_update_fw"), content.isEmpty() ? 0 : 1);
@@ -610,7 +610,7 @@ void TestCmdLayer::failure_texts()
     QFETCH(std::function<bool(Driver&)>, operation);
     SimControl::handles().force_status(qPrintable(function), -7, 1);
     if (!text.isEmpty()) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(text));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(text));
     }
     QVERIFY(!operation(*driver_));
     QVERIFY(CmdSim::instance().writes().isEmpty());

@@ -231,7 +231,7 @@ void TestCmdThread::refused()
         thread_->set_handle(nullptr, nullptr);
     }
     SimControl::handles().clear_calls();
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
     QVERIFY(!thread_->do_cmd(type, value));
     QVERIFY(!thread_->is_busy());
     QVERIFY(SimControl::handles().calls().isEmpty());
@@ -259,7 +259,7 @@ void TestCmdThread::failed_reads_answer_false()
 void TestCmdThread::stuck_command_then_refused_then_runs()
 {
     SimControl::handles().force_delay("basic_shutter_update", 2600);
-    QTest::ignoreMessage(QtDebugMsg, "CmdThread::do_cmd() cmd stuck!");
+    QTest::ignoreMessage(QtCriticalMsg, "CmdThread::do_cmd() cmd stuck!");
     QVERIFY(!thread_->do_cmd(CMD_FFC_MANUAL, 0));
     QVERIFY(thread_->is_busy());
     // Still running on the worker: the next command is refused at once.
@@ -297,7 +297,7 @@ void TestCmdThread::late_result_is_dropped()
     QVariant value = type == CMD_READ_PN ? QVariant::fromValue(text.get())
         : type == CMD_GET_GAIN           ? QVariant::fromValue(gain.get())
                                          : QVariant::fromValue(prop.get());
-    QTest::ignoreMessage(QtDebugMsg, "CmdThread::do_cmd() cmd stuck!");
+    QTest::ignoreMessage(QtCriticalMsg, "CmdThread::do_cmd() cmd stuck!");
     QVERIFY(!thread_->do_cmd(type, value));
     QCOMPARE(*text, QStringLiteral("kept"));
     QCOMPARE(*gain, GAIN_HIGH);
@@ -311,7 +311,7 @@ void TestCmdThread::late_result_is_dropped()
 void TestCmdThread::late_completion_leaves_next_wait_alone()
 {
     SimControl::handles().force_delay("basic_shutter_update", 2300);
-    QTest::ignoreMessage(QtDebugMsg, "CmdThread::do_cmd() cmd stuck!");
+    QTest::ignoreMessage(QtCriticalMsg, "CmdThread::do_cmd() cmd stuck!");
     QVERIFY(!thread_->do_cmd(CMD_FFC_MANUAL, 0));
     // The late command ends while no event is handled, so its completion is
     // still queued when the next command starts waiting.
@@ -325,7 +325,7 @@ void TestCmdThread::late_completion_leaves_next_wait_alone()
 void TestCmdThread::rebinding_while_in_flight()
 {
     SimControl::handles().force_delay("basic_shutter_update", 2300);
-    QTest::ignoreMessage(QtDebugMsg, "CmdThread::do_cmd() cmd stuck!");
+    QTest::ignoreMessage(QtCriticalMsg, "CmdThread::do_cmd() cmd stuck!");
     QVERIFY(!thread_->do_cmd(CMD_FFC_MANUAL, 0));
     // A new preview makes a new handle and releases the old one while the
     // command that uses it still runs.
@@ -345,7 +345,7 @@ void TestCmdThread::rebinding_while_in_flight()
 void TestCmdThread::destruction_waits_for_running_command()
 {
     SimControl::handles().force_delay("basic_shutter_update", 2300);
-    QTest::ignoreMessage(QtDebugMsg, "CmdThread::do_cmd() cmd stuck!");
+    QTest::ignoreMessage(QtCriticalMsg, "CmdThread::do_cmd() cmd stuck!");
     QVERIFY(!thread_->do_cmd(CMD_FFC_MANUAL, 0));
     QVERIFY(thread_->is_busy());
     thread_.reset();

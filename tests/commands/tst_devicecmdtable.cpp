@@ -263,7 +263,7 @@ void TestDeviceCmdTable::image_params_wrong_selector()
     QFETCH(uint, selector);
     image_level_t level {};
     level.type = selector;
-    QTest::ignoreMessage(QtDebugMsg, "wrong parameter!");
+    QTest::ignoreMessage(QtCriticalMsg, "wrong parameter!");
     QVERIFY(
         !(get ? table_.dev_cmd_image_params_get : table_.dev_cmd_image_params_set)(handle_.get(), &level));
     // The lock is free again.
@@ -291,7 +291,7 @@ void TestDeviceCmdTable::stream_source_mapping()
     QFETCH(int, code);
     CmdSim::instance().set_value("y16_source", 99);
     if (code < 0) {
-        QTest::ignoreMessage(QtDebugMsg, "wrong parameter");
+        QTest::ignoreMessage(QtCriticalMsg, "wrong parameter");
     }
     QCOMPARE(
         table_.dev_cmd_y16_preview_set(handle_.get(), static_cast<stream_src_type_e>(source)), code >= 0);

@@ -101,6 +101,8 @@ private slots:
     void workbook_data();
     void workbook();
     void values_that_are_no_numbers();
+    void values_out_of_range_data();
+    void values_out_of_range();
     void refused_data();
     void refused();
     void hub_messages();
@@ -231,7 +233,8 @@ void TestTempCurve::workbook()
 void TestTempCurve::values_that_are_no_numbers()
 {
     // A workbook with "nan" or a time before 1900 in a cell does not open;
-    // such cells stay empty and the rest is written.
+    // such cells stay empty and the rest is written. An infinite temperature
+    // is out of range (values_out_of_range).
     QVariantList values = samples(3);
     values[1] = std::numeric_limits<double>::quiet_NaN();
     values[4 + 3] = std::numeric_limits<double>::infinity();
@@ -244,14 +247,48 @@ void TestTempCurve::values_that_are_no_numbers()
     QCOMPARE(files.size(), 1);
     const QJsonObject cells
         = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
-    for (const char* empty : { "C2", "A3", "A4", "D4" }) {
+    for (const char* empty : { "C2", "A3", "A4" }) {
         QVERIFY2(!cells.contains(QLatin1String(empty)), empty);
     }
+    QCOMPARE(cells.value("D4").toString(), QStringLiteral("< -50.00"));
     QCOMPARE(cells.value("B2").toDouble(), values.at(0).toDouble());
     QCOMPARE(cells.value("C3").toDouble(), values.at(5).toDouble());
     QVERIFY(qAbs(cells.value("A2").toDouble() - spreadsheet_time(values.at(3).toDouble())) < 1e-8);
     QCOMPARE(cells.value("B4").toDouble(), values.at(8).toDouble());
-    QVERIFY(thermiqa_test::log_content().contains("4 values are no usable numbers"));
+    QVERIFY(thermiqa_test::log_content().contains("3 values are no usable numbers"));
+}
+
+void TestTempCurve::values_out_of_range_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("below"); // the high-gain table reaches -50 to 200 °C
+    QTest::addColumn<QString>("above");
+    QTest::newRow("℃") << QStringLiteral("℃") << QStringLiteral("< -50.00") << QStringLiteral("> 200.00");
+    QTest::newRow("℉") << QStringLiteral("℉") << QStringLiteral("< -58.00") << QStringLiteral("> 392.00");
+    QTest::newRow("K") << QStringLiteral("K") << QStringLiteral("< 223.15") << QStringLiteral("> 473.15");
+}
+
+// A temperature the correction could not take arrives as -inf or +inf (the
+// object beyond the table's reach) and is written as out of range at the
+// table's limit in the workbook's unit, never as a number.
+void TestTempCurve::values_out_of_range()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, below);
+    QFETCH(QString, above);
+    QVariantList values = samples(2);
+    values[0] = -std::numeric_limits<double>::infinity();
+    values[4 + 1] = std::numeric_limits<double>::infinity();
+    Temperature temperature;
+    temperature.set_unit(unit);
+    QVERIFY(temperature.save_temp_curve(QVariantMap { { "Point1", values } }));
+    const QStringList files = workbooks();
+    QCOMPARE(files.size(), 1);
+    const QJsonObject cells
+        = thermiqa_test::read_xlsx(QStringLiteral("record/") + files.first()).value("cells").toObject();
+    QCOMPARE(cells.value("B2").toString(), below);
+    QCOMPARE(cells.value("C3").toString(), above);
+    QCOMPARE(cells.value("C2").toDouble(), values.at(1).toDouble());
 }
 
 void TestTempCurve::refused_data()

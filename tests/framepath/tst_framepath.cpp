@@ -287,12 +287,14 @@ void TestFramePath::stretch_keeps_the_body_in_colour()
     hub.preview_start();
     ui->slot_from_ui(UiInteration::UI_CMD_SIG_ENABLE_COLOR_BAR, true);
     ui->slot_from_ui(UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN, QVariantList { 23.2, 49.3 });
+    // Pictures over some 300 frames, and at least ten of them however few
+    // a loaded machine draws meanwhile: the check waits for what it needs.
     const uint32_t start = SimControl::handles().delivered();
     int pictures = 0;
     int fewest = INT_MAX;
     QElapsedTimer waited;
     waited.start();
-    while (SimControl::handles().delivered() < start + 300 && waited.elapsed() < 120000) {
+    while ((SimControl::handles().delivered() < start + 300 || pictures < 10) && waited.elapsed() < 120000) {
         const int seen = refresh.count();
         QTRY_VERIFY_WITH_TIMEOUT(refresh.count() > seen, 10000);
         const QImage picture = shown(hub.display_image());

@@ -1,10 +1,16 @@
 // Feeds the hub's dispatcher with messages whose values are of any kind and
 // content, as a faulty or hostile front end could send them, while the
-// simulated camera streams (the suite runs in a copy of the run directory,
-// where the camera libraries load), so that the camera's handlers and
-// commands take them. Types that start programs, quit, wait for a camera or
-// touch files are left out; every other handler must take any value without
-// crashing.
+// simulated camera is open and streams (the suite runs in a copy of the run
+// directory, where the camera libraries load), so that the camera's handlers
+// and commands take them. Types that start programs, quit, wait for a camera
+// or touch files are left out; every other handler must take any value
+// without crashing. The seeds (corpus_ui, made by make_ui_seeds.py) are the
+// messages the window really sends.
+//
+// One hub and camera serve the whole run, and no input waits. The hub takes
+// no frames: with a frame's plane at hand every message brings the
+// statistics over the whole frame up to date, which leaves a few dozen
+// inputs a second; without it thousands run.
 #include "centermodule.h"
 #include "launcher.h"
 #include "testworkdir.h"
@@ -122,7 +128,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
             qPrintable(QDir::currentPath()));
         std::abort();
     }
-    g_hub->preview_start();
     // The hub goes before the leak check at exit: the record's shape list
     // sits at an unaligned offset of a packed record, where the checker
     // does not look for pointers.
@@ -136,8 +141,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The frames streamed meanwhile are handled with the state the last
-    // messages left.
+    // What the last messages left queued (command results, replies) is
+    // served first.
     QCoreApplication::processEvents();
     Reader in { data, size };
     const int messages = 1 + in.byte() % 8;

@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -83,6 +84,7 @@ private slots:
     void mirror_and_rotation_of_a_grab();
     void saved_copy_keeps_the_record();
     void saved_copy_keeps_each_shape_s_environment();
+    void saved_copy_keeps_the_reading_of_a_value_out_of_range();
     void opened_picture_starts_afresh();
 
 private:
@@ -295,6 +297,41 @@ void TestHubFile::saved_copy_keeps_each_shape_s_environment()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().at(1).toList(),
         (QVariantList { "rect", double(2.0f), double(0.5f), double(0.4f), double(22.0f), double(30.0f) }));
+}
+
+// A shape whose values the correction cannot take (emissivity 0.5 with a
+// reflection of 150 °C) shows them as out of range; the record holds numbers
+// only and keeps the readings.
+void TestHubFile::saved_copy_keeps_the_reading_of_a_value_out_of_range()
+{
+    CenterModule hub;
+    UiInteration* relay = hub.get_ui_interation();
+    QVERIFY(hub.transfer().openfile(QStringLiteral("plain.jpg")));
+    hub.temperature().set_image_size(kWidth, kHeight);
+    relay->slot_from_ui(
+        UiInteration::UI_CMD_SIG_SET_TEMP_POS, QVariantMap { { "rect", QVariantList { 3, 4, 20, 25 } } });
+    relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_TEMP_POS,
+        QVariantMap { { "env", QVariantList { 2, 0, 0.25, 0.5, 0.5, 25.0, 150.0, false, 30, 20 } } });
+    QImage(kWidth, kHeight, QImage::Format_RGB888).save(QStringLiteral("beyond.jpg"), "JPG");
+    QCOMPARE(hub.pack_record_to_file(QStringLiteral("beyond.jpg")), 0);
+
+    const QList<float> shown
+        = hub.temperature()
+              .update_temp_result(hub.transfer().record().temp_data, kWidth * kHeight * 2)
+              .value(2)
+              .value<temperature_namespace::temp_item_list_t>()
+              .value(0);
+    QCOMPARE(shown.size(), temperature_namespace::result_marked_entries);
+    QVERIFY(!std::isfinite(shown.at(0)) && !std::isfinite(shown.at(1)) && !std::isfinite(shown.at(2)));
+    Tjpeg_AllData_t record;
+    std::memset(&record, 0, sizeof(record));
+    TjpegUnpacker unpacker;
+    QCOMPARE(unpacker.unpack_file(QStringLiteral("beyond.jpg"), &record), 0);
+    QCOMPARE(int(record.temp_measure_num), 1);
+    const TempMeasureNode node = *record.temp_measure_list;
+    unpacker.unpack_release(&record);
+    QCOMPARE(QList<float>({ node.min_temp, node.max_temp, node.avg_temp }),
+        shown.mid(temperature_namespace::result_plain, 3));
 }
 
 // The fused renderer's temperature window and the palette told to the

@@ -125,14 +125,14 @@ private slots:
     void gain_guard_refusals()
     {
         AutoSwitchGain guard;
-        QTest::ignoreMessage(QtDebugMsg, "invalid fps value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid fps value!");
         QVERIFY(!guard.set_params({ 120.0f, 10, 100.0f, 5, 1 }));
-        QTest::ignoreMessage(QtDebugMsg, "invalid resolution value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid resolution value!");
         QVERIFY(!guard.set_enable(true));
         QVERIFY(guard.set_enable(false));
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!guard.set_resolution(0, 5));
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!guard.set_fps(-1));
         // A detector refusal (bad shares) is logged and counts nothing.
         QVERIFY(guard.set_resolution(kWidth, kHeight));
@@ -169,7 +169,7 @@ private slots:
             QVERIFY(guard.on_frame(bright.data()));
         }
         QCOMPARE(closed.count(), 0);
-        QTest::ignoreMessage(QtDebugMsg, "OVEREXPOSURE!!");
+        QTest::ignoreMessage(QtInfoMsg, "OVEREXPOSURE!!");
         QVERIFY(guard.on_frame(bright.data()));
         QCOMPARE(closed.count(), 1);
         QVERIFY(guard.is_shutter_closed());
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(guard.set_fps(1));
         QVERIFY(guard.set_params({ 150.0f, 40.0f, 0.5f, 0, 0 }));
         QVERIFY(guard.set_enable(true));
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!guard.set_gain(2));
         // Gain unknown: the tenth frame goes no further.
         const std::vector<uint16_t> warm = scene(30.0, 60, 50.0);
@@ -202,7 +202,7 @@ private slots:
         for (int i = 0; i < 9; ++i) {
             QVERIFY(guard.on_frame(warm.data()));
         }
-        QTest::ignoreMessage(QtDebugMsg, "OVEREXPOSURE!!");
+        QTest::ignoreMessage(QtInfoMsg, "OVEREXPOSURE!!");
         QVERIFY(guard.on_frame(warm.data()));
         QCOMPARE(closed.count(), 1);
         // A reset before the closed time ends cancels the reopening.
@@ -221,7 +221,7 @@ private slots:
         QSignalSpy shutter(&processor, &ImageProcessor::sig_close_shutter);
         const auto_switch_gain_params_t gain_params { 120.0f, 10, 100.0f, 5, 0 };
         // Without a size the guard's resolution is refused.
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!processor.enable_auto_switch_gain(true, gain_params));
         QVERIFY(processor.set_size(kWidth, kHeight));
         QVERIFY(processor.set_fps(1));
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(gain.count(), 1); // threshold 0: the first hot frame exceeds it
         for (int i = 0; i < 9; ++i) {
             if (i == 8) {
-                QTest::ignoreMessage(QtDebugMsg, "OVEREXPOSURE!!");
+                QTest::ignoreMessage(QtInfoMsg, "OVEREXPOSURE!!");
             }
             QVERIFY(processor.on_frame(hot.data()));
         }

@@ -40,18 +40,18 @@ private slots:
     {
         bytes_t out(2, 0xA5);
         const bytes_t in(4, 1);
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::yuyv2y8 data is NULL");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::yuyv2y8 data is NULL");
         QVERIFY(!ImageProcessor::yuyv2y8(nullptr, 2, out.data()));
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::yuyv2y8 pixel number is 0");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::yuyv2y8 pixel number is 0");
         QVERIFY(!ImageProcessor::yuyv2y8(in.data(), 0, out.data()));
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::y16_to_y8 data is NULL");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::y16_to_y8 data is NULL");
         QVERIFY(!ImageProcessor::y16_to_y8(in.data(), 2, nullptr));
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::y16_to_y8 pixel number is 0");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::y16_to_y8 pixel number is 0");
         QVERIFY(!ImageProcessor::y16_to_y8(in.data(), -1, out.data()));
         uint16_t v = 7;
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::y16_to_y14 data is NULL");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::y16_to_y14 data is NULL");
         QVERIFY(!ImageProcessor::y16_to_y14(&v, 1, nullptr));
-        QTest::ignoreMessage(QtDebugMsg, "ImageProcessor::y16_to_y14 pixel number is 0");
+        QTest::ignoreMessage(QtCriticalMsg, "ImageProcessor::y16_to_y14 pixel number is 0");
         QVERIFY(!ImageProcessor::y16_to_y14(&v, 0, &v));
         QCOMPARE(out, bytes_t(2, 0xA5));
     }
@@ -255,11 +255,11 @@ private slots:
         ImageProcessor processor;
         bytes_t in(4, 9);
         bytes_t out(4, 0xA5);
-        QTest::ignoreMessage(QtDebugMsg, "contrast paramter error");
+        QTest::ignoreMessage(QtCriticalMsg, "contrast paramter error");
         QVERIFY(!processor.contrast(in.data(), out.data(), 0, 4));
-        QTest::ignoreMessage(QtDebugMsg, "sharpness paramter error");
+        QTest::ignoreMessage(QtCriticalMsg, "sharpness paramter error");
         QVERIFY(!processor.sharpness(nullptr, out.data(), 2, 2));
-        QTest::ignoreMessage(QtDebugMsg, "brightness paramter error");
+        QTest::ignoreMessage(QtCriticalMsg, "brightness paramter error");
         QVERIFY(!processor.brightness(in.data(), out.data(), 2, 0));
         QCOMPARE(out, bytes_t(4, 0xA5));
     }
@@ -268,13 +268,13 @@ private slots:
     {
         ImageProcessor processor;
         QVERIFY(processor.set_sharpness(200));
-        QTest::ignoreMessage(QtDebugMsg, "sharpness value out of range");
+        QTest::ignoreMessage(QtCriticalMsg, "sharpness value out of range");
         QVERIFY(!processor.set_sharpness(256));
         QCOMPARE(processor.get_sharpness(), 200);
-        QTest::ignoreMessage(QtDebugMsg, "contrast value out of range");
+        QTest::ignoreMessage(QtCriticalMsg, "contrast value out of range");
         QVERIFY(!processor.set_contrast(1000));
         QCOMPARE(processor.get_contrast(), 128);
-        QTest::ignoreMessage(QtDebugMsg, "brightness value out of range");
+        QTest::ignoreMessage(QtCriticalMsg, "brightness value out of range");
         QVERIFY(!processor.set_brightness(256));
         QCOMPARE(processor.get_brightness(), 128);
     }
@@ -295,9 +295,9 @@ private slots:
     void size_fps_and_reset()
     {
         ImageProcessor processor;
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!processor.set_size(0, 192));
-        QTest::ignoreMessage(QtDebugMsg, "invalid parameter value!");
+        QTest::ignoreMessage(QtCriticalMsg, "invalid parameter value!");
         QVERIFY(!processor.set_fps(0));
         QVERIFY(processor.set_size(256, 192));
         QVERIFY(processor.set_fps(25));

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(selector.set(1100));
         QCOMPARE(selector.code(), QStringLiteral("YP1100"));
         for (int wrong : { 150, 0, 1200, -100 }) {
-            QTest::ignoreMessage(QtDebugMsg, "color mode unsupported!");
+            QTest::ignoreMessage(QtCriticalMsg, "color mode unsupported!");
             QVERIFY(!selector.set(wrong));
         }
         QCOMPARE(selector.get(), PALETTE_LAVA);

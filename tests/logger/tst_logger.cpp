@@ -1,6 +1,7 @@
 // The process-wide log: line format, level words, the length cut, rotation,
-// concurrent writers, the fall-back when a log file cannot be used, and the
-// program's one call that also feeds Qt's categorised debug output.
+// concurrent writers, the fall-back when a log file cannot be used, the
+// lines written before the file, and the program's one call that also feeds
+// Qt's categorised message output at the same level.
 #include "logger.h"
 #include "messagecapture.h"
 #include "testworkdir.h"
@@ -75,6 +76,7 @@ class TestLogger : public QObject
 private slots:
     void initTestCase();
     void console_before_the_file();
+    void file_starts_with_the_console_lines();
     void console_colours_the_level_word_data();
     void console_colours_the_level_word();
     void level_words_data();
@@ -85,6 +87,8 @@ private slots:
     void duplicate_name_keeps_the_current_log();
     void unwritable_file_keeps_the_current_log();
     void one_call_writes_the_log_and_the_debug_output();
+    void frame_lines_only_when_asked();
+    void qt_messages_reach_the_log();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -114,6 +118,32 @@ void TestLogger::console_before_the_file()
     QCOMPARE(first.captured(2), QStringLiteral("console 7"));
     QCOMPARE(re.match(lines.at(1)).captured(1), QStringLiteral("warning"));
     QVERIFY(!QFile::exists(QStringLiteral("logs/rotating-log.txt")));
+}
+
+void TestLogger::file_starts_with_the_console_lines()
+{
+    // A fresh process: what was logged before the switch to the file is in
+    // the file too, first, in order, with its level.
+    QDir dir(QDir::current().filePath(QStringLiteral("early")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    QProcess child;
+    child.setWorkingDirectory(dir.path());
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--early-child") });
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(child.readAllStandardOutput().contains("console 7"));
+    bool all_crlf = false;
+    const QStringList lines
+        = crlf_lines(read_all(dir.filePath(QStringLiteral("logs/rotating-log.txt"))), &all_crlf);
+    QVERIFY(all_crlf);
+    const QRegularExpression re(QString::fromLatin1(kLinePattern).arg(QStringLiteral("rotate")));
+    QStringList seen;
+    for (const QString& line : lines) {
+        const auto match = re.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        seen << match.captured(1) + ' ' + match.captured(2);
+    }
+    QCOMPARE(seen, QStringList({ "info console 7", "warning second", "error third", "info in the file" }));
 }
 
 void TestLogger::console_colours_the_level_word_data()
@@ -324,10 +354,64 @@ void TestLogger::one_call_writes_the_log_and_the_debug_output()
     const auto error = re.match(lines.at(1));
     QCOMPARE(error.captured(2), QStringLiteral("error"));
     QCOMPARE(error.captured(3), QStringLiteral("plain quoted"));
-    // Whatever the level, Qt gets a debug message under the area's category.
+    // Qt gets the line at its level under the area's category: a warning as
+    // a warning, an error as a critical message.
     QCOMPARE(seen,
-        QStringList({ QStringLiteral("%1 thermiqa.camera value=42 text=abc").arg(QtDebugMsg),
-            QStringLiteral("%1 thermiqa.report shown \"quoted\"").arg(QtDebugMsg) }));
+        QStringList({ QStringLiteral("%1 thermiqa.camera value=42 text=abc").arg(QtWarningMsg),
+            QStringLiteral("%1 thermiqa.report shown \"quoted\"").arg(QtCriticalMsg) }));
+}
+
+void TestLogger::frame_lines_only_when_asked()
+{
+    // Lines of every frame are neither in the log nor in Qt's output unless
+    // the frames area's debug output is turned on.
+    const QString path = switch_to_new_file();
+    thermiqa_test::MessageCapture messages;
+    TLOG(frames, debug, "frame %d", 1);
+    TLOG_VALUES(frames, debug, "frame", 2);
+    QCOMPARE(read_all(path), QByteArray());
+    QCOMPARE(messages.lines(), QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("thermiqa.frames.debug=true"));
+    TLOG(frames, debug, "frame %d", 3);
+    TLOG_VALUES(frames, debug, "frame", 4);
+    QLoggingCategory::setFilterRules(QString());
+    TLOG(frames, debug, "frame %d", 5);
+    const QByteArray content = read_all(path);
+    QVERIFY2(content.contains("[debug] frame 3\r\n") && content.contains("[debug] frame 4\r\n"),
+        content.constData());
+    QVERIFY(!content.contains("frame 5"));
+    QCOMPARE(messages.lines(),
+        QStringList({ QStringLiteral("%1 thermiqa.frames frame 3").arg(QtDebugMsg),
+            QStringLiteral("%1 thermiqa.frames frame 4").arg(QtDebugMsg) }));
+}
+
+void TestLogger::qt_messages_reach_the_log()
+{
+    // Qt's and QML's own messages go to the log at their level and on to
+    // the handler before; the program's own lines are not written twice.
+    const QString path = switch_to_new_file();
+    thermiqa_test::MessageCapture messages;
+    thermiqa::log_qt_messages();
+    qWarning("plain %s", "warning");
+    qCritical("plain critical");
+    QMessageLogger(nullptr, 0, nullptr, "qml").debug("from QML");
+    QMessageLogger(nullptr, 0, nullptr, "qt.qpa.xcb").info("from Qt");
+    TLOG(camera, error, "own %d", 1);
+    const QByteArray content = read_all(path);
+    bool all_crlf = false;
+    QStringList seen;
+    const QRegularExpression re(QString::fromLatin1(kLinePattern).arg(QStringLiteral("rotate(\\d*)")));
+    for (const QString& line : crlf_lines(content, &all_crlf)) {
+        const auto match = re.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        seen << match.captured(2) + ' ' + match.captured(3);
+    }
+    QCOMPARE(seen,
+        QStringList({ "warning plain warning", "error plain critical", "debug from QML",
+            "info qt.qpa.xcb: from Qt", "error own 1" }));
+    QCOMPARE(messages.count(QStringLiteral("plain warning")), 1);
+    QCOMPARE(messages.count(QStringLiteral("own 1")), 1);
 }
 
 int main(int argc, char** argv)
@@ -335,6 +419,15 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "--console-child") == 0) {
         LOG("info", "console %d", 7);
         LOG("warn", "%s", "second");
+        return 0;
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--early-child") == 0) {
+        LOG("info", "console %d", 7);
+        LOG("warn", "%s", "second");
+        TLOG(hub, error, "third");
+        Logger::instance().use_rotating_file(
+            5242880, 3, QStringLiteral("logs/rotating-log.txt"), QStringLiteral("rotate"));
+        LOG("info", "in the file");
         return 0;
     }
     QCoreApplication app(argc, argv);

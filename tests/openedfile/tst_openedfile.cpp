@@ -554,12 +554,12 @@ void TstOpenedFile::fused_without_size_reports_not_rendered()
     fixture.vl = true; // but no fusion size
     QVERIFY(write_radiometric(QStringLiteral("nosize.jpg"), fixture));
     Transfer t;
-    QTest::ignoreMessage(QtDebugMsg, "Do not find width and height of mix image in picture");
+    QTest::ignoreMessage(QtCriticalMsg, "Do not find width and height of mix image in picture");
     QVERIFY(t.openfile(QStringLiteral("nosize.jpg")));
     // No fused picture to serve: the stored infrared one is.
     QCOMPARE(t.image_frame_size(), 768);
     QCOMPARE(t.image_buffer_size(), 768);
-    QTest::ignoreMessage(QtDebugMsg, "Do not find width and height of mix image in picture");
+    QTest::ignoreMessage(QtCriticalMsg, "Do not find width and height of mix image in picture");
     QVERIFY(t.fusion_disparity_set(1.5f));
     QCOMPARE(float(t.record().offset_adjustment), 1.5f);
     QCOMPARE(t.fusion_distance(), 1.5f);
@@ -610,11 +610,12 @@ void TstOpenedFile::shape_refusals()
     QCOMPARE(QString::fromUtf8(node->label), QString::fromUtf8(u8"圆"));
     QCOMPARE(nodes(t)[0].xy, (QVector<int> { 30, 40, 5, 0 }));
 
-    QTest::ignoreMessage(QtDebugMsg, "wrong type poly");
+    QTest::ignoreMessage(QtCriticalMsg, "wrong type poly");
     t.add_temp_measure_shape_info(shape("poly", { 1, 2 }));
-    QTest::ignoreMessage(QtDebugMsg, "wrong type ");
+    QTest::ignoreMessage(QtCriticalMsg, "wrong type ");
     t.add_temp_measure_shape_info(QVariantMap());
-    QTest::ignoreMessage(QtDebugMsg, "Transfer::add_temp_measure_shape_info rect needs 4 coordinates, got 2");
+    QTest::ignoreMessage(
+        QtCriticalMsg, "Transfer::add_temp_measure_shape_info rect needs 4 coordinates, got 2");
     t.add_temp_measure_shape_info(shape("rect", { 1, 2 }));
     QCOMPARE(int(t.record().temp_measure_num), 1);
 }
@@ -658,7 +659,7 @@ void TstOpenedFile::open_empty_path_keeps_file()
     QVERIFY(write_radiometric(QStringLiteral("keep.jpg"), fixture));
     Transfer t;
     QVERIFY(t.openfile(QStringLiteral("keep.jpg")));
-    QTest::ignoreMessage(QtDebugMsg, "Transfer::openfile failed because tjpeg_path is empty");
+    QTest::ignoreMessage(QtCriticalMsg, "Transfer::openfile failed because tjpeg_path is empty");
     QVERIFY(!t.openfile(QString()));
     QVERIFY(t.is_file_opened());
     QCOMPARE(t.width(), 32u);

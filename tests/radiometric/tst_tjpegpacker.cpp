@@ -305,7 +305,7 @@ private slots:
             p.insert_temp_measure_shape_info(1, 5, 6, 7, 8, 1, 1, 1, 40, 20, 30, 0x00030002u, 0, "p"), 0);
         QCOMPARE(p.insert_temp_measure_shape_info(4, 70, 80, 15, 0, 1, 1, 1, 40, 20, 30, 0, 0, "c2"), 0);
         QCOMPARE(p.insert_temp_measure_shape_info(2, 1, 2, 3, 4, 1, 1, 1, 0, 0, 0, 0, 0, "l"), 0);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("the same data exists"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the same data exists"));
         QCOMPARE(p.insert_temp_measure_shape_info(2, 1, 2, 3, 4, 1, 1, 1, 9, 9, 9, 0, 0, "l"), -1);
         QCOMPARE(p.insert_temp_measure_shape_info(3, 1, 2, 3, 4, 1, 1, 1, 0, 0, 0, 0, 0, "l"), 0);
         QCOMPARE(p.temp_measure_num(), 5);

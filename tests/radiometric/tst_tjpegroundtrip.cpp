@@ -256,7 +256,7 @@ private slots:
         const QByteArray before = read_file("locked.jpg");
         QVERIFY(QFile::setPermissions("locked.jpg", QFileDevice::ReadOwner));
         TjpegPacker p;
-        QTest::ignoreMessage(QtDebugMsg, "open file failed");
+        QTest::ignoreMessage(QtCriticalMsg, "open file failed");
         QCOMPARE(p.pack("locked.jpg"), -1);
         QCOMPARE(read_file("locked.jpg"), before);
     }

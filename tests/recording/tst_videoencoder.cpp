@@ -61,6 +61,7 @@ private slots:
     void pictures_for_a_taken_interval_replace_data();
     void pictures_for_a_taken_interval_replace();
     void close_twice_and_reopen();
+    void encoder_lines_reach_the_log();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -390,6 +391,19 @@ void TestVideoEncoder::close_twice_and_reopen()
     QCOMPARE(second.frames, 6);
     QCOMPARE(second.width, 128);
     QVERIFY(qAbs(second.duration_s - 6.0 / 25) < 0.05);
+}
+
+void TestVideoEncoder::encoder_lines_reach_the_log()
+{
+    // The encoder's own report at the end of a video is in the log file, at
+    // its level, instead of on standard error alone.
+    const qint64 start = thermiqa_test::log_size();
+    VideoEncoder encoder;
+    QVERIFY(encoder.open("report.mp4", 3600.0f, 256, 192, 25));
+    QCOMPARE(feed(encoder, QSize(256, 192), 3), 3);
+    encoder.close();
+    const QByteArray logged = thermiqa_test::log_since(start);
+    QVERIFY2(logged.contains("] [info] [libx264 @ "), logged.constData());
 }
 
 QTEST_GUILESS_MAIN(TestVideoEncoder)

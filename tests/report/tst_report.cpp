@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QString run_tool(const QString& program, const QStringList& arguments)
@@ -274,6 +276,7 @@ private slots:
     void long_table_continues_on_next_page();
     void tall_picture_moves_table_to_next_page();
     void malformed_values_leave_cells_empty();
+    void values_out_of_range();
     void report_folder_rules();
     void folder_cannot_be_made();
     void file_cannot_be_opened();
@@ -681,6 +684,31 @@ void TestReport::malformed_values_leave_cells_empty()
     QVERIFY(thermiqa_test::log_content().contains("generate_report_pdf L2: 2 results, 1 environment values"));
 }
 
+// A shape's value the correction could not take arrives as -inf or +inf with
+// the table's limits after the eight entries (in the unit shown), or as NaN:
+// the report writes it as out of range, never as a number.
+void TestReport::values_out_of_range()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("beyond"));
+    QVariantMap map = field_map();
+    QVariantMap results = map["tempResult"].toMap();
+    const double inf = std::numeric_limits<double>::infinity();
+    results["P0"] = QVariantList { -inf, 36.75, std::numeric_limits<double>::quiet_NaN(), 10, 11, 12, 13, 0,
+        -58.0, 392.0, 75.74, 36.75, 80.0 };
+    results["C3"] = QVariantList { 4.75, inf, 5.25, 1, 2, 3, 4, 0, -58.0, 392.0, 4.75, 400.5, 5.25 };
+    map["tempResult"] = results;
+    QVERIFY(report.generate_report_pdf(map));
+
+    const QString text = pdf_text(only_report(QStringLiteral("beyond")));
+    QCOMPARE(
+        row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 0.55 67.55 68.00 valve seal"));
+    QCOMPARE(
+        row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
+    QVERIFY(!text.contains(
+        QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
+}
+
 void TestReport::report_folder_rules()
 {
     Report report;
@@ -711,7 +739,7 @@ void TestReport::folder_cannot_be_made()
     Report report;
     QVERIFY(!report.make_path(QStringLiteral("blocker/reports")));
     report.set_report_path(QStringLiteral("blocker/reports"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot make the folder"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("cannot make the folder"));
     QVERIFY(!report.generate_report_pdf(field_map()));
     QVERIFY(!QFileInfo::exists(QStringLiteral("blocker/reports")));
     QVERIFY(launcher_.opened.isEmpty());
@@ -722,7 +750,7 @@ void TestReport::file_cannot_be_opened()
     // A folder that exists but takes no new files, whoever runs the test.
     Report report;
     report.set_report_path(QStringLiteral("/proc"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^generate_report_pdf \"/proc/Report_.*error:"));
     QVERIFY(!report.generate_report_pdf(field_map()));
     QVERIFY(launcher_.opened.isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("generate_report_pdf /proc/Report_\\S+\\.pdf, error: \\S"))
@@ -735,7 +763,7 @@ void TestReport::viewer_not_started_still_reports_written()
     launcher_.open_result = false;
     Report report;
     report.set_report_path(QStringLiteral("noviewer"));
-    QTest::ignoreMessage(QtDebugMsg,
+    QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression("^generate_report_pdf \".*/noviewer/Report_\\S+\\.pdf\" written, no PDF viewer"));
     QVERIFY(report.generate_report_pdf(field_map()));
     // The report itself is still there and complete.
@@ -784,7 +812,8 @@ void TestReport::report_is_named_once_complete()
     // away meanwhile) is not written and leaves no file behind.
     Report::set_before_writing(
         [] { QVERIFY(QDir().rename(QStringLiteral("staged"), QStringLiteral("moved"))); });
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression("^generate_report_pdf \".*/staged/Report_.*error:"));
     const bool renamed = report.generate_report_pdf(field_map());
     Report::set_before_writing(nullptr);
     QVERIFY(!renamed);

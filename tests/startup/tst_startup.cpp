@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QtTest>
 
 #include <atomic>
@@ -38,6 +39,7 @@ private slots:
     void crash_leaves_a_dump_data();
     void crash_leaves_a_dump();
     void main_file_without_root_object();
+    void log_file_holds_the_whole_start();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -190,6 +192,51 @@ void TestStartup::main_file_without_root_object()
     const int end = content.indexOf("[debug] destruct application\r\n");
     QVERIFY(init >= 0);
     QVERIFY(end > init);
+}
+
+void TestStartup::log_file_holds_the_whole_start()
+{
+    // A run in a copy of the run directory, where the camera libraries load,
+    // with a language the program does not know and a window that warns and
+    // quits. Qt's output is kept to warnings and worse.
+    const QString dir = QDir::current().filePath(QStringLiteral("whole"));
+    QVERIFY(thermiqa_test::copy_tree(thermiqa_test::staged_run_dir(), dir));
+    QSettings module(dir + QStringLiteral("/qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+    module.setValue(QStringLiteral("Lang/CurLanguage"), QStringLiteral("Klingon"));
+    module.sync();
+    QFile window(dir + QStringLiteral("/quits.qml"));
+    QVERIFY(window.open(QIODevice::WriteOnly));
+    window.write("import QtQuick 2.15\nItem { Timer { interval: 0; running: true\n"
+                 "onTriggered: { console.warn(\"window warns\"); Qt.quit() } } }\n");
+    window.close();
+
+    QProcess child;
+    child.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;*.info=false"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--run"), QUrl::fromLocalFile(window.fileName()).toString() });
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+
+    // The lines the hub's members write while they are built, before the
+    // hub sets the log file, are in it, before the hub's own first line.
+    const QByteArray content = thermiqa_test::log_content(dir);
+    const int versions = content.indexOf("[debug] Qm310UvcTransferAsic_384_640 libthermstream version:");
+    const int init = content.indexOf("[debug] init application\r\n");
+    QVERIFY2(versions >= 0 && init > versions, content.constData());
+    QVERIFY(content.contains("[debug] Qm310UvcTransferAsic_384_640 libthermcmd version:"));
+    QVERIFY(content.contains("[debug] Temperature::get_correct_table finished"));
+    // Every line with its level, the window's own as well.
+    QVERIFY(content.contains("[error] unknown language!\r\n"));
+    QVERIFY(content.contains("[warning] window warns\r\n"));
+    // Qt is given the same levels: the error alone passes the rules.
+    const QByteArray errors = child.readAllStandardError();
+    QVERIFY2(errors.contains("critical thermiqa.ui: unknown language!"), errors.constData());
+    QVERIFY2(errors.contains("warning qml: window warns"), errors.constData());
+    QVERIFY2(!errors.contains("init application"), errors.constData());
 }
 
 namespace {

@@ -12,9 +12,11 @@
 #include <QSequentialIterable>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
@@ -75,6 +77,12 @@ struct Plane
 uint16_t raw_of(double celsius)
 {
     return uint16_t(std::lround((celsius + 273.15) * 16.0));
+}
+
+// A reading as the colour bar stores it: raw units within 16 bits.
+int colour_bar_raw(float celsius)
+{
+    return int(std::clamp<long>(std::lround((double(celsius) + 273.15) * 16.0), 0, 0xFFFF));
 }
 
 QVariantMap msg(const char* key, const QVariantList& value)
@@ -174,9 +182,11 @@ private slots:
         QTest::addColumn<QVariantList>("value");
         QTest::addColumn<QPoint>("expected");
         QTest::newRow("integers") << QVariantList { 3, 4 } << QPoint(3, 4);
-        QTest::newRow("fractions round") << QVariantList { 2.6, 3.4 } << QPoint(3, 3);
-        QTest::newRow("half rounds up") << QVariantList { 2.5, 0.5 } << QPoint(3, 1);
-        QTest::newRow("negative") << QVariantList { -5, -2.4 } << QPoint(-5, -2);
+        // A position inside a pixel is that pixel: the fraction is cut off.
+        QTest::newRow("fractions are the pixel they lie in") << QVariantList { 2.6, 3.4 } << QPoint(2, 3);
+        QTest::newRow("a pixel's right half is still the pixel")
+            << QVariantList { 2.5, 0.99 } << QPoint(2, 0);
+        QTest::newRow("negative") << QVariantList { -5, -2.4 } << QPoint(-5, -3);
         QTest::newRow("texts") << QVariantList { QStringLiteral("7"), QStringLiteral("8") } << QPoint(7, 8);
     }
     void coordinate_conversion()
@@ -321,32 +331,46 @@ private slots:
         const temp_result_t& result = t.update_temp_result(plane.data(), plane.bytes());
         const temp_item_list_t lines = kind_list(result, Temperature::Item_Line);
         QCOMPARE(lines.size(), 1);
-        // The raw average 4700 is truncated before conversion.
+        // Nothing is corrected, so no value is told; the readings follow for
+        // the radiometric record. The raw average 4700 is truncated before
+        // conversion.
+        QCOMPARE(lines[0].size(), result_marked_entries);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(std::isnan(lines[0][i]));
+        }
+        QCOMPARE(lines[0].mid(3, 4), (QList<float> { 5, 5, 5, 6 }));
         QCOMPARE(
-            lines[0].mid(0, 7), (QList<float> { 20.6f, float(4701 * 0.0625f - 273.15), 20.6f, 5, 5, 5, 6 }));
+            lines[0].mid(result_plain, 3), (QList<float> { 20.6f, float(4701 * 0.0625f - 273.15), 20.6f }));
+        QVERIFY(std::isnan(lines[0][result_limit_low]) && std::isnan(lines[0][result_limit_high]));
         const temp_item_list_t frame = kind_list(result, Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
-        QCOMPARE(frame[0][1], 26.85f);
+        QCOMPARE(frame[0][result_plain + 1], 26.85f);
         // Each shape's uncorrected values are noted once.
         QCOMPARE(capture.count(QStringLiteral("Temperature::temp_correct no correct_table")), 2);
         QCOMPARE(capture.count(QStringLiteral("OPEN DISTANCE CORRECT FILE FAILED")), 1);
     }
 
-    // A correction that fails leaves the plain value; the failure is logged
-    // and handed out once for each shape and record, not on every run.
+    // A correction that fails is marked out of range with the reading kept
+    // beside it; the failure is logged and handed out once for each shape and
+    // record, not on every run.
     void failed_correction_told_once_per_shape_and_record_data()
     {
         QTest::addColumn<QVariantList>("record"); // dist, ems, hum, ta, tu
         QTest::addColumn<double>("celsius");
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<float>("mark"); // the value shown: beyond the table's reach, or NaN
         const QVariantList plain { 0.25, 0.95, 0.5, 25.0, 25.0 };
-        QTest::newRow("no object temperature at emissivity 0.01") << QVariantList { 0.25, 0.01, 0.5, 25.0,
-            25.0 } << 80.0 << true << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6");
-        QTest::newRow("air temperature outside the table") << QVariantList { 0.25, 0.95, 0.5, 150.0,
-            25.0 } << 30.0 << true << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4");
+        const float above = std::numeric_limits<float>::infinity();
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("no object temperature at emissivity 0.01")
+            << QVariantList { 0.25, 0.01, 0.5, 25.0, 25.0 } << 80.0 << true
+            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6") << above;
+        QTest::newRow("air temperature outside the table")
+            << QVariantList { 0.25, 0.95, 0.5, 150.0, 25.0 } << 30.0 << true
+            << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4") << none;
         QTest::newRow("no table") << plain << 30.0 << false
-                                  << QStringLiteral("Temperature::temp_correct no correct_table");
+                                  << QStringLiteral("Temperature::temp_correct no correct_table") << none;
     }
     void failed_correction_told_once_per_shape_and_record()
     {
@@ -354,6 +378,7 @@ private slots:
         QFETCH(double, celsius);
         QFETCH(bool, table);
         QFETCH(QString, line);
+        QFETCH(float, mark);
         if (!table) {
             remove_tables();
         }
@@ -374,7 +399,12 @@ private slots:
             rect = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::Item_Rect);
         }
         QCOMPARE(rect.size(), 1);
-        QCOMPARE(rect[0].mid(0, 3), (QList<float> { plain_c, plain_c, plain_c }));
+        QCOMPARE(rect[0].size(), result_marked_entries);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(std::isnan(mark) ? std::isnan(rect[0][i]) : rect[0][i] == mark,
+                qPrintable(QString::number(rect[0][i])));
+        }
+        QCOMPARE(rect[0].mid(result_plain, 3), (QList<float> { plain_c, plain_c, plain_c }));
         QCOMPARE(capture.count(line), failing);
         const QVector<Temperature::shape_ref_t> untold = t.take_untold_uncorrected();
         QCOMPARE(untold.size(), failing);
@@ -475,7 +505,7 @@ private slots:
         t.set_temp_pos(msg("line", { 100, 200, 110, 200 }));
         const temp_item_list_t list = kind_list(t.update_temp_result(plane.data(), plane.bytes()), 1);
         QCOMPARE(list.size(), 1);
-        QCOMPARE(list[0][0], float(raw_of(45.0) * 0.0625f - 273.15));
+        QCOMPARE(list[0][result_plain], float(raw_of(45.0) * 0.0625f - 273.15)); // no table: the reading
         QCOMPARE(QPoint(int(list[0][3]), int(list[0][4])), QPoint(105, 200));
     }
 
@@ -489,7 +519,7 @@ private slots:
         const temp_item_list_t frame
             = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
-        QCOMPARE(frame[0][2], float(4768 * 0.0625f - 273.15));
+        QCOMPARE(frame[0][result_plain + 2], float(4768 * 0.0625f - 273.15)); // no table: the reading
     }
 
     void shapes_without_pixels_report_nothing()
@@ -637,13 +667,91 @@ private slots:
         const float plain_low = float(raw_of(25.0) * 0.0625f - 273.15);
         const uint16_t raw_average = uint16_t((15u * raw_of(25.0) + raw_of(260.0)) / 16u);
         const float plain_average = float(raw_average * 0.0625f - 273.15);
-        QCOMPARE(rect[0][1], plain_high);
+        QCOMPARE(rect[0][1], std::numeric_limits<float>::infinity());
+        QCOMPARE(rect[0].size(), result_marked_entries);
+        QCOMPARE(rect[0][result_plain + 1], plain_high);
+        QCOMPARE(rect[0][result_plain], plain_low);
         int status = -1;
         QCOMPARE(rect[0][0], library_correct(high_, env_param_t {}, plain_low, &status));
         QCOMPARE(status, 0);
         QCOMPARE(rect[0][2], library_correct(high_, env_param_t {}, plain_average, &status));
         QCOMPARE(status, 0);
         QVERIFY(rect[0][0] != plain_low);
+    }
+
+    // An object colder or hotter than the table reaches is marked on its
+    // side, with the table's limits; the rest of the shape still corrects.
+    // At emissivity 0.5 and a reflection of 140 °C a room at 25 °C lies far
+    // below the table's -50 °C while a hot spot at 80 °C corrects.
+    void beyond_the_table_data()
+    {
+        QTest::addColumn<QVariantList>("record"); // dist, ems, hum, ta, tu
+        QTest::addColumn<double>("celsius"); // the shape but one pixel
+        QTest::addColumn<double>("odd"); // that pixel, which corrects
+        QTest::addColumn<float>("mark");
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("below") << QVariantList { 0.25, 0.5, 0.5, 25.0, 140.0 } << 25.0 << 80.0 << -inf;
+        QTest::newRow("above") << QVariantList { 0.25, 0.95, 0.5, 25.0, 25.0 } << 240.0 << 30.0 << inf;
+    }
+    void beyond_the_table()
+    {
+        QFETCH(QVariantList, record);
+        QFETCH(double, celsius);
+        QFETCH(double, odd);
+        QFETCH(float, mark);
+        Temperature t;
+        t.set_image_size(12, 10);
+        Plane plane(12, 10, raw_of(celsius));
+        plane.set(1, 1, raw_of(odd));
+        t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
+        t.set_temp_pos(msg("env", QVariantList { 2, 0 } + record));
+        const temp_item_list_t rect
+            = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::Item_Rect);
+        QCOMPARE(rect.size(), 1);
+        QCOMPARE(rect[0].size(), result_marked_entries);
+        const int marked = mark < 0 ? 0 : 1;
+        QCOMPARE(rect[0][marked], mark);
+        QCOMPARE(rect[0][2], mark);
+        int status = -1;
+        const env_param_t e = env(record[0].toFloat(), record[1].toFloat(), record[2].toFloat(),
+            record[3].toFloat(), record[4].toFloat());
+        const float corrected = library_correct(high_, e, float(raw_of(odd) * 0.0625f - 273.15), &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(rect[0][1 - marked], corrected);
+        QVERIFY(std::fabs(rect[0][result_limit_low] - -50.0f) < 1e-3f);
+        QVERIFY(std::fabs(rect[0][result_limit_high] - 200.0f) < 1e-3f);
+        QCOMPARE(rect[0][result_plain + marked], float(raw_of(celsius) * 0.0625f - 273.15));
+    }
+
+    // The colour bar's spans are chosen in corrected values and applied to
+    // readings: the reading found corrects back to the value asked for; a
+    // bound at or beyond the table's limits bounds no reading; a value no
+    // reading reaches takes the edge of the readings that correct.
+    void reading_for_a_corrected_value()
+    {
+        Temperature t;
+        const env_param_t e = env(0.25f, 0.9f, 0.5f, 25.0f, 113.0f);
+        for (const float object_c : { -20.0f, 10.0f, 79.5f }) {
+            const float reading_c = t.reading_for(e, object_c);
+            int status = -1;
+            const float back = library_correct(high_, e, reading_c, &status);
+            QCOMPARE(status, 0);
+            QVERIFY2(std::fabs(back - object_c) < 0.01f, qPrintable(QString::number(back)));
+        }
+        for (const float low_c : { -273.15f, -50.0f }) {
+            QCOMPARE(colour_bar_raw(t.reading_for(e, low_c)), 0);
+        }
+        for (const float high_c : { 200.0f, 500.0f }) {
+            QCOMPARE(colour_bar_raw(t.reading_for(e, high_c)), 0xFFFF);
+        }
+        // At emissivity 0.5 and a reflection of 140 °C the readings that
+        // correct start well above -50 °C.
+        const env_param_t hot_reflection = env(0.25f, 0.5f, 0.5f, 25.0f, 140.0f);
+        const float edge_c = t.reading_for(hot_reflection, -49.9f);
+        int status = -1;
+        QVERIFY(std::fabs(library_correct(high_, hot_reflection, edge_c, &status) - -49.9f) < 0.01f);
+        QCOMPARE(status, 0);
+        QVERIFY(edge_c > 25.0f);
     }
 
     void temp_correct_statuses()

@@ -3,7 +3,6 @@
 // mouse as a user does and writes PNG files into the folder given.
 //
 //   thermiqa_screenshots <output dir>     (under xvfb-run; see take.sh)
-#include "processmemory.h"
 #include "programundertest.h"
 #include "windowprobes.h"
 
@@ -876,10 +875,27 @@ private:
     Tour& tour_;
 };
 
-// Resident memory of this process (the program runs in it), in MiB.
-double resident_mib()
+// Resident memory of this process (the program runs in it) in MiB: all of
+// it, the anonymous part (heap, buffers, stacks) and the part mapped from
+// files (the libraries' code read in as it is first used).
+QString resident_mib()
 {
-    return thermiqa_test::resident_kib() / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("-1 -1 -1");
+    }
+    double rss = -1, anon = -1, file = -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const double mib = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:")) {
+            rss = mib;
+        } else if (line.startsWith("RssAnon:")) {
+            anon = mib;
+        } else if (line.startsWith("RssFile:")) {
+            file = mib;
+        }
+    }
+    return QStringLiteral("%1 %2 %3").arg(rss, 0, 'f', 1).arg(anon, 0, 'f', 1).arg(file, 0, 'f', 1);
 }
 
 // A user's working cycle repeated in one run of the program, with the
@@ -892,7 +908,7 @@ bool memory_walk(Tour& tour, int cycles)
     return tour.run(QStringLiteral("English"), [&tour, cycles] {
         QElapsedTimer clock;
         clock.start();
-        std::printf("cycle seconds rss_mib\n0 0 %.1f\n", resident_mib());
+        std::printf("cycle seconds rss_mib anon_mib file_mib\n0 0 %s\n", qPrintable(resident_mib()));
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             const int snapshots = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size();
             const int videos = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).size();
@@ -952,7 +968,7 @@ bool memory_walk(Tour& tour, int cycles)
                 return Tour::fail("no dual-light picture in cycle", QString::number(cycle));
             }
             QTest::qWait(2000);
-            std::printf("%d %.0f %.1f\n", cycle, clock.elapsed() / 1000.0, resident_mib());
+            std::printf("%d %.0f %s\n", cycle, clock.elapsed() / 1000.0, qPrintable(resident_mib()));
             std::fflush(stdout);
         }
         return true;

@@ -33,8 +33,10 @@ function pushWindow(values, value, limit) {
 // The five value-axis labels, top to bottom, spanning the values given: the
 // highest, three quarters, half, a quarter of the range above the lowest,
 // the lowest. A flat range is widened by half a degree each way so that the
-// curve stays inside the plot.
+// curve stays inside the plot. A value shown as out of range (infinite, or
+// NaN) has no place on the axis.
 function axisLabels(values) {
+    values = values.filter(function (v) { return isFinite(v) })
     if (values.length === 0)
         return [5.0, 4.0, 3.0, 2.0, 1.0]
     var lo = Math.min.apply(null, values)

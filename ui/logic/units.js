@@ -80,8 +80,10 @@ function convertResults(value, unit) {
             for (var i = 0; i < list.length; ++i) {
                 var r = list[i]
                 var item = []
+                // Entries 8 and on (the table's limits and the readings of
+                // a result that could not be corrected) are temperatures too.
                 for (var j = 0; j < r.length; ++j)
-                    item.push(j < 3 ? fromCelsius(unit, Number(r[j])) : r[j])
+                    item.push(j < 3 || j >= 8 ? fromCelsius(unit, Number(r[j])) : r[j])
                 converted.push(item)
             }
         }
@@ -89,4 +91,37 @@ function convertResults(value, unit) {
     }
     out.push(value.length > 6 ? value[6] : 0)
     return out
+}
+
+// Temperature `index` (0 lowest, 1 highest, 2 average) of a result in the
+// display unit as text with `decimals` decimals. A value the correction could
+// not take is out of range: "< -50.0" or "> 200.0" at the table's limit
+// (entries 8 and 9) when the object lies beyond it, "---" when no value can be
+// told.
+function resultText(result, index, decimals) {
+    var v = Number(result[index])
+    if (isFinite(v))
+        return fixed(v, decimals)
+    var limit = Number(v < 0 ? result[8] : result[9])
+    if ((v === Infinity || v === -Infinity) && isFinite(limit))
+        return (v < 0 ? "< " : "> ") + fixed(limit, decimals)
+    return "---"
+}
+
+// The colour bar's bounds from the whole frame's result [lowest, highest,
+// ...]: only measured values, a side beyond the table's reach bounded by the
+// table's limit; null where a bound cannot be told.
+function frameRange(result) {
+    if (!result || result.length < 2)
+        return null
+    var bound = function (v) {
+        v = Number(v)
+        if (isFinite(v))
+            return v
+        var limit = Number(v < 0 ? result[8] : result[9])
+        return (v === Infinity || v === -Infinity) && isFinite(limit) ? limit : NaN
+    }
+    var low = bound(result[0])
+    var high = bound(result[1])
+    return isFinite(low) && isFinite(high) ? [low, high] : null
 }

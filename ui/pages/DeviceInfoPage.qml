@@ -64,7 +64,10 @@ Window {
         if (!camera_connected)
             return
         if (reply.state !== "offer") {
-            console.log(reply.state === "failed" ? "check upgrade failed!" : "no newer version")
+            if (reply.state === "failed")
+                console.warn("check upgrade failed!")
+            else
+                console.info("no newer version")
             check_failed = reply.state === "failed"
             return
         }

@@ -12,6 +12,19 @@ Item {
     // Horizontal mirror and vertical flip of the shown picture (1 or -1).
     property real disp_x_scale: 1
     property real disp_y_scale: 1
+    // The live camera's mirror, flip and rotation as the user left them (the
+    // main window keeps mirror and flip in its settings). An opened picture
+    // is shown as it was saved and changes none of them.
+    property real live_x_scale: 1
+    property real live_y_scale: 1
+    property real live_rotation: 0
+    // The display shows the live camera (or nothing yet): what the user
+    // turns is the live view's. Set through show_live() and leave_live().
+    property bool live_shown: true
+    // The right panel's alarm switch, and whether it applies to what is
+    // shown.
+    property bool alarm_enabled: false
+    property bool alarm_applies: true
     property alias display_rotate: display.rotation
     property alias display_scale: img_holder.scale
     property alias display_img: display_img
@@ -50,24 +63,42 @@ Item {
         Toasts.show(text, 1500)
     }
 
+    // What the user's mirror, flip and rotation change is kept for the live
+    // view while it is shown.
+    function keep_live() {
+        if (!live_shown)
+            return
+        live_x_scale = disp_x_scale
+        live_y_scale = disp_y_scale
+        live_rotation = display.rotation
+    }
+
     function mirror() {
         disp_x_scale = -disp_x_scale
+        keep_live()
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
         show_toast(qsTr("Mirror"))
     }
 
     function flip() {
         disp_y_scale = -disp_y_scale
+        keep_live()
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
         show_toast(qsTr("Flip"))
     }
 
-    function rotate(ang) {
-        var angle = Number(ang)
+    // The display turned, without telling anyone.
+    function show_rotation(angle) {
         display.rotation = angle
         disp_limit_scale = SizeLevel.limitScale(angle)
         painter.canvasRotation = angle / 90
         painter.rePaint()
+    }
+
+    function rotate(ang) {
+        var angle = Number(ang)
+        show_rotation(angle)
+        keep_live()
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, angle)
         show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
     }
@@ -75,10 +106,10 @@ Item {
     // The mirror and flip restored from the settings: the core is told, so
     // that snapshots and recordings are turned as the picture is shown.
     function tell_mirror_flip() {
-        if (disp_x_scale === -1)
-            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, disp_x_scale)
-        if (disp_y_scale === -1)
-            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, disp_y_scale)
+        if (live_x_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, live_x_scale)
+        if (live_y_scale === -1)
+            ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, live_y_scale)
     }
 
     function reset_mirror_flip_rotate() {
@@ -89,12 +120,74 @@ Item {
         if (!recording) {
             disp_limit_scale = 1
             display.rotation = 0
+            keep_live()
             ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 0)
             show_toast(qsTr("Reset mirror flip and rotate"))
         } else {
+            keep_live()
             ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_STATUS_RESET, 1)
             show_toast(qsTr("Reset mirror and flip, Can not reset rotate during recording"))
         }
+    }
+
+    // Mirror, flip and rotation now shown, to be given back by
+    // show_orientation().
+    function orientation() {
+        return { "x_scale": disp_x_scale, "y_scale": disp_y_scale, "rotation": display.rotation }
+    }
+
+    function show_orientation(state) {
+        disp_x_scale = state.x_scale
+        disp_y_scale = state.y_scale
+        show_rotation(state.rotation)
+    }
+
+    // The camera page: the live view as the user left it, and the core told
+    // so again where a picture was shown since (the core turns snapshots and
+    // recordings by what it was told last).
+    function show_live() {
+        if (live_shown)
+            return
+        live_shown = true
+        show_orientation({ "x_scale": live_x_scale, "y_scale": live_y_scale, "rotation": live_rotation })
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, live_x_scale)
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, live_y_scale)
+        ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, live_rotation)
+    }
+
+    // Any other page: what it shows starts neither mirrored nor turned.
+    function leave_live() {
+        if (!live_shown)
+            return
+        live_shown = false
+        show_orientation({ "x_scale": 1, "y_scale": 1, "rotation": 0 })
+    }
+
+    // A picture about to be opened starts unturned and unzoomed; its first
+    // frame brings the orientation it was saved with. Nothing is told: the
+    // picture's record holds its own.
+    function reset_picture_view() {
+        if (live_shown)
+            return
+        show_orientation({ "x_scale": 1, "y_scale": 1, "rotation": 0 })
+        img_holder.scale = 1
+        center_picture()
+        zoom_allowed = false
+    }
+
+    // The opened picture's rotation (0, 90, 180, 270) and mirror/flip code
+    // (1 mirror, 2 flip, 3 both), as the core reads them from its record with
+    // the first frame: shown quietly. The live view has its own.
+    function show_picture_rotation(angle) {
+        if (!live_shown)
+            show_rotation(Number(angle))
+    }
+
+    function show_picture_mirror_flip(code) {
+        if (live_shown)
+            return
+        disp_x_scale = (code === 1 || code === 3) ? -1 : 1
+        disp_y_scale = (code === 2 || code === 3) ? -1 : 1
     }
 
     // The size of the camera's or picture's pixels, which the shapes are
@@ -165,6 +258,10 @@ Item {
         pseudocolorbar.showMode(isothermal)
     }
 
+    function resendBarSpans() {
+        pseudocolorbar.resendSpans()
+    }
+
     // The environment new shapes are measured with; the shapes already
     // drawn resend their records with it.
     function setDefaultEnv(env) {
@@ -176,10 +273,21 @@ Item {
         pseudocolorbar.resetForPicture()
     }
 
-    // The alarm limits and colours of the whole frame.
+    // The alarm limits and colours of the whole frame, as the right panel
+    // sets them for the live camera.
     function setAlarm(enable, upper, lower, upper_color, lower_color) {
-        painter.global_temp_limit = [enable, upper, lower]
+        alarm_enabled = enable
+        painter.global_temp_limit = [enable && alarm_applies, upper, lower]
         painter.temp_color = [upper_color, lower_color]
+        painter.rePaint()
+    }
+
+    // Whether the panel's alarm colours what is shown (the live camera) or
+    // not (an opened picture); the limits stay as they were set.
+    function setAlarmApplies(applies) {
+        alarm_applies = applies
+        var limit = painter.global_temp_limit
+        painter.global_temp_limit = [alarm_enabled && applies, limit[1], limit[2]]
         painter.rePaint()
     }
 
@@ -188,13 +296,14 @@ Item {
         pseudocolorbar.tempUnitChange(last_unit, new_unit)
     }
 
-    // No camera and no picture any more: no tool, no shape, no picture, no
-    // values and no colour bar.
+    // No camera and no picture any more: no tool, no shape, no picture (nor
+    // its picture in picture), no values and no colour bar.
     function clearPicture() {
         painter.drawItem("none")
         painter.deleteAllItem()
         painter.rePaint()
         display_img.source = ""
+        pip_img.source = ""
         painter.prepareData([])
         pseudocolorbar.visible = false
     }
@@ -287,6 +396,10 @@ Item {
         display.rotation = (((display.rotation + 5 * notches) % 360) + 360) % 360
         show_toast(qsTr("Rotate ") + display.rotation + qsTr("°"))
     }
+
+    // The settings bring the live mirror and flip at start.
+    onLive_x_scaleChanged: if (live_shown) disp_x_scale = live_x_scale
+    onLive_y_scaleChanged: if (live_shown) disp_y_scale = live_y_scale
 
     onDisp_x_scaleChanged: {
         painter.xScale = disp_x_scale

@@ -13,7 +13,9 @@ Rectangle {
     // [distance, emissivity, humidity, atmospheric ℃, reflected ℃]; the
     // settings dialog's defaults.
     property var global_env_params: [0.25, 0.95, 0.45, 25.0, 25.0]
-    property bool zeroIsChecked: true
+    // The rotation the display shows; the rotate dialog marks it.
+    property real shown_rotation: 0
+    readonly property bool zeroIsChecked: shown_rotation === 0
     property Component hotmap_page: hotmap_component
     property string temp_unit: "℃"
     // The "Global temp" button; the overlay and the curve panel follow it.
@@ -33,6 +35,8 @@ Rectangle {
     // The colour bar goes, or shows in isothermal or stretch mode.
     signal sig_color_bar_off()
     signal sig_color_bar_mode(bool isothermal)
+    // The colour bar's spans are to be sent again as it shows them.
+    signal sig_color_bar_spans()
     // The whole environment list changed: the overlay's new shapes take it
     // and its shapes resend their records.
     signal sig_env_params(var env)
@@ -83,13 +87,21 @@ Rectangle {
         return "qrc:/image/palette/Ironbow.png"
     }
 
+    // A palette from the menu: only the colours change; the colour bar and
+    // the isotherm keep their mode and span.
+    function choosePalette(code, picture) {
+        gradientChanged(picture)
+        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
+    }
+
+    // A camera starts with the palette, the colour bar and the isotherm on,
+    // and the spans the colour bar shows.
     function pickPalette(code, picture) {
         gradientChanged(picture)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true)
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_PALETTE, code)
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-20, 200])
-        ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-20, 200])
+        sig_color_bar_spans()
     }
 
     function tempBarOff() {
@@ -330,7 +342,7 @@ Rectangle {
 
     PaletteMenu {
         id: palette_menu
-        onPicked: left_menu.pickPalette(code, picture)
+        onPicked: left_menu.choosePalette(code, picture)
     }
 
     BasicMenu {
@@ -355,10 +367,7 @@ Rectangle {
         BasicMenuItem {
             objectName: "menu_reset"
             text: qsTr("Reset")
-            onTriggered: {
-                left_menu.zeroIsChecked = true
-                left_menu.sig_mirror_flip_rotate("reset")
-            }
+            onTriggered: left_menu.sig_mirror_flip_rotate("reset")
         }
     }
 
@@ -397,12 +406,8 @@ Rectangle {
                     BasicRadio {
                         objectName: "rotate_" + modelData
                         text: modelData + qsTr("°")
-                        checked: modelData === 0 ? left_menu.zeroIsChecked : false
-                        onClicked: {
-                            if (modelData !== 0)
-                                left_menu.zeroIsChecked = false
-                            left_menu.sig_mirror_flip_rotate(modelData)
-                        }
+                        checked: modelData === left_menu.shown_rotation
+                        onClicked: left_menu.sig_mirror_flip_rotate(modelData)
                     }
                 }
             }

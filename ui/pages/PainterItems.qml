@@ -401,7 +401,7 @@ Item {
         }
 
         // Marker and value of one extreme of a result, at picture pixel (px, py).
-        function drawValue(ctx, value, px, py, color) {
+        function drawValue(ctx, r, index, px, py, color) {
             var sx = painter.mask_scale_width
             var sy = painter.mask_scale_height
             var x = px * sx
@@ -411,7 +411,7 @@ Item {
             ctx.beginPath()
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
-            var text = Units.valueText(value, painter.temp_unit)
+            var text = Units.resultText(r, index, 1) + painter.temp_unit
             // Right of and below the marker as the user sees it; in the
             // picture as drawn, left of it near the right edge and clear of
             // the top and bottom rows. Moved aside where that place covers a
@@ -466,8 +466,8 @@ Item {
                     var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
                     var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
                                                       painter.temp_color, color)
-                    drawValue(ctx, r[1], r[5], r[6], String(colors[0]))
-                    drawValue(ctx, r[0], r[3], r[4], String(colors[1]))
+                    drawValue(ctx, r, 1, r[5], r[6], String(colors[0]))
+                    drawValue(ctx, r, 0, r[3], r[4], String(colors[1]))
                 }
             }
             painter.text_boxes = placed.slice()

@@ -19,6 +19,10 @@ Item {
     property bool pseudo_mode: false
     property string temp_unit: "℃"
     property bool locked: true
+    // The bar's scale: the frame's range, widened to the handles where a
+    // span was set beyond it, so that the handles show the span in use.
+    readonly property real scale_low: Math.min(lowest_temp, low_temp)
+    readonly property real scale_high: Math.max(highest_temp, high_temp)
     // What the manual limits take: -10 to 550 ℃ in the unit shown, with room
     // for the tenth the inputs show.
     readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.05,
@@ -57,6 +61,23 @@ Item {
         handlesToBounds()
     }
 
+    // The spans the bar stands for, sent again: in isothermal mode the
+    // handles' span for the isotherm and the bounds for the stretch, in
+    // stretch mode the handles' span for both, and while the bar is hidden
+    // every temperature, as "Temp bar OFF" sends it.
+    function resendSpans() {
+        if (!visible) {
+            ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500])
+            ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500])
+            return
+        }
+        sendSpan(UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, low_temp, high_temp)
+        if (pseudo_mode)
+            sendSpan(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, lowest_temp, highest_temp)
+        else
+            sendSpan(UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, low_temp, high_temp)
+    }
+
     function hideBar() {
         visible = false
         handlesToBounds()
@@ -84,8 +105,8 @@ Item {
         highest_temp = highest
         low_temp = low
         high_temp = high
-        range.from = Qt.binding(function() { return bar.lowest_temp })
-        range.to = Qt.binding(function() { return bar.highest_temp })
+        range.from = Qt.binding(function() { return bar.scale_low })
+        range.to = Qt.binding(function() { return bar.scale_high })
         range.setValues(low_temp, high_temp)
     }
 
@@ -107,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.highest_temp, 1)
+        text: Units.fixed(bar.scale_high, 1)
         color: "white"
         font.pointSize: 9
     }
@@ -127,8 +148,8 @@ Item {
         leftPadding: 20
         rightPadding: 6
         orientation: Qt.Vertical
-        from: bar.lowest_temp
-        to: bar.highest_temp
+        from: bar.scale_low
+        to: bar.scale_high
         stepSize: 0.1
         enabled: !bar.locked
         first.value: -10
@@ -174,13 +195,15 @@ Item {
         }
         first.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
+            objectName: "color_bar_low_handle"
             y: range.topPadding + range.first.visualPosition * (range.availableHeight - height)
-            value: range.first.value
+            value: bar.low_temp
         }
         second.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
+            objectName: "color_bar_high_handle"
             y: range.topPadding + range.second.visualPosition * (range.availableHeight - height)
-            value: range.second.value
+            value: bar.high_temp
         }
     }
 
@@ -189,7 +212,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.lowest_temp, 1)
+        text: Units.fixed(bar.scale_low, 1)
         color: "white"
         font.pointSize: 9
     }

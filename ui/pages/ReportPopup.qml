@@ -58,9 +58,10 @@ BasicPopup {
         return Number(g[i]).toFixed(2)
     }
 
-    // A shape's result value in the shown unit, with it.
-    function result_text(value) {
-        return Number(value).toFixed(2) + unit()
+    // Value `index` of a shape's result in the shown unit, with it; one the
+    // correction could not take as out of range.
+    function result_text(values, index) {
+        return Units.resultText(values, index, 2) + unit()
     }
 
     // File dialogs are made when needed and dropped when closed.
@@ -353,13 +354,13 @@ BasicPopup {
                                     Text { text: qsTr("Highest temperature"); color: "white" }
                                     Text {
                                         objectName: "report_highest_" + modelData.key
-                                        text: popup.result_text(modelData.values[1])
+                                        text: popup.result_text(modelData.values, 1)
                                         color: "white"
                                     }
                                     Text { text: qsTr("Lowest temperature"); color: "white" }
-                                    Text { text: popup.result_text(modelData.values[0]); color: "white" }
+                                    Text { text: popup.result_text(modelData.values, 0); color: "white" }
                                     Text { text: qsTr("Average temperature"); color: "white" }
-                                    Text { text: popup.result_text(modelData.values[2]); color: "white" }
+                                    Text { text: popup.result_text(modelData.values, 2); color: "white" }
                                 }
                                 Column {
                                     Text { text: qsTr("Comments"); color: "white" }

@@ -29,9 +29,8 @@ Rectangle {
     // for the two decimals a converted value is written with).
     readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.005,
                                         Units.fromCelsius(temp_unit, 550) + 0.005]
-    // The toggle: enabled on the camera page, disabled for an opened picture
-    // and unchecked by the main window at every switch; the panel opens and
-    // closes only when it is clicked.
+    // The toggle: enabled on the camera page only and unchecked by the main
+    // window at every switch; the panel is open exactly while it is checked.
     property bool toggle_enabled: true
     property bool toggle_checked: false
     property alias toggle: toggle
@@ -129,7 +128,7 @@ Rectangle {
         enable_auto_snap = [snap_high_switch.checked, snap_low_switch.checked]
     }
 
-    width: 20
+    width: toggle_checked ? 20 + 220 : 20
     color: Theme.window_background
 
     Settings {
@@ -175,7 +174,6 @@ Rectangle {
         ToolTip.text: checked ? qsTr("Hide menu") : qsTr("Show menu")
         onClicked: {
             right_menu.toggle_checked = !right_menu.toggle_checked
-            right_menu.width = right_menu.toggle_checked ? 20 + 220 : 20
         }
         contentItem: Image {
             source: toggle.checked ? "qrc:/image/arrow_right_white.png" : "qrc:/image/arrow_left_white.png"

@@ -70,7 +70,7 @@ Rectangle {
                 found = true
         }
         if (!found) {
-            console.log("Unknown language!")
+            console.warn("Unknown language!")
             return false
         }
         current_language = lang

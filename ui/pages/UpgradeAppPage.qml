@@ -42,7 +42,10 @@ Window {
 
     function take_reply(reply) {
         if (reply.state !== "offer") {
-            console.log(reply.state === "failed" ? "check upgrade failed!" : "no newer version")
+            if (reply.state === "failed")
+                console.warn("check upgrade failed!")
+            else
+                console.info("no newer version")
             // An unreachable service or an unreadable reply is not "up to date".
             check_failed = reply.state === "failed"
             return
@@ -94,11 +97,11 @@ Window {
 
     function start_or_cancel() {
         if (!is_have_new_version) {
-            console.log("cannot upgrade!")
+            console.warn("cannot upgrade!")
             return
         }
         if (is_upgrading) {
-            console.log("software upgrade canceled!")
+            console.info("software upgrade canceled!")
             // Stops the download in the core; a cancelled download is never used.
             ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_UPGRADE, "")
             is_upgrading = false
@@ -106,7 +109,7 @@ Window {
             size_text = ""
             return
         }
-        console.log("software upgrade started!")
+        console.info("software upgrade started!")
         upgrade_failed = false
         is_upgrading = true
         processing_num = 0

@@ -31,7 +31,7 @@ Item {
         onReplied: {
             limit.stop()
             if (!ok) {
-                console.log("check upgrade: no readable answer")
+                console.warn("check upgrade: no readable answer")
                 check.answered({ state: "failed", offer: null })
                 return
             }
@@ -44,7 +44,7 @@ Item {
         id: limit
         interval: check.limit_ms
         onTriggered: {
-            console.log("check upgrade: no answer within " + check.limit_ms + " ms")
+            console.warn("check upgrade: no answer within " + check.limit_ms + " ms")
             check.stop()
             check.answered({ state: "failed", offer: null })
         }

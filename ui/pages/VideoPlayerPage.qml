@@ -83,7 +83,7 @@ Rectangle {
         // The time text and the progress follow the playback closely.
         notifyInterval: 200
         onError: {
-            console.log("video error:", errorString)
+            console.error("video error:", errorString)
             var failed = source
             source = ""
             root.check_failed_source(failed)

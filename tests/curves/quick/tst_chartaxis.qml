@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/ui"
+import "qrc:/ui/curvelogic.js" as CurveLogic
 
 // The curve chart's time labels: every second tick where there is room;
 // in a narrow chart (the smallest window's) fewer labels, never one over
@@ -25,6 +26,12 @@ Item {
                 { tag: "default window", width: 950, every: 2 }
             ]
         }
+        // Values shown as out of range do not stretch the value axis.
+        function test_values_out_of_range_stay_off_the_axis() {
+            compare(CurveLogic.axisLabels([20, -Infinity, 30, NaN, Infinity]), [30, 27.5, 25, 22.5, 20])
+            compare(CurveLogic.axisLabels([-Infinity]), [5.0, 4.0, 3.0, 2.0, 1.0])
+        }
+
         function test_time_labels_stay_apart(d) {
             chart.time_label_boxes = []
             chart.width = d.width

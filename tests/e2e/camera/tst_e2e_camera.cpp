@@ -3,6 +3,7 @@
 // (an outage, reads failing for good, an unplugged module). The real main
 // window over the hub and the simulated camera.
 #include "centermodule.h"
+#include "logfile.h"
 #include "mediaprobe.h"
 #include "programundertest.h"
 #include "simcontrol.h"
@@ -23,6 +24,18 @@ using thermiqa_test::first_value;
 using thermiqa_test::has_type;
 
 namespace {
+
+// Qt's messages about a recorded picture reaching the hub (one a frame).
+int g_picture_lines = 0;
+QtMessageHandler g_previous_handler = nullptr;
+
+void count_picture_lines(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("slot_recieve_from_ui_interation: 52 "))) {
+        ++g_picture_lines;
+    }
+    g_previous_handler(type, context, text);
+}
 
 // What the hub tells the user when the camera stopped delivering pictures.
 const char* const kFramesLost = "The camera stopped delivering pictures";
@@ -131,6 +144,11 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    // Each recorded picture is no line of its own on Qt's output or in the
+    // log file.
+    g_picture_lines = 0;
+    g_previous_handler = qInstallMessageHandler(count_picture_lines);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(g_previous_handler); });
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
@@ -166,6 +184,8 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     const recording_test::VideoProbe probe
         = recording_test::probe_video(QDir(QStringLiteral("album")).filePath(videos.first()));
     QVERIFY2(probe.ok && probe.frames > 0, qPrintable(videos.first()));
+    QCOMPARE(g_picture_lines, 0);
+    QVERIFY(!thermiqa_test::log_content().contains("slot_recieve_from_ui_interation: 52 "));
     // At least most of the three seconds the indicator counted (a loaded
     // machine drops pictures, and its count lags), and not more than until
     // the stop: the video did not run on after it.

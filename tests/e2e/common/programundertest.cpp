@@ -3,7 +3,7 @@
 #include "application.h"
 #include "centermodule.h"
 #include "framewait.h"
-#include "heapmemory.h"
+#include "logger.h"
 #include "uiinteration.h"
 
 #include <QCoreApplication>
@@ -23,8 +23,8 @@ ProgramUnderTest::~ProgramUnderTest()
 bool ProgramUnderTest::start(bool activate)
 {
     static const bool registered = [] {
-        platform::limit_heap_arenas(); // as main() does
         thermiqa::register_qml_types();
+        thermiqa::log_qt_messages();
         return true;
     }();
     Q_UNUSED(registered)

@@ -2,6 +2,7 @@
 // the hub and the simulated camera, driven with real mouse events on the
 // tool bar, the overlay and the alarm panel.
 #include "centermodule.h"
+#include "isothermcolor.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -52,6 +53,8 @@ private slots:
     void stored_environment_is_checked_data();
     void stored_environment_is_checked();
     void uncorrected_value_is_told_once();
+    void uncorrectable_value_is_shown_out_of_range();
+    void palette_keeps_the_isotherm();
     void refused_shape_is_named_in_the_language_data();
     void refused_shape_is_named_in_the_language();
 
@@ -875,36 +878,43 @@ void TestE2eMeasure::stored_environment_is_checked()
 
 namespace {
 
-// Counts the debug lines that carry a text, for as long as it lives.
+// Counts the debug lines that carry one of some texts, for as long as it
+// lives (one counter at a time).
 class LineCounter
 {
 public:
-    explicit LineCounter(const QString& text)
+    explicit LineCounter(const QStringList& texts)
     {
-        text_() = text;
-        count_() = 0;
+        texts_() = texts;
+        counts_() = QVector<int>(texts.size(), 0);
         previous_() = qInstallMessageHandler(&LineCounter::handle);
     }
+    explicit LineCounter(const QString& text)
+        : LineCounter(QStringList { text })
+    {
+    }
     ~LineCounter() { qInstallMessageHandler(previous_()); }
-    int count() const { return count_(); }
+    int count(int which = 0) const { return counts_().value(which); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (message.contains(text_())) {
-            ++count_();
+        for (int i = 0; i < texts_().size(); ++i) {
+            if (message.contains(texts_().at(i))) {
+                ++counts_()[i];
+            }
         }
         previous_()(type, context, message);
     }
-    static QString& text_()
+    static QStringList& texts_()
     {
-        static QString text;
-        return text;
+        static QStringList texts;
+        return texts;
     }
-    static int& count_()
+    static QVector<int>& counts_()
     {
-        static int count = 0;
-        return count;
+        static QVector<int> counts;
+        return counts;
     }
     static QtMessageHandler& previous_()
     {
@@ -916,8 +926,8 @@ private:
 } // namespace
 
 // A rectangle around the hot spot at emissivity 0.01 cannot be corrected:
-// it shows the raw reading, the user is told so once, and the log says it
-// once rather than with every result.
+// it shows the value as out of range, the user is told so once, and the log
+// says it once rather than with every result.
 void TestE2eMeasure::uncorrected_value_is_told_once()
 {
     QVERIFY(program_->draw_rect(176, 32, 210, 64));
@@ -940,11 +950,11 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
         QStringLiteral("0.01"), 15000);
     QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
 
-    const QString told = QStringLiteral("Correction failed, uncorrected value shown: R0");
+    const QString told = QStringLiteral("Correction failed, shown as out of range: R0");
     QObject* toast = program_->object(QStringLiteral("toast"));
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), told, 15000);
-    // The fallback stays: the raw reading of the hot spot.
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(result(2, 0).value(1) - kHotCelsius) < kTolerance, 15000);
+    // No reading stands in for the hot spot: it lies beyond the table.
+    QTRY_VERIFY_WITH_TIMEOUT(std::isinf(result(2, 0).value(1)) && result(2, 0).value(1) > 0, 15000);
 
     // Several more results later: still one toast and one log line.
     const auto count = [&to_ui](UiInteration::UiSigType_e type, const QString& text) {
@@ -961,6 +971,141 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
         count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
     QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
     QCOMPARE(failures.count(), 1);
+}
+
+namespace {
+
+// The texts the overlay drew last.
+QStringList drawn_texts(QObject* painter)
+{
+    QStringList texts;
+    for (const QVariant& box : painter->property("text_boxes").toList()) {
+        texts << box.toMap().value(QStringLiteral("text")).toString();
+    }
+    return texts;
+}
+
+// A colour-bar or isotherm bound in raw units as the reading in degrees.
+double reading_of(uint16_t raw)
+{
+    return raw / 16.0 - 273.15;
+}
+
+} // namespace
+
+// At emissivity 50 % and a reflection of 140 ℃ the hot spot corrects (to
+// about -26 ℃) while the room lies below the table's -50 ℃. The room's point
+// and the whole picture's lowest show "< -50.0℃", never a reading; the colour
+// bar spans what is measured, the table's limit to the hot spot; the toast
+// says what is shown and the log tells each failure once. The stretch over
+// that span works on the readings behind it, with the values beyond the table
+// at its lower end: the picture keeps its colours.
+void TestE2eMeasure::uncorrectable_value_is_shown_out_of_range()
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    const auto results_sent = [&to_ui] {
+        int n = 0;
+        for (const QList<QVariant>& args : to_ui) {
+            n += args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS) ? 1 : 0;
+        }
+        return n;
+    };
+    LineCounter lines(QStringList {
+        QStringLiteral("DISTANCE TEMP CORRECT FAILED"), QStringLiteral("search image limit failed!") });
+
+    // The environment new shapes are measured with, as the settings' sliders set it.
+    QObject* env_popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(QMetaObject::invokeMethod(
+        env_popup, "change", Q_ARG(QVariant, QStringLiteral("ems")), Q_ARG(QVariant, 50)));
+    QVERIFY(QMetaObject::invokeMethod(
+        env_popup, "change", Q_ARG(QVariant, QStringLiteral("ref")), Q_ARG(QVariant, 140)));
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
+    click_pixel(192, 48); // P0, the hot spot
+    click_pixel(230, 170); // P1, the room
+
+    const auto below = [](double v) { return std::isinf(v) && v < 0; };
+    QTRY_VERIFY_WITH_TIMEOUT(below(result(0, 1).value(0)), 20000);
+    const double hot = result(0, 0).value(1);
+    QVERIFY2(hot > -40 && hot < -10, qPrintable(QString::number(hot)));
+    QVERIFY(below(result(0, 1).value(1)));
+    QVERIFY(below(result(5, 0).value(0)));
+    QCOMPARE(result(5, 0).value(1), hot);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn_texts(painter()).contains(QStringLiteral("< -50.0℃")), 15000);
+    QVERIFY2(drawn_texts(painter()).contains(QString::number(hot, 'f', 1) + QStringLiteral("℃")),
+        qPrintable(drawn_texts(painter()).join(QLatin1Char('|'))));
+
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(bar->property("lowest_temp").toDouble() - -50.0) < 0.05, 15000);
+    QCOMPARE(bar->property("highest_temp").toDouble(), hot);
+
+    QObject* toast = program_->object(QStringLiteral("toast"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(),
+        QStringLiteral("Correction failed, shown as out of range: P1, whole picture"), 15000);
+
+    choose(
+        QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_stretch"));
+    // The stretch's upper bound is the hot spot's reading, not -26 ℃ read as a reading.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qAbs(reading_of(program_->hub().color_bar().span_high()) - kHotCelsius) < kTolerance, 15000);
+    const int results_then = results_sent();
+    QTRY_VERIFY_WITH_TIMEOUT(results_sent() >= results_then + 3, 30000);
+    QCOMPARE(lines.count(0), 2); // P1 and the whole picture, once each
+    QCOMPARE(lines.count(1), 0);
+    const double share
+        = thermiqa_test::coloured_share(program_->grab_item(program_->item(QStringLiteral("display"))));
+    QVERIFY2(share > 0.3, qPrintable(QString::number(share)));
+}
+
+// Isothermal mode with the span typed as 30..90 ℃ (above the frame's
+// highest): the handles show 30.0 and 90.0, and picking another palette
+// keeps the isotherm and its span.
+void TestE2eMeasure::palette_keeps_the_isotherm()
+{
+    choose(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_iso"));
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("visible").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("highest_temp").toDouble() < 90.0, 15000);
+    QVERIFY(program_->click(QStringLiteral("color_bar_lock")));
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->property("locked").toBool(), 15000);
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit")));
+    QObject* popup = program_->object(QStringLiteral("color_bar_edit_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const auto type = [this](const QString& input, const QList<Qt::Key>& keys) {
+        QVERIFY(program_->click(input));
+        program_->key(Qt::Key_A, Qt::ControlModifier);
+        for (const Qt::Key key : keys) {
+            program_->key(key);
+        }
+    };
+    type(QStringLiteral("color_bar_high_input"), { Qt::Key_9, Qt::Key_0 });
+    type(QStringLiteral("color_bar_low_input"), { Qt::Key_3, Qt::Key_0 });
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+
+    const IsothermColor& isotherm = program_->hub().isotherm_color();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(reading_of(isotherm.span_high()) - 90.0) < kTolerance, 15000);
+    const uint16_t low = isotherm.span_low();
+    const uint16_t high = isotherm.span_high();
+    QVERIFY(qAbs(reading_of(low) - 30.0) < kTolerance);
+
+    LineCounter spans(QStringLiteral("span from"));
+    choose(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), QStringLiteral("palette_Rainbow"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        bar->property("gradient").toString(), QStringLiteral("qrc:/image/palette/Rainbow.png"), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QCOMPARE(spans.count(), 0);
+    QVERIFY(isotherm.is_enabled());
+    QCOMPARE(isotherm.span_low(), low);
+    QCOMPARE(isotherm.span_high(), high);
+    QVERIFY(bar->property("pseudo_mode").toBool());
+    QObject* low_handle = program_->object(QStringLiteral("color_bar_low_handle"));
+    QObject* high_handle = program_->object(QStringLiteral("color_bar_high_handle"));
+    QVERIFY(low_handle && high_handle);
+    QCOMPARE(low_handle->property("value").toDouble(), 30.0);
+    QCOMPARE(high_handle->property("value").toDouble(), 90.0);
 }
 
 void TestE2eMeasure::refused_shape_is_named_in_the_language_data()

@@ -2,6 +2,7 @@
 // against a local HTTP service, the windows worked by mouse.
 #include "centermodule.h"
 #include "httpmanager.h"
+#include "logfile.h"
 #include "processmemory.h"
 #include "programundertest.h"
 #include "recordinglauncher.h"
@@ -208,6 +209,7 @@ void TestE2eUpgrade::failed_check_says_so()
         server_.reset();
     }
     const TestHttpServer::Route answer { status, reply, {}, false, 0 };
+    const qint64 log_start = thermiqa_test::log_size();
     if (status == 0) {
         // (the silent service above)
     } else if (offer_first) {
@@ -279,6 +281,13 @@ void TestE2eUpgrade::failed_check_says_so()
     QCOMPARE(check_status->isVisible(), failed);
     QCOMPARE(check_status->property("text").toString(), QStringLiteral("check upgrade failed"));
     QVERIFY(!info->property("is_have_new_version").toBool());
+    // The windows' own lines are in the log file, at their level.
+    const QByteArray logged = thermiqa_test::log_since(log_start);
+    QVERIFY2(logged.contains(failed ? "[warning] check upgrade failed!\r\n" : "[info] no newer version\r\n"),
+        logged.constData());
+    if (status == 0) {
+        QVERIFY(logged.contains("[warning] check upgrade: no answer within 3000 ms\r\n"));
+    }
 }
 
 // A service that answers the version check without end is given up on long

@@ -17,6 +17,7 @@ Item {
         onGradientChanged: color_bar.gradient = type
         onSig_color_bar_off: color_bar.hideBar()
         onSig_color_bar_mode: color_bar.showMode(isothermal)
+        onSig_color_bar_spans: color_bar.resendSpans()
         onSig_env_params: {
             painter.default_env_params = env
             painter.resendItems()
@@ -75,8 +76,8 @@ Item {
                     ["rect", "point", "none"])
         }
 
-        // A pick re-enables the colour bar and the isotherm with -20..200 ℃,
-        // in this order, whatever was set before.
+        // A pick from the menu changes the colours only: the colour bar and
+        // the isotherm keep their mode and span.
         function test_palette_pick() {
             clickItem("tool_palette")
             var menu = findChild(root, "palette_menu")
@@ -84,11 +85,7 @@ Item {
             var entry = findChild(menu.contentItem, "palette_Rainbow")
             verify(entry)
             mouseClick(entry)
-            compare(messages(), [[UiInteration.UI_CMD_SIG_ENABLE_COLOR_BAR, true],
-                                 [UiInteration.UI_CMD_SIG_ENABLE_ISO_COLOR, true],
-                                 [UiInteration.UI_CMD_SIG_SET_PALETTE, "500"],
-                                 [UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-20, 200]],
-                                 [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-20, 200]]])
+            compare(messages(), [[UiInteration.UI_CMD_SIG_SET_PALETTE, "500"]])
             compare(gradient_spy.signalArguments[gradient_spy.count - 1][0], "qrc:/image/palette/Rainbow.png")
             compare(color_bar.gradient, "qrc:/image/palette/Rainbow.png")
         }
@@ -138,6 +135,26 @@ Item {
         function test_click_palette_by_index() {
             left_menu.clickPalette(2)
             compare(messages()[2], [UiInteration.UI_CMD_SIG_SET_PALETTE, "300"])
+        }
+
+        // A camera's start (the device bar's pick by index) sends the spans
+        // the colour bar shows: every temperature while it is hidden; in
+        // isothermal mode the handles' span and the bounds for the stretch.
+        function test_camera_pick_sends_the_bar_spans() {
+            color_bar.hideBar()
+            ui_interation.clear()
+            left_menu.clickPalette(2)
+            compare(messages().slice(3), [[UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [-273.15, 500]],
+                                          [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [-273.15, 500]]])
+            color_bar.lowest_temp = 20
+            color_bar.highest_temp = 40
+            color_bar.showMode(true)
+            color_bar.moveHandle(true, 25)
+            ui_interation.clear()
+            left_menu.clickPalette(2)
+            compare(messages().slice(3), [[UiInteration.UI_CMD_SIG_SET_ISO_COLOR_SPAN, [25, 40]],
+                                          [UiInteration.UI_CMD_SIG_SET_COLOR_BAR_SPAN, [20, 40]]])
+            color_bar.hideBar()
         }
 
         function test_settings_sharpness_as_text() {

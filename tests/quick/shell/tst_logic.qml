@@ -128,4 +128,32 @@ TestCase {
         compare(out[5][0].slice(3), [11, 12, 13, 14])
         compare(out[6], 1700000000)
     }
+
+    // A value the correction could not take is out of range, at the table's
+    // limit (entries 8 and 9, converted with the values), never a number;
+    // the colour bar's bounds take only what is measured.
+    function test_out_of_range_values_data() {
+        var marked = function (low, high) { return [low, high, -26.5, 1, 2, 3, 4, 0, -50, 200, 24.3, 80.1, 30] }
+        return [
+            { tag: "below in ℃", unit: "℃", r: marked(-Infinity, -26.54), low: "< -50.0", high: "-26.5", range: [-50, -26.54] },
+            { tag: "below in ℉", unit: "℉", r: marked(-Infinity, -26.54), low: "< -58.0", high: "-15.8", range: [-58, -15.772] },
+            { tag: "above in K", unit: "K", r: marked(20, Infinity), low: "293.2", high: "> 473.2", range: [293.15, 473.15] },
+            { tag: "no value", unit: "℃", r: marked(NaN, 30), low: "---", high: "30.0", range: null },
+            { tag: "corrected", unit: "℃", r: [20, 30, 25, 1, 2, 3, 4, 0], low: "20.0", high: "30.0", range: [20, 30] },
+        ]
+    }
+
+    function test_out_of_range_values(data) {
+        var message = [[], [], [], [], [], [data.r], 1700000000]
+        var r = Units.convertResults(message, data.unit)[5][0]
+        compare(Units.resultText(r, 0, 1), data.low)
+        compare(Units.resultText(r, 1, 1), data.high)
+        var range = Units.frameRange(r)
+        if (data.range === null) {
+            compare(range, null)
+        } else {
+            fuzzyCompare(range[0], data.range[0], 1e-6)
+            fuzzyCompare(range[1], data.range[1], 1e-6)
+        }
+    }
 }

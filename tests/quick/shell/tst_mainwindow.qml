@@ -168,13 +168,20 @@ TestCase {
         ]
     }
 
+    // The opened picture's state, sent with its first frame, is shown; the
+    // live view keeps its own and shows it again on the camera page.
     function test_orientation_of_an_opened_file(data) {
         var display = item("display_area")
+        win.open_file("file:///data/IMG.jpg")
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_OPEN_FILE, true)
         ui_interation.emit_to_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, data.code)
         compare(display.disp_x_scale, data.x)
         compare(display.disp_y_scale, data.y)
         ui_interation.emit_to_ui(UiInteration.UI_SIG_IMAGE_ROTATE_ANGLE, 180)
         compare(display.display_rotate, 180)
+        compare([display.live_x_scale, display.live_y_scale, display.live_rotation], [1, 1, 0])
+        win.switch_screen_disp_src("camera")
+        compare([display.disp_x_scale, display.disp_y_scale, display.display_rotate], [1, 1, 0])
     }
 
     function test_picture_size_reaches_the_overlay() {
@@ -196,6 +203,17 @@ TestCase {
         verify(!indicator.visible)
         verify(!indicator.item_record_timer.running)
         compare(item("toast").text, "Video saved")
+    }
+
+    // The core's own notice does not take the place of an outcome the user
+    // is reading: it follows it.
+    function test_core_notice_follows_an_outcome() {
+        ui_interation.emit_to_ui(UiInteration.UI_REC_START, true)
+        ui_interation.emit_to_ui(UiInteration.UI_REC_STOP, true)
+        compare(item("toast").text, "Video saved")
+        ui_interation.emit_to_ui(UiInteration.UI_SIG_COMMON_TOAST, "Correction failed")
+        compare(item("toast").text, "Video saved")
+        tryCompare(item("toast"), "text", "Correction failed", 15000)
     }
 
     // The core's end of a recording that failed: its toast, then the stop

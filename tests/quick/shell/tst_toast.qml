@@ -62,6 +62,32 @@ Item {
             tryCompare(toast, "opacity", 0, 15000)
         }
 
+        // A notice nobody asked for at this moment does not replace the
+        // outcome shown: it follows once that one has run its time, once even
+        // when told twice meanwhile.
+        function test_notice_waits_for_an_outcome() {
+            var toast = createTemporaryObject(toast_component, root)
+            toast.outcome("Video saved", 1200)
+            tryCompare(toast, "opacity", 1, 15000)
+            var texts = []
+            toast.textChanged.connect(function () { texts.push(toast.text) })
+            toast.notice("Correction failed", 1000)
+            toast.notice("Correction failed", 1000)
+            compare(toast.text, "Video saved")
+            tryCompare(toast, "text", "Correction failed", 15000)
+            tryCompare(toast, "opacity", 0, 15000)
+            compare(texts, ["Correction failed"])
+            // With nothing shown, or over what the user just did, a notice
+            // shows at once.
+            toast.stop()
+            toast.notice("Camera stopped", 1000)
+            compare(toast.text, "Camera stopped")
+            toast.stop()
+            show_at_once(toast, "Start Recording", 3000)
+            toast.notice("Recording failed", 1000)
+            compare(toast.text, "Recording failed")
+        }
+
         function test_default_time_and_stop() {
             var toast = createTemporaryObject(toast_component, root)
             show_at_once(toast, "default")
