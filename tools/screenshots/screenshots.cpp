@@ -444,6 +444,16 @@ public:
         }
     }
 
+    // Until no toast shows and no snapshot's thumbnail flies to the album.
+    void quiet()
+    {
+        QQuickItem* toast = item(QStringLiteral("toast"));
+        QObject* flight = object(QStringLiteral("thumbnail_animation"));
+        wait_for([toast, flight] {
+            return (!toast || !toast->isVisible()) && (!flight || !flight->property("running").toBool());
+        });
+    }
+
     // Until a toast is shown in full (not fading in or out).
     bool toast_shown()
     {
@@ -810,7 +820,16 @@ public:
     }
 
 private:
-    bool shot(const char* file) { return tour_.shoot(QString::fromLatin1(file)); }
+    bool shot(const char* file)
+    {
+        // A toast or a flying thumbnail that a step set off late (the
+        // recording saved, the rotation of a picture opened) is let pass:
+        // it would lie over what the picture is of.
+        if (QByteArray(file) != "toast.png") {
+            tour_.quiet();
+        }
+        return tour_.shoot(QString::fromLatin1(file));
+    }
 
     // The heat map opens in a window of its own: its picture, then closed
     // with its own button.
@@ -841,7 +860,11 @@ private:
         if (!file) {
             return true;
         }
-        return screen ? tour_.shoot_screen(QString::fromLatin1(file)) : shot(file);
+        if (!screen) {
+            return shot(file);
+        }
+        tour_.quiet();
+        return tour_.shoot_screen(QString::fromLatin1(file));
     }
 
     // A tool menu opened, photographed and closed again.
