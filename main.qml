@@ -274,7 +274,7 @@ Window {
             if (value > 0) {
                 connect_device_menu.openCameraList()
                 for (var i = 0; i < value; ++i)
-                    connect_device_menu.addCamera(qsTr("Thermal Camera") + i, i)
+                    connect_device_menu.addCamera(qsTr("Thermal Camera") + " " + i, i)
                 connect_device_menu.enabled = true
                 if (connect_device_menu.cur_sel_dev_idx >= 0)
                     connect_device_menu.markConnected(connect_device_menu.cur_sel_dev_idx)

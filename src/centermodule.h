@@ -198,6 +198,10 @@ private:
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
     ShowImage* thumbnail_video_image_ = nullptr;
+    // The running recording's latest frame (shared, the frame path never
+    // writes a picture it handed on): the video's thumbnail when the
+    // recording ends with its source and no later frame comes.
+    QImage recording_last_frame_;
     ShowImage* pip_image_ = nullptr;
     PaletteSelector palette_selector_;
     ColorBar color_bar_;

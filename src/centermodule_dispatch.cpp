@@ -11,10 +11,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -24,6 +26,10 @@ const char* const kUserManual = "user_manual.pdf";
 const char* const kCodecInstaller = "./drivers/codec/install_codecs.sh";
 // A video is recorded at this many times the source's size.
 constexpr int kRecordScale = 3;
+
+// How long a video about to be played may wait for a recording that is
+// still being closed.
+constexpr int kVideoCloseWaitMs = 10000;
 
 // A location from a QML dialog ("file:///..." URL) as a local path; plain
 // paths pass unchanged. On Linux the URL's path keeps its leading slash.
@@ -187,6 +193,19 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         // for a FIFO on the GUI thread and cannot tell damage from a
         // missing codec.
         const QString url = value.toString();
+        // A recording just stopped (the album stops the camera) is still
+        // being closed: its file is whole only once the recorder has ended.
+        if (recording_.is_busy() && !recording_.is_recording()) {
+            QEventLoop wait;
+            QTimer limit;
+            limit.setSingleShot(true);
+            connect(&recording_, &Recording::sig_recording_ended, &wait, &QEventLoop::quit);
+            connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+            limit.start(kVideoCloseWaitMs);
+            if (recording_.is_busy()) {
+                wait.exec();
+            }
+        }
         const videocheck::Verdict verdict = videocheck::check(local_path(url));
         send_to_ui(UiInteration::UI_SIG_OPEN_VIDEO,
             QVariantMap { { QStringLiteral("path"), url },

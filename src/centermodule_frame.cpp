@@ -123,9 +123,14 @@ void CenterModule::preview_stop()
         TLOG(hub, info, "preview_stop ends the running recording");
         recording_.set_record(false);
         // No frame of this source follows to make the video's thumbnail; the
-        // next source's first frame must not become it.
+        // next source's first frame must not become it. Its last frame does,
+        // so that the picture flying to the album is this video's.
         recording_.take_user_stop();
+        if (!recording_last_frame_.isNull()) {
+            thumbnail_video_image_->send_image(recording_last_frame_);
+        }
     }
+    recording_last_frame_ = QImage();
     temp_copy_filled_ = false;
     frame_planes_.clear();
     picture_pool_.clear();

@@ -101,9 +101,11 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         }
     }
     if (recording_.is_recording()) {
+        recording_last_frame_ = image;
         // The front end answers with a grab of the display for the video.
         send_to_ui(UiInteration::UI_REC_ONE_FRAME, true);
     } else if (recording_.take_user_stop()) {
+        recording_last_frame_ = QImage();
         thumbnail_video_image_->send_image(image);
     }
 }

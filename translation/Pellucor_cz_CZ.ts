@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Uloženo; obrázek nemůže uchovat %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Korekce selhala, zobrazeno jako mimo rozsah: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Aktuální zoom:</translation>
+        <translation>Aktuální zoom: </translation>
     </message>
 </context>
 <context>

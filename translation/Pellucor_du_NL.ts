@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Opgeslagen; niet bewaard in de afbeelding: %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Correctie mislukt, getoond als buiten bereik: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Huidige zoom:</translation>
+        <translation>Huidige zoom: </translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Enregistré ; l'image ne peut pas conserver %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Échec de la correction, affiché hors plage : %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom actuel :</translation>
+        <translation>Zoom actuel : </translation>
     </message>
 </context>
 <context>

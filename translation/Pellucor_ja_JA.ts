@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>保存しました。画像に保持できない値: %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>補正に失敗しました。範囲外として表示しています: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Zapisano; obraz nie może przechować %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Korekcja nie powiodła się, pokazano jako poza zakresem: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Bieżące powiększenie:</translation>
+        <translation>Bieżące powiększenie: </translation>
     </message>
 </context>
 <context>

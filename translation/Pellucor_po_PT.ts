@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Guardado; a imagem não pode conservar %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Falha na correção, mostrado como fora do intervalo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Zoom atual:</translation>
+        <translation>Zoom atual: </translation>
     </message>
 </context>
 <context>

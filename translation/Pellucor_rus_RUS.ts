@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Сохранено; в изображении нельзя сохранить %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Коррекция не удалась, показано как вне диапазона: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Текущий масштаб:</translation>
+        <translation>Текущий масштаб: </translation>
     </message>
 </context>
 <context>

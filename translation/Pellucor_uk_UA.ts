@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>Збережено; у зображенні не можна зберегти %1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>Корекція не вдалася, показано як поза діапазоном: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -186,7 +190,7 @@
     <message>
         <location line="+18"/>
         <source>current zoom:</source>
-        <translation>Поточний масштаб:</translation>
+        <translation>Поточний масштаб: </translation>
     </message>
 </context>
 <context>

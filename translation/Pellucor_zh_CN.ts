@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>已保存；图片无法保留%1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>校正失败，显示为超出范围：%1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

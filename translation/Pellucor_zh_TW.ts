@@ -133,6 +133,10 @@
         <source>Saved; the picture cannot keep %1</source>
         <translation>已儲存；圖片無法保留%1</translation>
     </message>
+    <message>
+        <source>Correction failed, shown as out of range: %1</source>
+        <translation>校正失敗，顯示為超出範圍：%1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -132,7 +132,7 @@
     <message>
         <location filename="../../ui/PhotoAlbum.qml" line="145"/>
         <source>Save Path:</source>
-        <translation>Тека:</translation>
+        <translation>Тека: </translation>
     </message>
     <message>
         <location filename="../../ui/PhotoAlbum.qml" line="154"/>
@@ -201,7 +201,7 @@
     <message>
         <location filename="../../ui/ReportPopup.qml" line="111"/>
         <source>Save path:</source>
-        <translation>Тека:</translation>
+        <translation>Тека: </translation>
     </message>
     <message>
         <location filename="../../ui/ReportPopup.qml" line="132"/>

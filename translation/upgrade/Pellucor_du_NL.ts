@@ -103,7 +103,7 @@
     <message>
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
-        <translation>Versie:</translation>
+        <translation>Versie: </translation>
     </message>
     <message>
         <source>check upgrade failed</source>
@@ -164,7 +164,7 @@
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="200"/>
         <source>Version:</source>
-        <translation>Versie:</translation>
+        <translation>Versie: </translation>
     </message>
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="213"/>

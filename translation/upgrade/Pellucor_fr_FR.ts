@@ -109,7 +109,7 @@
     <message>
         <location filename="../../ui/UpgradeAppPage.qml" line="227"/>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <source>Checking for updates…</source>
@@ -166,7 +166,7 @@
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="206"/>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="219"/>

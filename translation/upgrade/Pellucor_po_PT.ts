@@ -103,7 +103,7 @@
     <message>
         <location filename="../../ui/UpgradeAppPage.qml" line="210"/>
         <source>Version:</source>
-        <translation>Versão:</translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <source>check upgrade failed</source>
@@ -164,7 +164,7 @@
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="200"/>
         <source>Version:</source>
-        <translation>Versão:</translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <location filename="../../ui/UpgradeFwPage.qml" line="213"/>

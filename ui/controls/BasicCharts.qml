@@ -17,7 +17,8 @@ Item {
     property var axisY_label: [5.0, 4.0, 3.0, 2.0, 1.0]
     readonly property real max_Y: axisY_label[0]
     readonly property real min_Y: axisY_label[4]
-    readonly property int margin_top: 20
+    // Room above the plot for the legend; more where the legend takes two lines.
+    property int margin_top: 20
     readonly property int margin_right: 30
     readonly property int margin_bottom: 30
     readonly property int margin_left: 40

@@ -11,12 +11,15 @@ T.MenuItem {
     property real left_padding: 20
     property var gradient_color: null
 
-    // The text has 75 % of the entry: a long text widens the entry (and its
-    // menu) beyond the 250 of the background instead of being cut. The text's
-    // width is fractional while its laid-out line is whole pixels (and at
-    // fractional scale factors rounds up), so a few pixels are kept to spare.
+    // The text has the room between the icon and the check mark or submenu
+    // arrow (inside the right padding): a long text widens the entry (and
+    // its menu) beyond the 250 of the background instead of being cut, and
+    // no more, so that a submenu still finds room beside its menu in a
+    // narrow window. The text's width is fractional while its laid-out line
+    // is whole pixels (and at fractional scale factors rounds up), so a few
+    // pixels are kept to spare.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            (icon.source != "" ? 22 : 0) + (Math.ceil(entry_text.implicitWidth) + 4) / 0.75
+                            (icon.source != "" ? 22 : 0) + Math.ceil(entry_text.implicitWidth) + 4
                             + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
@@ -38,7 +41,7 @@ T.MenuItem {
         }
         Text {
             id: entry_text
-            width: control.availableWidth * 0.75
+            width: control.availableWidth - (control.icon.source != "" ? 22 : 0)
             text: control.text
             font: control.font
             color: control.text_color

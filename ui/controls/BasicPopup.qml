@@ -118,6 +118,9 @@ Popup {
                     objectName: popup.objectName + "_confirm"
                     text: qsTr("Confirm")
                     height: 35
+                    // Room for a script whose lines are taller than the Latin one.
+                    topPadding: 4
+                    bottomPadding: 4
                     background_color: "dodgerblue"
                     opacity: hovered ? 0.7 : 1.0
                     onClicked: Qt.callLater(popup.close)
@@ -127,6 +130,9 @@ Popup {
                     objectName: popup.objectName + "_cancel"
                     text: qsTr("Cancel")
                     height: 35
+                    // Room for a script whose lines are taller than the Latin one.
+                    topPadding: 4
+                    bottomPadding: 4
                     visible: confirm_button.visible
                     background_color: "grey"
                     opacity: hovered ? 0.7 : 1.0

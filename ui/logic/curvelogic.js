@@ -78,3 +78,9 @@ function labelOfShape(name, kindNames) {
         return undefined
     return kindNames[["point", "line", "rect", "arc", "poly"].indexOf(m[1])] + m[2]
 }
+
+// A shape's label as the panel shows it: the kind name and its index apart
+// ("Rectangle 0" for "Rectangle0"); the label itself stays the recording's key.
+function displayLabel(label) {
+    return String(label).replace(/^(.*\D)(\d+)$/, "$1 $2")
+}

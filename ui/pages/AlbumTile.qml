@@ -34,7 +34,8 @@ Column {
             anchors.margins: 2
             asynchronous: true
             cache: false
-            fillMode: Image.Stretch
+            // A portrait snapshot keeps its shape, with bars at its sides.
+            fillMode: Image.PreserveAspectFit
             // Decoded at the size the tile shows (device pixels), not the
             // picture's: an album of hundreds of entries keeps every tile.
             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
@@ -73,10 +74,21 @@ Column {
         }
     }
     Text {
+        objectName: "tile_name"
         width: 200
         text: root.file_name
         color: "white"
         font.pointSize: 12
         elide: Text.ElideMiddle
+        // A shortened name is told whole by the tip.
+        MouseArea {
+            id: name_hover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+        ToolTip.visible: name_hover.containsMouse && truncated
+        ToolTip.delay: 1000
+        ToolTip.text: text
     }
 }

@@ -88,7 +88,7 @@ Rectangle {
     function widest_label(metrics) {
         var widest = metrics.advanceWidth(qsTr("None"))
         for (var i = 0; i < chartLabel.length; ++i) {
-            var text = chartLabel[i] === "" ? item_label[5] : chartLabel[i]
+            var text = chartLabel[i] === "" ? item_label[5] : CurveLogic.displayLabel(chartLabel[i])
             widest = Math.max(widest, metrics.advanceWidth(text))
         }
         return widest
@@ -253,8 +253,15 @@ Rectangle {
             onClicked: bottom_menu.toggle_expanded()
         }
 
-        // Title and shape choice take what the buttons leave; the title
-        // elides first.
+        // In a narrow panel (a small window with the alarm panel open) the
+        // buttons draw smaller, and the title gives way to the shape list
+        // rather than being cut or run over.
+        readonly property bool compact: bottom_menu.width < 480
+        readonly property real title_room: width - 20 - curve_buttons.width
+                                            - (combo.visible ? combo.Layout.preferredWidth + 16 : 0)
+                                            - (time_text.visible ? time_text.implicitWidth + 16 : 0)
+
+        // Title and shape choice take what the buttons leave.
         RowLayout {
             anchors.left: parent.left
             anchors.leftMargin: 10
@@ -264,6 +271,8 @@ Rectangle {
             spacing: 16
 
             Text {
+                objectName: "curve_title"
+                visible: bar.title_room >= Math.ceil(implicitWidth) + 1
                 Layout.fillWidth: true
                 Layout.preferredWidth: Math.ceil(implicitWidth) + 1
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -287,16 +296,17 @@ Rectangle {
                 model: bottom_menu.chartLabel
                 displayText: bottom_menu.shown_label === undefined ? qsTr("None")
                              : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]
-                             : bottom_menu.shown_label
+                             : CurveLogic.displayLabel(bottom_menu.shown_label)
                 delegate: ItemDelegate {
                     objectName: "curve_combo_item_" + index
                     width: combo.width
-                    text: modelData === "" ? bottom_menu.item_label[5] : modelData
+                    text: modelData === "" ? bottom_menu.item_label[5] : CurveLogic.displayLabel(modelData)
                 }
                 onActivated: bottom_menu.choose(bottom_menu.chartLabel[index])
             }
 
             Text {
+                id: time_text
                 objectName: "curve_time"
                 visible: bottom_menu.time_label_visible
                 text: CurveLogic.durationText(bottom_menu.recordTime)
@@ -315,26 +325,32 @@ Rectangle {
 
             BasicIconButton {
                 objectName: "curve_record"
+                width: bar.compact ? 40 : 50
+                height: bar.compact ? 40 : 50
                 enabled: bottom_menu.record_enabled && bottom_menu.chartLabel.length > 0
                 checked: bottom_menu.record_checked
                 img_source: bottom_menu.record_checked ? "qrc:/image/curve_stop.png" : "qrc:/image/curve_record.png"
-                img_margin: 12
+                img_margin: bar.compact ? 10 : 12
                 tip_text: bottom_menu.record_checked ? qsTr("Stop recording") : qsTr("Recording curve")
                 onClicked: bottom_menu.toggle_recording()
             }
             BasicIconButton {
                 objectName: "curve_folder"
+                width: bar.compact ? 40 : 50
+                height: bar.compact ? 40 : 50
                 img_source: "qrc:/image/folder.png"
-                img_margin: 12
+                img_margin: bar.compact ? 10 : 12
                 tip_text: qsTr("Folder")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, "record")
             }
             BasicIconButton {
                 objectName: "curve_expand"
+                width: bar.compact ? 40 : 50
+                height: bar.compact ? 40 : 50
                 enabled: bottom_menu.collapse_enabled
                 checked: bottom_menu.collapse_checked
                 img_source: bottom_menu.collapse_checked ? "qrc:/image/arrow_down_white.png" : "qrc:/image/arrow_up_white.png"
-                img_margin: 12
+                img_margin: bar.compact ? 10 : 12
                 tip_text: bottom_menu.collapse_checked ? qsTr("Hide menu") : qsTr("Show menu")
                 onClicked: bottom_menu.toggle_expanded()
             }
@@ -354,28 +370,38 @@ Rectangle {
         anchors.right: parent.right
         height: bottom_menu.chart_height
         visible: bottom_menu.collapse_checked
+        // The plot starts below the legend.
+        margin_top: Math.max(20, legend.height + 2)
     }
 
     // The legend stands in the chart's top margin, so that the bar keeps
-    // its room for the title and the shape list.
-    Row {
+    // its room for the title and the shape list; where one line is wider
+    // than the plot, its two entries stand one above the other.
+    Grid {
+        id: legend
         objectName: "curve_legend"
+        readonly property real one_line_width: high_text.contentWidth + low_text.contentWidth + 2 * 24 + 3 * 8 + 16
         anchors.top: chart.top
         anchors.right: chart.right
         anchors.rightMargin: 30
         visible: bottom_menu.collapse_checked
-        spacing: 8
+        columns: one_line_width <= chart.width - chart.margin_left - 30 ? 4 : 2
+        columnSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
 
-        Rectangle { width: 24; height: 2; color: "red"; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle { width: 24; height: 2; color: "red" }
         Text {
+            id: high_text
+            // The second entry keeps a gap from the first on one line.
+            rightPadding: legend.columns === 4 ? 16 : 0
             text: qsTr("Highest temperature")
             color: "white"
             font.family: Theme.font_family
             font.pointSize: 10
         }
-        Item { width: 8; height: 1 }
-        Rectangle { width: 24; height: 2; color: Theme.low_curve; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle { width: 24; height: 2; color: Theme.low_curve }
         Text {
+            id: low_text
             text: qsTr("Lowest temperature")
             color: "white"
             font.family: Theme.font_family

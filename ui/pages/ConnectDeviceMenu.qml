@@ -101,20 +101,29 @@ Rectangle {
         sig_palette(2)
     }
 
+    // Where the bar is narrow (a small window with the alarm panel open) the
+    // buttons draw closer and smaller, so that the device button keeps room
+    // for the arrow and a part of the camera's name.
+    readonly property bool compact: width < 50 + 6 * 50 + 5 * 10 + 10 + 180
+    readonly property int button_size: compact ? 40 : 50
+
     objectName: "connect_device_menu"
     implicitHeight: 60
     color: Theme.tool_bar_background
+    clip: true
 
     Row {
         id: tool_row
         anchors.left: parent.left
-        anchors.leftMargin: 50
+        anchors.leftMargin: root.compact ? 4 : 50
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: root.compact ? 2 : 10
 
         BasicIconButton {
             id: btn_cap
             objectName: "btn_cap"
+            width: root.button_size
+            height: root.button_size
             img_source: "qrc:/image/capture.png"
             tip_text: qsTr("Capture")
             onClicked: root.sig_capture()
@@ -122,6 +131,8 @@ Rectangle {
         BasicIconButton {
             id: btn_rec
             objectName: "btn_rec"
+            width: root.button_size
+            height: root.button_size
             img_source: "qrc:/image/record.png"
             tip_text: qsTr("Record")
             checkable: false
@@ -141,6 +152,8 @@ Rectangle {
         BasicIconButton {
             id: btn_ffc
             objectName: "btn_ffc"
+            width: root.button_size
+            height: root.button_size
             img_source: "qrc:/image/ffc.png"
             tip_text: qsTr("FFC")
             onClicked: ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_FFC_MANUAL, 0)
@@ -148,6 +161,8 @@ Rectangle {
         BasicIconButton {
             id: btn_set_gain
             objectName: "btn_set_gain"
+            width: root.button_size
+            height: root.button_size
             img_source: root.gain_status === 1 ? "qrc:/image/high_gain.png" : "qrc:/image/low_gain.png"
             tip_text: root.gain_range_text
             onClicked: {
@@ -160,6 +175,8 @@ Rectangle {
         BasicIconButton {
             id: btn_undo
             objectName: "btn_undo"
+            width: root.button_size
+            height: root.button_size
             img_source: "qrc:/image/left_arrow_btn.png"
             tip_text: qsTr("Undo")
             onClicked: {
@@ -170,6 +187,8 @@ Rectangle {
         BasicIconButton {
             id: btn_redo
             objectName: "btn_redo"
+            width: root.button_size
+            height: root.button_size
             img_source: "qrc:/image/right_arrow_btn.png"
             tip_text: qsTr("Redo")
             enabled: false
@@ -184,12 +203,16 @@ Rectangle {
         id: btn_device
         objectName: "btn_device"
         anchors.left: tool_row.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: root.compact ? 4 : 10
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         hoverEnabled: true
         onClicked: root.click_info_page = !root.click_info_page
+        // A shortened name is told whole by the tip.
+        ToolTip.visible: hovered && device_text.truncated
+        ToolTip.delay: 1000
+        ToolTip.text: device_text.text
 
         contentItem: Item {
             Text {
@@ -197,6 +220,7 @@ Rectangle {
                 objectName: "connected_device_text"
                 anchors.left: parent.left
                 anchors.right: device_arrow.left
+                anchors.rightMargin: 2
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Not connected")
                 color: "white"

@@ -123,11 +123,17 @@ Window {
         anchors.bottomMargin: 40
         spacing: 12
 
+        // One line between the margins that keep it clear of the close
+        // button; a long title takes a smaller font.
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "device_info_title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             text: qsTr("Device info")
             color: "white"
             font.pointSize: 20
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 12
         }
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -237,10 +243,14 @@ Window {
     BasicPopup {
         id: confirm_popup
         objectName: "device_info_confirm"
-        title: qsTr("Are you sure to update firmware?")
-        width: 360
+        // The question as the popup's message, wrapped into balanced lines
+        // (one line where it fits), rather than a title squeezed beside
+        // the close button.
         content: Component {
-            Item { width: 360; height: 10 }
+            PopupText {
+                max_width: 300
+                text: qsTr("Are you sure to update firmware?")
+            }
         }
         Connections {
             target: confirm_popup.btn_confirm

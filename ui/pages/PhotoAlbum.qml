@@ -167,33 +167,70 @@ Rectangle {
 
     Rectangle {
         id: top_bar
+        // The path stands beside the buttons where it has room for the
+        // whole of itself, else on a line of its own below them, so that it
+        // is never cut down to a few letters.
+        readonly property real buttons_width: select_button.Layout.preferredWidth + open_button.Layout.preferredWidth
+                                              + btn_delete.Layout.preferredWidth + btn_edit.Layout.preferredWidth
+                                              + 10 + 5 * 10
+        readonly property real room_beside: width - button_row.anchors.leftMargin - button_row.anchors.rightMargin
+                                            - buttons_width
+        // (A few pixels to spare: a line a pixel wider than measured elides.)
+        readonly property bool path_below: room_beside < Math.ceil(path_text.implicitWidth) + 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 50
+        height: path_below ? 50 + 30 : 50
         color: Theme.bar_background
 
-        // The path takes what the buttons leave and elides; in a narrow
-        // window the buttons give way too (their texts wrap, then elide).
+        Text {
+            id: path_text
+            objectName: "album_path_text"
+            x: top_bar.path_below ? 10 : button_row.x + path_room.x
+            y: top_bar.path_below ? 50 : 0
+            width: top_bar.path_below ? top_bar.width - 20 : path_room.width
+            height: top_bar.path_below ? 30 : 50
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
+            color: "white"
+            font.family: Theme.font_family
+            font.pointSize: 14
+            elide: Text.ElideMiddle
+            // A shortened path is told whole by the tip.
+            MouseArea {
+                id: path_hover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+            ToolTip.visible: path_hover.containsMouse && truncated
+            ToolTip.delay: 1000
+            ToolTip.text: text
+        }
+
+        // The buttons take what they need; in a narrow window they give way
+        // too (their texts wrap between words).
         RowLayout {
-            anchors.fill: parent
+            id: button_row
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 50
             anchors.leftMargin: 10
             anchors.rightMargin: 10
-            spacing: 10
+            // With the path below them the buttons draw closer together.
+            spacing: top_bar.path_below ? 4 : 10
 
-            Text {
-                objectName: "album_path_text"
+            Item {
+                id: path_room
+                visible: !top_bar.path_below
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                // Hidden rather than shown as a few letters and dots.
-                opacity: width >= 60 ? 1 : 0
-                text: qsTr("Save Path:") + FileUrl.localPath(root.albumPath)
-                color: "white"
-                font.family: Theme.font_family
-                font.pointSize: 14
-                elide: Text.ElideMiddle
+                // What the buttons leave, so that they never wrap for it.
+                Layout.preferredWidth: 0
             }
             BasicButton {
+                id: select_button
                 objectName: "btn_select_path"
                 Layout.fillWidth: true
                 Layout.minimumWidth: root.wordRoom(text)
@@ -211,6 +248,7 @@ Rectangle {
                 }
             }
             BasicButton {
+                id: open_button
                 objectName: "btn_open_folder"
                 Layout.fillWidth: true
                 Layout.minimumWidth: root.wordRoom(text)
@@ -222,7 +260,7 @@ Rectangle {
                 text: qsTr("Open picture")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
             }
-            Item { Layout.preferredWidth: 10 }
+            Item { Layout.preferredWidth: top_bar.path_below ? 0 : 10; Layout.fillWidth: top_bar.path_below }
             BasicButton {
                 id: btn_delete
                 objectName: "btn_delete"

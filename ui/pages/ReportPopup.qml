@@ -219,7 +219,7 @@ BasicPopup {
                 Grid {
                     columns: 2
                     spacing: 8
-                    Text { text: qsTr("Name of Report"); color: "white"; width: 180 }
+                    Text { text: qsTr("Name of Report"); color: "white"; width: Math.max(180, implicitWidth) }
                     TextLineInput {
                         id: name_input
                         objectName: "report_name_input"
@@ -229,7 +229,7 @@ BasicPopup {
                         text: popup.report_name
                         onTextChanged: popup.report_name = text
                     }
-                    Text { text: qsTr("Author of Report"); color: "white"; width: 180 }
+                    Text { text: qsTr("Author of Report"); color: "white"; width: Math.max(180, implicitWidth) }
                     TextLineInput {
                         id: author_input
                         objectName: "report_author_input"
@@ -239,7 +239,7 @@ BasicPopup {
                         text: popup.report_author
                         onTextChanged: popup.report_author = text
                     }
-                    Text { text: qsTr("Location of Report"); color: "white"; width: 180 }
+                    Text { text: qsTr("Location of Report"); color: "white"; width: Math.max(180, implicitWidth) }
                     TextLineInput {
                         id: addr_input
                         objectName: "report_addr_input"
@@ -259,15 +259,15 @@ BasicPopup {
                 Grid {
                     columns: 2
                     spacing: 8
-                    Text { text: qsTr("Distance"); color: "white"; width: 180 }
+                    Text { text: qsTr("Distance"); color: "white"; width: Math.max(180, implicitWidth) }
                     Text { objectName: "report_condition_0"; text: popup.global_value(0); color: "white" }
-                    Text { text: qsTr("Emissivity"); color: "white"; width: 180 }
+                    Text { text: qsTr("Emissivity"); color: "white"; width: Math.max(180, implicitWidth) }
                     Text { objectName: "report_condition_1"; text: popup.global_value(1); color: "white" }
-                    Text { text: qsTr("Ambient humidity"); color: "white"; width: 180 }
+                    Text { text: qsTr("Ambient humidity"); color: "white"; width: Math.max(180, implicitWidth) }
                     Text { objectName: "report_condition_2"; text: popup.global_value(2); color: "white" }
-                    Text { text: qsTr("Ambient temperature"); color: "white"; width: 180 }
+                    Text { text: qsTr("Ambient temperature"); color: "white"; width: Math.max(180, implicitWidth) }
                     Text { objectName: "report_condition_3"; text: popup.global_value(3); color: "white" }
-                    Text { text: qsTr("Reflected temperature"); color: "white"; width: 180 }
+                    Text { text: qsTr("Reflected temperature"); color: "white"; width: Math.max(180, implicitWidth) }
                     Text { objectName: "report_condition_4"; text: popup.global_value(4); color: "white" }
                 }
 

@@ -213,9 +213,12 @@ Rectangle {
                 spacing: 6
                 leftPadding: 8
 
-                Row {
+                // The switch stands beside its label, or below it where a
+                // word of the label needs the whole line.
+                Flow {
+                    width: 204
                     spacing: 8
-                    AlarmPanelText { text: qsTr("Overtemperature alarm"); width: 140 }
+                    AlarmPanelText { text: qsTr("Overtemperature alarm"); width: widest_word() <= 139 ? 140 : 204 }
                     BasicSwitch {
                         id: alarm_switch
                         objectName: "alarm_switch"
@@ -282,9 +285,12 @@ Rectangle {
                 spacing: 6
                 leftPadding: 8
 
-                Row {
+                // The switch stands beside its label, or below it where a
+                // word of the label needs the whole line.
+                Flow {
+                    width: 204
                     spacing: 8
-                    AlarmPanelText { text: qsTr("High temp capture") + "(" + right_menu.temp_unit + ")"; width: 140 }
+                    AlarmPanelText { text: qsTr("High temp capture") + "(" + right_menu.temp_unit + ")"; width: widest_word() <= 139 ? 140 : 204 }
                     BasicSwitch {
                         id: snap_high_switch
                         objectName: "snap_high_switch"
@@ -304,9 +310,12 @@ Rectangle {
                     validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                     onTextEdited: right_menu.updateBurstConfirm()
                 }
-                Row {
+                // The switch stands beside its label, or below it where a
+                // word of the label needs the whole line.
+                Flow {
+                    width: 204
                     spacing: 8
-                    AlarmPanelText { text: qsTr("Low temp capture") + "(" + right_menu.temp_unit + ")"; width: 140 }
+                    AlarmPanelText { text: qsTr("Low temp capture") + "(" + right_menu.temp_unit + ")"; width: widest_word() <= 139 ? 140 : 204 }
                     BasicSwitch {
                         id: snap_low_switch
                         objectName: "snap_low_switch"

@@ -262,7 +262,7 @@ Rectangle {
         }
 
         // The source buttons share what the window leaves them: in a narrow
-        // window their font first shrinks (down to 10 points), and only then
+        // window their font first shrinks (down to 9 points), and only then
         // do their texts elide (the full text is the tool tip).
         Row {
             id: menu_sources
@@ -271,11 +271,18 @@ Rectangle {
             readonly property real text_width: source_metrics.advanceWidth(btn_connect.text)
                                                + source_metrics.advanceWidth(btn_analysis.text)
                                                + source_metrics.advanceWidth(btn_album.text)
-            readonly property real font_size: Math.max(10, Math.min(14, Math.floor(
-                14 * (top_menu.width - x - 3 * padding - 6) / Math.max(1, text_width) * 2) / 2))
+            // Each text keeps a few pixels to spare: its width is fractional
+            // while its laid-out line is whole pixels, and a line that needs
+            // a pixel more than measured would elide.
+            readonly property int spare: 4
+            // The whole size at which the texts measured at 14 points would
+            // fill the room, less a few hundredths: at a smaller size glyphs
+            // are relatively wider (hinting rounds their advances up).
+            readonly property real font_size: Math.max(9, Math.min(14, Math.floor(
+                14 * 0.94 * (top_menu.width - x - 3 * (padding + spare) - 3) / Math.max(1, text_width))))
             // The widths the buttons ask for, as each rounds its own up.
             readonly property real natural: Math.ceil(btn_connect.implicitWidth) + Math.ceil(btn_analysis.implicitWidth)
-                                            + Math.ceil(btn_album.implicitWidth) + 3
+                                            + Math.ceil(btn_album.implicitWidth) + 3 * spare
             readonly property real share: Math.min(1, Math.floor(top_menu.width - x) / natural)
             height: 48
             anchors.bottom: parent.bottom
@@ -293,7 +300,7 @@ Rectangle {
                 objectName: "btn_connect_device"
                 height: parent.height
                 font.pointSize: menu_sources.font_size
-                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + menu_sources.spare) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Connecting device") + "(D)"
@@ -311,7 +318,7 @@ Rectangle {
                 objectName: "btn_secondary_analysis"
                 height: parent.height
                 font.pointSize: menu_sources.font_size
-                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + menu_sources.spare) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Secondary analysis")
@@ -328,7 +335,7 @@ Rectangle {
                 objectName: "btn_photo_album"
                 height: parent.height
                 font.pointSize: menu_sources.font_size
-                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + 1) * menu_sources.share))
+                width: Math.max(60, Math.floor((Math.ceil(implicitWidth) + menu_sources.spare) * menu_sources.share))
                 ToolTip.visible: hovered && contentItem.truncated
                 ToolTip.text: text
                 text: qsTr("Photo Album")

@@ -244,16 +244,9 @@ Rectangle {
         id: popup_codec
         objectName: "popup_codec"
         content: Component {
-            Text {
-                width: 250
-                height: 50
+            // As tall as its lines: a long translation wraps and stays whole.
+            PopupText {
                 text: qsTr("Video open error,try to install codec?")
-                color: "white"
-                font.bold: true
-                font.pointSize: 14
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
         Connections {
@@ -290,16 +283,9 @@ Rectangle {
         btn_confirm.visible: false
         closePolicy: Popup.CloseOnEscape
         content: Component {
-            Text {
-                width: 250
-                height: 50
+            // As tall as its lines: a long translation wraps and stays whole.
+            PopupText {
                 text: qsTr("The video file does not exist")
-                color: "white"
-                font.bold: true
-                font.pointSize: 14
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -82,7 +82,7 @@ TestCase {
         var menu = createTemporaryObject(panel, root, { temp_unit: "℉" })
         menu.prepareData(result(1000, [2], 20))
         compare(menu.chartLabel, ["Point0", "Point1"])
-        compare(findChild(menu, "curve_combo").displayText, "Point0")
+        compare(findChild(menu, "curve_combo").displayText, "Point 0")
         var record = findChild(menu, "curve_record")
         verify(record.enabled)
         mouseClick(record)
@@ -184,18 +184,18 @@ TestCase {
         menu.prepareData(result(1, [2, 1], 20))
         compare(menu.chartLabel, ["Point0", "Point1", "Line0"])
         combo.activated(1)                           // the user picks Point1
-        compare(combo.displayText, "Point1")
+        compare(combo.displayText, "Point 1")
         menu.prepareData(result(2, [2, 1], 21))
         menu.prepareData(result(3, [2, 1], 22))
         compare(chart_of(menu).series_h.length, 2)
         // Another shape appears: the chosen one stays.
         menu.prepareData(result(4, [2, 2], 23))
-        compare(combo.displayText, "Point1")
+        compare(combo.displayText, "Point 1")
         compare(chart_of(menu).series_h.length, 3)
         // The chosen shape goes: the chart clears, another shape is shown.
         menu.prepareData(result(5, [1, 2], 24))
         compare(chart_of(menu).series_h.length, 0)
-        verify(combo.displayText === "Point0" || combo.displayText === "Line0")
+        verify(combo.displayText === "Point 0" || combo.displayText === "Line 0")
         // Every shape goes: "None".
         menu.prepareData(result(6, [0, 0], 25))
         compare(combo.displayText, "None")

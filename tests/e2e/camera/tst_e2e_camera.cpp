@@ -3,9 +3,11 @@
 // (an outage, reads failing for good, an unplugged module). The real main
 // window over the hub and the simulated camera.
 #include "centermodule.h"
+#include "imageprovider.h"
 #include "logfile.h"
 #include "mediaprobe.h"
 #include "programundertest.h"
+#include "showimage.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
@@ -174,6 +176,20 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     const double until_stop_s = recorded.elapsed() / 1000.0;
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), true);
     QVERIFY(!program_->hub().recording().is_busy());
+    if (how == QLatin1String("album")) {
+        // The picture that flies to the album is this video's last frame,
+        // the camera's last picture shown, not an earlier video's.
+        QSize size;
+        const QImage shown
+            = program_->hub().display_image()->provider()->requestImage(QString(), &size, QSize());
+        const QImage flying
+            = program_->hub().thumbnail_video_image()->provider()->requestImage(QString(), &size, QSize());
+        QVERIFY(!shown.isNull());
+        QVERIFY2(
+            flying == shown, qPrintable(QStringLiteral("%1 x %2").arg(flying.width()).arg(flying.height())));
+        QCOMPARE(program_->object(QStringLiteral("thumbnail_img"))->property("source").toUrl(),
+            QUrl(QStringLiteral("image://ThumbnailVideoProvider")));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), QStringLiteral("Video saved"), 15000);
     QQuickItem* indicator = program_->item(QStringLiteral("recording_indicator"));
     QTRY_VERIFY(!indicator->isVisible());
@@ -267,7 +283,7 @@ void TestE2eCamera::camera_chosen_again_after_an_opened_picture()
     QVERIFY2(entry, "the camera's entry went with the garbage");
     QVERIFY(entry->isVisible());
     // The entry shows its camera's name.
-    QCOMPARE(entry->property("text").toString(), QStringLiteral("Thermal Camera0"));
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("Thermal Camera 0"));
     // It is drawn: its text shows, not a blank white row.
     const QImage row = program_->grab_item(entry).convertToFormat(QImage::Format_RGB32);
     int dark = 0;

@@ -3,6 +3,7 @@
 // videos, damaged videos, and a recording or shutter command the core
 // refuses. The real main window over the hub and the simulated camera.
 #include "centermodule.h"
+#include "filedialogs.h"
 #include "launcher.h"
 #include "mediaprobe.h"
 #include "programundertest.h"
@@ -147,8 +148,6 @@ private slots:
     void failed_shutter_is_told();
 
 private:
-    QFileDialog* shown_file_dialog() const;
-    void choose_in_dialog(const QString& path);
     void key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // File, Open (Ctrl+D) on the analysis page and `path` in the dialog.
     void open_with_ctrl_d(const QString& path);
@@ -223,34 +222,6 @@ void TestE2eFiles::cleanup()
     program_.reset();
 }
 
-QFileDialog* TestE2eFiles::shown_file_dialog() const
-{
-    QFileDialog* shown = nullptr;
-    (void)QTest::qWaitFor(
-        [&shown] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                    shown = dialog;
-                }
-            }
-            return shown != nullptr;
-        },
-        10000);
-    return shown;
-}
-
-void TestE2eFiles::choose_in_dialog(const QString& path)
-{
-    QFileDialog* dialog = shown_file_dialog();
-    QVERIFY(dialog);
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    auto* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name_field);
-    name_field->setText(QFileInfo(path).fileName());
-    static_cast<QDialog*>(dialog)->accept();
-    QTRY_VERIFY(!dialog->isVisible());
-}
-
 void TestE2eFiles::key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWindow* window = program_->window();
@@ -272,7 +243,7 @@ void TestE2eFiles::open_with_ctrl_d(const QString& path)
         QTRY_VERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
     }
     key_in_window(Qt::Key_D, Qt::ControlModifier);
-    choose_in_dialog(path);
+    QVERIFY(thermiqa_test::choose_in_dialog(path));
 }
 
 QString TestE2eFiles::toast() const

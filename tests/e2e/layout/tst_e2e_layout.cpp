@@ -45,6 +45,8 @@ private slots:
     void smallest_window_shows_the_tool_bar_scrolls();
 
 private:
+    // The rows of a test run in each of the three languages.
+    static void languages_data();
     void start(const QString& language);
     // The menu's entries (items of its content model).
     static QList<QQuickItem*> entries(QObject* menu);
@@ -115,7 +117,7 @@ void TestE2eLayout::check_entries(const QString& menu_name)
     }
 }
 
-void TestE2eLayout::menu_entries_show_their_whole_text_data()
+void TestE2eLayout::languages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("English");
@@ -123,10 +125,25 @@ void TestE2eLayout::menu_entries_show_their_whole_text_data()
     QTest::newRow("Russian") << QStringLiteral("Русский");
 }
 
+void TestE2eLayout::menu_entries_show_their_whole_text_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size"); // invalid: the window's own
+    for (const char* language : { "English", "Deutsch", "Русский" }) {
+        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
+        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
+    }
+}
+
 void TestE2eLayout::menu_entries_show_their_whole_text()
 {
     QFETCH(QString, language);
+    QFETCH(QSize, size);
     start(language);
+    if (size.isValid()) {
+        program_->window()->resize(size);
+        QTRY_COMPARE(program_->window()->size(), size);
+    }
     // The File menu, opened with a click on its title in the menu bar.
     QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
     QQuickItem* file_title = nullptr;
@@ -155,6 +172,17 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
         if (QTest::currentTestFailed()) {
             return;
         }
+        // The submenu opens beside the File menu, not over its entries.
+        const QRectF file_box = scene_rect(
+            program_->object(QStringLiteral("file_menu"))->property("background").value<QQuickItem*>());
+        const QRectF sub_box = scene_rect(menu->property("background").value<QQuickItem*>());
+        QVERIFY2(sub_box.left() >= file_box.right() - 1.5 || sub_box.right() <= file_box.left() + 1.5,
+            qPrintable(submenu
+                + QStringLiteral(" from %1 to %2, the File menu from %3 to %4")
+                      .arg(sub_box.left())
+                      .arg(sub_box.right())
+                      .arg(file_box.left())
+                      .arg(file_box.right())));
     }
     QVERIFY(QMetaObject::invokeMethod(program_->object(QStringLiteral("file_menu")), "dismiss"));
     QTRY_VERIFY(!program_->object(QStringLiteral("file_menu"))->property("visible").toBool());
@@ -167,6 +195,8 @@ void TestE2eLayout::menu_entries_show_their_whole_text()
     } tool_menus[] = { { "tool_zoom", "zoom_menu" }, { "tool_temp_bar", "temp_bar_menu" },
         { "tool_mirror", "mirror_menu" } };
     for (const auto& tool : tool_menus) {
+        // A tool cut off in a small window is scrolled to first.
+        program_->scroll_into_view(program_->item(QString::fromLatin1(tool.button)));
         QVERIFY(program_->click(QString::fromLatin1(tool.button)));
         check_entries(QString::fromLatin1(tool.menu));
         if (QTest::currentTestFailed()) {
@@ -291,10 +321,7 @@ void TestE2eLayout::no_tool_tip_over_an_open_tool_menu()
 
 void TestE2eLayout::heat_map_buttons_keep_their_words_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("English");
-    QTest::newRow("German") << QStringLiteral("Deutsch");
-    QTest::newRow("Russian") << QStringLiteral("Русский");
+    languages_data();
 }
 
 void TestE2eLayout::heat_map_buttons_keep_their_words()
@@ -332,7 +359,7 @@ void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
 
 void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls_data()
 {
-    menu_entries_show_their_whole_text_data();
+    languages_data();
 }
 
 void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
@@ -402,7 +429,7 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
 
 void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole_data()
 {
-    menu_entries_show_their_whole_text_data();
+    languages_data();
 }
 
 void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole()

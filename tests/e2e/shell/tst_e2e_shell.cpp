@@ -1,6 +1,7 @@
 // The program as a user meets it: the real main window over the hub and the
 // simulated camera, driven through its items with real mouse and key events.
 #include "centermodule.h"
+#include "filedialogs.h"
 #include "logfile.h"
 #include "messagecapture.h"
 #include "programundertest.h"
@@ -237,17 +238,8 @@ void TestE2eShell::file_dialog_speaks_the_language()
     }
     QVERIFY(program_->start());
     program_->key(Qt::Key_D, Qt::ControlModifier);
-    QFileDialog* dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&dialog] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                    dialog = d;
-                }
-            }
-            return dialog != nullptr;
-        }(),
-        15000);
+    QFileDialog* dialog = thermiqa_test::shown_file_dialog(15000);
+    QVERIFY(dialog);
     auto* look_in = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"));
     QVERIFY(look_in);
     QCOMPARE(look_in->text(), QString::fromUtf8("Перейти к:"));

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QImage>
 #include <QSettings>
 #include <QStyleHints>
 #include <QtTest>
@@ -61,6 +63,76 @@ QString why(const QRectF& inner, const QRectF& outer)
     return text;
 }
 
+// Every shown text under `root` that paints beyond its own box without
+// eliding: a line wider than the text, a word wider than its wrapped lines,
+// or wrapped lines taller than the box.
+QStringList overflowing_texts(QQuickItem* root)
+{
+    QStringList out;
+    if (!root || !root->isVisible() || root->opacity() <= 0) {
+        return out;
+    }
+    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty()) {
+        const QString text = root->property("text").toString();
+        const bool wraps = root->property("wrapMode").toInt() != 0;
+        const bool elides = root->property("elide").toInt() != 0;
+        const double width = root->width();
+        const double painted = wraps ? root->property("contentWidth").toDouble() : root->implicitWidth();
+        if (!elides && painted > width + 0.5) {
+            out << QStringLiteral("%1 (%2 wide in %3)").arg(text).arg(painted).arg(width);
+        }
+        if (wraps && root->property("contentHeight").toDouble() > root->height() + 0.5) {
+            out << QStringLiteral("%1 (%2 high in %3)")
+                       .arg(text)
+                       .arg(root->property("contentHeight").toDouble())
+                       .arg(root->height());
+        }
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        out << overflowing_texts(child);
+    }
+    return out;
+}
+
+// Items under `root` whose QML type is `type` (a component of ui/).
+QList<QQuickItem*> items_of_type(QQuickItem* root, const char* type)
+{
+    QList<QQuickItem*> found;
+    if (!root) {
+        return found;
+    }
+    if (QByteArray(root->metaObject()->className()).startsWith(type)) {
+        found << root;
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        found << items_of_type(child, type);
+    }
+    return found;
+}
+
+// A tip (or any popup) of the window shows this text.
+bool popup_shows(QQuickWindow* window, const QString& text)
+{
+    for (QQuickItem* overlay : items_of_type(window->contentItem(), "QQuickOverlay")) {
+        for (QQuickItem* popup : overlay->childItems()) {
+            QQuickItem* hit = popup->isVisible() ? text_item(popup, text) : nullptr;
+            if (hit && hit->isVisible()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The value follows its label with a space, or with a full-width colon.
+bool spaced_before(const QString& text, const QString& value)
+{
+    const int at = text.lastIndexOf(value);
+    return at > 0 && (text.at(at - 1) == QLatin1Char(' ') || text.at(at - 1) == QChar(0xFF1A));
+}
+
 } // namespace
 
 class TestE2eTexts : public QObject
@@ -87,6 +159,16 @@ private slots:
     void heat_map_buttons_keep_labels_below_icons_data();
     void heat_map_buttons_keep_labels_below_icons();
     void english_window_writes_sentences();
+    void panel_open_keeps_the_bars_whole_data();
+    void panel_open_keeps_the_bars_whole();
+    void album_keeps_its_path_names_and_pictures_data();
+    void album_keeps_its_path_names_and_pictures();
+    void device_info_keeps_its_title_and_question_whole_data();
+    void device_info_keeps_its_title_and_question_whole();
+    void report_conditions_keep_clear_of_their_values_data();
+    void report_conditions_keep_clear_of_their_values();
+    void values_stand_apart_from_their_labels_data();
+    void values_stand_apart_from_their_labels();
     void firmware_warning_wraps_inside_its_window_data();
     void firmware_warning_wraps_inside_its_window();
     void offered_version_stays_inside_its_popup_data();
@@ -100,6 +182,12 @@ private:
     void pause_for_double_click() const;
     // Opens the dialog of a row of dialogs_leave_..._data.
     void open_dialog(const QString& dialog);
+    // Rows of each of the four languages, at 640 x 596 and at the window's
+    // own size (invalid).
+    static void languages_and_sizes_data();
+    void start_at(const QString& language, const QSize& size);
+    // The pointer from outside onto the item, resting there.
+    void hover(QQuickItem* item);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -255,6 +343,7 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
     QTest::newRow("Russian") << QStringLiteral("Русский");
     QTest::newRow("Japanese") << QStringLiteral("日本語");
 }
@@ -270,10 +359,14 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
     {
         const char* popup;
         const char* opener; // a button, or "" for the window's close
-    } popups[] = { { "close_popup", "" }, { "delete_popup", "tool_delete" } };
+    } popups[] = { { "close_popup", "" }, { "delete_popup", "tool_delete" }, { "popup_codec", "=" },
+        { "popup_missing", "=" } };
     for (const auto& one : popups) {
         const QString name = QString::fromLatin1(one.popup);
-        if (*one.opener) {
+        if (*one.opener == '=') {
+            // The video page's questions, as a video that cannot play asks them.
+            QVERIFY(QMetaObject::invokeMethod(program_->object(name), "open"));
+        } else if (*one.opener) {
             pause_for_double_click();
             QVERIFY(program_->click(QString::fromLatin1(one.opener)));
         } else {
@@ -295,12 +388,27 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         QVERIFY2(drawn.left() >= outer.left() + 10 && drawn.right() <= outer.right() - 10,
             qPrintable(name + QLatin1Char(' ') + why(drawn, outer)));
         QCOMPARE(message->property("lineCount").toInt(), message->property("line_count").toInt());
+        // Its box holds all its lines.
+        QVERIFY2(message->property("contentHeight").toDouble() <= message->height() + 0.5,
+            qPrintable(name
+                + QStringLiteral(": %1 lines in %2 px")
+                      .arg(message->property("lineCount").toInt())
+                      .arg(message->height())));
         for (const char* button : { "_confirm", "_cancel" }) {
             QQuickItem* item = program_->item(name + QString::fromLatin1(button));
+            if (!item->isVisible()) {
+                continue; // a notice without a question
+            }
             QVERIFY2(outer.contains(scene_rect(item)),
                 qPrintable(name + QLatin1String(button) + QLatin1Char(' ') + why(scene_rect(item), outer)));
         }
-        QVERIFY(program_->click(name + QStringLiteral("_cancel")));
+        const QStringList overflowing
+            = overflowing_texts(popup->property("contentItem").value<QQuickItem*>());
+        QVERIFY2(overflowing.isEmpty(),
+            qPrintable(name + QLatin1Char(' ') + overflowing.join(QStringLiteral(", "))));
+        QVERIFY(program_->click(name
+            + (program_->item(name + QStringLiteral("_cancel"))->isVisible() ? QStringLiteral("_cancel")
+                                                                             : QStringLiteral("_close"))));
         QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
     }
 }
@@ -588,6 +696,340 @@ void TestE2eTexts::offered_version_stays_inside_its_popup()
     QQuickItem* upgrade = program_->item(window + QStringLiteral("_news_upgrade"));
     QVERIFY2(outer.contains(scene_rect(upgrade)), qPrintable(why(scene_rect(upgrade), outer)));
     page->hide();
+}
+
+void TestE2eTexts::languages_and_sizes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
+        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
+        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
+    }
+}
+
+void TestE2eTexts::start_at(const QString& language, const QSize& size)
+{
+    start(language);
+    if (size.isValid()) {
+        program_->window()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(program_->window()->size(), size, 15000);
+    }
+}
+
+void TestE2eTexts::hover(QQuickItem* item)
+{
+    QQuickWindow* window = item->window();
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
+    QTest::mouseMove(window, program_->centre_of(item) - QPoint(4, 4), 20);
+    QTest::mouseMove(window, program_->centre_of(item), 20);
+}
+
+void TestE2eTexts::panel_open_keeps_the_bars_whole_data()
+{
+    languages_and_sizes_data();
+}
+
+// With the alarm panel and the curve chart open, in a window of 640 x 596
+// and larger: the camera bar's buttons stay left of the panel and the
+// device button keeps a part of the camera's name (whole in its tip); the
+// curve bar's buttons keep off the shape list and the legend stays in the
+// chart; the panel's labels keep their size and fit.
+void TestE2eTexts::panel_open_keeps_the_bars_whole()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    start_at(language, size);
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
+    draw_rect(165, 25, 215, 100);
+    QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QQuickItem* combo = program_->item(QStringLiteral("curve_combo"));
+    QTRY_VERIFY_WITH_TIMEOUT(combo->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(combo->property("displayText").toString().endsWith(QLatin1Char('0')), 15000);
+    QVERIFY(program_->wait_for_frames());
+
+    const double panel_left = scene_rect(program_->item(QStringLiteral("right_menu"))).left();
+    QQuickItem* camera_bar = program_->item(QStringLiteral("connect_device_menu"));
+    for (const char* name :
+        { "btn_cap", "btn_rec", "btn_ffc", "btn_set_gain", "btn_undo", "btn_redo", "btn_device" }) {
+        const QRectF rect = scene_rect(program_->item(QString::fromLatin1(name)));
+        QVERIFY2(rect.right() <= panel_left + 0.5,
+            qPrintable(
+                QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(why(rect, scene_rect(camera_bar)))));
+    }
+    QQuickItem* device_text = program_->item(QStringLiteral("connected_device_text"));
+    const QString device_name = device_text->property("text").toString();
+    QVERIFY2(device_text->width() >= 40,
+        qPrintable(QStringLiteral("%1 in %2 px").arg(device_name).arg(device_text->width())));
+    if (device_text->property("truncated").toBool()) {
+        hover(program_->item(QStringLiteral("btn_device")));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            popup_shows(program_->window(), device_name), qPrintable(device_name), 15000);
+        QTest::mouseMove(
+            program_->window(), QPoint(program_->window()->width() / 2, program_->window()->height() / 2));
+    }
+
+    QQuickItem* bar = program_->item(QStringLiteral("curve_bar"));
+    const QStringList cut = truncated_texts(bar);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    const QRectF record = scene_rect(program_->item(QStringLiteral("curve_record")));
+    QVERIFY2(scene_rect(combo).right() <= record.left() + 0.5, qPrintable(why(scene_rect(combo), record)));
+    QVERIFY2(scene_rect(combo).left() >= scene_rect(bar).left() - 0.5,
+        qPrintable(why(scene_rect(combo), scene_rect(bar))));
+    QQuickItem* legend = program_->item(QStringLiteral("curve_legend"));
+    QVERIFY(scene_rect(program_->item(QStringLiteral("curve_chart"))).contains(scene_rect(legend)));
+
+    QStringList overflowing;
+    for (const char* name : { "connect_device_menu", "curve_bar", "curve_legend", "right_menu" }) {
+        overflowing << overflowing_texts(program_->item(QString::fromLatin1(name)));
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
+    // A long word takes a line of its own before the font gets small (a
+    // section's title keeps to its one line).
+    const QList<QQuickItem*> labels
+        = items_of_type(program_->item(QStringLiteral("right_menu")), "AlarmPanelText");
+    QVERIFY(labels.size() > 8);
+    for (QQuickItem* label : labels) {
+        if (label->objectName().endsWith(QLatin1String("_title"))) {
+            continue;
+        }
+        const double points = label->property("font").value<QFont>().pointSizeF();
+        QVERIFY2(points >= 10,
+            qPrintable(QStringLiteral("%1 at %2 pt").arg(label->property("text").toString()).arg(points)));
+    }
+}
+
+void TestE2eTexts::album_keeps_its_path_names_and_pictures_data()
+{
+    languages_and_sizes_data();
+    QTest::addRow("Japanese, 800 x 596") << QStringLiteral("日本語") << QSize(800, 596);
+}
+
+// The album's top bar shows its path whole or for the most part (whole in
+// its tip) and its buttons' words on one line; a long file name is
+// shortened in its tile and told whole in its tip, and a portrait picture
+// keeps its shape.
+void TestE2eTexts::album_keeps_its_path_names_and_pictures()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const QString long_name = QStringLiteral("a_long_name_of_a_portrait_picture_from_the_north_side.jpg");
+    {
+        QImage portrait(120, 240, QImage::Format_RGB32);
+        portrait.fill(Qt::darkCyan);
+        QVERIFY(portrait.save(QDir(QStringLiteral("album")).filePath(long_name), "JPG"));
+    }
+    start_at(language, size);
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_") + long_name)) != nullptr && tile->isVisible(),
+        15000);
+    auto* picture = qobject_cast<QQuickItem*>(thermiqa_test::find_object(tile, QStringLiteral("tile_image")));
+    QVERIFY(picture);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 15000);
+    QVERIFY(program_->wait_for_frames());
+
+    QQuickWindow* window = program_->window();
+    QQuickItem* path = program_->item(QStringLiteral("album_path_text"));
+    const QString path_text = path->property("text").toString();
+    QVERIFY(path->isVisible() && path->opacity() > 0);
+    // Whole, where the bar is wide enough for it.
+    const bool room
+        = path->implicitWidth() + 4 <= program_->item(QStringLiteral("photo_album"))->width() - 20;
+    QVERIFY2(path->width() >= std::min(path->implicitWidth(), 300.0) - 0.5
+            && (!room || !path->property("truncated").toBool()),
+        qPrintable(QStringLiteral("%1 in %2 px").arg(path_text).arg(path->width())));
+    QVERIFY2(scene_rect(path).right() <= window->width() + 0.5, qPrintable(path_text));
+    for (const char* name : { "btn_select_path", "btn_open_folder", "btn_delete", "btn_edit" }) {
+        QQuickItem* button = program_->item(QString::fromLatin1(name));
+        QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+        QVERIFY2(!scene_rect(button).intersects(scene_rect(path)), name);
+        QVERIFY2(label->property("lineCount").toInt() == 1 && !label->property("truncated").toBool(),
+            qPrintable(QStringLiteral("%1 in %2 lines (%3 of %4 wide)")
+                           .arg(label->property("text").toString())
+                           .arg(label->property("lineCount").toInt())
+                           .arg(button->width())
+                           .arg(button->implicitWidth())));
+    }
+    if (path->property("truncated").toBool()) {
+        hover(path);
+        QTRY_VERIFY2_WITH_TIMEOUT(popup_shows(window, path_text), qPrintable(path_text), 15000);
+    }
+
+    // The portrait picture is drawn at its own shape, half as wide as high.
+    const double ratio
+        = picture->property("paintedWidth").toDouble() / picture->property("paintedHeight").toDouble();
+    QVERIFY2(qAbs(ratio - 0.5) < 0.03, qPrintable(QString::number(ratio)));
+    QQuickItem* name
+        = qobject_cast<QQuickItem*>(thermiqa_test::find_object(tile, QStringLiteral("tile_name")));
+    QVERIFY(name && name->property("truncated").toBool());
+    hover(name);
+    QTRY_VERIFY2_WITH_TIMEOUT(popup_shows(window, long_name), qPrintable(long_name), 15000);
+}
+
+void TestE2eTexts::device_info_keeps_its_title_and_question_whole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
+    QTest::newRow("Japanese") << QStringLiteral("日本語");
+}
+
+// The device information window's title keeps clear of its close button;
+// its question before a firmware update stands in lines of whole words, on
+// one line where it fits.
+void TestE2eTexts::device_info_keeps_its_title_and_question_whole()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
+    QVERIFY(program_->click(QStringLiteral("btn_device")));
+    auto* page = qobject_cast<QQuickWindow*>(program_->object(QStringLiteral("device_info_page")));
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 15000);
+    QVERIFY(QTest::qWaitForWindowExposed(page, 10000));
+    // The title the window bears, as its page shows it.
+    QQuickItem* title = text_item(page->contentItem(), page->title());
+    QQuickItem* close = thermiqa_test::find_item(page->contentItem(), QStringLiteral("device_info_close"));
+    QVERIFY(title && close);
+    const double painted = title->property("contentWidth").toDouble();
+    const QRectF drawn
+        = title->mapRectToScene(QRectF((title->width() - painted) / 2, 0, painted, title->height()));
+    QVERIFY2(drawn.right() <= scene_rect(close).left() && drawn.left() >= 0,
+        qPrintable(why(drawn, scene_rect(close))));
+    QVERIFY(overflowing_texts(title).isEmpty());
+
+    QObject* confirm = program_->object(QStringLiteral("device_info_confirm"));
+    QVERIFY(QMetaObject::invokeMethod(confirm, "open"));
+    QTRY_VERIFY_WITH_TIMEOUT(confirm->property("opened").toBool(), 15000);
+    auto* loader = confirm->property("loader").value<QQuickItem*>();
+    auto* message = loader->property("item").value<QQuickItem*>();
+    QVERIFY(message);
+    const QString text = message->property("text").toString();
+    QVERIFY2(!text.isEmpty(), "the question is the popup's message");
+    QCOMPARE(message->property("lineCount").toInt(), message->property("line_count").toInt());
+    QVERIFY(overflowing_texts(message).isEmpty());
+    const QRectF box = scene_rect(confirm->property("background").value<QQuickItem*>());
+    QVERIFY2(QRectF(0, 0, page->width(), page->height()).contains(box),
+        qPrintable(why(box, QRectF(0, 0, page->width(), page->height()))));
+    if (language == QLatin1String("日本語")) {
+        QCOMPARE(message->property("lineCount").toInt(), 1);
+    }
+    QVERIFY(QMetaObject::invokeMethod(confirm, "close"));
+    QVERIFY(QMetaObject::invokeMethod(page, "hide"));
+}
+
+void TestE2eTexts::report_conditions_keep_clear_of_their_values_data()
+{
+    device_info_keeps_its_title_and_question_whole_data();
+}
+
+// The report popup's labels end before their values begin.
+void TestE2eTexts::report_conditions_keep_clear_of_their_values()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
+            && tile->isVisible(),
+        15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QQuickItem* report = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((report = program_->item(QStringLiteral("btn_offline_report")))
+            && report->isVisible() && report->isEnabled(),
+        15000);
+    pause_for_double_click();
+    QVERIFY(program_->click(report));
+    QObject* popup = program_->object(QStringLiteral("report_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QQuickItem* scroll = program_->item(QStringLiteral("report_scroll"));
+    int pairs = 0;
+    for (QQuickItem* grid : items_of_type(scroll, "QQuickGrid")) {
+        const QList<QQuickItem*> cells = grid->childItems();
+        if (grid->property("columns").toInt() != 2) {
+            continue;
+        }
+        for (int i = 0; i + 1 < cells.size(); i += 2) {
+            QQuickItem* label = cells.at(i);
+            if (!label->inherits("QQuickText")) {
+                continue;
+            }
+            const double label_end = scene_rect(label).left() + label->implicitWidth();
+            const double value_start = scene_rect(cells.at(i + 1)).left();
+            QVERIFY2(label_end + 4 <= value_start,
+                qPrintable(QStringLiteral("%1 ends at %2, its value starts at %3")
+                               .arg(label->property("text").toString())
+                               .arg(label_end)
+                               .arg(value_start)));
+            ++pairs;
+        }
+    }
+    QVERIFY(pairs >= 7);
+}
+
+void TestE2eTexts::values_stand_apart_from_their_labels_data()
+{
+    device_info_keeps_its_title_and_question_whole_data();
+}
+
+// A number or a folder after a label stands apart from it: the camera's
+// entry, the shape list, the zoom's toast, the album's folder and the
+// version of an update.
+void TestE2eTexts::values_stand_apart_from_their_labels()
+{
+    QFETCH(QString, language);
+    start(language);
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
+    const QString camera = program_->object(QStringLiteral("device_item_0"))->property("text").toString();
+    QVERIFY2(spaced_before(camera, QStringLiteral("0")), qPrintable(camera));
+
+    draw_rect(165, 25, 215, 100);
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QQuickItem* combo = program_->item(QStringLiteral("curve_combo"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        combo->isVisible() && combo->property("displayText").toString().endsWith(QLatin1Char('0')), 15000);
+    const QString shape = combo->property("displayText").toString();
+    QVERIFY2(spaced_before(shape, QStringLiteral("0")), qPrintable(shape));
+
+    // With zoom on, a notch of the wheel over the picture zooms in and
+    // tells the scale.
+    QVERIFY(program_->click(QStringLiteral("tool_zoom")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("zoom_menu"))->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("zoom_on")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("display_area"))->property("zoom_allowed").toBool(), 15000);
+    QQuickItem* picture = program_->item(QStringLiteral("display_img"));
+    const QPointF at = program_->centre_of(picture);
+    QWheelEvent wheel(at, program_->window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(program_->window(), &wheel);
+    QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
+    QTRY_VERIFY_WITH_TIMEOUT(toast->property("text").toString().endsWith(QStringLiteral("1.2")), 15000);
+    QVERIFY2(spaced_before(toast->property("text").toString(), QStringLiteral("1.2")),
+        qPrintable(toast->property("text").toString()));
+
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* path = program_->item(QStringLiteral("album_path_text"));
+    QTRY_VERIFY_WITH_TIMEOUT(path->isVisible(), 15000);
+    QVERIFY2(spaced_before(path->property("text").toString(),
+                 path->property("text").toString().mid(
+                     path->property("text").toString().indexOf(QLatin1Char('/')))),
+        qPrintable(path->property("text").toString()));
+
+    for (const char* context : { "UpgradeFwPage", "UpgradeAppPage" }) {
+        const QString version = QCoreApplication::translate(context, "Version:") + QStringLiteral("1.2.3");
+        QVERIFY2(spaced_before(version, QStringLiteral("1.2.3")), qPrintable(version));
+    }
 }
 
 int main(int argc, char** argv)

@@ -3,6 +3,7 @@
 // Delete, the dual-light button, the wheel, the desktop opener and the log a
 // session leaves. The real main window over the hub and the simulated camera.
 #include "centermodule.h"
+#include "filedialogs.h"
 #include "launcher.h"
 #include "logfile.h"
 #include "programundertest.h"
@@ -135,10 +136,6 @@ private slots:
     void stored_geometry_opens_on_a_screen();
 
 private:
-    // The file dialog the window shows now, once it is up.
-    QFileDialog* shown_file_dialog() const;
-    // Chooses `path` in the file dialog the window shows now.
-    void choose_in_dialog(const QString& path);
     // "Secondary analysis", File Open (Ctrl+D) and the file in the dialog,
     // until the core has answered.
     void open_picture(const QString& path, bool accepted);
@@ -197,36 +194,6 @@ void TestE2eWindow::cleanup()
     program_.reset();
 }
 
-QFileDialog* TestE2eWindow::shown_file_dialog() const
-{
-    QFileDialog* shown = nullptr;
-    (void)QTest::qWaitFor(
-        [&shown] {
-            const QWidgetList widgets = QApplication::topLevelWidgets();
-            for (QWidget* widget : widgets) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                    shown = dialog;
-                }
-            }
-            return shown != nullptr;
-        },
-        10000);
-    return shown;
-}
-
-void TestE2eWindow::choose_in_dialog(const QString& path)
-{
-    QFileDialog* dialog = shown_file_dialog();
-    QVERIFY(dialog);
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    // The name typed into the dialog's name field, then its Open or Save.
-    auto* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name_field);
-    name_field->setText(QFileInfo(path).fileName());
-    static_cast<QDialog*>(dialog)->accept();
-    QTRY_VERIFY(!dialog->isVisible());
-}
-
 void TestE2eWindow::open_picture(const QString& path, bool accepted)
 {
     QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
@@ -235,7 +202,7 @@ void TestE2eWindow::open_picture(const QString& path, bool accepted)
         QTRY_VERIFY(program_->item(QStringLiteral("offline_menu"))->isVisible());
     }
     key_in_window(Qt::Key_D, Qt::ControlModifier); // File, Open
-    choose_in_dialog(path);
+    QVERIFY(thermiqa_test::choose_in_dialog(path));
     QTRY_VERIFY_WITH_TIMEOUT(count_of(to_ui, UiInteration::UI_SIG_OPEN_FILE) == 1, 10000);
     for (const QList<QVariant>& reply : to_ui) {
         if (reply.at(0).toInt() == int(UiInteration::UI_SIG_OPEN_FILE)) {
@@ -269,7 +236,7 @@ void TestE2eWindow::key_in_window(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TestE2eWindow::open_with_ctrl_d(const QString& path)
 {
     key_in_window(Qt::Key_D, Qt::ControlModifier);
-    choose_in_dialog(path);
+    QVERIFY(thermiqa_test::choose_in_dialog(path));
 }
 
 QStringList TestE2eWindow::lit_sources() const
@@ -390,7 +357,7 @@ void TestE2eWindow::every_save_as_saves()
     for (int round = 1; round <= 2; ++round) {
         QFile::remove(copy);
         key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        choose_in_dialog(copy);
+        QVERIFY(thermiqa_test::choose_in_dialog(copy));
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(copy), qPrintable(QString::number(round)), 10000);
     }
 }
@@ -405,7 +372,7 @@ void TestE2eWindow::save_says_where_the_picture_went()
     const QString copy = absolute(QStringLiteral("other.jpg"));
     const QString said = QStringLiteral("Picture saved to ") + copy;
     key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    choose_in_dialog(copy);
+    QVERIFY(thermiqa_test::choose_in_dialog(copy));
     QTRY_COMPARE_WITH_TIMEOUT(
         values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST), QStringList { said }, 10000);
     QVERIFY(QFile::exists(copy));
@@ -486,7 +453,7 @@ void TestE2eWindow::refused_picture_over_nothing_shows_nothing()
     QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
     QTRY_VERIFY(program_->item(QStringLiteral("open_pic_button"))->isVisible());
     QVERIFY(program_->click(QStringLiteral("open_pic_button")));
-    choose_in_dialog(absolute(QStringLiteral("plain.jpg")));
+    QVERIFY(thermiqa_test::choose_in_dialog(absolute(QStringLiteral("plain.jpg"))));
     QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
         QStringLiteral("current image is not supported"));
     QVERIFY(!program_->window()->property("file_open_flag").toBool());
@@ -609,7 +576,7 @@ void TestE2eWindow::file_dialogs_start_in_the_album()
         QVERIFY(program_->click(QStringLiteral("btn_secondary_analysis")));
         key_in_window(Qt::Key_D, Qt::ControlModifier);
     }
-    QFileDialog* dialog = shown_file_dialog();
+    QFileDialog* dialog = thermiqa_test::shown_file_dialog();
     QVERIFY(dialog);
     const QString shown = dialog->directory().canonicalPath();
     static_cast<QDialog*>(dialog)->reject();
@@ -671,7 +638,7 @@ void TestE2eWindow::save_as_to_another_kind_is_told()
     QSignalSpy to_core(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
     const QString target = absolute(QStringLiteral("copy.bmp"));
     key_in_window(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    choose_in_dialog(target);
+    QVERIFY(thermiqa_test::choose_in_dialog(target));
     QTRY_COMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
         QStringLiteral("Choose a name ending in .jpg or .png"));
     QCOMPARE(count_of(to_core, UiInteration::UI_SIG_SAVE_FILE), 0);
