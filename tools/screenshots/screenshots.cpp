@@ -10,10 +10,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleHints>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWidget>
 #include <QtTest/QTest>
 
 #include <cstdio>
@@ -34,6 +39,38 @@ constexpr Shape kShapes[] = {
     { "tool_arc", 128, 110, 150, 110 },
     { "tool_line", 20, 120, 90, 175 },
     { "tool_point", 232, 160, 0, 0 },
+};
+
+// A version service on this machine that offers a newer version to every
+// check, program and firmware alike, so that the upgrade windows show an
+// offer. Downloads are never started by the tour.
+class OfferService : public QTcpServer
+{
+public:
+    OfferService() { listen(QHostAddress::LocalHost); }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) {
+                return;
+            }
+            socket->readAll();
+            const QByteArray body = R"({"code":200,"data":{"version":"9.9.9","description":"Faster start, )"
+                                    R"(clearer pictures.","downloadUrl":")"
+                + address().toUtf8() + R"(/setup.run"}})";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                          "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
 };
 
 class Tour
@@ -171,10 +208,12 @@ public:
         return true;
     }
 
-    // Scan, pick the first camera and wait for its live picture.
-    bool camera_view()
+    // Scan, pick the first camera and wait for its live picture;
+    // `menu_shown` runs while the camera menu is open.
+    bool camera_view(const std::function<bool()>& menu_shown = {})
     {
         if (!click(QStringLiteral("btn_connect_device")) || !wait_visible(QStringLiteral("device_item_0"))
+            || (menu_shown && !(QTest::qWait(300), menu_shown()))
             || !click(QStringLiteral("device_item_0"))) {
             return false;
         }
@@ -259,6 +298,12 @@ public:
             return false;
         }
         QTest::qWait(300);
+        return alarm_on();
+    }
+
+    // The temperature alarm of the open panel switched on.
+    bool alarm_on()
+    {
         if (!click(QStringLiteral("alarm_switch"))) {
             return false;
         }
@@ -334,6 +379,100 @@ public:
 
     void key(Qt::Key key) { program_->key(key); }
 
+    // The File menu opened with a click on its title in the menu bar.
+    bool open_file_menu()
+    {
+        QQuickItem* title = nullptr;
+        QObject* menu = object(QStringLiteral("file_menu"));
+        if (!menu
+            || !QMetaObject::invokeMethod(
+                item(QStringLiteral("menu_bar")), "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0))
+            || !click(title, QStringLiteral("file_menu"))
+            || !wait_for([menu] { return menu->property("opened").toBool(); })) {
+            return fail("never opened:", QStringLiteral("file_menu"));
+        }
+        QTest::qWait(300);
+        return true;
+    }
+
+    // The File menu and its submenus closed: Escape, and where the menu did
+    // not take it, a click on the menu's title again.
+    void close_file_menu()
+    {
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        QTest::qWait(300);
+        QObject* menu = object(QStringLiteral("file_menu"));
+        QQuickItem* title = nullptr;
+        if (menu && menu->property("opened").toBool()
+            && QMetaObject::invokeMethod(item(QStringLiteral("menu_bar")), "itemAt",
+                Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0))) {
+            click(title, QStringLiteral("file_menu"));
+            wait_for([menu] { return !menu->property("opened").toBool(); }, 3000);
+            QTest::qWait(300);
+        }
+    }
+
+    // A submenu of the File menu opened as a user opens it, pointer on it.
+    bool open_file_submenu(const QString& submenu)
+    {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        if (!program_->open_file_submenu(submenu)) {
+            return fail("never opened:", submenu);
+        }
+        QTest::qWait(300);
+        return true;
+    }
+
+    // A file dialog opened from an entry of the File menu.
+    bool open_file_dialog(const QString& entry, const QString& dialog)
+    {
+        QObject* target = object(dialog);
+        if (!target || !open_file_menu() || !click(entry)
+            || !wait_for([target] { return target->property("visible").toBool(); })) {
+            return fail("never opened:", dialog);
+        }
+        QTest::qWait(1000); // the dialog lists the folder
+        return true;
+    }
+
+    void close_file_dialog(const QString& dialog)
+    {
+        if (QObject* target = object(dialog)) {
+            QMetaObject::invokeMethod(target, "close");
+            QTest::qWait(300);
+        }
+    }
+
+    // Until no toast shows and no snapshot's thumbnail flies to the album.
+    void quiet()
+    {
+        QQuickItem* toast = item(QStringLiteral("toast"));
+        QObject* flight = object(QStringLiteral("thumbnail_animation"));
+        wait_for([toast, flight] {
+            return (!toast || !toast->isVisible()) && (!flight || !flight->property("running").toBool());
+        });
+    }
+
+    // Until a toast is shown in full (not fading in or out).
+    bool toast_shown()
+    {
+        QQuickItem* toast = item(QStringLiteral("toast"));
+        return (toast && wait_for([toast] { return toast->isVisible() && toast->opacity() > 0.99; }, 5000))
+            || fail("no toast", QString());
+    }
+
+    // Until the item shows a false-colour picture, not an empty or black
+    // one: a picture opened is decoded and drawn a while after it is
+    // accepted.
+    bool picture_drawn(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        return (target && wait_for([this, target] {
+            return thermiqa_test::coloured_share(program_->grab_item(target)) > 0.2;
+        })) || fail("no picture drawn on", name);
+    }
+
     void set_out(const QString& out)
     {
         out_ = out;
@@ -342,11 +481,73 @@ public:
 
     bool shoot(const QString& name, QQuickWindow* window = nullptr)
     {
-        const QImage picture = (window ? window : window_)->grabWindow();
+        return save(name, (window ? window : window_)->grabWindow());
+    }
+
+    // What the screen shows over the main window and every window open
+    // beside it (the device window, the upgrade windows, a file dialog):
+    // these are windows of their own, not in a grab of the main window.
+    bool shoot_screen(const QString& name)
+    {
+        // Without a window manager a window of its own opens at the
+        // screen's corner; it is centred over the main window, as a desktop
+        // places a dialog over the window it belongs to.
+        bool moved = false;
+        for (QWindow* other : QGuiApplication::topLevelWindows()) {
+            if (other != window_ && other->isVisible() && other->inherits("QQuickWindow")
+                && other->position().isNull()) {
+                other->setPosition(
+                    window_->geometry().center() - QPoint(other->width() / 2, other->height() / 2));
+                moved = true;
+            }
+        }
+        if (moved) {
+            QTest::qWait(500);
+        }
+        QRect area = window_->geometry();
+        for (QWindow* other : QGuiApplication::topLevelWindows()) {
+            if (other->isVisible() && other->isExposed()) {
+                area |= other->geometry();
+            }
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible()) {
+                area |= widget->frameGeometry();
+            }
+        }
+        QScreen* screen = window_->screen();
+        area &= screen->geometry();
+        return save(name,
+            screen
+                ->grabWindow(0, area.x() - screen->geometry().x(), area.y() - screen->geometry().y(),
+                    area.width(), area.height())
+                .toImage());
+    }
+
+    bool save(const QString& name, const QImage& picture)
+    {
         const QString path = QDir(out_).filePath(name);
         const bool ok = !picture.isNull() && picture.save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+        report_cut(path);
         return ok;
+    }
+
+    // The texts a picture shows cut short (elided), in the main window and
+    // every window open beside it, for whoever looks at the layout.
+    static void report_cut(const QString& path)
+    {
+        QStringList cut;
+        for (QWindow* other : QGuiApplication::topLevelWindows()) {
+            auto* quick = qobject_cast<QQuickWindow*>(other);
+            if (quick && quick->isVisible()) {
+                cut << thermiqa_test::truncated_texts(quick->contentItem());
+            }
+        }
+        if (!cut.isEmpty()) {
+            std::printf(
+                "cut in %s: \"%s\"\n", qPrintable(path), qPrintable(cut.join(QStringLiteral("\", \""))));
+        }
     }
 
     QQuickWindow* window() const { return window_; }
@@ -420,40 +621,119 @@ public:
 
     bool live()
     {
-        bool ok = shot("start.png") && tour_.camera_view() && tour_.draw_shapes();
-        ok = ok && shot("shapes_values.png");
-        ok = ok
-            && step(tour_.click(QStringLiteral("right_menu_toggle"))
-                    && tour_.wait_visible(QStringLiteral("alarm_switch"))
-                    && tour_.click(QStringLiteral("curve_expand")) && (QTest::qWait(800), true),
-                "panels.png");
-        ok = ok
-            && step(tour_.open(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"))
-                    && tour_.hover(QStringLiteral("tool_zoom")),
-                "palette_menu_tip.png");
-        tour_.key(Qt::Key_Escape);
-        QTest::qWait(300);
-        ok = ok
-            && step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
-                    && (QTest::qWait(300), true),
-                "shape_settings.png");
+        bool ok = shot("start.png");
+        ok = step(tour_.open_file_menu(), "file_menu.png") && ok;
+        tour_.close_file_menu();
+        ok = step(tour_.open_file_submenu(QStringLiteral("language_menu")), "language_menu.png") && ok;
+        tour_.close_file_menu();
+        // The program's own upgrade window with the service's offer.
+        QObject* app_news = tour_.object(QStringLiteral("upgrade_app_news"));
+        ok = (step(tour_.open_file_submenu(QStringLiteral("help_menu")), "help_menu.png")
+                 && step(tour_.click(QStringLiteral("menu_check_updates")) && app_news
+                         && tour_.wait_for([app_news] { return app_news->property("opened").toBool(); })
+                         && (QTest::qWait(500), true),
+                     "upgrade_app.png", true))
+            && ok;
+        close_popup(QStringLiteral("upgrade_app_news"));
+        close_item(QStringLiteral("upgrade_app_close"));
+        ok = (step(tour_.open_file_dialog(QStringLiteral("menu_open"), QStringLiteral("open_dialog")),
+                 "open_dialog.png", true))
+            && ok;
+        tour_.close_file_dialog(QStringLiteral("open_dialog"));
+
+        if (!tour_.camera_view([this] { return shot("camera_menu.png"); }) || !tour_.draw_shapes()) {
+            return false;
+        }
+        ok = shot("shapes_values.png") && ok;
+        // A toast: the whole-picture measuring switched on, then off again.
+        ok = step(tour_.click(QStringLiteral("tool_global")) && tour_.toast_shown(), "toast.png") && ok;
+        tour_.click(QStringLiteral("tool_global"));
+        tour_.rest_pointer();
+        tour_.toast_gone();
+        ok = step(tour_.hover(QStringLiteral("tool_mirror")), "tip_tool.png") && ok;
+        ok = step(tour_.hover(QStringLiteral("btn_set_gain")), "tip_camera_bar.png") && ok;
+        tour_.rest_pointer();
+        ok = menu(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), "palette_menu.png") && ok;
+        ok = menu(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), "zoom_menu.png") && ok;
+        ok = (menu(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), "temp_bar_menu.png"))
+            && ok;
+        ok = (step(
+                 tour_.open(QStringLiteral("tool_mirror"), QStringLiteral("mirror_menu")), "mirror_menu.png"))
+            && ok;
+        ok = (step(tour_.click(QStringLiteral("menu_rotate")) && tour_.wait_for([this] {
+            QObject* popup = tour_.object(QStringLiteral("rotate_popup"));
+            return popup && popup->property("opened").toBool();
+        }) && (QTest::qWait(300), true),
+                 "rotate.png"))
+            && ok;
+        close_popup(QStringLiteral("rotate_popup"));
+        // The colour bar in isothermal mode, unlocked and its range dialog.
+        ok = step(tour_.isotherm(), "isotherm.png") && ok;
+        ok = (step(tour_.open(QStringLiteral("color_bar_edit"), QStringLiteral("color_bar_edit_popup")),
+                 "color_bar_range.png"))
+            && ok;
+        close_popup(QStringLiteral("color_bar_edit_popup"));
+        ok = (step(tour_.open(QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"))
+                     && tour_.click(QStringLiteral("temp_bar_off")) && (QTest::qWait(500), true),
+                 nullptr))
+            && ok;
+        tour_.rest_pointer();
+        ok = (step(tour_.click(QStringLiteral("right_menu_toggle"))
+                     && tour_.wait_visible(QStringLiteral("alarm_switch"))
+                     && tour_.click(QStringLiteral("curve_expand")) && (QTest::qWait(800), true),
+                 "panels.png"))
+            && ok;
+        ok = step(tour_.alarm_on(), "alarm_panel.png") && ok;
+        ok = (step(tour_.open(QStringLiteral("alarm_upper_swatch"), QStringLiteral("alarm_color_popup")),
+                 "alarm_color.png"))
+            && ok;
+        close_popup(QStringLiteral("alarm_color_popup"));
+        tour_.click(QStringLiteral("alarm_switch"));
+        tour_.rest_pointer();
+        ok = (step(tour_.right_click_pixel(190, 60) && tour_.wait_visible(QStringLiteral("shape_high_input"))
+                     && (QTest::qWait(300), true),
+                 "shape_settings.png"))
+            && ok;
         close_popup(QStringLiteral("painter_settings_popup"));
-        ok = ok
-            && step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")),
-                "env_settings.png");
+        ok = (step(tour_.open(QStringLiteral("tool_settings"), QStringLiteral("env_settings_popup")),
+                 "env_settings.png"))
+            && ok;
         close_popup(QStringLiteral("env_settings_popup"));
-        ok = ok
-            && step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")),
-                "delete_shapes.png");
+        ok = (step(tour_.open(QStringLiteral("tool_delete"), QStringLiteral("delete_popup")),
+                 "delete_shapes.png"))
+            && ok;
         close_popup(QStringLiteral("delete_popup"));
-        ok = ok
-            && step(
-                tour_.click(QStringLiteral("btn_device")) && (QTest::qWait(1500), true), "device_info.png");
-        close_popup(QStringLiteral("device_info_page"));
+        // The device window with the camera's values and the firmware the
+        // service offers, then the firmware upgrade window. The panel is
+        // closed first: in a small window it covers the camera bar's device
+        // button.
+        tour_.click(QStringLiteral("right_menu_toggle"));
+        QTest::qWait(800);
+        QObject* info = tour_.object(QStringLiteral("device_info_page"));
+        ok = (step(info && tour_.click(QStringLiteral("btn_device")) && tour_.wait_for([info] {
+            return info->property("visible").toBool()
+                && info->property("sn_text").toString() != QLatin1String("???")
+                && info->property("is_have_new_version").toBool();
+        }) && (QTest::qWait(500), true),
+                 "device_info.png", true))
+            && ok;
+        ok = (step(tour_.open(
+                       QStringLiteral("device_info_fw_version_area"), QStringLiteral("device_info_confirm")),
+                 "device_info_confirm.png", true))
+            && ok;
+        QObject* fw_news = tour_.object(QStringLiteral("upgrade_fw_news"));
+        ok = (step(tour_.click(QStringLiteral("device_info_confirm_confirm")) && fw_news
+                     && tour_.wait_for([fw_news] { return fw_news->property("opened").toBool(); })
+                     && (QTest::qWait(500), true),
+                 "upgrade_fw.png", true))
+            && ok;
+        close_popup(QStringLiteral("upgrade_fw_news"));
+        close_item(QStringLiteral("upgrade_fw_close"));
+        close_item(QStringLiteral("device_info_close"));
         tour_.window()->close();
-        ok = ok
-            && step(tour_.wait_visible(QStringLiteral("close_popup_confirm")) && (QTest::qWait(300), true),
-                "close_confirmation.png");
+        ok = (step(tour_.wait_visible(QStringLiteral("close_popup_confirm")) && (QTest::qWait(300), true),
+                 "close_confirmation.png"))
+            && ok;
         close_popup(QStringLiteral("close_popup"));
         return ok;
     }
@@ -466,64 +746,90 @@ public:
         const QString video = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4")).value(0);
         const QString snapshot = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).value(0);
         bool ok = step(tour_.click(QStringLiteral("btn_photo_album"))
-                && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true),
+                && tour_.wait_visible(QStringLiteral("photo_album")) && (QTest::qWait(1500), true)
+                && tour_.toast_gone(),
             "album.png");
         QQuickItem* tile = tour_.item(QStringLiteral("album_tile_") + snapshot);
         QQuickItem* check = tile
             ? qobject_cast<QQuickItem*>(thermiqa_test::find_object(tile, QStringLiteral("tile_check")))
             : nullptr;
-        ok = ok
-            && step(check && tour_.click(check)
-                    && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
-                "album_rename.png");
+        ok = (step(check && tour_.click(check)
+                     && tour_.open(QStringLiteral("btn_edit"), QStringLiteral("popup_rename")),
+                 "album_rename.png"))
+            && ok;
         close_popup(QStringLiteral("popup_rename"));
-        ok = ok
-            && step(
-                tour_.open(QStringLiteral("btn_delete"), QStringLiteral("popup_delete")), "album_delete.png");
+        ok = (step(tour_.open(QStringLiteral("btn_delete"), QStringLiteral("popup_delete")),
+                 "album_delete.png"))
+            && ok;
         close_popup(QStringLiteral("popup_delete"));
         if (check) {
             tour_.click(check);
         }
         QObject* player = nullptr;
-        ok = ok
-            && step(tour_.open_from_album(video) && tour_.wait_visible(QStringLiteral("video_player"))
-                    && (player = tour_.object(QStringLiteral("video_mPlayer")))
-                    && tour_.wait_for([player] { return player->property("position").toLongLong() > 1200; })
-                    && tour_.toast_gone(),
-                "video_player.png");
-        ok = ok
-            && step(player
-                    && tour_.wait_for(
-                        [player] { return player->property("playbackState").toInt() != 1; }, 20000)
-                    && (QTest::qWait(500), true),
-                "video_end.png");
+        ok = (step(tour_.open_from_album(video) && tour_.wait_visible(QStringLiteral("video_player"))
+                     && (player = tour_.object(QStringLiteral("video_mPlayer")))
+                     && tour_.wait_for([player] { return player->property("position").toLongLong() > 1200; })
+                     && tour_.toast_gone(),
+                 "video_player.png"))
+            && ok;
+        ok = (step(player
+                     && tour_.wait_for(
+                         [player] { return player->property("playbackState").toInt() != 1; }, 20000)
+                     && (QTest::qWait(500), true),
+                 "video_end.png"))
+            && ok;
         QObject* offline = nullptr;
-        ok = ok
-            && step(tour_.open_from_album(snapshot) && tour_.wait_visible(QStringLiteral("offline_menu"))
-                    && (offline = tour_.object(QStringLiteral("offline_menu"))) && tour_.wait_for([offline] {
-                           return !offline->property("tempResult").toList().value(2).toList().isEmpty();
-                       })
-                    && tour_.toast_gone(),
-                "offline.png");
-        ok = ok
-            && step(tour_.wait_for([this] {
-                   QQuickItem* button = tour_.item(QStringLiteral("btn_offline_report"));
-                   return button && button->isEnabled();
-               }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
-                "offline_report.png");
+        ok = (step(tour_.open_from_album(snapshot) && tour_.wait_visible(QStringLiteral("offline_menu"))
+                     && (offline = tour_.object(QStringLiteral("offline_menu"))) && tour_.wait_for([offline] {
+                            return !offline->property("tempResult").toList().value(2).toList().isEmpty();
+                        })
+                     && tour_.picture_drawn(QStringLiteral("display_img")) && tour_.toast_gone()
+                     && (tour_.rest_pointer(), true),
+                 "offline.png"))
+            && ok;
+        ok = (step(tour_.open_file_dialog(QStringLiteral("menu_save_as"), QStringLiteral("save_dialog")),
+                 "save_dialog.png", true))
+            && ok;
+        tour_.close_file_dialog(QStringLiteral("save_dialog"));
+        ok = (step(tour_.wait_for([this] {
+            QQuickItem* button = tour_.item(QStringLiteral("btn_offline_report"));
+            return button && button->isEnabled();
+        }) && tour_.open(QStringLiteral("btn_offline_report"), QStringLiteral("report_popup")),
+                 "offline_report.png"))
+            && ok;
         close_popup(QStringLiteral("report_popup"));
-        ok = ok && heat_map("hotmap.png");
-        ok = ok
-            && step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg"))
-                    && tour_.wait_visible(QStringLiteral("offline_menu")) && tour_.toast_gone()
-                    && tour_.click(QStringLiteral("btn_offline_dual")) && (QTest::qWait(2000), true),
-                "dual_light.png");
-        ok = ok && heat_map("hotmap_dual.png");
+        ok = heat_map("hotmap.png") && ok;
+        ok = (step(tour_.open_from_album(QStringLiteral("dual_0210_150cm.jpg"))
+                     && tour_.wait_visible(QStringLiteral("offline_menu")) && tour_.toast_gone()
+                     && tour_.picture_drawn(QStringLiteral("display_img"))
+                     && tour_.click(QStringLiteral("btn_offline_dual"))
+                     && tour_.wait_visible(QStringLiteral("dual_panel")) && (QTest::qWait(2000), true)
+                     && (tour_.rest_pointer(), true),
+                 "dual_light.png"))
+            && ok;
+        // Each fusion mode of the dual-light picture.
+        for (const char* mode : { "ir", "rgb", "pip", "mix", "spo" }) {
+            const QString button = QStringLiteral("btn_mode_") + QString::fromLatin1(mode);
+            const QByteArray file = "dual_" + QByteArray(mode) + ".png";
+            ok = step(tour_.click(button) && (QTest::qWait(2000), true) && (tour_.rest_pointer(), true),
+                     file.constData())
+                && ok;
+        }
+        ok = heat_map("hotmap_dual.png") && ok;
         return ok;
     }
 
 private:
-    bool shot(const char* file) { return tour_.shoot(QString::fromLatin1(file)); }
+    bool shot(const char* file)
+    {
+        // A toast or a flying thumbnail that a step set off late (the
+        // recording saved, the rotation of a picture opened) is let pass:
+        // it would lie over what the picture is of.
+        if (QByteArray(file) != "toast.png") {
+            tour_.quiet();
+        }
+        return tour_.shoot(QString::fromLatin1(file));
+    }
 
     // The heat map opens in a window of its own: its picture, then closed
     // with its own button.
@@ -542,14 +848,42 @@ private:
         return ok;
     }
 
-    // A step's picture, or a line that says it could not be taken.
-    bool step(bool taken, const char* file)
+    // A step's picture (of the screen where other windows are open beside
+    // the main one), or a line that says it could not be taken. A step
+    // without a file takes no picture.
+    bool step(bool taken, const char* file, bool screen = false)
     {
         if (!taken) {
-            std::fprintf(stderr, "screenshots: step before %s failed\n", file);
+            std::fprintf(stderr, "screenshots: step before %s failed\n", file ? file : "the next");
             return false;
         }
-        return shot(file);
+        if (!file) {
+            return true;
+        }
+        if (!screen) {
+            return shot(file);
+        }
+        tour_.quiet();
+        return tour_.shoot_screen(QString::fromLatin1(file));
+    }
+
+    // A tool menu opened, photographed and closed again.
+    bool menu(const QString& button, const QString& name, const char* file)
+    {
+        const bool ok = step(tour_.open(button, name), file);
+        tour_.key(Qt::Key_Escape);
+        QTest::qWait(300);
+        return ok;
+    }
+
+    // A window of its own closed with its button.
+    void close_item(const QString& name)
+    {
+        QQuickItem* close = tour_.item(name);
+        if (close && close->isVisible()) {
+            tour_.click(close);
+            QTest::qWait(300);
+        }
     }
 
     void close_popup(const QString& name)
@@ -666,9 +1000,23 @@ bool memory_walk(Tour& tour, int cycles)
 
 } // namespace
 
+// The screen's resolution as the window is scaled for it: 96 dpi gives a
+// scale of 1, the virtual screen's default of 100 dpi a fractional one.
+int screen_dpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio());
+}
+
 int main(int argc, char** argv)
 {
+    // As the program starts: high-DPI scaling with the screen's own,
+    // unrounded factor.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    // Progress lines as they come, between the program's own.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bool all = argc >= 3 && QByteArray(argv[2]) == "--all";
     const bool walk = argc == 4 && QByteArray(argv[2]) == "--walk";
     if (argc != 2 && !all && !walk) {
@@ -685,8 +1033,17 @@ int main(int argc, char** argv)
 
     Tour tour(out);
     if (all) {
+        // The upgrade windows ask this machine's service, which offers a
+        // newer version.
+        OfferService service;
+        {
+            QSettings common(QStringLiteral("./Common.ini"), QSettings::IniFormat);
+            common.setValue(QStringLiteral("Upgrade/server"), service.address());
+        }
         // Every page in five languages at the default size and at 640 x 596,
-        // one folder each: <language>_<size>.
+        // at the screen's resolution, one folder each:
+        // <language>_<size>_<dpi>dpi.
+        const int dpi = screen_dpi();
         const struct
         {
             const char* language;
@@ -710,9 +1067,12 @@ int main(int argc, char** argv)
                 continue;
             }
             for (const QSize& size : sizes) {
-                const QString folder = QStringLiteral("%1_%2").arg(QString::fromLatin1(language.code),
-                    size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
-                                   : QStringLiteral("default"));
+                const QString folder
+                    = QStringLiteral("%1_%2_%3dpi")
+                          .arg(QString::fromLatin1(language.code),
+                              size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
+                                             : QStringLiteral("default"))
+                          .arg(dpi);
                 tour.set_out(QDir(out).filePath(folder));
                 tour.set_window_size(size);
                 FullTour full(tour);
