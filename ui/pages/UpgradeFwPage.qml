@@ -208,18 +208,21 @@ Window {
         title: qsTr("What's New")
         title_item.font.pointSize: 13
         btn_confirm.visible: false
-        width: 400
         height: 320
         content: Component {
+            // As wide as the popup, with a margin on both sides: the title row
+            // (and its close button) spans the whole popup.
             Column {
-                width: 360
+                width: 400
+                leftPadding: 20
+                rightPadding: 20
                 spacing: 10
                 // The service's texts are shown as they stand, never as markup.
                 // However long the service's version text, it stays inside
                 // the popup: wrapped, and cut after two lines.
                 Text {
                     objectName: "upgrade_fw_news_version"
-                    width: parent.width
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     wrapMode: Text.WrapAnywhere
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -231,7 +234,7 @@ Window {
                 // it says so itself, where the page's status is hidden.
                 Text {
                     objectName: "upgrade_fw_news_failed"
-                    width: parent.width
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     visible: upgrade_fw_page.upgrade_failed
                     color: Theme.error_text
                     font.bold: true
@@ -239,7 +242,7 @@ Window {
                 }
                 Text {
                     objectName: "upgrade_fw_news_description"
-                    width: parent.width
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     height: 150
                     color: "white"
                     wrapMode: Text.Wrap

@@ -695,6 +695,13 @@ void TestE2eTexts::offered_version_stays_inside_its_popup()
     QVERIFY2(outer.contains(drawn), qPrintable(why(drawn, outer)));
     QQuickItem* upgrade = program_->item(window + QStringLiteral("_news_upgrade"));
     QVERIFY2(outer.contains(scene_rect(upgrade)), qPrintable(why(scene_rect(upgrade), outer)));
+    // The texts keep a margin from the popup's sides, and its close button
+    // stands in its top right corner.
+    const QRectF line = scene_rect(version);
+    QVERIFY2(
+        line.left() >= outer.left() + 10 && line.right() <= outer.right() - 10, qPrintable(why(line, outer)));
+    const QRectF close = scene_rect(program_->item(window + QStringLiteral("_news_close")));
+    QVERIFY2(outer.right() - close.right() < 20, qPrintable(why(close, outer)));
     page->hide();
 }
 
