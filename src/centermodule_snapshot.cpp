@@ -60,13 +60,9 @@ int item_kind(uint8_t type)
 // A temperature kept in ℃ as the window shows it, with its unit.
 QString shown_temperature(float celsius, const QString& unit)
 {
-    if (unit == QString::fromUtf8("℉")) {
-        return QString::number(celsius * 9.0 / 5.0 + 32.0, 'f', 1) + unit;
-    }
-    if (unit == QLatin1String("K")) {
-        return QString::number(celsius + 273.15, 'f', 1) + unit;
-    }
-    return QString::number(celsius, 'f', 1) + QString::fromUtf8("℃");
+    const bool other = unit == QString::fromUtf8("℉") || unit == QLatin1String("K");
+    return QString::number(temperature_namespace::celsius_in_unit(celsius, unit), 'f', 1)
+        + (other ? unit : QString::fromUtf8("℃"));
 }
 
 uint16_t position(float value)

@@ -3,6 +3,7 @@
 #include "constants.h"
 #include "launcher.h"
 #include "logger.h"
+#include "temperature_types.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -118,16 +119,11 @@ QString temperature_text(const QVariantList& list, int index, const QString& uni
         return QString();
     }
     bool ok = false;
-    double value = list.at(index).toDouble(&ok);
+    const double value = list.at(index).toDouble(&ok);
     if (!ok) {
         return QString();
     }
-    if (unit == QString::fromUtf8("℉")) {
-        value = value * 9.0 / 5.0 + 32.0;
-    } else if (unit == QLatin1String("K")) {
-        value += 273.15;
-    }
-    return QString::number(value, 'f', 2);
+    return QString::number(temperature_namespace::celsius_in_unit(value, unit), 'f', 2);
 }
 
 // What a report written through QSaveFile is called until it is complete:

@@ -64,12 +64,7 @@ QString out_of_range_text(double value, bool limits_known, float low_c, float hi
     if (!limits_known || !std::isinf(value)) {
         return QStringLiteral("---");
     }
-    double limit = value < 0.0 ? double(low_c) : double(high_c);
-    if (unit == QString::fromUtf8("℉")) {
-        limit = limit * 1.8 + 32.0;
-    } else if (unit == QLatin1String("K")) {
-        limit += 273.15;
-    }
+    const double limit = celsius_in_unit(value < 0.0 ? double(low_c) : double(high_c), unit);
     return (value < 0.0 ? QStringLiteral("< ") : QStringLiteral("> ")) + QString::number(limit, 'f', 2);
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QPoint>
+#include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
@@ -35,6 +36,18 @@ static_assert(offsetof(env_param_t, dist) == 0 && offsetof(env_param_t, ems) == 
 inline bool operator==(const env_param_t& a, const env_param_t& b)
 {
     return a.dist == b.dist && a.ems == b.ems && a.hum == b.hum && a.ta == b.ta && a.tu == b.tu;
+}
+
+// A temperature kept in ℃ in the unit the window shows ("℃", "℉" or "K").
+inline double celsius_in_unit(double celsius, const QString& unit)
+{
+    if (unit == QString::fromUtf8("℉")) {
+        return celsius * 1.8 + 32.0;
+    }
+    if (unit == QLatin1String("K")) {
+        return celsius + 273.15;
+    }
+    return celsius;
 }
 
 // The pixel a picture position of the overlay lies in. The overlay sends

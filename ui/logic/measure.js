@@ -10,17 +10,12 @@ var maxItemsPerKind = 10
 
 // A temperature in the display unit "℃", "℉" or "K" in ℃, as a number.
 function toCelsius(unit, value) {
-    var v = Number(value)
-    if (unit === "℉")
-        return (v - 32) / 1.8
-    if (unit === "K")
-        return v - 273.15
-    return v
+    return Units.toCelsius(unit, value)
 }
 
 // A temperature between display units, as a number.
 function convert(lastUnit, newUnit, value) {
-    return Units.fromCelsius(newUnit, toCelsius(lastUnit, value))
+    return Units.convert(lastUnit, newUnit, value)
 }
 
 // The same conversion as text with two decimals, as the limit inputs show it.
@@ -34,7 +29,8 @@ function round1(v) {
 
 // Results as the overlay holds them (six lists of [lowest, highest,
 // average, positions...], then the time) shown in lastUnit, in newUnit:
-// the three temperatures are converted, positions and time are kept.
+// the temperatures are converted (the table's limits and readings of a
+// result out of range too), positions and time are kept.
 function convertShownResults(results, lastUnit, newUnit) {
     if (!results || results.length === undefined)
         return []
@@ -45,14 +41,10 @@ function convertShownResults(results, lastUnit, newUnit) {
             out.push(list)
             continue
         }
+        var to = function (v) { return convert(lastUnit, newUnit, v) }
         var converted = []
-        for (var i = 0; i < list.length; ++i) {
-            var r = list[i]
-            var item = []
-            for (var j = 0; r && j < r.length; ++j)
-                item.push(j < 3 ? convert(lastUnit, newUnit, r[j]) : r[j])
-            converted.push(item)
-        }
+        for (var i = 0; i < list.length; ++i)
+            converted.push(Units.convertResult(list[i], to))
         out.push(converted)
     }
     return out

@@ -43,10 +43,6 @@ function overlapArea(a, b) {
     return w > 0 && h > 0 ? w * h : 0
 }
 
-function inside(r, bounds) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.w <= bounds[0] && r.y + r.h <= bounds[1]
-}
-
 // The move [dx, dy] that brings the box r inside `bounds` [width, height]
 // (to its left or top edge where it is larger than they are).
 function shiftInside(r, bounds) {

@@ -25,18 +25,7 @@ function valueText(value, unit) {
 // Converts value from last_unit to new_unit; returns the text with two
 // decimals (the same unit gives the value back unchanged but formatted).
 function changeUnit(last_unit, new_unit, value) {
-    var v = Number(value)
-    var c = v
-    if (last_unit === "℉")
-        c = (v - 32) / 1.8
-    else if (last_unit === "K")
-        c = v - 273.15
-    var out = c
-    if (new_unit === "℉")
-        out = c * 1.8 + 32
-    else if (new_unit === "K")
-        out = c + 273.15
-    return fixed(out, 2)
+    return fixed(convert(last_unit, new_unit, value), 2)
 }
 
 // A limit as an input shows it: at most two decimals, none that are zero
@@ -46,14 +35,19 @@ function limitText(value) {
     return String(v === 0 ? 0 : v)
 }
 
+// A temperature in the display unit "℃", "℉" or "K" in ℃, as a number.
+function toCelsius(unit, value) {
+    var v = Number(value)
+    if (unit === "℉")
+        return (v - 32) / 1.8
+    if (unit === "K")
+        return v - 273.15
+    return v
+}
+
 // A temperature from one display unit to another, as a number.
 function convert(last_unit, new_unit, value) {
-    var c = Number(value)
-    if (last_unit === "℉")
-        c = (c - 32) / 1.8
-    else if (last_unit === "K")
-        c = c - 273.15
-    return fromCelsius(new_unit, c)
+    return fromCelsius(new_unit, toCelsius(last_unit, value))
 }
 
 // One temperature in ℃ to the display unit, as a number.
@@ -65,6 +59,16 @@ function fromCelsius(unit, value) {
     return value
 }
 
+// One shape result with its temperatures passed through `to` and its
+// positions copied. Entries 8 and on (the table's limits and the readings of
+// a result that could not be corrected) are temperatures too.
+function convertResult(r, to) {
+    var item = []
+    for (var j = 0; r && j < r.length; ++j)
+        item.push(j < 3 || j >= 8 ? to(Number(r[j])) : r[j])
+    return item
+}
+
 // A temperature result message (six lists of shape results, each result
 // [lowest, highest, average, lowest x, lowest y, highest x, highest y] in ℃,
 // then the time stamp) with its temperatures in the display unit. Positions
@@ -73,19 +77,13 @@ function convertResults(value, unit) {
     var out = []
     if (!value || value.length === undefined)
         return out
+    var to = function (v) { return fromCelsius(unit, v) }
     for (var kind = 0; kind < 6; ++kind) {
         var list = value[kind]
         var converted = []
         if (list && list.length !== undefined) {
-            for (var i = 0; i < list.length; ++i) {
-                var r = list[i]
-                var item = []
-                // Entries 8 and on (the table's limits and the readings of
-                // a result that could not be corrected) are temperatures too.
-                for (var j = 0; j < r.length; ++j)
-                    item.push(j < 3 || j >= 8 ? fromCelsius(unit, Number(r[j])) : r[j])
-                converted.push(item)
-            }
+            for (var i = 0; i < list.length; ++i)
+                converted.push(convertResult(list[i], to))
         }
         out.push(converted)
     }

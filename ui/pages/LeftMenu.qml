@@ -51,12 +51,6 @@ Rectangle {
         itemType("none")
     }
 
-    function resetImageStatus() {
-        sig_mirror_flip_rotate("reset")
-        zoomType("reset")
-        zoomType("off")
-    }
-
     function toolClicked(button, kind) {
         var tools = [point_button, line_button, rect_button, arc_button]
         if (button.checked) {

@@ -54,7 +54,7 @@ BasicPopup {
         if (!g || g.length <= i)
             return ""
         if (i >= 3)
-            return Units.fromCelsius(unit(), Number(g[i])).toFixed(2) + unit()
+            return Units.changeUnit("℃", unit(), g[i]) + unit()
         return Number(g[i]).toFixed(2)
     }
 
