@@ -116,6 +116,9 @@ private:
     bool shows_picture_in_picture() const;
     QImage visible_picture() const;
     void count_and_report(const uint8_t* temp_frame, size_t temp_count);
+    // Tells the user once that the values are shown uncorrected: the
+    // correction table is missing or cannot be used.
+    void tell_table_problem();
     void send_image_state_once();
     void dev_interation(UiInteration::UiSigType_e type, QVariant value);
     void file_cmd_interation(UiInteration::UiSigType_e type, QVariant value);
@@ -194,6 +197,12 @@ private:
     void set_color_bar_span(double low_c, double high_c);
     void set_isotherm_span(double low_c, double high_c);
     void apply_spans();
+    // The live camera is measured with the window's environment and the gain
+    // the user chose; an opened picture with what its record holds (the
+    // record's preset where it holds no usable value), whatever the live
+    // settings are, so that it measures the same at every opening.
+    void use_live_measurement();
+    void use_picture_measurement();
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
@@ -246,6 +255,9 @@ private:
     QString device_pn_;
     QString device_fw_version_;
     uint8_t gain_state_ = 0;
+    // The window's environment and the gain chosen for the live camera.
+    temperature_namespace::env_param_t live_env_;
+    uint8_t live_gain_mode_ = 1;
     bool send_image_state_ = true;
     // Counts camera selections and stops: a selection that finds it changed
     // after its wait knows another one took over.

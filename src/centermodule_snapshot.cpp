@@ -117,7 +117,9 @@ void CenterModule::packer_first_setup()
     const std::vector<uint16_t> nuc_table(32768, 0);
     tjpeg_packer_.set_factory_nuc_table(
         QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19, 125, 114);
-    tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
+    // The gain whose table measured the values: an opened picture is
+    // measured with it again.
+    tjpeg_packer_.set_factory_status(temperature_.gain_mode(), 0, 1, 1);
     // Each shape with its own environment and its values over the frame the
     // snapshot is of.
     tjpeg_packer_.clear_temp_measure_shape_info();

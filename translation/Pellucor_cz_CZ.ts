@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korekce selhala, zobrazeno jako mimo rozsah: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>V %1 nebyla nalezena korekční tabulka: zobrazené hodnoty nejsou korigované</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Korekční tabulku %1 nelze použít: zobrazené hodnoty nejsou korigované</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

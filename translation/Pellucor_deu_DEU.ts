@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korrektur fehlgeschlagen, als außerhalb des Bereichs angezeigt: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Keine Korrekturtabelle in %1 gefunden: die angezeigten Werte sind unkorrigiert</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Die Korrekturtabelle %1 ist nicht verwendbar: die angezeigten Werte sind unkorrigiert</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correctie mislukt, getoond als buiten bereik: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Geen correctietabel gevonden in %1: de getoonde waarden zijn niet gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>De correctietabel %1 is niet bruikbaar: de getoonde waarden zijn niet gecorrigeerd</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correction failed, shown as out of range: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>No correction table was found in %1: the values shown are uncorrected</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>The correction table %1 cannot be used: the values shown are uncorrected</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

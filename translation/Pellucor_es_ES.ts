@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Corrección fallida, se muestra como fuera de rango: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>No se encontró ninguna tabla de corrección en %1: los valores mostrados no están corregidos</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La tabla de corrección %1 no se puede usar: los valores mostrados no están corregidos</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

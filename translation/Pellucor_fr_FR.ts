@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Échec de la correction, affiché hors plage : %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Aucune table de correction trouvée dans %1 : les valeurs affichées ne sont pas corrigées</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La table de correction %1 est inutilisable : les valeurs affichées ne sont pas corrigées</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

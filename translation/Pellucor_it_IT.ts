@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correzione non riuscita, mostrato come fuori intervallo: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nessuna tabella di correzione trovata in %1: i valori mostrati sono privi di correzione</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La tabella di correzione %1 non è utilizzabile: i valori mostrati sono privi di correzione</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>補正に失敗しました。範囲外として表示しています: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>%1 に補正テーブルが見つかりません：表示値は未補正です</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>補正テーブル %1 は使用できません：表示値は未補正です</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korekcja nie powiodła się, pokazano jako poza zakresem: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nie znaleziono tabeli korekcji w %1: wyświetlane wartości są nieskorygowane</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Tabeli korekcji %1 nie można użyć: wyświetlane wartości są nieskorygowane</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Falha na correção, mostrado como fora do intervalo: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nenhuma tabela de correção encontrada em %1: os valores mostrados não estão corrigidos</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>A tabela de correção %1 não pode ser usada: os valores mostrados não estão corrigidos</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Коррекция не удалась, показано как вне диапазона: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Таблица коррекции не найдена в %1: показаны нескорректированные значения</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Таблицу коррекции %1 нельзя использовать: показаны нескорректированные значения</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

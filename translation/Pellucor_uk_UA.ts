@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Корекція не вдалася, показано як поза діапазоном: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Таблицю корекції не знайдено в %1: показано нескориговані значення</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Таблицю корекції %1 не можна використати: показано нескориговані значення</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>校正失败，显示为超出范围：%1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>在 %1 中未找到校正表：显示的数值未经校正</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>校正表 %1 无法使用：显示的数值未经校正</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -137,6 +137,14 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>校正失敗，顯示為超出範圍：%1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>在 %1 中找不到校正表：顯示的數值未經校正</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>校正表 %1 無法使用：顯示的數值未經校正</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
