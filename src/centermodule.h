@@ -203,6 +203,8 @@ private:
     // settings are, so that it measures the same at every opening.
     void use_live_measurement();
     void use_picture_measurement();
+    // Tells the window the environment the opened picture is measured with.
+    void tell_picture_env();
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;

@@ -399,6 +399,9 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
             follow(measured.tu, before.tu, live_env_.tu);
         }
         temperature_.set_env_params(measured.dist, measured.ems, measured.hum, measured.ta, measured.tu);
+        if (transfer_.is_file_opened()) {
+            tell_picture_env();
+        }
         apply_spans();
         break;
     }

@@ -68,6 +68,7 @@ void CenterModule::open_picture(const QString& path)
     } else {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
     }
+    tell_picture_env();
 }
 
 bool CenterModule::save_picture(const QImage& image, const QString& path)

@@ -560,6 +560,18 @@ void CenterModule::use_live_measurement()
     apply_spans();
 }
 
+void CenterModule::tell_picture_env()
+{
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    // The window's record of the whole picture (its report's conditions)
+    // follows what the opened picture is measured with; the live camera's
+    // is the settings' own.
+    send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
+        QVariantList { QStringLiteral("global"), double(env.dist), double(env.ems), double(env.hum),
+            double(env.ta), double(env.tu) });
+}
+
 void CenterModule::use_picture_measurement()
 {
     const Tjpeg_AllData_t& record = transfer_.record();

@@ -148,8 +148,11 @@ void TestHandlers::open_a_picture_without_visible_light()
 {
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
-    // No stored shapes: 12 true, 38 from the preview start, 60 false; nothing else yet.
-    QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60 }));
+    // No stored shapes: 12 true, 38 from the preview start, 60 false, 83 the
+    // environment the picture is measured with; nothing else yet.
+    QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60, 83 }));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).toList().value(0).toString(),
+        QStringLiteral("global"));
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
     QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
     QVERIFY(hub().transfer().is_file_opened());

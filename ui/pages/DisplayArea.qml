@@ -149,6 +149,8 @@ Item {
         if (live_shown)
             return
         live_shown = true
+        // The whole picture is measured with the settings' environment again.
+        painter.setAddedShapeEnv("global", null)
         show_orientation({ "x_scale": live_x_scale, "y_scale": live_y_scale, "rotation": live_rotation })
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, live_x_scale)
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, live_y_scale)

@@ -35,6 +35,9 @@ Item {
     property var typeRecord: []
     property var lines_equation: []
     property var items_env_params: ({ "global0": [0.25, 0.95, 0.45, 25.0, 25.0, false, 30, 20] })
+    // The environment the core measures the whole picture with (an opened
+    // picture's own), once it told it; "global0" holds it.
+    property var whole_picture_env: null
     property var tempResult: []
     property var type: ["point", "line", "rect", "arc", "poly", "global"]
     property var currentShape: [0, 0]
@@ -156,8 +159,15 @@ Item {
 
     // The environment [distance, emissivity, humidity, atmospheric ℃,
     // reflected ℃] stored for the shape of `kind` that addItem just added;
-    // its alarm settings stay. Nothing when that shape was not added.
+    // its alarm settings stay. Nothing when that shape was not added. Kind
+    // "global" is the whole picture's as the core measures an opened
+    // picture; without values the settings' environment again.
     function setAddedShapeEnv(kind, env) {
+        if (kind === "global") {
+            whole_picture_env = env && env.length >= 5 ? env.slice(0, 5) : null
+            refreshGlobalRecord()
+            return
+        }
         if (!last_added || last_added[0] !== kind || !env || env.length < 5)
             return
         var name = kind + last_added[1]
@@ -234,9 +244,10 @@ Item {
 
     function refreshGlobalRecord() {
         var env = items_env_params
-        env["global0"] = default_env_params.slice(0, 5).concat([global_temp_limit[0] === true,
-                                                                Number(global_temp_limit[1]),
-                                                                Number(global_temp_limit[2])])
+        var measured = whole_picture_env || default_env_params
+        env["global0"] = measured.slice(0, 5).concat([global_temp_limit[0] === true,
+                                                      Number(global_temp_limit[1]),
+                                                      Number(global_temp_limit[2])])
         items_env_params = env
     }
 

@@ -1310,7 +1310,9 @@ void TestE2eMeasure::failed_stretch_is_logged_once()
 // keeps), opened once as it was taken and once after the live settings
 // changed (emissivity 32 %, reflected 427 ℃, contrast, Rainbow, the colour
 // bar unlocked in stretch mode over 30..90 ℃, low gain): both openings show
-// the same picture and the same values, neither of them black.
+// the same picture, neither of them black, the same values and the same
+// conditions for its report, the record's own (its preset reflected 25 ℃ for
+// the value it could not keep).
 void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
 {
     for (const QString& old : thermiqa_test::album_files(QStringLiteral("Cap_*.jpg"))) {
@@ -1358,6 +1360,13 @@ void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
             QVERIFY(first.size() >= 3);
             seen->results << first.mid(0, 3);
         }
+        // The conditions its report states.
+        seen->results << painter()
+                             ->property("items_env_params")
+                             .toMap()
+                             .value(QStringLiteral("global0"))
+                             .toList()
+                             .mid(0, 5);
         seen->picture = program_->grab_item(program_->item(QStringLiteral("display")))
                             .convertToFormat(QImage::Format_RGB32);
     };
@@ -1378,6 +1387,8 @@ void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
     type_bar_span({ Qt::Key_9, Qt::Key_0 }, { Qt::Key_3, Qt::Key_0 });
     QVERIFY(program_->click(QStringLiteral("btn_set_gain")));
     QTRY_COMPARE_WITH_TIMEOUT(int(program_->hub().temperature().gain_mode()), 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !program_->object(QStringLiteral("popup_set_gain"))->property("visible").toBool(), 15000);
     seen_t after_changes;
     open_and_look(&after_changes);
 
@@ -1402,6 +1413,7 @@ void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
     }
     QVERIFY2(black < pixels / 4, qPrintable(QStringLiteral("%1 of %2 black").arg(black).arg(pixels)));
     QCOMPARE(after_changes.results, as_taken.results);
+    QCOMPARE(as_taken.results.last().toDouble(), 25.0); // the reflected temperature
 }
 
 QTEST_MAIN(TestE2eMeasure)
