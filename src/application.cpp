@@ -13,12 +13,14 @@
 #include "uiinteration.h"
 #include "versionrequest.h"
 #include "videoencoder.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,8 @@ void register_qml_types()
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
     qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
     qmlRegisterType<VersionRequest>("version_request_type", 1, 0, "VersionRequest");
+    qmlRegisterSingletonType<WindowPlace>("window_place_type", 1, 0, "WindowPlace",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlace; });
 }
 
 void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
