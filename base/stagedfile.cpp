@@ -97,7 +97,8 @@ bool StagedFile::link_staging_name()
     const QString folder = QFileInfo(target_).absolutePath();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QByteArray name = staging_name(folder);
-        if (::linkat(AT_FDCWD, fd_link(fd_).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, fd_link(fd_).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+            == 0) {
             staging_ = QFile::decodeName(name);
             return true;
         }
@@ -171,7 +172,8 @@ bool StagedFile::is_leftover(const QString& path)
     if (!QFileInfo(path).fileName().startsWith(kStagingPrefix)) {
         return false;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
