@@ -21,7 +21,7 @@ constexpr double kOpenedSpanLow = -10.0;
 constexpr double kOpenedSpanHigh = 200.0;
 // A recording's file up to this size is looked at for a picture at a
 // clean-up; one killed in its first second holds only its header (under a
-// kilobyte), while any recording that got a picture on the disk plays.
+// kilobyte). A larger file is no such stub and is left as it is.
 constexpr qint64 kRecordingStubMaxBytes = 1024 * 1024;
 
 } // namespace
@@ -123,7 +123,10 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
 void CenterModule::remove_stale_files(const QString& folder)
 {
     const QString absolute = QDir(folder).absolutePath();
-    if (folder.isEmpty() || cleaned_folders_.contains(absolute)) {
+    // A recording that runs or closes writes into its folder (the video,
+    // and at its end a copy under the staging prefix): the folder is
+    // cleaned when it is named the next time.
+    if (folder.isEmpty() || cleaned_folders_.contains(absolute) || recording_.is_busy()) {
         return;
     }
     cleaned_folders_.insert(absolute);
@@ -140,10 +143,7 @@ void CenterModule::remove_stale_files(const QString& folder)
     }
     // A recording killed before its first frames reached the disk leaves a
     // header without a picture: a video under the recorder's own name that
-    // no player can show. Not looked at while a recording runs or closes.
-    if (recording_.is_busy()) {
-        return;
-    }
+    // no player can show.
     static const QRegularExpression recording_name(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$"));
     for (const QFileInfo& video : dir.entryInfoList({ QStringLiteral("Rec_*.mp4") }, QDir::Files)) {
         if (!recording_name.match(video.fileName()).hasMatch() || video.size() > kRecordingStubMaxBytes
