@@ -1003,19 +1003,10 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
     QTRY_VERIFY_WITH_TIMEOUT(std::isinf(result(2, 0).value(1)) && result(2, 0).value(1) > 0, 15000);
 
     // Several more results later: still one toast and one log line.
-    const auto count = [&to_ui](UiInteration::UiSigType_e type, const QString& text) {
-        int n = 0;
-        for (const QList<QVariant>& args : to_ui) {
-            if (args.at(0).toInt() == int(type) && (text.isEmpty() || args.at(1).toString() == text)) {
-                ++n;
-            }
-        }
-        return n;
-    };
-    const int results_then = count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString());
+    const int results_then = thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS);
     QTRY_VERIFY_WITH_TIMEOUT(
-        count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
-    QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
+        thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= results_then + 4, 30000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).count(told), 1);
     QCOMPARE(failures.count(), 1);
 }
 
@@ -1255,21 +1246,14 @@ void TestE2eMeasure::unusable_table_shows_the_readings()
     QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), told, 15000);
 
     // Several results later: told once, and no value said to be out of range.
-    const auto count = [&to_ui](UiInteration::UiSigType_e type, const QString& text) {
-        int n = 0;
-        for (const QList<QVariant>& args : to_ui) {
-            if (args.at(0).toInt() == int(type)
-                && (text.isEmpty() || args.at(1).toString().startsWith(text))) {
-                ++n;
-            }
-        }
-        return n;
-    };
-    const int results_then = count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString());
+    const int results_then = thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS);
     QTRY_VERIFY_WITH_TIMEOUT(
-        count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
-    QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
-    QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, QStringLiteral("Correction failed")), 0);
+        thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= results_then + 4, 30000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).count(told), 1);
+    for (const QVariant& text : thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST)) {
+        QVERIFY2(
+            !text.toString().startsWith(QStringLiteral("Correction failed")), qPrintable(text.toString()));
+    }
 }
 
 // A colour-bar span that no pixel reaches leaves the picture black with
