@@ -241,6 +241,7 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->select_camera(kCameraReady));
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    const QDateTime started = QDateTime::currentDateTimeUtc();
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
@@ -259,6 +260,13 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(rotate_entry->property("enabled").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Rec_*.mp4")).size(), 1, 10000);
     const QString video = album_files(QStringLiteral("Rec_*.mp4")).first();
+    // Once the stop is told, the header states the video's length and its
+    // creation time, as file managers, photo tools and the player read them.
+    const recording_test::HeaderProbe header
+        = recording_test::probe_header(QDir(QStringLiteral("album")).filePath(video));
+    const double frame_s = 1.0 / program_->hub().transfer().fps();
+    const QString faults = recording_test::header_faults(header, frame_s, started);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
@@ -277,6 +285,11 @@ void TestE2eMedia::recording_to_player()
     // slow machine managed (less the wait for the first one).
     QVERIFY2(player->property("duration").toLongLong() >= 2000,
         qPrintable(player->property("duration").toString()));
+    // The player reads the length from the header, before any seek.
+    QVERIFY2(qAbs(player->property("duration").toLongLong() - header.packets_end_s * 1000) <= frame_s * 1000,
+        qPrintable(QStringLiteral("%1 ms, packets end at %2 s")
+                       .arg(player->property("duration").toLongLong())
+                       .arg(header.packets_end_s)));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
 
     // Pause holds the video; the same button plays it on from there.
