@@ -528,14 +528,18 @@ void TestE2eMedia::comments_stay_with_their_picture()
     for (int i = 0; i < visits.size(); ++i) {
         const int picture = visits.at(i).first;
         open_from_album(pictures.at(picture));
+        // The bar reports on the picture once the core has opened it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            offline->property("file_name").toString().endsWith(pictures.at(picture)), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
             offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
         open_report_popup();
-        QQuickItem* comment = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (comment = program_->item(QStringLiteral("report_comment_R0"))) != nullptr, 15000);
-        QVERIFY2(comment->property("text").toString() == visits.at(i).second,
-            qPrintable(pictures.at(picture) + QStringLiteral(": ") + comment->property("text").toString()));
+        // The entries of the last opening go once the new ones stand.
+        const auto shown = [this] {
+            QQuickItem* comment = program_->item(QStringLiteral("report_comment_R0"));
+            return comment ? comment->property("text").toString() : QStringLiteral("(none)");
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), visits.at(i).second, 5000);
         if (i == 0) {
             type_into(QStringLiteral("report_comment_R0"), typed);
         }
