@@ -477,8 +477,14 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             // The core's own texts: the outcome of a report or a save, or a
             // notice of its own (a correction that failed, a camera that
-            // stopped). Either follows an outcome the user is reading.
-            Toasts.notice(value, 2000)
+            // stopped). Either follows an outcome the user is reading. A map
+            // { outcome: text } is the core's own word for the answer just
+            // shown (a snapshot that could not keep a value, or failed with
+            // a cause): it takes that answer's place.
+            if (value !== null && typeof value === "object" && value.outcome !== undefined)
+                show_toast(value.outcome)
+            else
+                Toasts.notice(value, 2000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
             bottom_menu.curve_saved(value)

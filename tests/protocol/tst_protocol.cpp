@@ -30,7 +30,8 @@ QStringList sources(const QStringList& folders, const QStringList& patterns)
 {
     QStringList files;
     for (const QString& folder : folders) {
-        QDirIterator it(kRoot + QLatin1Char('/') + folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(
+            kRoot + QLatin1Char('/') + folder, patterns, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             files << it.next();
         }
@@ -97,12 +98,14 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("directions");
         QTest::addColumn<bool>("core");
-        QTest::newRow("served by the hub") << QStringLiteral("case\\s+UiInteration::(UI_\\w+)\\s*:") << "UB" << true;
-        QTest::newRow("sent by the hub") << QStringLiteral("send_to_ui\\(\\s*UiInteration::(UI_\\w+)") << "CB" << true;
-        QTest::newRow("sent by the window") << QStringLiteral("slot_from_ui\\(\\s*UiInteration\\.(UI_\\w+)") << "UB"
-                                            << false;
-        QTest::newRow("served by the window") << QStringLiteral("case\\s+UiInteration\\.(UI_\\w+)\\s*:") << "CB"
-                                              << false;
+        QTest::newRow("served by the hub")
+            << QStringLiteral("case\\s+UiInteration::(UI_\\w+)\\s*:") << "UB" << true;
+        QTest::newRow("sent by the hub")
+            << QStringLiteral("send_to_ui\\(\\s*UiInteration::(UI_\\w+)") << "CB" << true;
+        QTest::newRow("sent by the window")
+            << QStringLiteral("slot_from_ui\\(\\s*UiInteration\\.(UI_\\w+)") << "UB" << false;
+        QTest::newRow("served by the window")
+            << QStringLiteral("case\\s+UiInteration\\.(UI_\\w+)\\s*:") << "CB" << false;
     }
 
     void directions_match_the_sources()
@@ -115,7 +118,8 @@ private slots:
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
             const QString written = direction_.value(it.key());
             QVERIFY2(written.size() == 1 && directions.contains(written),
-                qPrintable(QStringLiteral("%1 (%2) is written as \"%3\"").arg(it.key(), it.value(), written)));
+                qPrintable(
+                    QStringLiteral("%1 (%2) is written as \"%3\"").arg(it.key(), it.value(), written)));
         }
     }
 
@@ -129,8 +133,8 @@ private slots:
             }
         }
         QVERIFY(reserved.size() > 40);
-        const QStringList files
-            = cpp_ + qml_ + sources({ QStringLiteral("src") }, { QStringLiteral("*.h") }).filter(QStringLiteral(".h"));
+        const QStringList files = cpp_ + qml_
+            + sources({ QStringLiteral("src") }, { QStringLiteral("*.h") }).filter(QStringLiteral(".h"));
         for (const QString& path : files) {
             if (path.endsWith(QLatin1String("/uiinteration.h"))) {
                 continue;
@@ -138,7 +142,8 @@ private slots:
             const QString text = read_file(path);
             for (const QString& name : reserved) {
                 QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))),
-                    qPrintable(QStringLiteral("%1 is reserved but %2 names it").arg(name, path.mid(kRoot.size() + 1))));
+                    qPrintable(QStringLiteral("%1 is reserved but %2 names it")
+                                   .arg(name, path.mid(kRoot.size() + 1))));
             }
         }
     }
