@@ -393,7 +393,9 @@ BasicPopup {
                                         objectName: "report_comment_" + modelData.key
                                         width: 160
                                         maximumLength: 100
-                                        Component.onCompleted: text = popup.comments[modelData.key] || ""
+                                        // Follows the picture reported on: an entry
+                                        // may stay for another picture's shape.
+                                        text: popup.comments[modelData.key] || ""
                                         onTextChanged: popup.set_comment(modelData.key, text)
                                     }
                                 }
