@@ -256,7 +256,8 @@ void TestE2eMedia::recording_to_player()
     // Three seconds by the indicator's own count (0:00:00 shows at once).
     QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
     QCOMPARE(time_text->property("text").toString().left(6), QStringLiteral("0:00:0"));
-    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 10000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(time_text->property("text").toString() >= QLatin1String("0:00:03"), 10000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!indicator->isVisible(), 15000);
