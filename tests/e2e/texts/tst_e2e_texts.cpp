@@ -194,6 +194,9 @@ private:
     void start_at(const QString& language, const QSize& size);
     // The pointer from outside onto the item, resting there.
     void hover(QQuickItem* item);
+    // Opens the staged dual-light sample from the album, and shows the
+    // dual-light controls where asked.
+    void open_dual_sample(bool with_controls = false);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -523,20 +526,8 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
 {
     start(QStringLiteral("English"));
     QVERIFY2(QFile::exists(QStringLiteral("album/dual_0210_150cm.jpg")), "the staged dual-light sample");
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
-    QQuickItem* dual = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible() && dual->isEnabled(),
-        15000);
-    pause_for_double_click();
-    QVERIFY(program_->click(dual));
+    open_dual_sample(true);
+    QVERIFY(!QTest::currentTestFailed());
     QQuickItem* panel = program_->item(QStringLiteral("dual_panel"));
     QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 15000);
     QVERIFY(program_->wait_for_frames(4));
@@ -728,6 +719,26 @@ void TestE2eTexts::start_at(const QString& language, const QSize& size)
     if (size.isValid()) {
         program_->window()->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(program_->window()->size(), size, 15000);
+    }
+}
+
+void TestE2eTexts::open_dual_sample(bool with_controls)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
+            && tile->isVisible(),
+        15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    if (with_controls) {
+        QQuickItem* dual = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dual = program_->item(QStringLiteral("btn_offline_dual")))
+                && dual->isVisible() && dual->isEnabled(),
+            15000);
+        pause_for_double_click();
+        QVERIFY(program_->click(dual));
     }
 }
 
@@ -947,14 +958,8 @@ void TestE2eTexts::report_conditions_keep_clear_of_their_values()
 {
     QFETCH(QString, language);
     start(language);
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    open_dual_sample();
+    QVERIFY(!QTest::currentTestFailed());
     QQuickItem* report = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((report = program_->item(QStringLiteral("btn_offline_report")))
             && report->isVisible() && report->isEnabled(),
@@ -1093,20 +1098,8 @@ void TestE2eTexts::figures_carry_their_units()
     QVERIFY2(text_of(QStringLiteral("video_speed"), "displayText").endsWith(QChar(0x00D7)),
         qPrintable(read.join(QLatin1String(" | "))));
 
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
-    QQuickItem* dual = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible() && dual->isEnabled(),
-        15000);
-    pause_for_double_click();
-    QVERIFY(program_->click(dual));
+    open_dual_sample(true);
+    QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("slider_distance_text"))->isVisible(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(
         text_of(QStringLiteral("slider_distance_text")), QStringLiteral("1.5") + metre, 15000);
