@@ -1335,8 +1335,10 @@ void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
             return n;
         };
         QTRY_VERIFY_WITH_TIMEOUT(results_sent() >= 3, 30000);
-        // What the toasts said has gone: the picture alone is compared.
-        QTRY_VERIFY_WITH_TIMEOUT(!toast->property("visible").toBool(), 20000);
+        // What the toasts said has gone, none waits to follow (the live
+        // camera's last notices): the picture alone is compared.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !toast->property("visible").toBool() && toast->property("waiting").toList().isEmpty(), 20000);
         QVERIFY(program_->wait_for_frames());
         const QVariantList all = painter()->property("tempResult").toList();
         for (const int kind : { 0, 5 }) {
