@@ -63,8 +63,8 @@ bool copy_packets(const QString& source, const QString& target, const QDateTime&
     }
 
     AVFormatContext* output_raw = nullptr;
-    status = avformat_alloc_output_context2(
-        &output_raw, nullptr, "mp4", QFile::encodeName(target).constData());
+    status
+        = avformat_alloc_output_context2(&output_raw, nullptr, "mp4", QFile::encodeName(target).constData());
     std::unique_ptr<AVFormatContext, OutputFreer> output(output_raw);
     if (status < 0 || !output) {
         return refused("avformat_alloc_output_context2", status, target);
@@ -196,7 +196,8 @@ bool rewrite(const QString& path, const QDateTime& created)
     // album): the copy must neither bring it back nor replace another file.
     struct stat now = {};
     if (::stat(video.constData(), &now) != 0 || now.st_ino != before.st_ino || now.st_dev != before.st_dev) {
-        TLOG(recording, warn, "plainmp4 %s changed while it was rewritten, left as it is", qUtf8Printable(path));
+        TLOG(recording, warn, "plainmp4 %s changed while it was rewritten, left as it is",
+            qUtf8Printable(path));
         return false;
     }
     ::chmod(QFile::encodeName(copy).constData(), before.st_mode & 07777);
