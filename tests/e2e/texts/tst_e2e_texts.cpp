@@ -549,7 +549,8 @@ void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
     QQuickItem* time_text = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         (time_text = program_->item(QStringLiteral("record_time_text"))) && time_text->isVisible(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:02"), 15000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(time_text->property("text").toString() >= QLatin1String("0:00:02"), 15000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QStringList videos;
     QTRY_VERIFY_WITH_TIMEOUT(
