@@ -128,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_high, 1)
+        text: Units.fixed(bar.scale_high, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
@@ -232,7 +232,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_low, 1)
+        text: Units.fixed(bar.scale_low, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
