@@ -1335,11 +1335,20 @@ void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
             return n;
         };
         QTRY_VERIFY_WITH_TIMEOUT(results_sent() >= 3, 30000);
-        // What the toasts said has gone, none waits to follow (the live
-        // camera's last notices): the picture alone is compared.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !toast->property("visible").toBool() && toast->property("waiting").toList().isEmpty(), 20000);
-        QVERIFY(program_->wait_for_frames());
+        // What the toasts said has gone and none follows (the live camera's
+        // last notices come one after the other): the picture alone is
+        // compared.
+        const auto quiet = [toast] {
+            return !toast->property("visible").toBool() && toast->property("waiting").toList().isEmpty();
+        };
+        for (int i = 0; i < 10; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(quiet(), 20000);
+            QVERIFY(program_->wait_for_frames());
+            if (quiet()) {
+                break;
+            }
+        }
+        QVERIFY(quiet());
         const QVariantList all = painter()->property("tempResult").toList();
         for (const int kind : { 0, 5 }) {
             const QVariantList first = all.value(kind).toList().value(0).toList();
