@@ -477,8 +477,10 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             // The core's own texts: the outcome of a report or a save, or a
             // notice of its own (a correction that failed, a camera that
-            // stopped). Either follows an outcome the user is reading.
-            Toasts.notice(value, 2000)
+            // stopped, nothing to open a file with). Either follows an
+            // outcome the user is reading, and stays as long as the curve
+            // panel's failures: most name a reason or a path to read.
+            Toasts.notice(value, 4000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
             bottom_menu.curve_saved(value)

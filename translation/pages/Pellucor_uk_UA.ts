@@ -116,6 +116,18 @@
         <source>Fusion strength</source>
         <translation>Сила суміщення</translation>
     </message>
+    <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Картинка в картинці: теплове й видиме зображення, одне всередині іншого</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Змішування: теплове зображення, змішане з видимим</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Злиття деталей: контури й деталі видимого зображення поверх теплового</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -168,6 +180,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Нова назва (без розширення)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Видалити це відео?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Видалити ці файли?</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,17 @@ void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture()
     QQuickItem* picture = program_->item(QStringLiteral("display_img"));
     QQuickItem* holder = picture->parentItem();
     QVERIFY2(holder->width() >= 384, qPrintable(QString::number(holder->width())));
+    // "File(F)" shrinks with the source buttons beside it.
+    QQuickItem* file_title = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("menu_bar")), "itemAt",
+        Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(file_title);
+    const double file_points = file_title->property("font").value<QFont>().pointSizeF();
+    const double source_points
+        = program_->item(QStringLiteral("btn_connect_device"))->property("font").value<QFont>().pointSizeF();
+    QVERIFY2(qAbs(file_points - source_points) < 0.01,
+        qPrintable(
+            QStringLiteral("File(F) at %1 pt, the sources at %2 pt").arg(file_points).arg(source_points)));
 }
 
 void TestE2eTexts::menu_bar_titles_sit_with_the_source_buttons_data()
@@ -414,7 +425,9 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         const char* popup;
         const char* opener; // a button, or "" for the window's close
     } popups[] = { { "close_popup", "" }, { "delete_popup", "tool_delete" }, { "popup_codec", "=" },
-        { "popup_missing", "=" } };
+        { "popup_missing", "=" }, { "lang_popup", "=" } };
+    // The language question in the size of the close question.
+    double close_points = 0;
     for (const auto& one : popups) {
         const QString name = QString::fromLatin1(one.popup);
         if (*one.opener == '=') {
@@ -434,6 +447,12 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         auto* loader = popup->property("loader").value<QQuickItem*>();
         auto* message = loader->property("item").value<QQuickItem*>();
         QVERIFY(message);
+        const double points = message->property("font").value<QFont>().pointSizeF();
+        close_points = name == QLatin1String("close_popup") ? points : close_points;
+        QVERIFY2(name != QLatin1String("lang_popup") || qAbs(points - close_points) < 0.01,
+            qPrintable(QStringLiteral("the language question at %1 pt, the close question at %2 pt")
+                           .arg(points)
+                           .arg(close_points)));
         // The glyphs' own box, not the item's.
         const QRectF drawn = message->mapRectToScene(message->property("contentWidth").toDouble() > 0
                 ? QRectF((message->width() - message->property("contentWidth").toDouble()) / 2, 0,
@@ -591,6 +610,20 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
     QQuickItem* picture = program_->item(QStringLiteral("display_img"))->parentItem();
     QVERIFY2(scene_rect(picture).top() >= scene_rect(panel).bottom() - 0.5,
         qPrintable(why(scene_rect(picture), scene_rect(panel))));
+
+    // The fused views' short names are told in words in their tips.
+    for (const char* name : { "btn_mode_pip", "btn_mode_mix", "btn_mode_spo" }) {
+        QQuickItem* button = program_->item(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QObject* tip = thermiqa_test::find_object(button, QStringLiteral("tool_tip"));
+        QVERIFY2(tip, name);
+        hover(button);
+        QTRY_VERIFY2_WITH_TIMEOUT(tip->property("visible").toBool(), name, 15000);
+        const QString text = tip->property("contentItem").value<QQuickItem*>()->property("text").toString();
+        QVERIFY2(text.size() > button->property("text").toString().size() + 10, qPrintable(text));
+        QVERIFY2(popup_shows(program_->window(), text), qPrintable(text));
+    }
+    QTest::mouseMove(program_->window(), QPoint(3, program_->window()->height() / 2));
 }
 
 // A recording played to its end: the picture stays above the control bar
