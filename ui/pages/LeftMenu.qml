@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import window_settings_type 1.0
 import ui_interation_type 1.0
 
 // Left tool bar: measuring tools, palette and colour-bar menus, zoom and
@@ -142,7 +143,7 @@ Rectangle {
 
     Settings {
         id: settings
-        fileName: "./ui_settings.ini"
+        fileName: WindowSettings.file
         property real sharpness_value: 128
         property real contrast_value: 128
         property real dist_value: 0.25
