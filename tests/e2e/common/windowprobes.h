@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSize>
 #include <QStringList>
+#include <QTest>
 
 // Small probes the end-to-end suites share (what the core told the window
 // comes from hubmessages.h): the album's files, and where items stand, whether their texts are cut
@@ -25,6 +27,18 @@ inline QString why(const QRectF& inner, const QRectF& outer)
     QString text;
     QDebug(&text) << inner << "outside" << outer;
     return text;
+}
+
+// Rows "language" and "size" of English, German, Russian and Japanese, each
+// at 640 x 596 and at the window's own size (an invalid size).
+inline void add_language_and_size_rows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
+        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
+        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
+    }
 }
 
 inline QRectF scene_rect(QQuickItem* item)

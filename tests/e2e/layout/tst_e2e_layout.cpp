@@ -148,12 +148,7 @@ void TestE2eLayout::languages_data()
 
 void TestE2eLayout::languages_and_sizes_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("size");
-    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
-        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
-        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
-    }
+    thermiqa_test::add_language_and_size_rows();
 }
 
 void TestE2eLayout::menu_entries_show_their_whole_text_data()

@@ -794,12 +794,7 @@ void TestE2eTexts::offered_version_stays_inside_its_popup()
 
 void TestE2eTexts::languages_and_sizes_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("size");
-    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
-        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
-        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
-    }
+    thermiqa_test::add_language_and_size_rows();
 }
 
 void TestE2eTexts::start_at(const QString& language, const QSize& size)
