@@ -183,7 +183,7 @@ Window {
     }
 
     function open_app_upgrade() {
-        upgrade_app_page.show()
+        upgrade_app_page.open_window()
         upgrade_app_page.get_if_has_upgrade(global_soft_version)
     }
 

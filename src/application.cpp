@@ -13,6 +13,7 @@
 #include "uiinteration.h"
 #include "versionrequest.h"
 #include "videoencoder.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -20,6 +21,7 @@
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,8 @@ void register_qml_types()
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
     qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
     qmlRegisterType<VersionRequest>("version_request_type", 1, 0, "VersionRequest");
+    qmlRegisterSingletonType<WindowPlace>("window_place_type", 1, 0, "WindowPlace",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlace; });
     qmlRegisterSingletonType("window_settings_type", 1, 0, "WindowSettings", [](QQmlEngine*, QJSEngine* js) {
         QJSValue settings = js->newObject();
         settings.setProperty(QStringLiteral("file"), QString::fromLatin1(kWindowSettingsFile));

@@ -369,6 +369,11 @@
         <source>Reflected Temp</source>
         <translation>Відб. темп.</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>TopMenu</name>

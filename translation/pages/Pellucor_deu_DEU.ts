@@ -128,6 +128,11 @@
         <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
         <translation>Detailfusion: Kanten und Details des Sichtbilds über dem Wärmebild</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

@@ -128,6 +128,11 @@
         <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
         <translation>Fusion des détails : les contours et les détails de l'image visible sur l'image thermique</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

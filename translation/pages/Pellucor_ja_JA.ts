@@ -128,6 +128,11 @@
         <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
         <translation>ディテール融合：可視光画像の輪郭と細部を熱画像に重ねて表示</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

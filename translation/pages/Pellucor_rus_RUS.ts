@@ -128,6 +128,11 @@
         <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
         <translation>Слияние деталей: контуры и детали видимого изображения поверх теплового</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

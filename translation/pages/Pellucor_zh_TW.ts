@@ -128,6 +128,11 @@
         <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
         <translation>細節融合：可見光影像的邊緣和細節疊加在紅外影像上</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>米</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

@@ -128,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_high, 1)
+        text: Units.fixed(bar.scale_high, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
@@ -156,6 +156,26 @@ Item {
         second.value: 100
         first.onMoved: bar.moveHandle(true, first.value)
         second.onMoved: bar.moveHandle(false, second.value)
+
+        // Whether a point of the slider lies on one of its handles.
+        function onHandle(x, y) {
+            var handles = [first.handle, second.handle]
+            for (var i = 0; i < handles.length; ++i) {
+                var p = mapToItem(handles[i], x, y)
+                if (handles[i].contains(p))
+                    return true
+            }
+            return false
+        }
+
+        // A press beside the handles is no drag: the slider would move the
+        // nearer handle there and change the span the user set.
+        MouseArea {
+            objectName: "color_bar_press_guard"
+            anchors.fill: parent
+            z: 2
+            onPressed: mouse.accepted = !range.onHandle(mouse.x, mouse.y)
+        }
 
         background: Item {
             x: range.leftPadding
@@ -212,7 +232,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_low, 1)
+        text: Units.fixed(bar.scale_low, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
