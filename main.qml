@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import window_settings_type 1.0
 import ui_interation_type 1.0
 import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
@@ -36,7 +37,6 @@ Window {
     property string requested_video: ""
     // What the centre shows: "camera", "photo", "video", "album" or "clear".
     property string center_mode: "clear"
-    property int camera_count: 0
     // A camera streams: its tools and its device information are offered.
     property bool camera_running: false
 
@@ -182,7 +182,7 @@ Window {
     }
 
     function open_app_upgrade() {
-        upgrade_app_page.show()
+        upgrade_app_page.open_window()
         upgrade_app_page.get_if_has_upgrade(global_soft_version)
     }
 
@@ -268,7 +268,6 @@ Window {
             top_menu.set_language_status(value)
             break
         case UiInteration.UI_DEV_SIG_SCAN:
-            camera_count = value
             connect_device_menu.clearCameras()
             if (value > 0) {
                 connect_device_menu.openCameraList()
@@ -293,6 +292,8 @@ Window {
             connect_device_menu.set_connect_device_menu_btn_status(true)
             show_toast(qsTr("Device has been selected"))
             break
+        // 7, 11 and 21: receivers the protocol gives the window, though no
+        // core of this program sends them (docs/ui_protocol.md).
         case UiInteration.UI_DEV_SIG_STREAM_INFO:
             show_toast(qsTr("Stream info") + value)
             break
@@ -475,8 +476,14 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             // The core's own texts: the outcome of a report or a save, or a
             // notice of its own (a correction that failed, a camera that
-            // stopped). Either follows an outcome the user is reading.
-            Toasts.notice(value, 2000)
+            // stopped). Either follows an outcome the user is reading. A map
+            // { outcome: text } is the core's own word for the answer just
+            // shown (a snapshot that could not keep a value, or failed with
+            // a cause): it takes that answer's place.
+            if (value !== null && typeof value === "object" && value.outcome !== undefined)
+                show_toast(value.outcome)
+            else
+                Toasts.notice(value, 2000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
             bottom_menu.curve_saved(value)
@@ -569,7 +576,7 @@ Window {
     Settings {
         id: window_settings
         objectName: "window_settings"
-        fileName: "./ui_settings.ini"
+        fileName: WindowSettings.file
         // The window's geometry as last kept; read once, through
         // start_geometry, before the window shows.
         property var x

@@ -13,12 +13,15 @@
 #include "uiinteration.h"
 #include "versionrequest.h"
 #include "videoencoder.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +29,8 @@
 namespace thermiqa {
 namespace {
 
-// The window's own settings (its QML Settings name this file).
+// The window's own settings file: named here only, and given to the
+// window's Settings elements as WindowSettings.file.
 const char* const kWindowSettingsFile = "./ui_settings.ini";
 
 QUrl g_main_url;
@@ -82,6 +86,13 @@ void register_qml_types()
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
     qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
     qmlRegisterType<VersionRequest>("version_request_type", 1, 0, "VersionRequest");
+    qmlRegisterSingletonType<WindowPlace>("window_place_type", 1, 0, "WindowPlace",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlace; });
+    qmlRegisterSingletonType("window_settings_type", 1, 0, "WindowSettings", [](QQmlEngine*, QJSEngine* js) {
+        QJSValue settings = js->newObject();
+        settings.setProperty(QStringLiteral("file"), QString::fromLatin1(kWindowSettingsFile));
+        return settings;
+    });
 }
 
 void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)

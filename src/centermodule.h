@@ -175,8 +175,12 @@ private:
     // (a value outside the record's range, a shape's own humidity and air
     // temperature), as the user reads it; empty when it keeps everything.
     QStringList unstored_environment() const;
-    // Tells the user what a picture just saved could not keep.
-    void tell_unstored(const QStringList& values);
+    // What the user is told of a picture just saved that could not keep
+    // `values` (logged); empty when it kept everything.
+    QString unstored_note(const QStringList& values) const;
+    // A toast that is the answer to what the user did, replacing the
+    // window's own word for it ("Screenshot saved").
+    void tell_outcome(const QString& text);
     // The report of message 57, written on the report thread; the answer
     // comes once it is written.
     void write_report(const QVariantMap& fields);

@@ -36,11 +36,14 @@ void CenterModule::select_camera(int index)
     }
     if (transfer_.release_pending()) {
         TLOG_SHOWN(hub, warn,
-            QStringLiteral("CenterModule::dev_interation camera busy with a command, the selection follows"),
-            "CenterModule::dev_interation camera %d is opened once the running command has returned", index);
+            QStringLiteral("CenterModule::select_camera camera busy with a command, the selection follows"),
+            "CenterModule::select_camera camera %d is opened once the running command has returned", index);
         pending_selection_ = index;
         return;
     }
+    // These two failures keep the texts the log has always had for them
+    // (the selection was once a part of dev_interation), so that searches
+    // of old and new logs find them alike.
     if (!transfer_.open(index)) {
         TLOG(hub, error, "CenterModule::dev_interation trans.open failed");
         send_to_ui(UiInteration::UI_DEV_SIG_SEL, false);
@@ -65,7 +68,7 @@ void CenterModule::select_camera(int index)
         if (serial == selection_serial_ && transfer_.is_connected()) {
             return false;
         }
-        TLOG(hub, warn, "CenterModule::dev_interation camera selection superseded");
+        TLOG(hub, warn, "CenterModule::select_camera camera selection superseded");
         return true;
     };
     if (superseded()) {
@@ -77,7 +80,7 @@ void CenterModule::select_camera(int index)
     // answers as a failed read. What a read brings is kept only while this
     // selection stands.
     if (cmd_thread_.is_busy()) {
-        TLOG(hub, warn, "CenterModule::dev_interation a command runs, device reads skipped");
+        TLOG(hub, warn, "CenterModule::select_camera a command runs, device reads skipped");
     }
     QString part_number;
     cmd_thread_.do_cmd(CMD_READ_PN, QVariant::fromValue(&part_number));

@@ -6,6 +6,7 @@
 #include "devicecmdtable.h"
 #include "launcher.h"
 #include "logger.h"
+#include "stagedfile.h"
 #include "videocheck.h"
 
 #include <QCoreApplication>
@@ -180,12 +181,15 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
         const QVariantMap map = value.toMap();
         const QString path = local_path(map.value(QStringLiteral("image_path")).toString());
         const bool saved = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path);
-        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-            saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
-                  : tr("Picture save failed"));
-        if (saved) {
-            tell_unstored(unstored_environment());
+        // One text: what a saved picture could not keep belongs to the
+        // answer, not to a notice after it.
+        QString text = saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
+                             : tr("Picture save failed");
+        const QString note = saved ? unstored_note(unstored_environment()) : QString();
+        if (!note.isEmpty()) {
+            text += QLatin1Char('\n') + note;
         }
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, text);
         break;
     }
     case UiInteration::UI_SIG_OPEN_VIDEO: {
@@ -421,8 +425,21 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         if (text.isEmpty()) {
             send_to_ui(UiInteration::UI_CAP_PATH, capture_.album_path());
         } else {
-            capture_.set_path(local_path(text));
-            recording_.set_path(local_path(text));
+            // A folder that cannot take a file (a read-only disk, one such as
+            // /proc/self) would fail every snapshot and recording: the album
+            // keeps the folder it has, and the page shows that one.
+            const QString folder = local_path(text);
+            if (!QDir().mkpath(folder) || !thermiqa::StagedFile::can_write_into(folder)) {
+                const QString kept = capture_.album_path();
+                TLOG(hub, warn, "album folder %s does not exist or cannot be written to, %s is used",
+                    folder.toUtf8().constData(), kept.toUtf8().constData());
+                send_to_ui(UiInteration::UI_CAP_PATH, kept);
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("The album folder %1 cannot be written to; %2 is used").arg(folder, kept));
+                break;
+            }
+            capture_.set_path(folder);
+            recording_.set_path(folder);
             remove_stale_files(capture_.album_path());
         }
         break;

@@ -3,10 +3,13 @@
 #include "centermodule.h"
 
 #include "logger.h"
+#include "stagedfile.h"
+#include "videocheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -16,6 +19,10 @@ namespace {
 // The isotherm and colour-bar span (℃) an opened picture starts with.
 constexpr double kOpenedSpanLow = -10.0;
 constexpr double kOpenedSpanHigh = 200.0;
+// A recording's file up to this size is looked at for a picture at a
+// clean-up; one killed in its first second holds only its header (under a
+// kilobyte). A larger file is no such stub and is left as it is.
+constexpr qint64 kRecordingStubMaxBytes = 1024 * 1024;
 
 } // namespace
 
@@ -79,7 +86,8 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
     // which replaces the target only once both are in: a refused pack or a
     // failed write never costs the radiometric data of the file there.
     const QFileInfo target(path);
-    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.thermiqa_save_XXXXXX.jpg"));
+    QTemporaryFile staging(target.absolutePath() + QLatin1Char('/') + thermiqa::StagedFile::kStagingPrefix
+        + QStringLiteral("XXXXXX.jpg"));
     if (!staging.open()) {
         TLOG(hub, error, "CenterModule::save_picture cannot write into %s",
             target.absolutePath().toUtf8().constData());
@@ -115,21 +123,37 @@ bool CenterModule::save_picture(const QImage& image, const QString& path)
 void CenterModule::remove_stale_files(const QString& folder)
 {
     const QString absolute = QDir(folder).absolutePath();
-    if (folder.isEmpty() || cleaned_folders_.contains(absolute)) {
+    // A recording that runs or closes writes into its folder (the video,
+    // and at its end a copy under the staging prefix): the folder is
+    // cleaned when it is named the next time.
+    if (folder.isEmpty() || cleaned_folders_.contains(absolute) || recording_.is_busy()) {
         return;
     }
     cleaned_folders_.insert(absolute);
-    Report::remove_stale_temporaries(absolute);
-    // A save's staging copy (and the temporary file of its write), and a
-    // snapshot's temporary file, of a run that ended before their rename.
+    // Only what the program writes under its own staging prefix, and none
+    // that a write still holds: a finished file, whatever its name, is the
+    // user's.
     const QDir dir(absolute);
-    const QStringList stale
-        = dir.entryList({ QStringLiteral(".thermiqa_save_*"), QStringLiteral("Cap_*.jpg.??????") },
-            QDir::Files | QDir::Hidden);
-    for (const QString& name : stale) {
-        if (QFile::remove(dir.filePath(name))) {
-            TLOG(hub, info, "CenterModule removed the half-written file %s",
-                dir.filePath(name).toUtf8().constData());
+    const QString pattern = thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*');
+    for (const QString& name : dir.entryList({ pattern }, QDir::Files | QDir::Hidden)) {
+        const QString path = dir.filePath(name);
+        if (thermiqa::StagedFile::is_leftover(path) && QFile::remove(path)) {
+            TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
+        }
+    }
+    // A recording killed before its first frames reached the disk leaves a
+    // header without a picture: a video under the recorder's own name that
+    // no player can show.
+    static const QRegularExpression recording_name(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$"));
+    for (const QFileInfo& video : dir.entryInfoList({ QStringLiteral("Rec_*.mp4") }, QDir::Files)) {
+        if (!recording_name.match(video.fileName()).hasMatch() || video.size() > kRecordingStubMaxBytes
+            || videocheck::check(video.absoluteFilePath()) != videocheck::Verdict::Damaged) {
+            continue;
+        }
+        if (QFile::remove(video.absoluteFilePath())) {
+            TLOG(hub, info, "CenterModule removed the recording without a picture %s",
+                video.absoluteFilePath().toUtf8().constData());
+            QFile::remove(dir.filePath(Capture::thumbnail_name(video.fileName())));
         }
     }
 }

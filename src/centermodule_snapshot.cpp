@@ -92,8 +92,15 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
             thumbnail_image_->send_image(image);
         }
         send_to_ui(UiInteration::UI_CAP_START, saved);
+        // Each shot of a burst too says what it could not keep, or why it
+        // failed, in place of the plain answer.
         if (saved) {
-            tell_unstored(unstored_environment());
+            const QString note = unstored_note(unstored_environment());
+            if (!note.isEmpty()) {
+                tell_outcome(note);
+            }
+        } else if (!capture_.failure_reason().isEmpty()) {
+            tell_outcome(tr("Screenshot failed: %1").arg(capture_.failure_reason()));
         }
         // The next request waiting is taken by the next frame.
         if (!capture_.is_capture_pending() && !queued_snapshots_.empty()) {
@@ -232,14 +239,19 @@ QStringList CenterModule::unstored_environment() const
     return values;
 }
 
-void CenterModule::tell_unstored(const QStringList& values)
+QString CenterModule::unstored_note(const QStringList& values) const
 {
     if (values.isEmpty()) {
-        return;
+        return QString();
     }
     const QString text = values.join(QStringLiteral("; "));
     TLOG(hub, warn, "CenterModule saved the picture without %s", text.toUtf8().constData());
-    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Saved; the picture cannot keep %1").arg(text));
+    return tr("Saved; the picture cannot keep %1").arg(text);
+}
+
+void CenterModule::tell_outcome(const QString& text)
+{
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, QVariantMap { { QStringLiteral("outcome"), text } });
 }
 
 int CenterModule::pack_record_to_file(const QString& path)

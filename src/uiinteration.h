@@ -12,7 +12,9 @@ class UiInteration : public QObject
 
 public:
     // Every message between front end and core; the numbers are part of the
-    // protocol and never change.
+    // protocol and never change. What each one carries in each direction,
+    // who sends it and who serves it: docs/ui_protocol.md (checked against
+    // the sources by tests/protocol).
     enum UiSigType_e {
         UI_SYS_SIG_CLOSE_ALL = 0,
         UI_SYS_SIG_SWITCH_LANG = 1,

@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Snímek se nepodařilo uložit: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>Do složky alba %1 nelze zapisovat; použije se %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekce selhala, zobrazena neopravená hodnota: %1</translation>
     </message>

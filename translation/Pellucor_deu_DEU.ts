@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Schnappschuss fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>In den Albumordner %1 kann nicht geschrieben werden; %2 wird verwendet</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korrektur fehlgeschlagen, unkorrigierter Wert angezeigt: %1</translation>
     </message>

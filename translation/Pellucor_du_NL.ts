@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Momentopname mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>Er kan niet in de albummap %1 worden geschreven; %2 wordt gebruikt</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correctie mislukt, ongecorrigeerde waarde getoond: %1</translation>
     </message>

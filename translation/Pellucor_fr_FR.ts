@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Échec de la capture : %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>Impossible d’écrire dans le dossier de l’album %1 ; %2 est utilisé</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Échec de la correction, valeur non corrigée affichée : %1</translation>
     </message>

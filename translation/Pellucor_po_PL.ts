@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Nie udało się zapisać zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>Nie można zapisywać w folderze albumu %1; używany jest %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekcja nie powiodła się, pokazano wartość nieskorygowaną: %1</translation>
     </message>

@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Falha na captura: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>Não é possível gravar na pasta do álbum %1; é usada %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Falha na correção, mostrado o valor não corrigido: %1</translation>
     </message>

@@ -46,6 +46,14 @@
 <context>
     <name>CenterModule</name>
     <message>
+        <source>Screenshot failed: %1</source>
+        <translation>Не удалось сохранить снимок: %1</translation>
+    </message>
+    <message>
+        <source>The album folder %1 cannot be written to; %2 is used</source>
+        <translation>В папку альбома %1 нельзя записать; используется %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Коррекция не удалась, показано нескорректированное значение: %1</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "launcher.h"
 #include "logger.h"
 #include "plainname.h"
+#include "stagedfile.h"
 #include "tjpegpacker.h"
 
 #include <QBuffer>
@@ -14,13 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 Capture::Capture(QObject* parent)
     : QObject(parent)
@@ -70,9 +65,10 @@ int Capture::captured_count() const
     return count_ - left_;
 }
 
-void Capture::fail_capture(const char* text)
+void Capture::fail_capture(const char* text, const QString& reason)
 {
     TLOG(capture, error, "%s", text);
+    failure_reason_ = reason;
     timer_.stop();
     armed_ = false;
 }
@@ -82,6 +78,7 @@ bool Capture::capture(TjpegPacker& packer)
     if (!armed_) {
         return true;
     }
+    failure_reason_.clear();
     if (!make_path()) {
         fail_capture("can't save photo!");
         return false;
@@ -117,7 +114,7 @@ bool Capture::capture(TjpegPacker& packer)
     if (!write_new_file(path, packed, &error)) {
         TLOG(
             capture, error, "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
-        fail_capture("cap_photo save fail!");
+        fail_capture("cap_photo save fail!", error);
         return false;
     }
     last_file_ = path;
@@ -183,18 +180,9 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
     if (!encode_jpeg(image, &bytes, error)) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!write_whole(file, bytes.constData(), bytes.size())) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
+    thermiqa::StagedFile file(path);
+    if (!file.open() || !write_whole(file.device(), bytes.constData(), bytes.size()) || !file.commit()) {
+        *error = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
         return false;
     }
     return true;
@@ -202,65 +190,15 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
 
 bool Capture::write_new_file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const auto failed = [error](int code) {
-        *error = QString::fromLocal8Bit(std::strerror(code));
+    // Linked to its name once it is synced; a name that is taken is refused.
+    thermiqa::StagedFile file(path);
+    if (!file.open() || !write_whole(file.device(), bytes.constData(), bytes.size())
+        || !file.commit(thermiqa::StagedFile::Commit::NewOnly)) {
+        // The device names the cause ("No space left on device").
+        *error = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
         return false;
-    };
-    // An unnamed file in the album, linked to its name once it is synced.
-    // Where the file system has no unnamed files, a hidden name of its own
-    // beside it stands in.
-    QByteArray staging;
-    int fd
-        = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        staging = QFile::encodeName(info.absoluteDir().absoluteFilePath(staging_name(info.fileName())));
-        fd = ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
-    if (fd < 0) {
-        return failed(errno);
-    }
-    const auto give_up = [fd, &staging, &failed](int code) {
-        ::close(fd);
-        if (!staging.isEmpty()) {
-            ::unlink(staging.constData());
-        }
-        return failed(code);
-    };
-    {
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-            || !write_whole(file, bytes.constData(), bytes.size())) {
-            // The device names the cause ("No space left on device").
-            const QString why = file.errorString();
-            give_up(0);
-            *error = why;
-            return false;
-        }
-    }
-    if (::fdatasync(fd) != 0) {
-        return give_up(errno);
-    }
-    // Both links refuse a name that is taken.
-    const int linked = staging.isEmpty()
-        ? ::linkat(AT_FDCWD, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
-            target.constData(), AT_SYMLINK_FOLLOW)
-        : ::link(staging.constData(), target.constData());
-    if (linked != 0) {
-        return give_up(errno);
-    }
-    if (!staging.isEmpty()) {
-        ::unlink(staging.constData());
-    }
-    ::close(fd);
     return true;
-}
-
-QString Capture::staging_name(const QString& name)
-{
-    // Hidden and without the album's suffixes, so the album never lists it.
-    return QStringLiteral(".") + name + QStringLiteral(".part");
 }
 
 bool Capture::is_plain_file_name(const QString& name)

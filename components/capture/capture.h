@@ -29,6 +29,10 @@ public:
     int captured_count() const;
     // The last snapshot written, empty before the first.
     QString last_file() const { return last_file_; }
+    // Why the last snapshot could not be written, as the system words it
+    // ("No space left on device"); empty when it was written or no cause is
+    // known.
+    QString failure_reason() const { return failure_reason_; }
 
     QString album_path();
     bool set_path(const QString& folder);
@@ -71,9 +75,7 @@ private slots:
     void time_out();
 
 private:
-    void fail_capture(const char* text);
-    // Name of the file a snapshot is written to before it gets its own.
-    static QString staging_name(const QString& name);
+    void fail_capture(const char* text, const QString& reason = QString());
 
     bool armed_ = false;
     QString album_path_ = QStringLiteral("./album");
@@ -83,4 +85,5 @@ private:
     QImage image_;
     QTimer timer_;
     QString last_file_;
+    QString failure_reason_;
 };

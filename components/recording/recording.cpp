@@ -2,6 +2,7 @@
 
 #include "crashdump.h"
 #include "logger.h"
+#include "plainmp4.h"
 #include "videoencoder.h"
 
 #include <QDateTime>
@@ -136,8 +137,8 @@ bool Recording::set_record(bool on)
         return fail_start("No enough room for recording!", tr("not enough room on the album's disk"));
     }
 
-    const QString name = QStringLiteral("Rec_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+    const QDateTime started = QDateTime::currentDateTime();
+    const QString name = QStringLiteral("Rec_") + started.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
         + QStringLiteral(".mp4");
     const QString video_path = folder.absoluteFilePath(name);
     {
@@ -148,9 +149,10 @@ bool Recording::set_record(bool on)
     }
     thumbnail_path_ = thumbnail_folder + QStringLiteral("/thumbnail_") + name + QStringLiteral(".jpg");
     video_path_ = video_path;
+    started_ = started;
 
     if (!encoder_->open(QFile::encodeName(video_path).constData(), static_cast<float>(duration_s_), width_,
-            height_, fps_)) {
+            height_, fps_, plainmp4::creation_time_text(started).constData())) {
         // The encoder has logged why; an empty file would only show up in
         // the album as a video that does not play.
         QFile::remove(video_path);
@@ -165,6 +167,7 @@ bool Recording::set_record(bool on)
     first_frame_ns_ = -1;
     limit_reached_ = false;
     writes_failed_ = false;
+    closed_whole_ = true;
     dropped_frames_ = 0;
     recording_ = true;
     cleanup_pending_ = true;
@@ -272,8 +275,7 @@ void Recording::run()
         if (failed_writes > 10) {
             TLOG(recording, error, "recording error!");
             writes_failed_ = true;
-            emit sig_recording_failed();
-            return;
+            break;
         }
         queued_frame_t frame;
         bool have_frame = false;
@@ -302,7 +304,28 @@ void Recording::run()
             }
         }
     }
-    emit sig_recording_finished();
+    close_video();
+    if (writes_failed_) {
+        emit sig_recording_failed();
+    } else {
+        emit sig_recording_finished();
+    }
+}
+
+void Recording::close_video()
+{
+    closed_whole_ = clear_queue_and_close();
+    // A video without a frame is removed by the clean-up; one cut short by
+    // failed writes is rewritten too when what it holds reads to its end.
+    // Until the rewrite has ended nothing of the program opens the file:
+    // the recording's end is told only after it.
+    if (encoder_->frames_written() > 0) {
+        if (plainmp4::rewrite(video_path_, started_)) {
+            TLOG(recording, info, "Recording %s has its index in its header", qUtf8Printable(video_path_));
+        } else {
+            TLOG(recording, warn, "Recording %s stays fragmented", qUtf8Printable(video_path_));
+        }
+    }
 }
 
 void Recording::slot_stop_cleanup()
@@ -319,7 +342,8 @@ bool Recording::finish_file()
     recording_ = false;
     thumbnail_written_ = false;
     cleanup_pending_ = false;
-    const bool closed = clear_queue_and_close();
+    // The thread has closed the video already, unless it never ran.
+    const bool closed = clear_queue_and_close() && closed_whole_;
     if (dropped_frames_ > 0) {
         TLOG(recording, warn, "Recording dropped %d frames the encoder could not keep up with",
             dropped_frames_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -81,6 +82,9 @@ private:
     // the queue is full).
     void queue_frame(const QImage& image);
     bool clear_queue_and_close();
+    // On the thread, after its last picture: closes the video and rewrites
+    // it as a plain MP4 whose header states its length and creation time.
+    void close_video();
     // Closes the recording's file; removes a video without a frame and its
     // thumbnail. True when a whole video was saved.
     bool finish_file();
@@ -124,6 +128,9 @@ private:
     bool thumbnail_written_ = false;
     QString thumbnail_path_;
     QString video_path_;
+    QDateTime started_; // when the running recording started
+    // Whether the thread closed the video whole (its end written).
+    std::atomic<bool> closed_whole_ { true };
     std::unique_ptr<VideoEncoder> encoder_;
     // A recording has started and its clean-up has not run yet.
     bool cleanup_pending_ = false;

@@ -111,7 +111,8 @@ VideoEncoder::~VideoEncoder()
     close();
 }
 
-bool VideoEncoder::open(const char* path, float limit_s, int width, int height, int fps)
+bool VideoEncoder::open(
+    const char* path, float limit_s, int width, int height, int fps, const char* creation_time)
 {
     log_ffmpeg_lines();
     close();
@@ -236,9 +237,13 @@ bool VideoEncoder::open(const char* path, float limit_s, int width, int height, 
             return false;
         }
     }
+    if (creation_time != nullptr) {
+        av_dict_set(&output->metadata, "creation_time", creation_time, 0);
+    }
     // A fragmented MP4: the index travels with every fragment instead of in
     // a trailer, so a file cut short by a full disk, a crash or a power loss
-    // still plays up to its last whole fragment.
+    // still plays up to its last whole fragment. A recording that ends
+    // whole is rewritten with one index in its header afterwards (plainmp4).
     // Each fragment goes to the file as soon as the muxer has finished it.
     output->flags |= AVFMT_FLAG_FLUSH_PACKETS;
     AVDictionary* muxer_options = nullptr;

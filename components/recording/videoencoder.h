@@ -33,9 +33,11 @@ public:
     VideoEncoder& operator=(const VideoEncoder&) = delete;
 
     // `path` is in the platform's 8-bit file name encoding; the container
-    // follows from its extension. On failure everything taken is released
+    // follows from its extension. `creation_time` (ISO 8601, UTC) goes into
+    // the file's header when given. On failure everything taken is released
     // and the encoder stays closed.
-    bool open(const char* path, float limit_s, int width, int height, int fps);
+    bool open(
+        const char* path, float limit_s, int width, int height, int fps, const char* creation_time = nullptr);
 
     // `rgb` holds height rows of width RGB24 pixels, `stride_bytes` apart
     // (0: rows packed at width × 3); it is read before the call returns.

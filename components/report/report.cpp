@@ -3,6 +3,7 @@
 #include "constants.h"
 #include "launcher.h"
 #include "logger.h"
+#include "stagedfile.h"
 #include "temperature_types.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -126,10 +126,6 @@ QString temperature_text(const QVariantList& list, int index, const QString& uni
     return QString::number(temperature_namespace::celsius_in_unit(value, unit), 'f', 2);
 }
 
-// What a report written through QSaveFile is called until it is complete:
-// the report's name and six letters.
-const QString kStaleReportPattern = QStringLiteral("Report_*.pdf.??????");
-
 // The test hook of set_before_writing, set on one thread and called on
 // another.
 std::mutex& hook_mutex()
@@ -223,9 +219,7 @@ bool Report::use_kept_folder(const QString& folder)
     if (folder.isEmpty()) {
         return false;
     }
-    // Written to for real: permissions alone do not tell a read-only disk.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_probe_XXXXXX")));
-    if (!QFileInfo(folder).isDir() || !probe.open()) {
+    if (!thermiqa::StagedFile::can_write_into(folder)) {
         TLOG(report, warn, "report folder %s does not exist or cannot be written to, %s is used",
             folder.toUtf8().constData(), report_path().toUtf8().constData());
         return false;
@@ -317,18 +311,6 @@ void Report::set_before_writing(std::function<void()> hook)
     before_writing() = std::move(hook);
 }
 
-void Report::remove_stale_temporaries(const QString& folder)
-{
-    const QDir dir(folder);
-    const QStringList stale
-        = dir.entryList({ kStaleReportPattern }, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : stale) {
-        if (QFile::remove(dir.filePath(name))) {
-            TLOG(report, info, "Report removed the cut-off report %s", qUtf8Printable(dir.filePath(name)));
-        }
-    }
-}
-
 QString Report::write_report(const QVariantMap& request, const QImage& image, const QString& folder)
 {
     const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
@@ -344,8 +326,8 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     const QString path = QDir(QDir(folder).absolutePath()).absoluteFilePath(name);
     // Written under a temporary name beside the report and renamed once
     // complete and on the disk, as snapshots are.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    thermiqa::StagedFile file(path);
+    if (!file.open()) {
         TLOG_SHOWN(report, error,
             thermiqa::debug_text("generate_report_pdf", path, ", error:", file.errorString()),
             "generate_report_pdf %s, error: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
@@ -376,7 +358,7 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
         title = thermiqa::kProgramName;
     }
 
-    auto writer = std::make_unique<QPdfWriter>(&file);
+    auto writer = std::make_unique<QPdfWriter>(&file.device());
     writer->setResolution(300);
     writer->setTitle(title);
     writer->setCreator(thermiqa::kProgramName);
@@ -523,7 +505,7 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     writer.reset(); // completes the file
     // commit() flushes the file to the disk and renames it to the report's
     // name; a failed one leaves no file of either name.
-    const bool written = painted && file.error() == QFileDevice::NoError && file.commit();
+    const bool written = painted && file.commit();
     if (!written) {
         const QString write_error
             = painted ? file.errorString() : QStringLiteral("the PDF cannot be painted");

@@ -59,10 +59,6 @@ public:
     // test hold the writing to see what the window does meanwhile.
     static void set_before_writing(std::function<void()> hook);
 
-    // The report writes through a temporary file beside the report, so a
-    // report cut off (a killed program) never stands under a report's name;
-    // this removes such files that an earlier run left in `folder`.
-    static void remove_stale_temporaries(const QString& folder);
     // The absolute path of the file the last generate_report_pdf wrote;
     // empty when it wrote none.
     QString last_report() const { return last_report_; }

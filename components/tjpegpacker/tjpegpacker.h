@@ -57,11 +57,15 @@ struct TjpegFactoryTempInfo
     int64_t B1 = 0;
 };
 
-// Collects, field by field, what the next radiometric file carries, checks
-// every value when it is set, and packs the collection into an existing JPEG
-// file. Setters return 0 when they stored the value and -1 when they refused
-// it; a member still at its "not set" value (-2000, -2000.0, 255, empty)
-// leaves the record's preset in place.
+// Collects, field by field, what the next radiometric file carries, and packs
+// the collection into an existing JPEG file. A field with a range or a form
+// (versions, factory data, environment, units, camera texts) is checked when
+// it is set; the fusion parameters (APP6; the correction axis only for its
+// length), the instrument state (APP7) and
+// the isotherm and colour-bar limits (APP8) are stored as given. Setters
+// return 0 when they stored the value and -1 when they refused it; a member
+// still at its "not set" value (-2000, -2000.0, 255, empty) leaves the
+// record's preset in place.
 class TjpegPacker : public QObject
 {
     Q_OBJECT

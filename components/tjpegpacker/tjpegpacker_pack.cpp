@@ -4,10 +4,10 @@
 
 #include "filewrite.h"
 #include "logger.h"
+#include "stagedfile.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
@@ -560,14 +560,13 @@ int TjpegPacker::pack_and_write(const QString& path, const Tjpeg_AllData_t* reco
     }
     // Written beside the file and renamed over it, so that a failed write
     // leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    thermiqa::StagedFile file(path);
+    if (!file.open()) {
         TLOG(radiometric, error, "open file failed");
         return -2;
     }
-    if (!write_whole(file, reinterpret_cast<const char*>(out.get()), static_cast<qint64>(out_len))) {
-        TLOG(radiometric, error, "write file failed: %s", file.errorString().toUtf8().constData());
-        file.cancelWriting();
+    if (!write_whole(file.device(), reinterpret_cast<const char*>(out.get()), static_cast<qint64>(out_len))) {
+        TLOG(radiometric, error, "write file failed: %s", file.device().errorString().toUtf8().constData());
         return -2;
     }
     if (!file.commit()) {

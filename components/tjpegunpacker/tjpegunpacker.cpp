@@ -24,6 +24,58 @@ struct PendingRecord
     PendingRecord& operator=(const PendingRecord&) = delete;
 };
 
+// The largest file taken for a radiometric picture: several times what the
+// biggest picture with all three data blocks needs. A larger file is refused
+// before it is read.
+constexpr qint64 kMaxPictureBytes = 128LL * 1024 * 1024;
+// Markers walked before the first scan at most; a picture of ours has a few
+// dozen.
+constexpr int kMaxHeaderSegments = 4096;
+
+// Whether the file starts as a JPEG does: SOI, then well-formed segments up
+// to the first scan, each within the file. Only the markers and lengths are
+// read, so a large file of another kind is refused at once.
+bool has_jpeg_header(QFile& file, qint64 size)
+{
+    uchar head[4] = {};
+    if (file.read(reinterpret_cast<char*>(head), 2) != 2 || head[0] != 0xFF || head[1] != 0xD8) {
+        return false;
+    }
+    qint64 at = 2;
+    for (int segment = 0; segment < kMaxHeaderSegments; ++segment) {
+        // Fill bytes (0xFF) may stand before a marker.
+        char byte = 0;
+        if (!file.seek(at) || !file.getChar(&byte) || uchar(byte) != 0xFF) {
+            return false;
+        }
+        do {
+            if (!file.getChar(&byte)) {
+                return false;
+            }
+        } while (uchar(byte) == 0xFF);
+        const uchar marker = uchar(byte);
+        if (marker == 0xDA) {
+            return true;
+        }
+        if (marker == 0x00 || marker == 0xD8 || marker == 0xD9) {
+            return false;
+        }
+        at = file.pos();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            continue;
+        }
+        if (file.read(reinterpret_cast<char*>(head), 2) != 2) {
+            return false;
+        }
+        const qint64 length = (qint64(head[0]) << 8) | head[1];
+        if (length < 2 || length > size - at) {
+            return false;
+        }
+        at += length;
+    }
+    return false;
+}
+
 } // namespace
 
 TjpegUnpacker::TjpegUnpacker(QObject* parent)
@@ -56,6 +108,13 @@ int TjpegUnpacker::unpack_file(const QString& path, Tjpeg_AllData_t* record)
     if (size <= 0 || size > static_cast<qint64>(UINT32_MAX)) {
         TLOG(radiometric, error, "open file failed");
         return -1;
+    }
+    // Checked before the whole file is read on the window's thread: a
+    // large file that is no picture is refused without reading it.
+    if (size > kMaxPictureBytes || !has_jpeg_header(file, size) || !file.seek(0)) {
+        TLOG(radiometric, error, "TjpegUnpacker::unpack_file %s is no radiometric picture (%lld bytes)",
+            path.toUtf8().constData(), static_cast<long long>(size));
+        return -2;
     }
     std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
     if (!bytes) {

@@ -4,6 +4,7 @@
 #include "logfile.h"
 #include "logger.h"
 #include "recordinglauncher.h"
+#include "stagedfile.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/file.h>
 #include <vector>
 
 namespace {
@@ -49,6 +51,8 @@ private slots:
     void snapshot_bytes_as_packed_from_a_file_data();
     void snapshot_bytes_as_packed_from_a_file();
     void new_file_never_replaces_one();
+    void leftovers_are_only_the_programs_own_data();
+    void leftovers_are_only_the_programs_own();
     void two_requests_give_one_picture();
     void not_armed_does_nothing();
     void album_folder_cannot_be_made();
@@ -209,6 +213,41 @@ void TestCapture::new_file_never_replaces_one()
     QCOMPARE(file.readAll(), QByteArray("first"));
     QCOMPARE(
         QDir(QStringLiteral("taken")).entryList(QDir::Files | QDir::Hidden), QStringList { "Cap_1.jpg" });
+}
+
+void TestCapture::leftovers_are_only_the_programs_own_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("leftover");
+    QTest::newRow("staging copy of a killed run") << ".thermiqa_save_Ab12Cd" << false << true;
+    QTest::newRow("end copy of a killed recording") << ".thermiqa_save_Ab12Cd.mp4" << false << true;
+    QTest::newRow("staging copy being written") << ".thermiqa_save_Ab12Cd" << true << false;
+    QTest::newRow("a user's backup") << "Cap_site_visit.jpg.backup" << false << false;
+    QTest::newRow("a user's six-letter suffix") << "Cap_1.jpg.orig01" << false << false;
+    QTest::newRow("a signed report") << "Report_Q3.pdf.signed" << false << false;
+}
+
+// What the clean-up takes for a killed run's file: a name only the program
+// makes, and no write holding it.
+void TestCapture::leftovers_are_only_the_programs_own()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, held);
+    QFETCH(bool, leftover);
+    QVERIFY(QDir().mkpath(QStringLiteral("leftovers")));
+    const QString path = QDir(QStringLiteral("leftovers")).absoluteFilePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("written");
+    file.flush();
+    // A writer's lock, as a write in progress holds it.
+    if (held) {
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    QCOMPARE(thermiqa::StagedFile::is_leftover(path), leftover);
+    file.close();
+    QFile::remove(path);
 }
 
 void TestCapture::two_requests_give_one_picture()

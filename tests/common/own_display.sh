@@ -8,7 +8,8 @@
 #
 # Xvfb picks a free display number itself (-displayfd), so parallel starts
 # never race for one. The server ends with the suite; the suite's exit
-# status is returned.
+# status is returned. THERMIQA_SCREEN gives the screen another size and depth
+# (default 1920x1080x24), such as a laptop's 1366x768x24.
 set -u
 
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -30,7 +31,8 @@ trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+screen="${THERMIQA_SCREEN:-1920x1080x24}"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
   3>"$tmp/ready" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 

@@ -231,10 +231,20 @@ void TestHandlers::save_a_copy_with_the_record()
 {
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
     send(UiInteration::UI_CMD_SIG_SET_PALETTE, 1100);
+    // A reflected temperature the record cannot hold: the answer to the
+    // save names it.
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 0.25, 0.95, 0.45, 25.0, 150.0 });
     QImage grab(kWidth, kHeight, QImage::Format_RGB888);
     grab.fill(qRgb(10, 200, 10));
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of(QStringLiteral("saved.jpg")) }, { "image_data", grab } });
+    QCOMPARE(values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST),
+        QVariantList { QStringLiteral("Picture saved to %1\nSaved; the picture cannot keep the reflected "
+                                      "temperature 150.0")
+                           .arg(QFileInfo(QStringLiteral("saved.jpg")).absoluteFilePath())
+            + QString::fromUtf8("℃") });
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 0.25, 0.95, 0.45, 25.0, 25.0 });
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));
     TjpegUnpacker unpacker;

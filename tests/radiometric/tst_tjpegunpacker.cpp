@@ -5,6 +5,7 @@
 #include "tjpeg_format.h"
 #include "tjpegunpacker.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cstdlib>
@@ -41,6 +42,21 @@ QByteArray resealed(QByteArray f)
 {
     tjpeg_format::reseal_segments(reinterpret_cast<uint8_t*>(f.data()), size_t(f.size()));
     return f;
+}
+
+// Bytes this process has read through read calls so far (Linux).
+qint64 bytes_read()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -129,6 +145,41 @@ private slots:
             QVERIFY(std::memcmp(&before, &current.r, sizeof(before)) == 0);
         }
         QVERIFY(record_difference(good_.r, current.r).isEmpty());
+    }
+
+    // A large file that is no picture, or too large for one, is refused
+    // from its first bytes: the window's thread never reads it whole.
+    void large_files_are_refused_unread_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QByteArray random(4096, 0);
+        for (char& c : random) {
+            c = char(QRandomGenerator::global()->bounded(256));
+        }
+        random[0] = 0x17; // never the start of a JPEG
+        QTest::newRow("random bytes") << random << qint64(300) * 1024 * 1024;
+        QTest::newRow("a JPEG's start, then random")
+            << QByteArray("\xFF\xD8", 2) + random << qint64(300) * 1024 * 1024;
+        QTest::newRow("a picture of ours, far too long") << packed_ << qint64(300) * 1024 * 1024;
+    }
+
+    void large_files_are_refused_unread()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        {
+            QFile file(QStringLiteral("large.jpg"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(head) == head.size());
+            QVERIFY(file.resize(size)); // sparse: no room taken on the disk
+        }
+        TjpegUnpacker u;
+        OwnedRecord record;
+        const qint64 read_before = bytes_read();
+        QCOMPARE(u.unpack_file(QStringLiteral("large.jpg"), &record.r), -2);
+        const qint64 read = bytes_read() - read_before;
+        QVERIFY2(read >= 0 && read < 1024 * 1024, qPrintable(QString::number(read)));
+        QFile::remove(QStringLiteral("large.jpg"));
     }
 
     void opening_twice_into_one_record()

@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace recording_test {
 
@@ -55,6 +56,104 @@ VideoProbe probe_video(const QString& path)
     probe.frames = stream.value(QStringLiteral("nb_read_frames")).toString().toInt();
     probe.duration_s = stream.value(QStringLiteral("duration")).toString().toDouble();
     return probe;
+}
+
+HeaderProbe probe_header(const QString& path)
+{
+    HeaderProbe probe;
+    bool ok = false;
+    const QJsonObject ffprobe = QJsonDocument::fromJson(
+        run_tool(QStringLiteral("ffprobe"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                QStringLiteral("format=duration:stream=duration:packet=pts_time,duration_time"),
+                QStringLiteral("-of"), QStringLiteral("json"), path },
+            &ok))
+                                    .object();
+    if (!ok) {
+        return probe;
+    }
+    probe.format_duration_s = ffprobe.value(QStringLiteral("format"))
+                                  .toObject()
+                                  .value(QStringLiteral("duration"))
+                                  .toString()
+                                  .toDouble();
+    probe.stream_duration_s = ffprobe.value(QStringLiteral("streams"))
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QStringLiteral("duration"))
+                                  .toString()
+                                  .toDouble();
+    for (const QJsonValue& value : ffprobe.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject packet = value.toObject();
+        const double end = packet.value(QStringLiteral("pts_time")).toString().toDouble()
+            + packet.value(QStringLiteral("duration_time")).toString().toDouble();
+        probe.packets_end_s = qMax(probe.packets_end_s, end);
+        ++probe.packets;
+    }
+
+    const QJsonObject exif = QJsonDocument::fromJson(
+        run_tool(QStringLiteral("exiftool"),
+            { QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-Duration"),
+                QStringLiteral("-TrackDuration"), QStringLiteral("-CreateDate"), path },
+            &ok))
+                                 .array()
+                                 .first()
+                                 .toObject();
+    if (!ok) {
+        return probe;
+    }
+    probe.exif_duration_s = exif.value(QStringLiteral("Duration")).toDouble();
+    probe.exif_track_duration_s = exif.value(QStringLiteral("TrackDuration")).toDouble();
+    probe.exif_create_date = exif.value(QStringLiteral("CreateDate")).toString();
+
+    const QByteArray validation = run_tool(QStringLiteral("exiftool"),
+        { QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-a"),
+            QStringLiteral("-s3"), path },
+        &ok);
+    if (!ok) {
+        return probe;
+    }
+    // The first line is the verdict ("OK" or "6 Warnings"), one warning a
+    // line after it.
+    const QList<QByteArray> lines = validation.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString text = QString::fromUtf8(lines[i]).trimmed();
+        if (!text.isEmpty()) {
+            probe.validate_warnings << text;
+        }
+    }
+    probe.ok = true;
+    return probe;
+}
+
+QString header_faults(const HeaderProbe& probe, double frame_s, const QDateTime& started)
+{
+    if (!probe.ok) {
+        return QStringLiteral("not read by ffprobe or exiftool");
+    }
+    QStringList faults;
+    const std::pair<const char*, double> lengths[] = { { "ffprobe format", probe.format_duration_s },
+        { "ffprobe stream", probe.stream_duration_s }, { "exiftool Duration", probe.exif_duration_s },
+        { "exiftool TrackDuration", probe.exif_track_duration_s } };
+    for (const auto& [name, length_s] : lengths) {
+        if (qAbs(length_s - probe.packets_end_s) > frame_s) {
+            faults << QStringLiteral("%1 %2 s").arg(QLatin1String(name)).arg(length_s);
+        }
+    }
+    QDateTime created = QDateTime::fromString(probe.exif_create_date, QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+    created.setTimeSpec(Qt::UTC);
+    if (!created.isValid() || qAbs(created.secsTo(started)) > 2) {
+        faults << QStringLiteral("CreateDate %1 for a start at %2")
+                      .arg(probe.exif_create_date, started.toUTC().toString(Qt::ISODate));
+    }
+    faults << probe.validate_warnings;
+    if (faults.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("packets end at %1 s (%2 packets); ").arg(probe.packets_end_s).arg(probe.packets)
+        + faults.join(QStringLiteral("; "));
 }
 
 int gstreamer_frames(const QString& path)

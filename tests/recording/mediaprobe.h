@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,6 +23,28 @@ struct VideoProbe
 };
 
 VideoProbe probe_video(const QString& path);
+
+// What a video file's header states, read by ffprobe and exiftool, beside
+// what its packets hold.
+struct HeaderProbe
+{
+    bool ok = false;
+    double format_duration_s = 0.0; // ffprobe: the container's length
+    double stream_duration_s = 0.0; // ffprobe: the video stream's length
+    double packets_end_s = 0.0; // the end of the last packet shown
+    int packets = 0;
+    double exif_duration_s = 0.0; // exiftool: Duration
+    double exif_track_duration_s = 0.0; // exiftool: TrackDuration
+    QString exif_create_date; // exiftool: CreateDate, "yyyy:MM:dd hh:mm:ss" in UTC
+    QStringList validate_warnings; // exiftool -validate
+};
+
+HeaderProbe probe_header(const QString& path);
+
+// Where a probed header disagrees with its packets by more than `frame_s`,
+// names no creation time within two seconds of `started`, or has warnings
+// of exiftool's -validate; empty when it does not.
+QString header_faults(const HeaderProbe& probe, double frame_s, const QDateTime& started);
 
 // Frames that GStreamer's own MP4 demuxer and H.264 decoder deliver from
 // the file (gst-launch-1.0); -1 when it cannot play it.

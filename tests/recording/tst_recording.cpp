@@ -3,8 +3,10 @@
 #include "logfile.h"
 #include "logger.h"
 #include "mediaprobe.h"
+#include "plainmp4.h"
 #include "recording.h"
 #include "testworkdir.h"
+#include "videoencoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,6 +152,10 @@ private slots:
     void records_video_and_thumbnail();
     void stop_drains_queued_frames();
     void length_limit_ends_recording();
+    void header_states_length_and_creation_data();
+    void header_states_length_and_creation();
+    void failed_rewrite_keeps_the_video_data();
+    void failed_rewrite_keeps_the_video();
     void slow_pictures_keep_real_time();
     void fast_pictures_keep_real_time_data();
     void fast_pictures_keep_real_time();
@@ -263,6 +269,113 @@ void TestRecording::length_limit_ends_recording()
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + videos(folder).value(0));
     QCOMPARE(probe.frames, 26);
     QVERIFY(qAbs(probe.duration_s - 26 / 25.0) <= 0.06);
+}
+
+void TestRecording::header_states_length_and_creation_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<int>("limit_s"); // the length limit
+    QTest::addColumn<int>("missing"); // missing pictures after them
+    QTest::addColumn<int>("frames");
+    QTest::newRow("stopped") << 90 << 3600 << 0 << 90;
+    QTest::newRow("length limit") << 80 << 2 << 0 << 51;
+    QTest::newRow("failed writes") << 30 << 3600 << 11 << 30;
+}
+
+// However a recording ends, the video's header states its length (as long
+// as its frames last, within a frame) and its creation time, as readers
+// that take them from the header (file managers, photo tools, players before
+// they seek) read it, and the file is a plain MP4 without repeated parts.
+void TestRecording::header_states_length_and_creation()
+{
+    QFETCH(int, pictures);
+    QFETCH(int, limit_s);
+    QFETCH(int, missing);
+    QFETCH(int, frames);
+    const QString folder = QStringLiteral("album_header_%1_%2").arg(pictures).arg(missing);
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_duration(QTime(0, 0, 0).addSecs(limit_s)));
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    QVERIFY(recording.set_record(true));
+    push(recording, pictures);
+    for (int i = 0; i < missing; ++i) {
+        recording.push_frame(QImage());
+    }
+    if (missing == 0) {
+        QVERIFY(recording.set_record(false));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    const QString path = folder + QLatin1Char('/') + videos(folder).value(0);
+    const HeaderProbe header = probe_header(path);
+    const QString faults = header_faults(header, 1.0 / 25, started);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QCOMPARE(header.packets, frames);
+    QVERIFY2(qAbs(header.packets_end_s - frames / 25.0) < 0.001,
+        qPrintable(QString::number(header.packets_end_s)));
+    QCOMPARE(gstreamer_frames(path), frames);
+    // The copy the header was written into took the video's name.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { videos(folder).value(0) });
+}
+
+void TestRecording::failed_rewrite_keeps_the_video_data()
+{
+    QTest::addColumn<bool>("video"); // false: bytes that are no video
+    QTest::addColumn<bool>("room"); // room for the copy
+    QTest::newRow("no room for the copy") << true << false;
+    QTest::newRow("not a video") << false << true;
+}
+
+// A rewrite that fails leaves the recording as it was, and no copy beside it.
+void TestRecording::failed_rewrite_keeps_the_video()
+{
+    QFETCH(bool, video);
+    QFETCH(bool, room);
+    const QString folder = QStringLiteral("album_rewrite_%1").arg(int(video));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Rec_20261217_101500_123.mp4");
+    if (video) {
+        // Pictures the encoder cannot make small: the video is far larger
+        // than the log, which has to grow under the limit below.
+        VideoEncoder encoder;
+        const QSize size(768, 576);
+        QVERIFY(encoder.open(QFile::encodeName(path).constData(), 60.0f, size.width(), size.height(), 25));
+        for (int i = 0; i < 100; ++i) {
+            const QImage picture = noise_picture(size, static_cast<uint32_t>(i));
+            bool limit_passed = false;
+            QVERIFY(encoder.encode_frame(picture.constBits(), limit_passed, picture.bytesPerLine()));
+        }
+        QVERIFY(encoder.close());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64 * 1024, 'x'));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const qint64 log_bytes = thermiqa_test::log_size();
+    QVERIFY(before.size() > log_bytes + 512 * 1024 || !video);
+
+    const LogWatch log;
+    bool rewritten = true;
+    {
+        std::unique_ptr<FileSizeLimit> disk;
+        if (!room) {
+            disk = std::make_unique<FileSizeLimit>(log_bytes + 256 * 1024);
+        }
+        rewritten = plainmp4::rewrite(path, QDateTime::currentDateTime());
+    }
+    QVERIFY(!rewritten);
+    QVERIFY2(log.contains("[error] plainmp4"), log.added().constData());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QFileInfo(path).fileName() });
+    if (video) {
+        QCOMPARE(probe_video(path).frames, 100);
+    }
 }
 
 void TestRecording::slow_pictures_keep_real_time()

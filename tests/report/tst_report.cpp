@@ -4,6 +4,7 @@
 #include "logger.h"
 #include "recordinglauncher.h"
 #include "report.h"
+#include "stagedfile.h"
 #include "testworkdir.h"
 
 #include <QBuffer>
@@ -283,7 +284,6 @@ private slots:
     void viewer_not_started_still_reports_written();
     void cjk_texts_copy_as_written();
     void report_is_named_once_complete();
-    void cut_off_reports_are_removed();
 
 private:
     QString only_report(const QString& folder);
@@ -797,13 +797,25 @@ void TestReport::report_is_named_once_complete()
     Report report;
     report.set_report_path(QStringLiteral("staged"));
     QStringList while_writing;
-    Report::set_before_writing([&while_writing] {
-        while_writing = QDir(QStringLiteral("staged")).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    QStringList staging;
+    bool staging_in_use = false;
+    Report::set_before_writing([&] {
+        const QDir dir(QStringLiteral("staged"));
+        while_writing = dir.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+        // Unnamed, or under the program's own prefix, and a clean-up
+        // meanwhile leaves it alone.
+        staging = dir.entryList(QDir::Files | QDir::Hidden);
+        staging_in_use = true;
+        for (const QString& name : staging) {
+            staging_in_use = staging_in_use && name.startsWith(thermiqa::StagedFile::kStagingPrefix)
+                && !thermiqa::StagedFile::is_leftover(dir.absoluteFilePath(name));
+        }
     });
     const bool written = report.generate_report_pdf(field_map());
     Report::set_before_writing(nullptr);
     QVERIFY(written);
     QCOMPARE(while_writing, QStringList());
+    QVERIFY2(staging_in_use, qPrintable(staging.join(QLatin1Char(' '))));
     const QStringList after = QDir(QStringLiteral("staged")).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(after.size(), 1);
     QCOMPARE(pdf_info(only_report(QStringLiteral("staged")), QStringLiteral("Pages")), QStringLiteral("1"));
@@ -819,27 +831,6 @@ void TestReport::report_is_named_once_complete()
     QVERIFY(!renamed);
     QCOMPARE(QDir(QStringLiteral("moved")).entryList(QDir::Files | QDir::Hidden), after);
     QCOMPARE(launcher_.opened.size(), 1);
-}
-
-// What a killed program left of a report goes; reports and other files stay.
-void TestReport::cut_off_reports_are_removed()
-{
-    QVERIFY(QDir().mkpath(QStringLiteral("stale")));
-    const QStringList stale
-        = { "Report_20261217_101500_123.pdf.Ab3xZ9", "Report_20261217_101501_000.pdf.q1W2e3" };
-    const QStringList kept
-        = { "Report_20261217_101500_123.pdf", "notes.pdf.Ab3xZ9", "Report_20261217_101500_123.pdf.bak" };
-    for (const QString& name : stale + kept) {
-        QFile file(QStringLiteral("stale/") + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4");
-    }
-    Report::remove_stale_temporaries(QStringLiteral("stale"));
-    QStringList left = QDir(QStringLiteral("stale")).entryList(QDir::Files | QDir::Hidden);
-    QStringList expected = kept;
-    left.sort();
-    expected.sort();
-    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestReport)

@@ -82,6 +82,10 @@
 <context>
     <name>HotmapPage</name>
     <message>
+        <source>3D heat map</source>
+        <translation>Mapa cieplna 3D</translation>
+    </message>
+    <message>
         <source>3D</source>
         <translation>3D</translation>
     </message>

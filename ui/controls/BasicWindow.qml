@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import window_place_type 1.0
 
 // Frameless window that shows one component: setting customItem loads it,
-// sizes the window to it and shows the window; null closes it.
+// sizes the window to it (within the screen the main window stands on,
+// centred over the main window) and shows the window; null closes it. The
+// item fills the window and takes the title it names (its `title`).
 Window {
     id: window
 
@@ -12,8 +15,9 @@ Window {
     modality: Qt.ApplicationModal
     color: Theme.panel_background
     visible: false
-    width: holder.item ? holder.item.width : 100
-    height: holder.item ? holder.item.height : 100
+    width: 100
+    height: 100
+    title: holder.item && holder.item.title !== undefined ? holder.item.title : ""
 
     onCustomItemChanged: {
         if (customItem) {
@@ -22,6 +26,13 @@ Window {
             else {
                 holder.sourceComponent = undefined
                 customItem.parent = holder
+            }
+            var item = holder.item ? holder.item : customItem
+            WindowPlace.fit_over_owner(window, Qt.size(Math.max(item.implicitWidth, item.width),
+                                                       Math.max(item.implicitHeight, item.height)))
+            if (!holder.item) {
+                customItem.width = Qt.binding(function() { return holder.width })
+                customItem.height = Qt.binding(function() { return holder.height })
             }
             window.show()
         } else {
@@ -33,6 +44,7 @@ Window {
     Loader {
         id: holder
         objectName: "basic_window_loader"
+        anchors.fill: parent
     }
 
     BasicIconButton {

@@ -21,6 +21,25 @@ function displaySize(area_width, area_height, limit_scale) {
     return [(256 + 256 * l) * limit_scale, (192 + 192 * l) * limit_scale]
 }
 
+// The display's place in the area: {x, y, width, height}. The colour bar
+// stands side_room to the right of the display and inside the area, so that
+// it never reaches over what lies beside the area (the right panel's tab):
+// where the centred display leaves too little room, the display moves left
+// and, if need be, shrinks in its shape, down to half the first step (an
+// area narrower than any window the program allows).
+function displayPlace(area_width, area_height, limit_scale, side_room) {
+    var size = displaySize(area_width, area_height, limit_scale)
+    var w = size[0]
+    var h = size[1]
+    var room = Math.max(128 * limit_scale, area_width - side_room)
+    if (w > room) {
+        h = h * room / w
+        w = room
+    }
+    var x = Math.max(0, Math.min((area_width - w) / 2, area_width - side_room - w))
+    return { x: x, y: (area_height - h) / 2, width: w, height: h }
+}
+
 function limitScale(angle) {
     var a = ((Math.round(angle) % 360) + 360) % 360
     return (a === 90 || a === 270) ? 0.8 : 1

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import window_place_type 1.0
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
 import "upgrade.js" as Upgrade
@@ -8,6 +9,9 @@ import "upgrade.js" as Upgrade
 // and sensor id, and whether the version service offers newer firmware.
 Window {
     id: device_info_page
+
+    // The window's size where the screen has room for it.
+    readonly property size own_size: Qt.size(400, 375)
 
     property string version_server: "http://updates.thermiqa.invalid"
     property string fw_version: "???"
@@ -29,10 +33,16 @@ Window {
     // The user confirmed a firmware update.
     signal sig_fw_upgrade(string ver_num, string ver_desc, string ver_url)
 
+    // Opens inside the screen the main window stands on, centred over it.
+    function open_window() {
+        WindowPlace.fit_over_owner(device_info_page, own_size)
+        show()
+    }
+
     // The page for a camera whose values are asked for now.
     function show_camera() {
         camera_connected = true
-        show()
+        open_window()
     }
 
     // The page with no camera running: nothing to read, nothing to check;
@@ -45,7 +55,7 @@ Window {
         sensor_id = ""
         is_have_new_version = false
         check_failed = false
-        show()
+        open_window()
     }
 
     function get_if_has_upgrade(version) {
@@ -86,8 +96,8 @@ Window {
 
     objectName: "device_info_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
-    width: 400
-    height: 375
+    width: own_size.width
+    height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Device info")

@@ -35,6 +35,11 @@ Item {
     property real disp_limit_scale: 1
     readonly property int base_width: SizeLevel.base_width
     readonly property int base_height: SizeLevel.base_height
+    // The colour bar's width and its gap from the picture: the display
+    // leaves that much room on its right.
+    readonly property int bar_width: 50
+    readonly property int bar_gap: 20
+    readonly property int bar_room: bar_width + bar_gap
     property bool zoom_allowed: false
     // Wheel angle (in eighths of a degree) not yet worth a whole notch: fine
     // wheels and touchpads send a notch in several small events.
@@ -418,10 +423,13 @@ Item {
     Item {
         id: display
         objectName: "display"
-        anchors.centerIn: parent
+        readonly property var place: SizeLevel.displayPlace(display_area.width, display_area.height,
+                                                            display_area.disp_limit_scale, display_area.bar_room)
+        x: place.x
+        y: place.y
         clip: true
-        width: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[0]
-        height: SizeLevel.displaySize(display_area.width, display_area.height, display_area.disp_limit_scale)[1]
+        width: place.width
+        height: place.height
 
         // Under the picture: the overlay lets presses through when no tool
         // is chosen, and they drag the picture here.
@@ -500,10 +508,10 @@ Item {
     PseudoColorBar {
         id: pseudocolorbar
         objectName: "pseudo_color_bar"
-        width: 50
+        width: display_area.bar_width
         height: display_area.height * 0.8
-        anchors.left: display.right
-        anchors.leftMargin: 20
+        // Beside the picture and always inside the area.
+        x: Math.min(display.x + display.width + display_area.bar_gap, display_area.width - width)
         anchors.verticalCenter: parent.verticalCenter
         visible: false
         temp_unit: display_area.temp_unit

@@ -24,8 +24,12 @@ Item {
         }
     }
 
-    width: 950
-    height: 750
+    // The window that shows the page gives it this size where the screen
+    // has room for it, else what the screen allows.
+    readonly property string title: qsTr("3D heat map")
+
+    implicitWidth: 950
+    implicitHeight: 750
     Component.onCompleted: ui_interation.slot_from_ui(UiInteration.UI_HOTMAP_SIG_START, 0)
     Component.onDestruction: ui_interation.slot_from_ui(UiInteration.UI_HOTMAP_SIG_STOP, 0)
 
@@ -52,6 +56,8 @@ Item {
                 ]
                 HotmapButton {
                     objectName: "hotmap_button_" + index
+                    // Lower on a screen too short for the whole column.
+                    height: Math.min(80, Math.floor(button_column.height / 8))
                     img_txt: modelData.txt
                     img_source: modelData.img
                     checked: hotmap_page.checked_index === index

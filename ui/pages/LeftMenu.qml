@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import window_settings_type 1.0
 import ui_interation_type 1.0
 
 // Left tool bar: measuring tools, palette and colour-bar menus, zoom and
@@ -137,12 +138,26 @@ Rectangle {
         sig_unit_changed(last, unit)
     }
 
+    // The tools share the column's height: where the window is too short
+    // for full-size tools, the spacing goes first and then the tools get
+    // lower, their pictures keeping their size, so that every tool stays in
+    // sight without scrolling down to the smallest window. Only a column
+    // too short even for the smallest tools scrolls.
+    readonly property int tool_count: tools.children.length
+    readonly property int tool_full_height: 50
+    readonly property int tool_min_height: 36
+    readonly property int tool_picture: 26
+    readonly property real tool_spacing: height >= tool_count * tool_full_height + (tool_count - 1) * 2 ? 2 : 0
+    readonly property int tool_height: Math.max(tool_min_height, Math.min(tool_full_height,
+        Math.floor((height - (tool_count - 1) * tool_spacing) / tool_count)))
+    readonly property real tool_margin: Math.max(4, (tool_height - tool_picture) / 2)
+
     width: 50
     color: Theme.bar_background
 
     Settings {
         id: settings
-        fileName: "./ui_settings.ini"
+        fileName: WindowSettings.file
         property real sharpness_value: 128
         property real contrast_value: 128
         property real dist_value: 0.25
@@ -180,10 +195,11 @@ Rectangle {
             id: tools
             anchors.top: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2
+            spacing: left_menu.tool_spacing
 
             // While one of the tool menus is open no tool's tip shows: it
-            // would lie over the menu's entries.
+            // would lie over the menu's entries. Every tool takes the
+            // column's tool size.
             Component.onCompleted: {
                 var menus = [zoom_menu, palette_menu, temp_bar_menu, mirror_menu]
                 for (var i = 0; i < children.length; ++i) {
@@ -191,6 +207,8 @@ Rectangle {
                         children[i].tip_allowed = Qt.binding(function() {
                             return !menus.some(function(menu) { return menu.visible })
                         })
+                        children[i].height = Qt.binding(function() { return left_menu.tool_height })
+                        children[i].img_margin = Qt.binding(function() { return left_menu.tool_margin })
                     }
                 }
             }
@@ -200,7 +218,6 @@ Rectangle {
                 objectName: "tool_point"
                 checkable: true
                 img_source: "qrc:/image/tool_point.png"
-                img_margin: 12
                 tip_text: qsTr("Point")
                 onClicked: left_menu.toolClicked(point_button, "point")
             }
@@ -209,7 +226,6 @@ Rectangle {
                 objectName: "tool_line"
                 checkable: true
                 img_source: "qrc:/image/tool_line.png"
-                img_margin: 12
                 tip_text: qsTr("Line")
                 onClicked: left_menu.toolClicked(line_button, "line")
             }
@@ -218,7 +234,6 @@ Rectangle {
                 objectName: "tool_rect"
                 checkable: true
                 img_source: "qrc:/image/tool_rect.png"
-                img_margin: 12
                 tip_text: qsTr("Rectangle")
                 onClicked: left_menu.toolClicked(rect_button, "rect")
             }
@@ -227,7 +242,6 @@ Rectangle {
                 objectName: "tool_arc"
                 checkable: true
                 img_source: "qrc:/image/tool_circle.png"
-                img_margin: 12
                 tip_text: qsTr("Circle")
                 onClicked: left_menu.toolClicked(arc_button, "arc")
             }
@@ -236,7 +250,6 @@ Rectangle {
                 objectName: "tool_global"
                 checked: left_menu.global_temp_checked
                 img_source: "qrc:/image/tool_global.png"
-                img_margin: 12
                 tip_text: qsTr("Global temp")
                 onClicked: {
                     left_menu.global_temp_checked = !left_menu.global_temp_checked
@@ -248,7 +261,6 @@ Rectangle {
                 id: delete_button
                 objectName: "tool_delete"
                 img_source: "qrc:/image/tool_delete.png"
-                img_margin: 12
                 tip_text: qsTr("Delete")
                 onClicked: delete_popup.open()
             }
@@ -256,7 +268,6 @@ Rectangle {
                 id: hotmap_button
                 objectName: "tool_hotmap"
                 img_source: "qrc:/image/tool_heatmap.png"
-                img_margin: 12
                 tip_text: qsTr("3D heat map")
                 onClicked: left_menu.sig_show_window(left_menu.hotmap_page)
             }
@@ -264,7 +275,6 @@ Rectangle {
                 id: zoom_button
                 objectName: "tool_zoom"
                 img_source: "qrc:/image/tool_zoom.png"
-                img_margin: 12
                 tip_text: qsTr("Zoom in")
                 onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
             }
@@ -272,7 +282,6 @@ Rectangle {
                 id: palette_button
                 objectName: "tool_palette"
                 img_source: "qrc:/image/tool_palette.png"
-                img_margin: 12
                 tip_text: qsTr("Palette")
                 onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
             }
@@ -280,7 +289,6 @@ Rectangle {
                 id: temp_bar_button
                 objectName: "tool_temp_bar"
                 img_source: "qrc:/image/tool_tempbar.png"
-                img_margin: 12
                 tip_text: qsTr("Temp bar")
                 onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
             }
@@ -288,7 +296,6 @@ Rectangle {
                 id: mirror_button
                 objectName: "tool_mirror"
                 img_source: "qrc:/image/tool_mirror.png"
-                img_margin: 12
                 tip_text: qsTr("Mirror,flip and rotate")
                 onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
             }
@@ -296,7 +303,6 @@ Rectangle {
                 id: settings_button
                 objectName: "tool_settings"
                 img_source: "qrc:/image/tool_settings.png"
-                img_margin: 12
                 tip_text: qsTr("Settings")
                 onClicked: settings_popup.open()
             }

@@ -157,6 +157,26 @@ Item {
         first.onMoved: bar.moveHandle(true, first.value)
         second.onMoved: bar.moveHandle(false, second.value)
 
+        // Whether a point of the slider lies on one of its handles.
+        function onHandle(x, y) {
+            var handles = [first.handle, second.handle]
+            for (var i = 0; i < handles.length; ++i) {
+                var p = mapToItem(handles[i], x, y)
+                if (handles[i].contains(p))
+                    return true
+            }
+            return false
+        }
+
+        // A press beside the handles is no drag: the slider would move the
+        // nearer handle there and change the span the user set.
+        MouseArea {
+            objectName: "color_bar_press_guard"
+            anchors.fill: parent
+            z: 2
+            onPressed: mouse.accepted = !range.onHandle(mouse.x, mouse.y)
+        }
+
         background: Item {
             x: range.leftPadding
             y: range.topPadding

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import window_settings_type 1.0
 import "measure.js" as Measure
 import "burst.js" as Burst
 import "units.js" as Units
@@ -128,7 +129,7 @@ Rectangle {
 
     Settings {
         id: settings
-        fileName: "./ui_settings.ini"
+        fileName: WindowSettings.file
         property color high_temp_alarm_color: "red"
         property color low_temp_alarm_color: "blue"
         // A stored text that names no colour leaves the default shown; the

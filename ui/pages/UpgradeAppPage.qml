@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import window_place_type 1.0
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
 import ui_interation_type 1.0
@@ -10,6 +11,9 @@ import "upgrade.js" as Upgrade
 // download and installation ended.
 Window {
     id: upgrade_app_page
+
+    // The window's size where the screen has room for it.
+    readonly property size own_size: Qt.size(600, 350)
 
     property string version_server: "http://updates.thermiqa.invalid"
     property string new_ver_num: ""
@@ -24,6 +28,12 @@ Window {
     property string size_text: ""
     // The address of the last version check, for the log and the tests.
     property string last_check_url: ""
+
+    // Opens inside the screen the main window stands on, centred over it.
+    function open_window() {
+        WindowPlace.fit_over_owner(upgrade_app_page, own_size)
+        show()
+    }
 
     function get_if_has_upgrade(version) {
         var url = Upgrade.joinUrl(version_server, Upgrade.appCheckPath(version))
@@ -120,8 +130,8 @@ Window {
 
     objectName: "upgrade_app_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
-    width: 600
-    height: 350
+    width: own_size.width
+    height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Upgrade")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import window_place_type 1.0
 import QtQuick.Controls 2.15
 import ui_interation_type 1.0
 import "upgrade.js" as Upgrade
@@ -8,6 +9,9 @@ import "upgrade.js" as Upgrade
 // while the core downloads, verifies and flashes it, and the outcome.
 Window {
     id: upgrade_fw_page
+
+    // The window's size where the screen has room for it.
+    readonly property size own_size: Qt.size(600, 350)
 
     property alias btn_close_window: close_icon
     property int processing_time: 100000
@@ -19,6 +23,12 @@ Window {
     property bool is_have_new_upgrade: false
     // The last upgrade ended without the module taking the firmware.
     property bool upgrade_failed: false
+
+    // Opens inside the screen the main window stands on, centred over it.
+    function open_window() {
+        WindowPlace.fit_over_owner(upgrade_fw_page, own_size)
+        show()
+    }
 
     function set_new_upgrade_info(ver_num, ver_desc, ver_url) {
         new_ver_num = ver_num
@@ -35,7 +45,7 @@ Window {
     function offer(ver_num, ver_desc, ver_url) {
         set_new_upgrade_info(ver_num, ver_desc, ver_url)
         close_icon.visible = true
-        show()
+        open_window()
     }
 
     function set_processing_num(num, time) {
@@ -97,8 +107,8 @@ Window {
 
     objectName: "upgrade_fw_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
-    width: 600
-    height: 350
+    width: own_size.width
+    height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Firmware upgrade")

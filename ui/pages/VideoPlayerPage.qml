@@ -18,7 +18,6 @@ Rectangle {
     property alias video_mPlayer: video_mPlayer
     property real speed: 1
     // The file that failed, kept while the player checks whether it exists.
-    property string failed_source: ""
 
     // A file to play (autoPlay starts it).
     function play(source) {
@@ -56,7 +55,6 @@ Rectangle {
     // folder has been read.
     function check_failed_source(source) {
         var text = String(source)
-        failed_source = text
         var cut = text.lastIndexOf("/")
         file_check.folder = ""
         file_check.wanted = text.substring(cut + 1)
@@ -178,7 +176,6 @@ Rectangle {
             Slider {
                 id: progress
                 objectName: "video_progress"
-                property real pressed_value: 0
                 Layout.fillWidth: true
                 Layout.minimumWidth: 60
                 Layout.preferredWidth: 400
@@ -187,11 +184,8 @@ Rectangle {
                 to: 1
                 value: video_mPlayer.duration > 0 ? video_mPlayer.position / video_mPlayer.duration : 0
                 onPressedChanged: {
-                    if (pressed) {
-                        pressed_value = position
-                    } else {
+                    if (!pressed)
                         video_mPlayer.seek(position * video_mPlayer.duration)
-                    }
                 }
                 background: Rectangle {
                     x: progress.leftPadding

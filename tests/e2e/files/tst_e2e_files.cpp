@@ -363,14 +363,17 @@ void TestE2eFiles::refused_recording_is_told()
         QSKIP("no permission to mount a small tmpfs");
     }
     QVERIFY(QDir(folder).mkpath(QStringLiteral("thumbnail")));
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QVERIFY(program_->select_camera(kCameraReady));
+    relay->slot_from_ui(UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(folder).toString());
+    QTRY_COMPARE(program_->hub().capture().album_path(), folder);
+    // The disk turns read-only, or fills, after the album was chosen: a
+    // folder that takes no file is not taken for the album at all.
     if (read_only) {
         QVERIFY(disk.make_read_only());
     } else {
         disk.fill(1024 * 1024);
     }
-    UiInteration* relay = program_->hub().get_ui_interation();
-    QVERIFY(program_->select_camera(kCameraReady));
-    relay->slot_from_ui(UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(folder).toString());
     QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("toast"))->opacity(), 0.0, 15000);
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);

@@ -1,9 +1,11 @@
 // Texts and controls of the real main window that must not be cut or
 // covered: menu entries show their whole text, a tool tip keeps off the menu
-// its button just opened and no tool's tip shows over an open tool menu; in
-// the smallest window the tool bar and the alarm panel show that they
-// scroll and let the user reach their last entries, the settings dialog
-// stays inside, the album's buttons keep their words.
+// its button just opened and no tool's tip shows over an open tool menu;
+// down to the smallest window every tool of the tool bar is in sight and the
+// settings dialog stays inside; the alarm panel, and a tool bar shorter than
+// its smallest tools, show that they scroll and let the user reach their
+// last entries; the album's buttons keep their words; the right panel's tab
+// and the colour bar keep clear of each other.
 //
 // The application is set up with the program's own scaling attributes, so
 // that a screen of 100 dpi gives the fractional scale factor the program
@@ -12,9 +14,11 @@
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "uiinteration.h"
 #include "windowprobes.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleHints>
 #include <QtTest>
@@ -41,8 +45,13 @@ private slots:
     void smallest_album_keeps_its_buttons_words_whole_data();
     void smallest_album_keeps_its_buttons_words_whole();
     void smallest_window_shows_the_alarm_panel_scrolls();
-    void smallest_window_shows_the_tool_bar_scrolls_data();
-    void smallest_window_shows_the_tool_bar_scrolls();
+    void every_tool_is_in_sight_without_scrolling_data();
+    void every_tool_is_in_sight_without_scrolling();
+    void too_short_a_column_shows_that_it_scrolls();
+    void panel_tab_keeps_clear_of_the_colour_bar();
+    void own_windows_open_inside_the_screen_data();
+    void own_windows_open_inside_the_screen();
+    void clicks_on_the_panel_tab_leave_the_colour_bar_as_set();
 
 private:
     // The rows of a test run in each of the three languages.
@@ -53,6 +62,11 @@ private:
     // Checks that every entry of the opened menu shows its whole text.
     void check_entries(const QString& menu_name);
     void wheel_over(QQuickItem* item, int notches);
+    // The live camera with the colour bar shown in stretch mode.
+    void camera_with_stretched_bar();
+    // Opens or closes the right panel with a click on its tab, `from_left`
+    // pixels from its left edge, after a pause that keeps clicks apart.
+    void click_panel_tab(qreal from_left);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -357,26 +371,90 @@ void TestE2eLayout::wheel_over(QQuickItem* item, int notches)
     QCoreApplication::sendEvent(program_->window(), &event);
 }
 
-void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls_data()
+void TestE2eLayout::every_tool_is_in_sight_without_scrolling_data()
 {
-    languages_data();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size"); // invalid: the window's own
+    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
+        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
+        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
+        QTest::addRow("%s, smallest", language) << QString::fromUtf8(language) << QSize(546, 572);
+    }
 }
 
-void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
+// Down to the smallest window every tool of the column lies inside it
+// without scrolling, no cue says more tools follow, and the last tool's
+// dialog opens inside the window.
+void TestE2eLayout::every_tool_is_in_sight_without_scrolling()
 {
     QFETCH(QString, language);
+    QFETCH(QSize, size);
     start(language);
+    QQuickWindow* window = program_->window();
+    if (size.isValid()) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    QVERIFY(program_->wait_for_frames());
+    QQuickItem* view = program_->item(QStringLiteral("tools_view"));
+    QVERIFY(view);
+    QCOMPARE(view->property("contentY").toReal(), 0.0);
+    QVERIFY2(view->property("contentHeight").toReal() <= view->height() + 0.5,
+        qPrintable(QStringLiteral("tools %1 high in %2")
+                       .arg(view->property("contentHeight").toReal())
+                       .arg(view->height())));
+    QVERIFY(!program_->item(QStringLiteral("tools_more_below"))->isVisible());
+    QVERIFY(!program_->item(QStringLiteral("tools_more_above"))->isVisible());
+    QRectF previous;
+    for (const char* name :
+        { "tool_point", "tool_line", "tool_rect", "tool_arc", "tool_global", "tool_delete", "tool_hotmap",
+            "tool_zoom", "tool_palette", "tool_temp_bar", "tool_mirror", "tool_settings" }) {
+        QQuickItem* tool = program_->item(QString::fromLatin1(name));
+        QVERIFY2(tool && tool->isVisible(), name);
+        const QRectF rect = scene_rect(tool);
+        QVERIFY2(rect.top() >= scene_rect(view).top() - 0.5 && rect.bottom() <= window->height() + 0.5,
+            qPrintable(QStringLiteral("%1 from %2 to %3 in a window %4 high")
+                           .arg(QString::fromLatin1(name))
+                           .arg(rect.top())
+                           .arg(rect.bottom())
+                           .arg(window->height())));
+        // A button big enough to hit, its picture whole, none over another.
+        QVERIFY2(rect.height() >= 36, name);
+        QVERIFY2(previous.isNull() || rect.top() >= previous.bottom() - 0.5, name);
+        previous = rect;
+    }
+    // The last tool works where it stands, and its dialog fits the window.
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject* loader = popup->property("loader").value<QObject*>();
+    QQuickItem* content = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    QVERIFY(content);
+    // The content settles on the next polish.
+    QTRY_VERIFY2(scene_rect(content).left() >= 0 && scene_rect(content).right() <= window->width(),
+        qPrintable(QStringLiteral("settings from %1 to %2")
+                       .arg(scene_rect(content).left())
+                       .arg(scene_rect(content).right())));
+    QTRY_VERIFY2(scene_rect(content).top() >= 0 && scene_rect(content).bottom() <= window->height(),
+        qPrintable(QStringLiteral("settings from %1 to %2")
+                       .arg(scene_rect(content).top())
+                       .arg(scene_rect(content).bottom())));
+}
+
+void TestE2eLayout::too_short_a_column_shows_that_it_scrolls()
+{
+    start(QStringLiteral("Русский"));
     QQuickWindow* window = program_->window();
     QQuickItem* view = program_->item(QStringLiteral("tools_view"));
     QQuickItem* below = program_->item(QStringLiteral("tools_more_below"));
     QQuickItem* above = program_->item(QStringLiteral("tools_more_above"));
     QVERIFY(view && below && above);
-    // At the default size every tool fits: no cue.
-    QTRY_VERIFY(view->property("contentHeight").toReal() <= view->height());
-    QVERIFY(!below->isVisible() && !above->isVisible());
-
-    window->resize(window->minimumSize());
-    QTRY_COMPARE(window->size(), QSize(546, 572));
+    // Shorter than the window allows, as a screen shorter than its smallest
+    // size shows it: even the smallest tools do not all fit.
+    window->setMinimumSize(QSize(546, 360));
+    window->resize(546, 420);
+    QTRY_COMPARE(window->size(), QSize(546, 420));
     QTRY_VERIFY(view->property("contentHeight").toReal() > view->height());
     QQuickItem* last = program_->item(QStringLiteral("tool_settings"));
     QVERIFY(scene_rect(last).bottom() > window->height());
@@ -407,24 +485,6 @@ void TestE2eLayout::smallest_window_shows_the_tool_bar_scrolls()
     QTRY_VERIFY(below->isVisible());
     QVERIFY(program_->click(below));
     QTRY_VERIFY(!below->isVisible());
-    // The last tool works, and its dialog fits the window.
-    QVERIFY(program_->click(last));
-    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
-    QVERIFY(popup);
-    QTRY_VERIFY(popup->property("opened").toBool());
-    // (The popup itself is kept inside the window; what it shows must be too.)
-    QObject* loader = popup->property("loader").value<QObject*>();
-    QQuickItem* content = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
-    QVERIFY(content);
-    // The content settles on the next polish.
-    QTRY_VERIFY2(scene_rect(content).left() >= 0 && scene_rect(content).right() <= window->width(),
-        qPrintable(QStringLiteral("settings from %1 to %2")
-                       .arg(scene_rect(content).left())
-                       .arg(scene_rect(content).right())));
-    QTRY_VERIFY2(scene_rect(content).top() >= 0 && scene_rect(content).bottom() <= window->height(),
-        qPrintable(QStringLiteral("settings from %1 to %2")
-                       .arg(scene_rect(content).top())
-                       .arg(scene_rect(content).bottom())));
 }
 
 void TestE2eLayout::smallest_album_keeps_its_buttons_words_whole_data()
@@ -495,6 +555,195 @@ void TestE2eLayout::smallest_window_shows_the_alarm_panel_scrolls()
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 20);
     QTRY_VERIFY(scene_rect(last).bottom() <= window->height() + 0.5);
+}
+
+void TestE2eLayout::camera_with_stretched_bar()
+{
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::Streaming));
+    QVERIFY(program_->click(QStringLiteral("tool_temp_bar")));
+    QTRY_VERIFY(program_->object(QStringLiteral("temp_bar_menu"))->property("opened").toBool());
+    QVERIFY(program_->wait_for_frames()); // the entries are placed when the menu is first drawn
+    QVERIFY(program_->click(QStringLiteral("temp_bar_stretch")));
+    QTRY_VERIFY(!program_->object(QStringLiteral("temp_bar_menu"))->property("visible").toBool());
+    QQuickItem* bar = program_->item(QStringLiteral("pseudo_color_bar"));
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(!bar->property("pseudo_mode").toBool());
+}
+
+void TestE2eLayout::click_panel_tab(qreal from_left)
+{
+    QQuickItem* tab = program_->item(QStringLiteral("right_menu_toggle"));
+    QQuickItem* panel = program_->item(QStringLiteral("right_menu"));
+    const bool was_open = panel->property("toggle_checked").toBool();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QVERIFY(program_->wait_for_frames()); // laid out as the window stands
+    const QPointF at(scene_rect(tab).left() + from_left, scene_rect(tab).center().y());
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QTRY_COMPARE(panel->property("toggle_checked").toBool(), !was_open);
+    QTRY_COMPARE(panel->width(), was_open ? 20.0 : 240.0);
+    QVERIFY(program_->wait_for_frames());
+}
+
+// The right panel's tab and the colour bar beside the picture never share a
+// pixel, whatever the window's size and whether the panel is open.
+void TestE2eLayout::panel_tab_keeps_clear_of_the_colour_bar()
+{
+    start(QStringLiteral("Deutsch"));
+    camera_with_stretched_bar();
+    QQuickWindow* window = program_->window();
+    QQuickItem* tab = program_->item(QStringLiteral("right_menu_toggle"));
+    QQuickItem* bar = program_->item(QStringLiteral("pseudo_color_bar"));
+    for (const QSize size : { QSize(546, 572), QSize(640, 596), QSize(700, 640), QSize(800, 600),
+             QSize(1020, 820), QSize(1366, 740) }) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        for (int pass = 0; pass < 2; ++pass) {
+            click_panel_tab(tab->width() / 2);
+            const bool open
+                = program_->item(QStringLiteral("right_menu"))->property("toggle_checked").toBool();
+            // The bar as it takes presses: its slider reaches over the handles.
+            QRectF taken = scene_rect(bar);
+            for (QQuickItem* child : bar->childItems()) {
+                taken |= scene_rect(child);
+            }
+            const QString where = QStringLiteral("%1 x %2, panel %3: tab %4..%5, bar %6..%7")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(open ? "open" : "closed")
+                                      .arg(scene_rect(tab).left())
+                                      .arg(scene_rect(tab).right())
+                                      .arg(taken.left())
+                                      .arg(taken.right());
+            QVERIFY2(!taken.intersects(scene_rect(tab)), qPrintable(where));
+            QVERIFY2(taken.left() >= scene_rect(program_->item(QStringLiteral("display"))).right(),
+                qPrintable(where));
+        }
+    }
+}
+
+// At 640 x 596 in German with the colour bar unlocked in stretch mode:
+// clicks anywhere on the tab open and close the panel, and the handles and
+// the span the core stretches with stay as the user set them.
+void TestE2eLayout::clicks_on_the_panel_tab_leave_the_colour_bar_as_set()
+{
+    start(QStringLiteral("Deutsch"));
+    QQuickWindow* window = program_->window();
+    window->resize(640, 596);
+    QTRY_COMPARE(window->size(), QSize(640, 596));
+    camera_with_stretched_bar();
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QVERIFY(program_->click(QStringLiteral("color_bar_lock")));
+    QTRY_VERIFY(!bar->property("locked").toBool());
+    // The bounds follow the frame; the handles are what the user set.
+    const double low = bar->property("low_temp").toDouble();
+    const double high = bar->property("high_temp").toDouble();
+    QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    const auto spans_sent = [&sent] {
+        int spans = 0;
+        for (const QList<QVariant>& args : sent) {
+            const int type = args.at(0).toInt();
+            spans += type == UiInteration::UI_CMD_SIG_SET_COLOR_BAR_SPAN
+                || type == UiInteration::UI_CMD_SIG_SET_ISO_COLOR_SPAN;
+        }
+        return spans;
+    };
+    const qreal tab_width = program_->item(QStringLiteral("right_menu_toggle"))->width();
+    for (const qreal x : { 3.0, tab_width / 2, tab_width - 3 }) {
+        click_panel_tab(x); // open
+        click_panel_tab(x); // closed again
+        QCOMPARE(bar->property("low_temp").toDouble(), low);
+        QCOMPARE(bar->property("high_temp").toDouble(), high);
+        QCOMPARE(spans_sent(), 0);
+    }
+}
+
+void TestE2eLayout::own_windows_open_inside_the_screen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window"); // the window's objectName
+    QTest::addColumn<QString>("context"); // its title's translation context
+    QTest::addColumn<QString>("title"); // and source text
+    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
+        QTest::addRow("%s, heat map", language)
+            << QString::fromUtf8(language) << QStringLiteral("modal_window") << QStringLiteral("HotmapPage")
+            << QStringLiteral("3D heat map");
+        QTest::addRow("%s, device information", language)
+            << QString::fromUtf8(language) << QStringLiteral("device_info_page")
+            << QStringLiteral("DeviceInfoPage") << QStringLiteral("Device info");
+        QTest::addRow("%s, upgrade", language)
+            << QString::fromUtf8(language) << QStringLiteral("upgrade_app_page")
+            << QStringLiteral("UpgradeAppPage") << QStringLiteral("Upgrade");
+    }
+}
+
+// The program's windows of their own open inside the available area of the
+// screen (a laptop's 1366 x 768 in a CTest entry of its own), centred over
+// the main window as far as the area allows, with the title in the user's
+// language; the heat map's buttons stay inside its window.
+void TestE2eLayout::own_windows_open_inside_the_screen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, context);
+    QFETCH(QString, title);
+    start(language);
+    QQuickWindow* main_window = program_->window();
+    const QRect area = main_window->screen()->availableGeometry();
+    QVERIFY2(area.contains(main_window->frameGeometry()),
+        qPrintable(QStringLiteral("main window %1,%2 %3 x %4")
+                       .arg(main_window->frameGeometry().x())
+                       .arg(main_window->frameGeometry().y())
+                       .arg(main_window->frameGeometry().width())
+                       .arg(main_window->frameGeometry().height())));
+    if (window == QLatin1String("modal_window")) {
+        QVERIFY(program_->click(QStringLiteral("tool_hotmap")));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(main_window,
+            window == QLatin1String("device_info_page") ? "open_device_info" : "open_app_upgrade"));
+    }
+    auto* shown = qobject_cast<QQuickWindow*>(program_->object(window));
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 15000);
+    QVERIFY(QTest::qWaitForWindowExposed(shown, 10000));
+    const QRect frame = shown->frameGeometry();
+    const QString where = QStringLiteral("%1,%2 %3 x %4 in %5,%6 %7 x %8")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.x())
+                              .arg(area.y())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(area.contains(frame), qPrintable(where));
+    // Centred over the main window, unless the area's edge holds it off.
+    const QPoint centre = main_window->frameGeometry().center();
+    const bool held_x = frame.left() == area.left() || frame.right() == area.right();
+    const bool held_y = frame.top() == area.top() || frame.bottom() == area.bottom();
+    QVERIFY2(held_x || qAbs(frame.center().x() - centre.x()) <= 1, qPrintable(where));
+    QVERIFY2(held_y || qAbs(frame.center().y() - centre.y()) <= 1, qPrintable(where));
+    // Its title in the user's language, not the program's file name.
+    const QString expected
+        = QCoreApplication::translate(context.toUtf8().constData(), title.toUtf8().constData());
+    QCOMPARE(shown->title(), expected);
+    if (language != QLatin1String("English")) {
+        QVERIFY2(expected != title, qPrintable(expected));
+    }
+    if (window == QLatin1String("modal_window")) {
+        QQuickItem* last = nullptr;
+        QTRY_VERIFY((last = thermiqa_test::find_item(shown->contentItem(), QStringLiteral("hotmap_button_7")))
+            != nullptr);
+        QVERIFY(program_->wait_for_frames());
+        QVERIFY2(scene_rect(last).bottom() <= shown->height() + 0.5,
+            qPrintable(QStringLiteral("the last button ends at %1 in a window %2 high")
+                           .arg(scene_rect(last).bottom())
+                           .arg(shown->height())));
+        QVERIFY(truncated_texts(shown->contentItem()).isEmpty());
+        shown->setProperty("customItem", QVariant());
+    } else {
+        shown->hide();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!shown->isVisible(), 15000);
 }
 
 int main(int argc, char** argv)

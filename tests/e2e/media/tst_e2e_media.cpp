@@ -51,7 +51,10 @@ private slots:
     void failures_on_a_full_album_disk();
     void saved_analysis_reads_as_saved();
     void reopened_snapshot_reports_its_conditions();
+    void snapshot_names_what_it_cannot_keep_data();
+    void snapshot_names_what_it_cannot_keep();
     void half_written_files_go_at_start();
+    void album_folder_that_takes_no_file_is_replaced();
 
 private:
     QQuickItem* inside(QObject* root, const QString& name) const;
@@ -236,6 +239,7 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->select_camera(kCameraReady));
 
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    const QDateTime started = QDateTime::currentDateTimeUtc();
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
@@ -254,6 +258,13 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(rotate_entry->property("enabled").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Rec_*.mp4")).size(), 1, 10000);
     const QString video = album_files(QStringLiteral("Rec_*.mp4")).first();
+    // Once the stop is told, the header states the video's length and its
+    // creation time, as file managers, photo tools and the player read them.
+    const recording_test::HeaderProbe header
+        = recording_test::probe_header(QDir(QStringLiteral("album")).filePath(video));
+    const double frame_s = 1.0 / program_->hub().transfer().fps();
+    const QString faults = recording_test::header_faults(header, frame_s, started);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QQuickItem* tile = nullptr;
@@ -272,6 +283,11 @@ void TestE2eMedia::recording_to_player()
     // slow machine managed (less the wait for the first one).
     QVERIFY2(player->property("duration").toLongLong() >= 2000,
         qPrintable(player->property("duration").toString()));
+    // The player reads the length from the header, before any seek.
+    QVERIFY2(qAbs(player->property("duration").toLongLong() - header.packets_end_s * 1000) <= frame_s * 1000,
+        qPrintable(QStringLiteral("%1 ms, packets end at %2 s")
+                       .arg(player->property("duration").toLongLong())
+                       .arg(header.packets_end_s)));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
 
     // Pause holds the video; the same button plays it on from there.
@@ -460,7 +476,8 @@ void TestE2eMedia::second_report_keeps_its_fields()
 
 // The album on a small disk: a snapshot with about 60 KB free, then a
 // recording the disk fills under. Each ends as failed in the window, with a
-// toast that says so, and leaves nothing that looks saved.
+// toast that says so (the snapshot's with its cause), and leaves nothing
+// that looks saved.
 void TestE2eMedia::failures_on_a_full_album_disk()
 {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("small_album"));
@@ -480,7 +497,9 @@ void TestE2eMedia::failures_on_a_full_album_disk()
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CAP_START), 10000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), false);
-    QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Screenshot failed"));
+    // With the cause the system gave.
+    QTRY_COMPARE(
+        toast->property("text").toString(), QStringLiteral("Screenshot failed: No space left on device"));
     QCOMPARE(QDir(folder).entryList({ QStringLiteral("Cap_*") }, QDir::Files | QDir::Hidden), QStringList());
 
     // Room to start a recording, then a disk that fills a moment later.
@@ -795,8 +814,65 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY2(row.endsWith(QStringLiteral(" 0.25 0.95 0.45 77.00 122.00")), qPrintable(row));
 }
 
+// A snapshot at a reflected temperature of about 150 ℃, which the
+// picture's record cannot hold: the answer to the click names the value, in
+// the unit shown, in place of a plain "Screenshot saved".
+void TestE2eMedia::snapshot_names_what_it_cannot_keep_data()
+{
+    QTest::addColumn<int>("unit_index");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("celsius") << 0 << QString::fromUtf8("℃");
+    QTest::newRow("kelvin") << 2 << QStringLiteral("K");
+}
+
+void TestE2eMedia::snapshot_names_what_it_cannot_keep()
+{
+    QFETCH(int, unit_index);
+    QFETCH(QString, unit);
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->click(QStringLiteral("tool_settings")));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("unit_%1").arg(unit_index)));
+    QTRY_COMPARE_WITH_TIMEOUT(settings->property("temp_unit").toString(), unit, 15000);
+    QVERIFY(program_->wait_for_frames());
+    // The slider's place for 150 ℃ in the unit shown.
+    QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
+    QVERIFY(slider && slider->isVisible());
+    const double from = slider->property("from").toDouble();
+    const double to = slider->property("to").toDouble();
+    const double target = unit_index == 2 ? 150.0 + 273.15 : 150.0;
+    QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
+    QVERIFY(handle);
+    const double track = slider->property("availableWidth").toDouble() - handle->width();
+    const double x = slider->property("leftPadding").toDouble() + handle->width() / 2
+        + track * (target - from) / (to - from);
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
+        slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint());
+    temperature_namespace::env_param_t env {};
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (program_->hub().temperature().get_env_params(&env), env.tu > 140 && env.tu < 160),
+        qPrintable(QString::number(env.tu)), 15000);
+    const double shown = unit_index == 2 ? env.tu + 273.15 : env.tu;
+    QVERIFY(QMetaObject::invokeMethod(settings, "close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
+
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CAP_START), 10000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), true);
+    // Read as the answer comes, not after a plain answer has gone.
+    QCOMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
+        QStringLiteral("Saved; the picture cannot keep the reflected temperature %1%2")
+            .arg(shown, 0, 'f', 1)
+            .arg(unit));
+}
+
 // Files a killed run left half written in the album and the report folder
-// are gone once the program starts again; finished files stay.
+// are gone once the program starts again, and from a folder the user picks;
+// finished files stay, whatever they are named.
 void TestE2eMedia::half_written_files_go_at_start()
 {
     const QString album = program_->hub().capture().album_path();
@@ -804,18 +880,54 @@ void TestE2eMedia::half_written_files_go_at_start()
         = program_->object(QStringLiteral("offline_menu"))->property("reportPath").toString();
     QVERIFY(!album.isEmpty() && !reports.isEmpty());
     program_.reset();
-    const QStringList stale = { album + "/.thermiqa_save_Ab12Cd.jpg",
-        album + "/.thermiqa_save_Ab12Cd.jpg.Xy34Zw", album + "/Cap_20261217_101500_123.jpg.Qw12Er",
-        reports + "/Report_20261217_101500_123.pdf.Ty56Ui" };
-    const QStringList kept
-        = { album + "/Cap_20261217_101500_000.jpg", reports + "/Report_20261217_101500_000.pdf" };
+    const QString other_album = QDir::current().absoluteFilePath(QStringLiteral("picked_album"));
+    const QString other_reports = QDir::current().absoluteFilePath(QStringLiteral("picked_reports"));
+    QVERIFY(QDir().mkpath(other_album) && QDir().mkpath(other_reports));
+    QStringList stale;
+    QStringList kept;
+    for (const QString& folder : { album, reports, other_album, other_reports }) {
+        stale << folder + "/.thermiqa_save_Ab12Cd.jpg" << folder + "/.thermiqa_save_Ab12Cd.jpg.Xy34Zw"
+              << folder + "/.thermiqa_save_Cap_20261217_101500_123.jpg.part";
+        kept << folder + "/Cap_site_visit.jpg.backup" << folder + "/Cap_1.jpg.orig01"
+             << folder + "/Cap_20261217_101500_123.jpg.Qw12Er" << folder + "/Report_Q3.pdf.signed"
+             << folder + "/Report_20261217_101500_123.pdf.Ty56Ui" << folder + "/Cap_20261217_101500_000.jpg"
+             << folder + "/Report_20261217_101500_000.pdf";
+    }
     for (const QString& path : stale + kept) {
         QFile file(path);
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write("cut off");
+        file.write("whole or cut off");
     }
+    // A fragmented video as the recorder writes one, whole, and cut before
+    // its first fragment as a recording killed in its first second is.
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=10", "-c:v", "mpeg4",
+            "-movflags", "frag_keyframe+empty_moov", "-f", "mp4", "whole.mp4" });
+    QVERIFY(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+    QFile whole(QStringLiteral("whole.mp4"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray video = whole.readAll();
+    QVERIFY(video.indexOf("moof") > 8);
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(QDir().mkpath(album + "/thumbnail"));
+    for (const char* name : { "Rec_20261217_101500_123.mp4", "Rec_20261217_101501_000.mp4" }) {
+        QVERIFY(put(album + "/" + name, video.left(video.indexOf("moof") - 4)));
+        QVERIFY(put(album + "/thumbnail/thumbnail_" + name + ".jpg", "picture"));
+        stale << album + "/" + name << album + "/thumbnail/thumbnail_" + name + ".jpg";
+    }
+    QVERIFY(put(album + "/Rec_20261217_101502_000.mp4", video));
+    QVERIFY(put(album + "/Rec_site_visit.mp4", video.left(video.indexOf("moof") - 4)));
+    kept << album + "/Rec_20261217_101502_000.mp4" << album + "/Rec_site_visit.mp4";
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
+    UiInteration* relay = program_->hub().get_ui_interation();
+    // What the album page and the offline bar send for a chosen folder.
+    relay->slot_from_ui(UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(other_album).toString());
+    relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, other_reports);
     for (const QString& path : stale) {
         QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 15000);
     }
@@ -823,6 +935,34 @@ void TestE2eMedia::half_written_files_go_at_start()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QFile::remove(path);
     }
+}
+
+// An album folder kept from an earlier run that takes no file is replaced at
+// start by the album the program can write, as a report folder is: the page
+// shows the folder in use and a snapshot goes there.
+void TestE2eMedia::album_folder_that_takes_no_file_is_replaced()
+{
+    const QString album = program_->hub().capture().album_path();
+    program_.reset();
+    {
+        QFile settings(QStringLiteral("ui_settings.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nalbum_path=file:///proc/self\n");
+    }
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QObject* page = program_->object(QStringLiteral("photo_album"));
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(QUrl(page->property("albumPath").toString()).toLocalFile(), album, 15000);
+    QCOMPARE(program_->hub().capture().album_path(), album);
+
+    const int before = album_files(QStringLiteral("Cap_*.jpg")).size();
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_CAP_START), 10000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_START).toBool(), true);
+    QCOMPARE(album_files(QStringLiteral("Cap_*.jpg")).size(), before + 1);
 }
 
 int main(int argc, char** argv)

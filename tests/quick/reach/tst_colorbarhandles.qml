@@ -65,6 +65,37 @@ Item {
             }
         }
 
+        // A click on the bar beside the handles, between them or beyond
+        // them, moves no handle and sends nothing.
+        function test_click_beside_the_handles_moves_nothing_data() {
+            return [
+                { tag: "between", at: 0.5 }, { tag: "above the upper", at: 0.05 },
+                { tag: "below the lower", at: 0.95 },
+            ]
+        }
+        function test_click_beside_the_handles_moves_nothing(d) {
+            var range = findChild(bar, "color_bar_range")
+            waitForRendering(bar)
+            // Bring the handles in from the ends first, by their marks.
+            var upper = range.second.handle
+            var p = upper.mapToItem(bar, upper.width / 2, upper.height / 2)
+            mouseDrag(bar, p.x, p.y, 0, 60)
+            var lower = range.first.handle
+            p = lower.mapToItem(bar, lower.width / 2, lower.height / 2)
+            mouseDrag(bar, p.x, p.y, 0, -60)
+            var low = bar.low_temp
+            var high = bar.high_temp
+            verify(low > 0 && high < 100, low + " .. " + high)
+            ui_interation.clear()
+            var x = range.x + range.leftPadding + range.availableWidth / 2
+            var y = range.y + range.topPadding + range.availableHeight * d.at
+            mouseClick(bar, x, y)
+            wait(50)
+            compare(bar.low_temp, low)
+            compare(bar.high_temp, high)
+            compare(ui_interation.count, 0)
+        }
+
         // The lock's tip names what a click on it does.
         function test_lock_tip_names_the_click_data() {
             return [

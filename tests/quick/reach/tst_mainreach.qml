@@ -77,7 +77,7 @@ TestCase {
     }
 
     // In the smallest window every source button, album button and tool is
-    // still inside (the tool bar scrolls to its last entries).
+    // still inside, the tools without scrolling.
     function test_minimum_size_keeps_everything_reachable() {
         win.width = win.minimumWidth
         win.height = win.minimumHeight
@@ -92,12 +92,12 @@ TestCase {
             verify(it.width >= 50, names[i] + " wide enough to use")
         }
         var view = item("tools_view")
-        verify(view.contentHeight > view.height, "the tools need more room than the bar has")
-        view.contentY = view.contentHeight - view.height
+        verify(view.contentHeight <= view.height, "every tool fits the bar")
+        compare(view.contentY, 0)
         var last = item("tool_settings")
         var p = last.mapToItem(win.contentItem, 0, 0)
         verify(p.y >= view.mapToItem(win.contentItem, 0, 0).y && p.y + last.height <= win.height,
-               "the last tool scrolled into the window")
+               "the last tool inside the window without scrolling")
         mouseClick(last)
         var popup = findChild(item("left_menu"), "env_settings_popup")
         verify(popup)

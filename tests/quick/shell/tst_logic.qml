@@ -81,6 +81,21 @@ TestCase {
         fuzzyCompare(size[1], data.size[1], 1e-9)
     }
 
+    // Beside the display the colour bar needs 70 px inside the area.
+    function test_display_place_data() {
+        return [
+            { tag: "room enough, centred", w: 570, h: 446, place: [93, 79, 384, 288] },
+            { tag: "moved left for the bar", w: 350, h: 446, place: [24, 127, 256, 192] },
+            { tag: "shrunk for the bar", w: 256, h: 446, place: [0, 153.25, 186, 139.5] },
+            { tag: "never below half a step", w: 100, h: 446, place: [0, 175, 128, 96] },
+        ]
+    }
+
+    function test_display_place(data) {
+        var p = SizeLevel.displayPlace(data.w, data.h, 1, 70)
+        compare([p.x, p.y, p.width, p.height], data.place)
+    }
+
     function test_limit_scale_data() {
         return [
             { tag: "0", angle: 0, scale: 1 }, { tag: "90", angle: 90, scale: 0.8 },

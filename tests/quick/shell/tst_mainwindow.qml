@@ -262,18 +262,24 @@ TestCase {
         compare(findChild(panel, "snap_max_input").text, "80", "the maximum stays as the user set it")
     }
 
-    // 46 is answered once the snapshot is written, with whether it was.
+    // 46 is answered once the snapshot is written, with whether it was; the
+    // core's own word for that answer (what the picture could not keep, the
+    // cause of a failure) takes its place at once.
     function test_snapshot_reply_data() {
         return [
             { tag: "saved", saved: true, text: "Screenshot saved" },
-            { tag: "failed", saved: false, text: "Screenshot failed" }
+            { tag: "failed", saved: false, text: "Screenshot failed" },
+            { tag: "saved without a value", saved: true, outcome: "Saved; the picture cannot keep the distance 30.00 m" },
+            { tag: "failed with its cause", saved: false, outcome: "Screenshot failed: No space left on device" }
         ]
     }
 
     function test_snapshot_reply(data) {
         item("right_menu").snap_done = false
         ui_interation.emit_to_ui(UiInteration.UI_CAP_START, data.saved)
-        compare(item("toast").text, data.text)
+        if (data.outcome !== undefined)
+            ui_interation.emit_to_ui(UiInteration.UI_SIG_COMMON_TOAST, { "outcome": data.outcome })
+        compare(item("toast").text, data.outcome !== undefined ? data.outcome : data.text)
         verify(item("right_menu").snap_done)
     }
 
