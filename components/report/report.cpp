@@ -27,21 +27,27 @@
 namespace {
 
 const int kRowHeight_px = 100;
-// A table cell's text keeps this far from the cell's side frames (two lines
-// of the normal size just fit its height), and shrinks down to the smallest
-// size before it would run over them.
+// A table cell's text keeps this far from the cell's sides. It wraps at word
+// ends and is drawn a little smaller where that makes it fit one row; a
+// longer text keeps the normal size and makes its row taller. Only a word
+// wider than its cell is drawn smaller, down to the smallest size that
+// still reads well, and broken anywhere beyond that.
 const int kCellPadding_px = 8;
 const qreal kCellFontPoints = 10.0;
-const qreal kSmallestCellFontPoints = 4.0;
+const qreal kSmallestCellFontPoints = 8.0;
 
 // The header: the title's line, below it the author, location and date lines
-// on the left and the logo on the right; the body starts below them.
+// on the left and the logo on the right; the body starts below them. A long
+// title or detail wraps and moves everything below it down.
 const int kTitleTop_px = 10;
 const int kTitleHeight_px = 100;
 const int kHeaderTop_px = kTitleTop_px + kTitleHeight_px;
 const int kHeaderLine_px = 70;
 const int kLogoWidth_px = 300;
 const int kLogoLeft_px = 1800;
+// The details wrap before the logo's place.
+const int kDetailsLeft_px = 100;
+const int kDetailsWidth_px = kLogoLeft_px - 40 - kDetailsLeft_px;
 const int kBodyTop_px = kHeaderTop_px + 3 * kHeaderLine_px + 20;
 const int kLogoMaxHeight_px = kBodyTop_px - 20 - kHeaderTop_px;
 // Everything below the header keeps its spacing, moved down as far as the
@@ -60,13 +66,123 @@ QStringList report_families()
     return { QString::fromUtf8("宋体"), QStringLiteral("Droid Sans Fallback") };
 }
 
+// Every text of the report is set without ligatures: the PDF's text layer
+// would copy "fl" in "Reflected" as the one character "ﬂ", which a search
+// for the word does not find.
 QFont report_font(int weight, int pixel_size)
 {
     QFont font(QString::fromUtf8("宋体"), 26);
     font.setFamilies(report_families());
     font.setWeight(weight);
     font.setPixelSize(pixel_size);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+QFont table_font()
+{
+    QFont font(QString::fromUtf8("宋体"), 10);
+    font.setFamilies(report_families());
+    font.setWeight(50);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// The flags that keep `text` within `width_px` in the painter's font:
+// wrapped at word ends, or anywhere where one word alone is wider.
+int wrapping(QPainter& painter, int width_px, const QString& text, int alignment)
+{
+    const QRect room(0, 0, width_px, 1 << 20);
+    const int at_words = alignment | Qt::TextWordWrap;
+    if (painter.boundingRect(room, at_words, text).width() <= width_px) {
+        return at_words;
+    }
+    return alignment | Qt::TextWrapAnywhere;
+}
+
+// The height `text` takes when wrapped with `flags` within `width_px`.
+int wrapped_height(QPainter& painter, int width_px, int flags, const QString& text)
+{
+    return painter.boundingRect(QRect(0, 0, width_px, 1 << 20), flags, text).height();
+}
+
+// Draws `text` wrapped within `width_px` from (x, y), vertically centred in
+// `line_px` or, on several lines, in their height; returns the height taken.
+int draw_wrapped(
+    QPainter& painter, int x, int y, int width_px, int line_px, int alignment, const QString& text)
+{
+    const int flags = wrapping(painter, width_px, text, alignment | Qt::AlignVCenter);
+    // One line keeps its place's height, which the font's line may exceed
+    // by a pixel.
+    const bool one_line
+        = painter.boundingRect(QRect(0, 0, 1 << 20, line_px), alignment, text).width() <= width_px;
+    const int height_px
+        = one_line ? line_px : std::max(line_px, wrapped_height(painter, width_px, flags, text));
+    painter.drawText(QRect(x, y, width_px, height_px), flags, text);
+    return height_px;
+}
+
+// A table cell's font and flags: the normal size, smaller only while a word
+// is wider than the cell.
+struct CellText
+{
+    QFont font;
+    int flags = 0;
+};
+
+CellText cell_text(QPainter& painter, int width_px, const QString& text)
+{
+    CellText cell { table_font(), 0 };
+    auto set_size = [&](qreal points) {
+        cell.font.setPointSizeF(points);
+        painter.setFont(cell.font);
+        cell.flags = wrapping(painter, width_px, text, Qt::AlignCenter);
+    };
+    // A size at which the text fits one row, whole words on their lines.
+    for (qreal points = kCellFontPoints; points >= kSmallestCellFontPoints; points -= 0.5) {
+        set_size(points);
+        if (!(cell.flags & Qt::TextWrapAnywhere)
+            && wrapped_height(painter, width_px, cell.flags, text) <= kRowHeight_px) {
+            return cell;
+        }
+    }
+    // Else the normal size in a taller row, smaller only for a word wider
+    // than the cell.
+    set_size(kCellFontPoints);
+    while ((cell.flags & Qt::TextWrapAnywhere) && cell.font.pointSizeF() > kSmallestCellFontPoints) {
+        set_size(cell.font.pointSizeF() - 0.5);
+    }
+    return cell;
+}
+
+// The widths of a row's cells across the painter's viewport.
+QVector<int> cell_widths(const QPainter& painter, int count)
+{
+    const int cell_width_px = (painter.viewport().width() - 100) / count;
+    QVector<int> widths(count, cell_width_px);
+    widths.last() += 100;
+    return widths;
+}
+
+// The height of a table row: its tallest cell's text, at least one row.
+int row_height(QPainter& painter, const QStringList& cells)
+{
+    if (cells.isEmpty()) {
+        return 0;
+    }
+    const QVector<int> widths = cell_widths(painter, cells.size());
+    int height_px = kRowHeight_px;
+    for (int i = 0; i < cells.size(); ++i) {
+        const int inner_px = widths.at(i) - 2 * kCellPadding_px;
+        const CellText cell = cell_text(painter, inner_px, cells.at(i));
+        const int text_px = wrapped_height(painter, inner_px, cell.flags, cells.at(i));
+        // Two lines fit a row; more make the row taller, with room above and
+        // below them.
+        if (text_px > kRowHeight_px) {
+            height_px = std::max(height_px, text_px + 2 * kCellPadding_px);
+        }
+    }
+    return height_px;
 }
 
 QPen report_pen(int width_px)
@@ -124,6 +240,21 @@ QString temperature_text(const QVariantList& list, int index, const QString& uni
         return QString();
     }
     return QString::number(temperature_namespace::celsius_in_unit(value, unit), 'f', 2);
+}
+
+// A humidity of the list, kept as a fraction, in percent as the settings
+// show it ("45" for 0.45, "30.5" for 0.305); empty as number_text.
+QString percent_text(const QVariantList& list, int index)
+{
+    if (index >= list.size()) {
+        return QString();
+    }
+    bool ok = false;
+    const double value = list.at(index).toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        return QString();
+    }
+    return QString::number(std::round(value * 10000.0) / 100.0);
 }
 
 // The test hook of set_before_writing, set on one thread and called on
@@ -259,39 +390,20 @@ void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
     if (cells.isEmpty()) {
         return;
     }
-    QFont font(QString::fromUtf8("宋体"), 10);
-    font.setFamilies(report_families());
-    font.setWeight(50);
+    const int height_px = row_height(painter, cells);
     painter.setPen(report_pen(2));
-    const int width_px = painter.viewport().width();
-    const int count = cells.size();
-    const int cell_width_px = (width_px - 100) / count;
+    const QVector<int> widths = cell_widths(painter, cells.size());
     int x = 0;
-    for (int i = 0; i < count; ++i) {
-        const int this_width_px = (i == count - 1) ? cell_width_px + 100 : cell_width_px;
-        const QRect cell(x, y, this_width_px, kRowHeight_px);
-        // Long captions wrap at word ends; a word or text still too big for
-        // its cell is drawn smaller, and broken anywhere as a last resort.
-        const QRect inside = cell.adjusted(kCellPadding_px, 0, -kCellPadding_px, 0);
-        int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        auto fits = [&](int with_flags) {
-            const QRect needed = painter.boundingRect(inside, with_flags, cells.at(i));
-            return needed.width() <= inside.width() && needed.height() <= inside.height();
-        };
-        font.setPointSizeF(kCellFontPoints);
-        painter.setFont(font);
-        while (!fits(flags) && font.pointSizeF() > kSmallestCellFontPoints) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-            painter.setFont(font);
-        }
-        if (!fits(flags)) {
-            flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
-        }
-        painter.drawText(inside, flags, cells.at(i));
-        painter.drawRect(cell);
-        x += this_width_px;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QRect frame(x, y, widths.at(i), height_px);
+        const QRect inside = frame.adjusted(kCellPadding_px, 0, -kCellPadding_px, 0);
+        const CellText cell = cell_text(painter, inside.width(), cells.at(i));
+        painter.setFont(cell.font);
+        painter.drawText(inside, cell.flags, cells.at(i));
+        painter.drawRect(frame);
+        x += widths.at(i);
     }
-    y += kRowHeight_px;
+    y += height_px;
 }
 
 bool Report::generate_report_pdf(const QVariantMap& request)
@@ -385,10 +497,8 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
 
     painter.setFont(title_font);
-    painter.drawText(QRect(0, kTitleTop_px, w, kTitleHeight_px), Qt::AlignCenter, title);
-    painter.setFont(text_font);
-    painter.drawText(QRect(100, kHeaderTop_px, half_w, kHeaderLine_px), left,
-        tr("Author:") + request.value(QStringLiteral("author")).toString());
+    const int title_px = draw_wrapped(painter, 0, kTitleTop_px, w, kTitleHeight_px, Qt::AlignHCenter, title);
+    const int header_top = kTitleTop_px + title_px;
 
     // The logo stands below the title's line, scaled down to the header's
     // height when it is taller.
@@ -399,14 +509,19 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
         if (size.height() > kLogoMaxHeight_px) {
             size = QSize(logo.width() * kLogoMaxHeight_px / logo.height(), kLogoMaxHeight_px);
         }
-        painter.drawImage(QRect(QPoint(kLogoLeft_px, kHeaderTop_px), size), logo);
+        painter.drawImage(QRect(QPoint(kLogoLeft_px, header_top), size), logo);
     }
-    painter.drawText(QRect(100, kHeaderTop_px + kHeaderLine_px, half_w, kHeaderLine_px), left,
-        tr("Location:") + request.value(QStringLiteral("addr")).toString());
-    painter.drawText(QRect(100, kHeaderTop_px + 2 * kHeaderLine_px, half_w, kHeaderLine_px), left,
-        tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // The details one below the other, each wrapped before the logo.
+    painter.setFont(text_font);
+    int details_bottom = header_top;
+    for (const QString& detail : { tr("Author:") + request.value(QStringLiteral("author")).toString(),
+             tr("Location:") + request.value(QStringLiteral("addr")).toString(),
+             tr("Date:") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) }) {
+        details_bottom += draw_wrapped(painter, kDetailsLeft_px, details_bottom, kDetailsWidth_px,
+            kHeaderLine_px, Qt::AlignLeft, detail);
+    }
 
-    const int b = kBodyShift_px;
+    const int b = kBodyShift_px + std::max(0, details_bottom - (kHeaderTop_px + 3 * kHeaderLine_px));
     painter.setPen(report_pen(5));
     painter.drawText(QRect(0, b + 310, w, 70), left, tr("Detecting condition"));
     painter.drawLine(0, b + 380, w, b + 380);
@@ -414,11 +529,15 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     const QString distance = number_text(global, 0);
     const QString temperature = temperature_text(global, 3, environment_unit);
     const QString reflected = temperature_text(global, 4, environment_unit);
+    //: The unit after a distance in metres, as the settings show it.
+    const QString metre = tr("m");
+    const QString humidity = percent_text(global, 2);
     painter.drawText(QRect(100, b + 395, half_w, 70), left,
-        tr("Distance:") + distance + (distance.isEmpty() ? QString() : QStringLiteral("m")));
+        tr("Distance:") + distance + (distance.isEmpty() ? QString() : metre));
     painter.drawText(
         QRect(half_w + 100, b + 395, half_w - 100, 70), left, tr("Emissivity:") + number_text(global, 1));
-    painter.drawText(QRect(100, b + 465, half_w, 70), left, tr("Ambient humidity:") + number_text(global, 2));
+    painter.drawText(QRect(100, b + 465, half_w, 70), left,
+        tr("Ambient humidity:") + humidity + (humidity.isEmpty() ? QString() : QStringLiteral("%")));
     painter.drawText(QRect(half_w + 100, b + 465, half_w - 100, 70), left,
         tr("Environment temperature:") + temperature
             + (temperature.isEmpty() ? QString() : environment_unit));
@@ -460,20 +579,20 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
         }
     };
 
-    make_room(80 + 150 + kRowHeight_px);
-    painter.setFont(heading_font);
-    painter.setPen(report_pen(5));
-    painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
-
     // The shapes' temperatures are in the unit the page showed them in, and
     // each row states the environment its values were measured with.
     const QString shown = unit.isEmpty() ? QString() : QStringLiteral("(") + unit + QStringLiteral(")");
     const QString environment_shown = QStringLiteral("(") + environment_unit + QStringLiteral(")");
+    const QStringList header = { tr("Item"), tr("Lowest Temp") + shown, tr("Highest Temp") + shown,
+        tr("Average Temp") + shown, tr("Distance") + QStringLiteral("(") + metre + QStringLiteral(")"),
+        tr("Emissivity"), tr("Humidity") + QStringLiteral("(%)"), tr("Environment Temp") + environment_shown,
+        tr("Reflected Temp") + environment_shown, tr("Annotation") };
+    make_room(80 + 150 + row_height(painter, header));
+    painter.setFont(heading_font);
+    painter.setPen(report_pen(5));
+    painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
     y += 150;
-    draw_table_row(painter, y,
-        { tr("Item"), tr("Lowest Temp") + shown, tr("Highest Temp") + shown, tr("Average Temp") + shown,
-            tr("Distance"), tr("Emissivity"), tr("Humidity"), tr("Environment Temp") + environment_shown,
-            tr("Reflected Temp") + environment_shown, tr("Annotation") });
+    draw_table_row(painter, y, header);
 
     QStringList keys = results.keys();
     std::sort(keys.begin(), keys.end(), item_key_less);
@@ -489,11 +608,11 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
         const QStringList row = { key, measured_text(result, 0), measured_text(result, 1),
-            measured_text(result, 2), number_text(env, 0), number_text(env, 1), number_text(env, 2),
+            measured_text(result, 2), number_text(env, 0), number_text(env, 1), percent_text(env, 2),
             temperature_text(env, 3, environment_unit), temperature_text(env, 4, environment_unit),
             request.value(key + QStringLiteral("comments")).toString() };
         TLOG_VALUES(report, debug, "===================list", row);
-        make_room(kRowHeight_px);
+        make_room(row_height(painter, row));
         draw_table_row(painter, y, row);
         if (y > H - kBottomReserve_px) {
             writer->newPage();

@@ -27,10 +27,7 @@ QString run_tool(const QString& program, const QStringList& arguments)
         qWarning() << program << arguments << process.readAllStandardError();
         return QString();
     }
-    // Latin ligatures of the face ("ﬂ" in "Reflected") read as their letters.
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QChar(0xFB01), QLatin1String("fi"))
-        .replace(QChar(0xFB02), QLatin1String("fl"));
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString pdf_info(const QString& pdf, const QString& field)
@@ -61,9 +58,10 @@ QString pdf_plain_text(const QString& pdf, int page)
 }
 
 // The table's header for shapes measured in degrees Fahrenheit.
-const QString kTableHeader = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance "
-                                               "Emissivity Humidity Environment Temp(℉) Reflected Temp(℉) "
-                                               "Annotation");
+const QString kTableHeader
+    = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance(m) "
+                        "Emissivity Humidity(%) Environment Temp(℉) Reflected Temp(℉) "
+                        "Annotation");
 
 struct Word
 {
@@ -88,6 +86,13 @@ QList<Word> pdf_words(const QString& pdf, int page = 1)
                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())) };
     }
     return words;
+}
+
+QString why_box(const QRectF& box, double limit)
+{
+    QString text;
+    QDebug(&text) << box << "reaches past" << limit;
+    return text;
 }
 
 // The first word that starts with `start`, from the word `from` on.
@@ -266,6 +271,7 @@ private slots:
     void cleanupTestCase();
     void report_holds_every_field();
     void header_lines_do_not_overlap();
+    void long_fields_wrap_and_copy_as_written();
     void table_texts_stay_in_their_cells_data();
     void table_texts_stay_in_their_cells();
     void table_header_names_the_unit_data();
@@ -335,7 +341,7 @@ void TestReport::report_holds_every_field()
 
     const QString text = pdf_text(pdf);
     const QStringList expected = { "Boiler room survey", "Author:Jane Field", "Location:Plant 4 east wing",
-        "Date:", "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:0.45",
+        "Date:", "Detecting condition", "Distance:1.50m", "Emissivity:0.97", "Ambient humidity:45%",
         QString::fromUtf8("Environment temperature:74.30℉"),
         QString::fromUtf8("Reflected temperature:75.20℉"), "Infrared data", "1.Image",
         "2.Temperature measurement" };
@@ -349,11 +355,10 @@ void TestReport::report_holds_every_field()
 
     // Rows in kind and index order, each with its own environment record,
     // its air and reflected temperatures in the unit of the values.
-    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
-    QCOMPARE(
-        row_of(text, "P0"), QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 67.55 68.00 valve seal"));
-    QCOMPARE(row_of(text, "P12"), QStringLiteral("P12 22.00 23.00 22.50 3.50 0.88 0.60 70.70 32.00"));
-    QCOMPARE(row_of(text, "R1"), QStringLiteral("R1 18.00 81.50 42.25 4.00 0.93 0.65 79.25 78.80"));
+    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 6.50 5.25 0.75 0.98 35 63.50 64.40 cold leak"));
+    QCOMPARE(row_of(text, "P0"), QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 55 67.55 68.00 valve seal"));
+    QCOMPARE(row_of(text, "P12"), QStringLiteral("P12 22.00 23.00 22.50 3.50 0.88 60 70.70 32.00"));
+    QCOMPARE(row_of(text, "R1"), QStringLiteral("R1 18.00 81.50 42.25 4.00 0.93 65 79.25 78.80"));
     QVERIFY(row_of(text, "L0").isEmpty());
     QVERIFY(text.indexOf("C3 ") < text.indexOf("P0 "));
     QVERIFY(text.indexOf("P0 ") < text.indexOf("P12 "));
@@ -404,6 +409,70 @@ void TestReport::header_lines_do_not_overlap()
     QVERIFY(qBlue(pixel_at(page, 1280, pictures_top_px + 400)) > 200);
 }
 
+// Details as long as the popup takes wrap before the logo and push the
+// page down; a long annotation wraps in its cell at the table's size; words
+// with "fl" copy as their letters.
+void TestReport::long_fields_wrap_and_copy_as_written()
+{
+    Report report;
+    report.set_report_path(QStringLiteral("long_fields"));
+    report.set_image(QVariant(gradient(640, 480, qRgb(255, 255, 0))));
+    QVariantMap map = field_map();
+    const QString title
+        = QStringLiteral("Annual inspection of the district heating substation with a pipe flange survey");
+    const QString place = QString::fromUtf8(
+        "Zürich, Straße 5 – Ωmega Halle, Nordflügel, Pumpenraum drei neben der alten Kesselanlage Ost");
+    const QString comment = QStringLiteral(
+        "Pipe flange reflected heat; insulation missing on the left side of the flange, replace soon");
+    map["name"] = title;
+    map["addr"] = place;
+    map["P0comments"] = comment;
+    QVERIFY(report.generate_report_pdf(map));
+    const QString pdf = only_report(QStringLiteral("long_fields"));
+
+    const QString plain = pdf_plain_text(pdf, 1);
+    for (const QString& field : { title, QStringLiteral("Location:") + place, comment,
+             QStringLiteral("Reflected temperature:"), QStringLiteral("Reflected Temp") }) {
+        QVERIFY2(plain.contains(field), qPrintable(field + QStringLiteral(" in ") + plain));
+    }
+    QVERIFY2(!plain.contains(QChar(0xFB01)) && !plain.contains(QChar(0xFB02)), qPrintable(plain));
+
+    // The place: all of it left of the logo, on lines above the date's.
+    const QList<Word> words = pdf_words(pdf);
+    int at = 0;
+    while (at < words.size() && !words.at(at).text.startsWith(QLatin1String("Location:"))) {
+        ++at;
+    }
+    const QRectF date = first_word(words, QStringLiteral("Date:"), at).box;
+    QVERIFY(at < words.size() && !date.isNull());
+    const double logo_left = page_point(1800, 0).x();
+    QRectF place_box;
+    for (int i = at; i < words.size() && !words.at(i).text.startsWith(QLatin1String("Date:")); ++i) {
+        place_box |= words.at(i).box;
+    }
+    QVERIFY2(place_box.right() <= logo_left, qPrintable(why_box(place_box, logo_left)));
+    QVERIFY2(place_box.height() > 1.5 * date.height(), "the place takes more than one line");
+    QVERIFY(place_box.bottom() <= date.top() + 0.5);
+    QVERIFY(date.bottom() <= first_word(words, QStringLiteral("Detecting")).box.top() + 0.5);
+
+    // The annotation at the size of the row's other cells, on several lines
+    // inside the last cell.
+    const Word p0 = first_word(words, QStringLiteral("P0"), at);
+    QVERIFY(!p0.text.isEmpty());
+    const double cell_pt = (2395 - 100) / 10 * 72.0 / 300.0;
+    const double last_cell_left = page_point(0, 0).x() + 9 * cell_pt;
+    const QStringList comment_words = comment.split(QLatin1Char(' '));
+    QRectF annotation;
+    for (const Word& word : words) {
+        if (word.box.left() >= last_cell_left && comment_words.contains(word.text)) {
+            QVERIFY2(word.box.height() >= 0.9 * p0.box.height(), qPrintable(word.text));
+            annotation |= word.box;
+        }
+    }
+    QVERIFY2(annotation.height() > 3 * p0.box.height(), "the annotation wraps onto several lines");
+    QVERIFY(annotation.right() <= last_cell_left + cell_pt + 100 * 72.0 / 300.0);
+}
+
 void TestReport::table_texts_stay_in_their_cells_data()
 {
     QTest::addColumn<QString>("comment");
@@ -436,12 +505,19 @@ void TestReport::table_texts_stay_in_their_cells()
     }
     QVERIFY(header >= 0);
     const QRectF item = words.at(header).box;
-    const QRectF p0 = first_word(words, "P0", header).box;
-    QVERIFY(!p0.isNull());
+    const QRectF c3 = first_word(words, "C3", header).box;
+    const QRectF p12 = first_word(words, "P12", header).box;
+    QVERIFY(!c3.isNull() && !p12.isNull());
+    // The header's row and P0's, which grows as tall as its comment needs:
+    // it lies between the rows of C3 and P12, each one row high.
+    const double half_row_pt = 50 * 72.0 / 300.0;
+    const QList<QPair<double, double>> rows
+        = { { item.center().y() - half_row_pt, item.center().y() + half_row_pt },
+              { c3.center().y() + half_row_pt, p12.center().y() - half_row_pt } };
     int checked = 0;
-    for (const QRectF& row : { item, p0 }) {
-        const double row_top = row.center().y() - 50 * 72.0 / 300.0;
-        const double row_bottom = row.center().y() + 50 * 72.0 / 300.0;
+    for (const auto& band : rows) {
+        const double row_top = band.first;
+        const double row_bottom = band.second;
         for (const Word& word : words) {
             if (word.box.center().y() < row_top || word.box.center().y() > row_bottom) {
                 continue;
@@ -498,13 +574,13 @@ void TestReport::table_header_names_the_unit()
     // that is not known.
     const QString environment_unit = shown.isEmpty() ? QString::fromUtf8("(℃)") : shown;
     const QString header
-        = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance Emissivity "
-                         "Humidity Environment Temp%2 Reflected Temp%2 Annotation")
+        = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance(m) Emissivity "
+                         "Humidity(%) Environment Temp%2 Reflected Temp%2 Annotation")
               .arg(shown, environment_unit);
     QCOMPARE(table_header(only_report(folder), 1), header);
     const QString text = pdf_text(only_report(folder));
     QCOMPARE(row_of(text, "P0"),
-        QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 0.55 %1 valve seal").arg(environment));
+        QStringLiteral("P0 21.25 36.75 30.50 2.25 0.91 55 %1 valve seal").arg(environment));
     // The conditions' reflected temperature, kept as 24 ℃.
     const QMap<QString, QString> reflected { { QString::fromUtf8("(℃)"), QStringLiteral("24.00") },
         { QString::fromUtf8("(℉)"), QStringLiteral("75.20") },
@@ -630,7 +706,7 @@ void TestReport::long_table_continues_on_next_page()
         on_first += here ? 1 : 0;
         const QString row = row_of(here ? first : second, key);
         QCOMPARE(row,
-            QStringLiteral("%1 %2 %3 %4 %5 0.90 0.50 77.00 77.00")
+            QStringLiteral("%1 %2 %3 %4 %5 0.90 50 77.00 77.00")
                 .arg(key)
                 .arg(20.0 + i, 0, 'f', 2)
                 .arg(40.0 + i, 0, 'f', 2)
@@ -701,10 +777,8 @@ void TestReport::values_out_of_range()
     QVERIFY(report.generate_report_pdf(map));
 
     const QString text = pdf_text(only_report(QStringLiteral("beyond")));
-    QCOMPARE(
-        row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 0.55 67.55 68.00 valve seal"));
-    QCOMPARE(
-        row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 0.35 63.50 64.40 cold leak"));
+    QCOMPARE(row_of(text, "P0"), QStringLiteral("P0 < -58.00 36.75 --- 2.25 0.91 55 67.55 68.00 valve seal"));
+    QCOMPARE(row_of(text, "C3"), QStringLiteral("C3 4.75 > 392.00 5.25 0.75 0.98 35 63.50 64.40 cold leak"));
     QVERIFY(!text.contains(
         QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
 }

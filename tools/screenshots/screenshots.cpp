@@ -365,10 +365,22 @@ public:
         if (!target || !target->isVisible()) {
             return fail("no visible item", name);
         }
+        // A tip shown stays until the pointer leaves: its own timeout would
+        // end it while the picture waits for a toast to fade.
+        QObject* tip = target->findChild<QObject*>(QStringLiteral("tool_tip"));
+        if (tip) {
+            tip->setProperty("timeout", -1);
+        }
         QTest::mouseMove(window_, program_->centre_of(target));
+        if (tip) {
+            return wait_for([tip] { return tip->property("opened").toBool(); }) || fail("no tip on", name);
+        }
         QTest::qWait(1500);
         return true;
     }
+
+    // While held, a toast shown stays up until the hold ends.
+    void hold_toasts(bool hold) { program_->hold_toasts(hold); }
 
     bool right_click_pixel(double x, double y)
     {
@@ -646,7 +658,9 @@ public:
         }
         ok = shot("shapes_values.png") && ok;
         // A toast: the whole-picture measuring switched on, then off again.
+        tour_.hold_toasts(true); // up while it is taken
         ok = step(tour_.click(QStringLiteral("tool_global")) && tour_.toast_shown(), "toast.png") && ok;
+        tour_.hold_toasts(false);
         tour_.click(QStringLiteral("tool_global"));
         tour_.rest_pointer();
         tour_.toast_gone();

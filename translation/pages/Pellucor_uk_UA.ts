@@ -116,6 +116,11 @@
         <source>Fusion strength</source>
         <translation>Сила суміщення</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>

@@ -21,7 +21,13 @@ Item {
     property int margin_top: 20
     readonly property int margin_right: 30
     readonly property int margin_bottom: 30
-    readonly property int margin_left: 40
+    // The unit of the values, written after each value axis label; the
+    // labels' room is as wide as the widest of them.
+    property string unit: "℃"
+    readonly property var axis_texts: axisY_label.map(function (v) { return Number(v).toFixed(1) + chart.unit })
+    readonly property int margin_left: Math.max(40, Math.ceil(Math.max.apply(null, axis_texts.map(function (t) {
+        return axis_metrics.advanceWidth(t)
+    }))) + 8)
     readonly property real span_s: 60
     readonly property int time_ticks: 21
     // Recent values that set the value axis at the next repaint.
@@ -65,6 +71,13 @@ Item {
     }
 
     onMin_XChanged: canvas.requestPaint()
+    onUnitChanged: canvas.requestPaint()
+
+    FontMetrics {
+        id: axis_metrics
+        font.family: "sans-serif"
+        font.pixelSize: 14
+    }
 
     Canvas {
         id: canvas
@@ -120,7 +133,7 @@ Item {
                     ctx.moveTo(chart.margin_left, y)
                     ctx.lineTo(chart.margin_left + plotW, y)
                 }
-                ctx.fillText(Number(chart.axisY_label[k]).toFixed(1), 2, y + 5)
+                ctx.fillText(chart.axis_texts[k], 2, y + 5)
             }
             // Time axis: 21 ticks, every second one labelled where the
             // labels fit side by side, else every fourth, fifth or tenth;

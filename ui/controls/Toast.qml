@@ -12,6 +12,10 @@ Rectangle {
     property int default_time: 2500
     property alias text: toast_text.text
     property int hold_time: default_time - 1 - 500
+    // The least time a text stays up, whatever it was given: 0 leaves each
+    // its own. What reads a shown toast (the window's tests, the screenshot
+    // tour) lengthens it, so that the fade does not end what it reads.
+    property int least_time: 0
     // The widest a line gets before the text wraps: never wider than the
     // window it is centred in leaves room for.
     readonly property real max_text_width: parent ? Math.max(100, Math.min(900, parent.width - 100)) : 900
@@ -38,7 +42,7 @@ Rectangle {
         animation.complete()
         replacing = false
         held = outcome
-        hold_time = Math.max(0, total - 1 - 500)
+        hold_time = Math.max(0, Math.max(total, least_time) - 1 - 500)
         animation.start()
     }
 

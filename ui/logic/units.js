@@ -28,6 +28,12 @@ function changeUnit(last_unit, new_unit, value) {
     return fixed(convert(last_unit, new_unit, value), 2)
 }
 
+// A fraction in percent as the settings show it, at most two decimals and
+// none that are zero ("45%" for 0.45, "30.5%" for 0.305).
+function percentText(fraction) {
+    return limitText(Number(fraction) * 100) + "%"
+}
+
 // A limit as an input shows it: at most two decimals, none that are zero
 // ("86", "303.15", "-9.5").
 function limitText(value) {

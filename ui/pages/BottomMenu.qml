@@ -416,6 +416,7 @@ Rectangle {
         anchors.right: parent.right
         height: bottom_menu.chart_height
         visible: bottom_menu.collapse_checked
+        unit: bottom_menu.data_unit
         // The plot starts below the legend.
         margin_top: Math.max(20, legend.height + 2)
     }

@@ -41,6 +41,8 @@ Rectangle {
     property alias slider_distance: slider_distance
     property alias slider_strength: slider_strength
     property alias report_popup: report_popup
+    //: The unit after a distance in metres, as the settings show it.
+    readonly property string metre: qsTr("m")
 
     // The shown picture with its overlay, handed to done(image) once
     // grabbed.
@@ -277,11 +279,12 @@ Rectangle {
                     value: 0.2
                     onPressedChanged: root.send_distance()
                 }
+                // The value with its unit, in room for the widest value.
                 Text {
                     objectName: "slider_distance_text"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    text: Offline.distanceText(slider_distance.position)
+                    width: Math.max(implicitWidth, distance_metrics.advanceWidth("4.0" + root.metre))
+                    text: Offline.distanceText(slider_distance.position) + root.metre
                     color: "white"
                     font.pointSize: 11
                 }
@@ -313,13 +316,18 @@ Rectangle {
                 Text {
                     objectName: "slider_strength_text"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    text: String(Offline.strengthValue(slider_strength.position))
+                    width: Math.max(implicitWidth, distance_metrics.advanceWidth("100%"))
+                    text: Offline.strengthValue(slider_strength.position) + "%"
                     color: "white"
                     font.pointSize: 11
                 }
             }
         }
+    }
+
+    FontMetrics {
+        id: distance_metrics
+        font.pointSize: 11
     }
 
     ReportPopup {

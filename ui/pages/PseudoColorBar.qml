@@ -128,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_high, 1)
+        text: Units.fixed(bar.scale_high, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
@@ -232,7 +232,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_low, 1)
+        text: Units.fixed(bar.scale_low, 1) + bar.temp_unit
         color: "white"
         font.pointSize: 9
     }
@@ -283,7 +283,7 @@ Item {
                     id: high_input
                     objectName: "color_bar_high_input"
                     text: Units.fixed(bar.high_temp, 1)
-                    validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
                 Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
@@ -291,7 +291,7 @@ Item {
                     id: low_input
                     objectName: "color_bar_low_input"
                     text: Units.fixed(bar.low_temp, 1)
-                    validator: DoubleValidator { bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
             }

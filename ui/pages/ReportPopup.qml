@@ -18,12 +18,17 @@ BasicPopup {
     property string logo_picture: "qrc:/image/korvane_logo.png"
     property bool logo_enabled: true
     property var kinds: [qsTr("Point") + "(P)", qsTr("Line") + "(L)", qsTr("Rectangle") + "(R)", qsTr("Circle") + "(C)"]
-    // The details and the comments as the popup shows them, kept across
-    // reports of a session; comments by shape key ("R0").
+    // The details as the popup shows them, the user's own, kept across
+    // reports of a session.
     property string report_name: ""
     property string report_author: ""
     property string report_addr: ""
+    // The comments of the picture reported on, by shape key ("R0"); what was
+    // typed and chosen for the other pictures of the session stays with
+    // each, by its file: { comments, image2 }.
     property var comments: ({})
+    property string picture: ""
+    property var pictures: ({})
 
     // The fields of the request as shown now: name, author, location and the
     // comment of every listed shape.
@@ -34,6 +39,21 @@ BasicPopup {
             out[key + "comments"] = comments[key] !== undefined ? comments[key] : ""
         }
         return out
+    }
+
+    // The popup opens for the bar's picture: a comment and a second
+    // picture belong to the picture they were given for.
+    function take_picture(name) {
+        if (name === picture)
+            return
+        var kept = pictures
+        if (picture !== "")
+            kept[picture] = { comments: comments, image2: menu.image2_source }
+        var own = kept[name]
+        pictures = kept
+        picture = name
+        comments = own ? own.comments : ({})
+        menu.image2_source = own ? own.image2 : "qrc:/image/open_pic.png"
     }
 
     function set_comment(key, text) {
@@ -47,15 +67,19 @@ BasicPopup {
         return menu && menu.temp_unit ? menu.temp_unit : "℃"
     }
 
-    // A detecting condition of "global0" with two decimals; the air and
-    // reflected temperatures (3 and 4, kept in ℃) in the shown unit, with it.
+    // A detecting condition of "global0" as the settings show it: the
+    // distance in metres and the emissivity with two decimals, the humidity
+    // (kept as a fraction) in percent, the air and reflected temperatures
+    // (kept in ℃) in the shown unit; each with its unit.
     function global_value(i) {
         var g = menu && menu.report_params ? menu.report_params["global0"] : undefined
         if (!g || g.length <= i)
             return ""
         if (i >= 3)
             return Units.changeUnit("℃", unit(), g[i]) + unit()
-        return Number(g[i]).toFixed(2)
+        if (i === 2)
+            return Units.percentText(g[i])
+        return Number(g[i]).toFixed(2) + (i === 0 ? menu.metre : "")
     }
 
     // Value `index` of a shape's result in the shown unit, with it; one the
@@ -106,6 +130,7 @@ BasicPopup {
 
     // Every entry starts cleared: "All" is ticked and cleared once.
     onAboutToShow: {
+        take_picture(menu.file_name)
         build_entries()
         set_all(true)
         set_all(false)
@@ -368,7 +393,9 @@ BasicPopup {
                                         objectName: "report_comment_" + modelData.key
                                         width: 160
                                         maximumLength: 100
-                                        Component.onCompleted: text = popup.comments[modelData.key] || ""
+                                        // Follows the picture reported on: an entry
+                                        // may stay for another picture's shape.
+                                        text: popup.comments[modelData.key] || ""
                                         onTextChanged: popup.set_comment(modelData.key, text)
                                     }
                                 }

@@ -226,8 +226,15 @@ Rectangle {
                 id: speed_box
                 objectName: "video_speed"
                 Layout.preferredWidth: 80
+                // Playback rates, each shown as a factor ("1.5×").
                 model: [3, 2.5, 2, 1.5, 1.25, 1, 0.75, 0.5]
                 currentIndex: 5
+                displayText: currentIndex >= 0 ? model[currentIndex] + "×" : ""
+                delegate: ItemDelegate {
+                    width: speed_box.width
+                    text: modelData + "×"
+                    highlighted: speed_box.highlightedIndex === index
+                }
                 onActivated: video_mPlayer.playbackRate = model[index]
             }
             Item { Layout.fillWidth: true }

@@ -161,7 +161,8 @@ void TestE2eCamera::camera_stop_ends_the_recording()
     QElapsedTimer recorded;
     recorded.start();
     QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
-    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 15000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(time_text->property("text").toString() >= QLatin1String("0:00:03"), 15000);
     const double until_break_s = recorded.elapsed() / 1000.0;
 
     if (how == QLatin1String("album")) {

@@ -303,6 +303,20 @@ bool ProgramUnderTest::wait_for_frames(int frames, int timeout_ms) const
     return thermiqa_test::wait_for_frames(window_, frames, timeout_ms);
 }
 
+void ProgramUnderTest::hold_toasts(bool hold) const
+{
+    QObject* toast = object(QStringLiteral("toast"));
+    if (!toast) {
+        qWarning("hold_toasts: the window has no toast");
+        return;
+    }
+    // Ten minutes: longer than any test waits.
+    toast->setProperty("least_time", hold ? 600000 : 0);
+    if (!hold) {
+        QMetaObject::invokeMethod(toast, "stop");
+    }
+}
+
 QObject* find_object(QObject* root, const QString& name)
 {
     if (!root) {

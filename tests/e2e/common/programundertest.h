@@ -96,6 +96,10 @@ public:
     // visible before has then been placed by its layouts, which run before a
     // frame is drawn. False when no such frames came in time.
     bool wait_for_frames(int frames = 2, int timeout_ms = 15000) const;
+    // Every toast shown from now on stays up until the hold ends, instead of
+    // fading after its few seconds: a check that reads a shown toast then
+    // never races its fade. Ending the hold ends the toast shown.
+    void hold_toasts(bool hold = true) const;
 
 private:
     std::unique_ptr<CenterModule> hub_;

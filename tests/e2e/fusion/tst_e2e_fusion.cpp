@@ -149,7 +149,7 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders_data()
     QTest::newRow("SPO") << "btn_mode_spo" << 2;
 }
 
-// The file stores 1.5 m and strength 128: the sliders read "1.5" and "50",
+// The file stores 1.5 m and strength 128: the sliders read "1.5m" and "50%",
 // and MIX or SPO, pressed first, shows the render at exactly those, not the
 // plain infrared picture nor another distance's registration.
 void TestE2eFusion::firstFusedPictureFollowsTheSliders()
@@ -158,9 +158,9 @@ void TestE2eFusion::firstFusedPictureFollowsTheSliders()
     QFETCH(int, library_mode);
     open_from_album(kFile);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(),
-        QStringLiteral("1.5"));
+        QStringLiteral("1.5m"));
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-        QStringLiteral("50"));
+        QStringLiteral("50%"));
 
     const QString path = QStringLiteral("album/") + kFile;
     const QImage stored = render_file(path, library_mode, 1.5f, 128);
@@ -181,8 +181,8 @@ void TestE2eFusion::reopenedPictureShowsItsStoredValues_data()
     QTest::addColumn<QString>("next_file");
     QTest::addColumn<QString>("distance_text");
     QTest::addColumn<float>("distance");
-    QTest::newRow("the same file again") << kFile << QStringLiteral("1.5") << 1.5f;
-    QTest::newRow("another file") << kNearFile << QStringLiteral("0.5") << 0.5f;
+    QTest::newRow("the same file again") << kFile << QStringLiteral("1.5m") << 1.5f;
+    QTest::newRow("another file") << kNearFile << QStringLiteral("0.5m") << 0.5f;
 }
 
 // Bars the user moved for one picture show the next picture's stored values,
@@ -195,19 +195,19 @@ void TestE2eFusion::reopenedPictureShowsItsStoredValues()
     QFETCH(float, distance);
     open_from_album(kFile);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-        QStringLiteral("50"));
+        QStringLiteral("50%"));
     click_slider(QStringLiteral("slider_distance"), 0.9);
     click_slider(QStringLiteral("slider_strength"), 0.9);
     QTRY_VERIFY(program_->object(QStringLiteral("slider_distance_text"))->property("text").toString()
-        != QStringLiteral("1.5"));
+        != QStringLiteral("1.5m"));
     QTRY_VERIFY(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString()
-        != QStringLiteral("50"));
+        != QStringLiteral("50%"));
 
     open_from_album(next_file);
     QTRY_COMPARE(
         program_->object(QStringLiteral("slider_distance_text"))->property("text").toString(), distance_text);
     QTRY_COMPARE(program_->object(QStringLiteral("slider_strength_text"))->property("text").toString(),
-        QStringLiteral("50"));
+        QStringLiteral("50%"));
     const QImage stored = render_file(QStringLiteral("album/") + next_file, 3, distance, 128);
     QVERIFY(!stored.isNull());
     QVERIFY(program_->click(QStringLiteral("btn_mode_mix")));

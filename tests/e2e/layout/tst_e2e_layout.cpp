@@ -245,6 +245,9 @@ void TestE2eLayout::tool_tip_keeps_off_the_menu_just_opened()
         QVERIFY(button);
         auto* tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
         QVERIFY2(tip, tool.button);
+        // Up until the window hides it: the tip's own timeout would hide one
+        // that covers the menu before it is looked at.
+        tip->setProperty("timeout", -1);
         // From outside onto the button, so that it sees the pointer enter.
         QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
         QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
@@ -317,6 +320,7 @@ void TestE2eLayout::no_tool_tip_over_an_open_tool_menu()
     QVERIFY(button);
     auto* tip = button->findChild<QObject*>(QStringLiteral("tool_tip"));
     QVERIFY(tip);
+    tip->setProperty("timeout", -1); // a tip shown stays until the window hides it
     QTest::mouseMove(window, program_->centre_of(button) - QPoint(4, 4), 20);
     QTest::mouseMove(window, program_->centre_of(button), 20);
     QTRY_VERIFY(button->property("hovered").toBool());

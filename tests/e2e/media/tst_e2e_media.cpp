@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <atomic>
@@ -48,6 +49,7 @@ private slots:
     void snapshot_to_report();
     void recording_to_player();
     void second_report_keeps_its_fields();
+    void comments_stay_with_their_picture();
     void failures_on_a_full_album_disk();
     void saved_analysis_reads_as_saved();
     void reopened_snapshot_reports_its_conditions();
@@ -67,6 +69,9 @@ private:
     void open_report_popup();
     // Clicks an input of the report popup and types a text into it.
     void type_into(const QString& name, const QString& text);
+    // Ticks R0 in the open report popup, generates the report and reads the
+    // newest report's text.
+    void report_with_r0(QString* text);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -251,7 +256,8 @@ void TestE2eMedia::recording_to_player()
     // Three seconds by the indicator's own count (0:00:00 shows at once).
     QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
     QCOMPARE(time_text->property("text").toString().left(6), QStringLiteral("0:00:0"));
-    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:03"), 10000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(time_text->property("text").toString() >= QLatin1String("0:00:03"), 10000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!indicator->isVisible(), 15000);
@@ -471,6 +477,81 @@ void TestE2eMedia::second_report_keeps_its_fields()
             QVERIFY2(text.contains(field), qPrintable(text));
         }
         QTRY_VERIFY(!program_->object(QStringLiteral("report_popup"))->property("visible").toBool());
+    }
+}
+
+void TestE2eMedia::report_with_r0(QString* text)
+{
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr, 15000);
+    QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
+    QVERIFY(program_->click(box));
+    QTRY_VERIFY(box->property("checked").toBool());
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_COMMON_TOAST), 20000);
+    QTRY_VERIFY(!program_->object(QStringLiteral("report_popup"))->property("visible").toBool());
+    const QString folder
+        = program_->object(QStringLiteral("offline_menu"))->property("reportPath").toString();
+    const QStringList reports
+        = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files, QDir::Time);
+    QVERIFY(!reports.isEmpty());
+    QProcess pdftotext;
+    pdftotext.start(
+        QStringLiteral("pdftotext"), { QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    *text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+// Two snapshots reported one after the other: the comment typed for R0 of
+// the first is neither shown nor printed for R0 of the second, and comes
+// back with the first picture.
+void TestE2eMedia::comments_stay_with_their_picture()
+{
+    const auto remove_snapshots = [] {
+        for (const QString& old : album_files(QStringLiteral("Cap_*.jpg"))) {
+            QFile::remove(QStringLiteral("album/") + old);
+        }
+    };
+    remove_snapshots();
+    const auto leave_none = qScopeGuard(remove_snapshots); // the next test counts its own
+    QVERIFY(program_->select_camera(kCameraReady));
+    QVERIFY(program_->draw_rect(150, 20, 250, 100));
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 2, 10000);
+    const QStringList pictures = album_files(QStringLiteral("Cap_*.jpg"));
+    QObject* offline = program_->object(QStringLiteral("offline_menu"));
+    const QString typed = QStringLiteral("door seal");
+
+    // Picture A, typed for; picture B; picture A again.
+    const QList<QPair<int, QString>> visits = { { 0, QString() }, { 1, QString() }, { 0, typed } };
+    for (int i = 0; i < visits.size(); ++i) {
+        const int picture = visits.at(i).first;
+        open_from_album(pictures.at(picture));
+        // The bar reports on the picture once the core has opened it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            offline->property("file_name").toString().endsWith(pictures.at(picture)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            offline->property("tempResult").toList().value(2).toList().size() == 1, 10000);
+        open_report_popup();
+        // The entries of the last opening go once the new ones stand.
+        const auto shown = [this] {
+            QQuickItem* comment = program_->item(QStringLiteral("report_comment_R0"));
+            return comment ? comment->property("text").toString() : QStringLiteral("(none)");
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), visits.at(i).second, 5000);
+        if (i == 0) {
+            type_into(QStringLiteral("report_comment_R0"), typed);
+        }
+        QString text;
+        report_with_r0(&text);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(text.contains(QStringLiteral("R0 ")), qPrintable(text));
+        QVERIFY2(text.contains(typed) == (picture == 0), qPrintable(text));
     }
 }
 
@@ -733,7 +814,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     // The popup: the conditions with the reflected temperature, 25 ℃ each
     // in ℉; the rectangle's values in ℉.
     const QStringList conditions
-        = { "0.25", "0.95", "0.45", QString::fromUtf8("77.00℉"), QString::number(reflected_f, 'f', 2) + "℉" };
+        = { "0.25m", "0.95", "45%", QString::fromUtf8("77.00℉"), QString::number(reflected_f, 'f', 2) + "℉" };
     for (int i = 0; i < conditions.size(); ++i) {
         QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
         QVERIFY(condition);
@@ -798,8 +879,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     pdftotext.start(QStringLiteral("pdftotext"),
         { QStringLiteral("-layout"), QDir(folder).absoluteFilePath(reports.first()), QStringLiteral("-") });
     QVERIFY(pdftotext.waitForFinished(30000));
-    const QString text
-        = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xFB02), QLatin1String("fl"));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QVERIFY2(text.contains(QString::fromUtf8("Environment temperature:77.00℉")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Reflected temperature:%1℉").arg(reflected_f, 0, 'f', 2)),
         qPrintable(text));
@@ -811,7 +891,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
             row = line.simplified();
         }
     }
-    QVERIFY2(row.endsWith(QStringLiteral(" 0.25 0.95 0.45 77.00 122.00")), qPrintable(row));
+    QVERIFY2(row.endsWith(QStringLiteral(" 0.25 0.95 45 77.00 122.00")), qPrintable(row));
 }
 
 // A snapshot at a reflected temperature of about 150 ℃, which the

@@ -4,6 +4,7 @@
 // be moved, the dual-light controls and the video player's bar keep off the
 // picture, and a video that ended holds its last picture.
 #include "programundertest.h"
+#include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "windowprobes.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyleHints>
 #include <QtTest>
@@ -169,6 +173,8 @@ private slots:
     void report_conditions_keep_clear_of_their_values();
     void values_stand_apart_from_their_labels_data();
     void values_stand_apart_from_their_labels();
+    void figures_carry_their_units_data();
+    void figures_carry_their_units();
     void firmware_warning_wraps_inside_its_window_data();
     void firmware_warning_wraps_inside_its_window();
     void offered_version_stays_inside_its_popup_data();
@@ -188,6 +194,9 @@ private:
     void start_at(const QString& language, const QSize& size);
     // The pointer from outside onto the item, resting there.
     void hover(QQuickItem* item);
+    // Opens the staged dual-light sample from the album, and shows the
+    // dual-light controls where asked.
+    void open_dual_sample(bool with_controls = false);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -517,20 +526,8 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
 {
     start(QStringLiteral("English"));
     QVERIFY2(QFile::exists(QStringLiteral("album/dual_0210_150cm.jpg")), "the staged dual-light sample");
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
-    QQuickItem* dual = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (dual = program_->item(QStringLiteral("btn_offline_dual"))) && dual->isVisible() && dual->isEnabled(),
-        15000);
-    pause_for_double_click();
-    QVERIFY(program_->click(dual));
+    open_dual_sample(true);
+    QVERIFY(!QTest::currentTestFailed());
     QQuickItem* panel = program_->item(QStringLiteral("dual_panel"));
     QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 15000);
     QVERIFY(program_->wait_for_frames(4));
@@ -549,7 +546,8 @@ void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
     QQuickItem* time_text = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         (time_text = program_->item(QStringLiteral("record_time_text"))) && time_text->isVisible(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(time_text->property("text").toString(), QStringLiteral("0:00:02"), 15000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(time_text->property("text").toString() >= QLatin1String("0:00:02"), 15000);
     QVERIFY(program_->click(QStringLiteral("item_record_btn")));
     QStringList videos;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -721,6 +719,26 @@ void TestE2eTexts::start_at(const QString& language, const QSize& size)
     if (size.isValid()) {
         program_->window()->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(program_->window()->size(), size, 15000);
+    }
+}
+
+void TestE2eTexts::open_dual_sample(bool with_controls)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
+            && tile->isVisible(),
+        15000);
+    QVERIFY(program_->wait_for_frames());
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    if (with_controls) {
+        QQuickItem* dual = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dual = program_->item(QStringLiteral("btn_offline_dual")))
+                && dual->isVisible() && dual->isEnabled(),
+            15000);
+        pause_for_double_click();
+        QVERIFY(program_->click(dual));
     }
 }
 
@@ -940,14 +958,8 @@ void TestE2eTexts::report_conditions_keep_clear_of_their_values()
 {
     QFETCH(QString, language);
     start(language);
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    open_dual_sample();
+    QVERIFY(!QTest::currentTestFailed());
     QQuickItem* report = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((report = program_->item(QStringLiteral("btn_offline_report")))
             && report->isVisible() && report->isEnabled(),
@@ -1037,6 +1049,100 @@ void TestE2eTexts::values_stand_apart_from_their_labels()
         const QString version = QCoreApplication::translate(context, "Version:") + QStringLiteral("1.2.3");
         QVERIFY2(spaced_before(version, QStringLiteral("1.2.3")), qPrintable(version));
     }
+}
+
+void TestE2eTexts::figures_carry_their_units_data()
+{
+    languages_and_sizes_data();
+}
+
+// Every figure a person reads ends with its unit: the colour bar's ends,
+// the curve's value axis, the player's speed, the fusion sliders, the
+// report popup's conditions and the report's.
+void TestE2eTexts::figures_carry_their_units()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    // Metres as the settings dialog writes them.
+    const QString metre
+        = language == QString::fromUtf8("Русский") ? QString::fromUtf8("м") : QStringLiteral("m");
+    const QString celsius = QString::fromUtf8("℃");
+    start_at(language, size);
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
+    QStringList read; // "what: text" of every figure looked at
+    auto text_of = [&](const QString& name, const char* property = "text") {
+        const QString text = program_->object(name)->property(property).toString();
+        read << name + QStringLiteral(": ") + text;
+        return text;
+    };
+
+    QVERIFY(program_->click(QStringLiteral("tool_temp_bar")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->object(QStringLiteral("temp_bar_menu"))->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(program_->click(QStringLiteral("temp_bar_stretch")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("pseudo_color_bar"))->isVisible(), 15000);
+    QVERIFY(text_of(QStringLiteral("color_bar_highest")).endsWith(celsius));
+    QVERIFY(text_of(QStringLiteral("color_bar_lowest")).endsWith(celsius));
+
+    draw_rect(165, 25, 215, 100);
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QObject* chart = program_->object(QStringLiteral("curve_chart"));
+    QTRY_VERIFY_WITH_TIMEOUT(chart->property("series_h").toList().size() > 2, 15000);
+    const QStringList axis = chart->property("axis_texts").toStringList();
+    QCOMPARE(axis.size(), 5);
+    for (const QString& label : axis) {
+        read << QStringLiteral("axis: ") + label;
+        QVERIFY2(label.endsWith(celsius), qPrintable(read.join(QLatin1String(" | "))));
+    }
+    QVERIFY2(text_of(QStringLiteral("video_speed"), "displayText").endsWith(QChar(0x00D7)),
+        qPrintable(read.join(QLatin1String(" | "))));
+
+    open_dual_sample(true);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("slider_distance_text"))->isVisible(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        text_of(QStringLiteral("slider_distance_text")), QStringLiteral("1.5") + metre, 15000);
+    QCOMPARE(text_of(QStringLiteral("slider_strength_text")), QStringLiteral("50%"));
+
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
+    QObject* popup = program_->object(QStringLiteral("report_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const QStringList units = { metre, QString(), QStringLiteral("%"), celsius, celsius };
+    for (int i = 0; i < units.size(); ++i) {
+        const QString text = text_of(QStringLiteral("report_condition_%1").arg(i));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^-?\\d+(\\.\\d+)?") + QRegularExpression::escape(units.at(i)) + '$')
+                     .match(text)
+                     .hasMatch(),
+            qPrintable(read.join(QLatin1String(" | "))));
+    }
+
+    // The report's conditions: the figures and their units. The desktop's
+    // viewer is a recorder here, until the report was handed to it.
+    thermiqa_test::RecordingLauncher viewer;
+    platform::set_launcher(&viewer);
+    const auto unset = qScopeGuard([] { platform::set_launcher(nullptr); });
+    QVERIFY(program_->click(QStringLiteral("report_popup_confirm")));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.opened.size(), 1, 20000);
+    const QString report = viewer.opened.first().toLocalFile();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), { report, QStringLiteral("-") });
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString& condition :
+        { QRegularExpression::escape(QCoreApplication::translate("Report", "Distance:")) + "\\d+\\.\\d\\d"
+                + QRegularExpression::escape(metre),
+            QRegularExpression::escape(QCoreApplication::translate("Report", "Ambient humidity:"))
+                + "\\d+(\\.\\d+)?%",
+            QRegularExpression::escape(QCoreApplication::translate("Report", "Reflected temperature:"))
+                + "-?\\d+\\.\\d\\d" + celsius }) {
+        QVERIFY2(QRegularExpression(condition).match(text).hasMatch(),
+            qPrintable(condition + QStringLiteral(" in ") + text));
+    }
+    QFile::remove(report);
 }
 
 int main(int argc, char** argv)

@@ -356,6 +356,8 @@ void TestE2eViews::toast_shows_above_dialogs()
     QTRY_COMPARE_WITH_TIMEOUT(program_->window()->height(), 596, 15000);
     QVERIFY(select_camera());
     QQuickItem* toast = program_->item(QStringLiteral("toast"));
+    // The toast checked stays up while it is grabbed and pressed on.
+    program_->hold_toasts();
     QString expected;
     if (dialog == QLatin1String("env_settings_popup")) {
         QVERIFY(program_->draw_rect(40, 40, 80, 80));
@@ -412,8 +414,10 @@ void TestE2eViews::opening_a_picture_while_recording_keeps_video_saved()
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_START), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("record_time_text"))->property("text").toString(),
-        QStringLiteral("0:00:02"), 15000);
+    // H:MM:SS sorts as the time does; a late look may miss the very second.
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("record_time_text"))->property("text").toString()
+            >= QLatin1String("0:00:02"),
+        15000);
 
     QObject* toast = program_->object(QStringLiteral("toast"));
     // Every text the toast is given from here on.

@@ -281,7 +281,8 @@ void TestE2eWindow::idle_window_shows_no_toast()
     const QColor middle = shown.pixelColor(shown.width() / 2 - 60, shown.height() / 2);
     QCOMPARE(middle, QColor(QStringLiteral("#282828")));
 
-    // A toast still shows when it is asked for.
+    // A toast still shows when it is asked for (held up until it is seen).
+    program_->hold_toasts();
     QMetaObject::invokeMethod(toast, "show", Q_ARG(QVariant, QStringLiteral("Hello")), Q_ARG(QVariant, 2000));
     QTRY_COMPARE(toast->opacity(), 1.0);
 }
@@ -308,6 +309,7 @@ void TestE2eWindow::leaving_a_page_tells_no_stop()
         QVERIFY(program_->select_camera());
     }
     QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    program_->hold_toasts(); // a toast told stays up until it is seen
     QVERIFY(program_->click(page));
     QTRY_COMPARE(count_of(to_ui, UiInteration::UI_DEV_SIG_STOP), 1);
     QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QStringList { QStringLiteral("true") });
@@ -331,6 +333,7 @@ void TestE2eWindow::long_toast_wraps_inside_its_box()
     QQuickWindow* window = program_->window();
     window->resize(546, 572);
     QTRY_COMPARE(window->width(), 546);
+    program_->hold_toasts(); // measured while it is up
     const QString text = QStringLiteral("No program can open /a/rather/long/folder/name/that/goes/on/and/on/"
                                         "with a few words as well, so that it needs more than one line");
     emit program_->hub().get_ui_interation()->sig_to_ui(UiInteration::UI_SIG_COMMON_TOAST, text);
@@ -634,6 +637,7 @@ void TestE2eWindow::nothing_to_save_is_told()
     QQuickItem* toast_text = program_->item(QStringLiteral("toast_text"));
     QQuickItem* toast = program_->item(QStringLiteral("toast"));
     QTRY_COMPARE_WITH_TIMEOUT(toast->opacity(), 0.0, 15000); // the toasts of the page change are over
+    program_->hold_toasts(); // the refusal's toast stays up until it is seen
     key_in_window(Qt::Key_S, save_as ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     QTRY_COMPARE(
         toast_text->property("text").toString(), QStringLiteral("Only an opened picture can be saved"));

@@ -127,14 +127,14 @@ Item {
             mouseMove(slider, handle / 2 + track * 1.3 / 3.8, slider.height / 2)
             mouseRelease(slider, handle / 2 + track * 1.3 / 3.8, slider.height / 2)
             compare(sent(UiInteration.UI_CMD_SIG_SET_ALIGN_FUSION_DISPARITY), ["0.2", "1.5"])
-            compare(findChild(bar, "slider_distance_text").text, "1.5")
+            compare(findChild(bar, "slider_distance_text").text, "1.5m")
             var strength = bar.slider_strength
             mouseClick(strength, handle / 2 + track * 0.5, strength.height / 2)
             var values = sent(UiInteration.UI_CMD_SIG_SET_ALIGN_FUSION_STRENGTH)
             compare(values.length, 2)
             compare(values[0], 0)
             verify(values[1] >= 49 && values[1] <= 51, "about the middle: " + values[1])
-            compare(findChild(bar, "slider_strength_text").text, String(values[1]))
+            compare(findChild(bar, "slider_strength_text").text, values[1] + "%")
         }
 
         // Confirming the popup at once lists every shape with an empty list;
