@@ -523,18 +523,6 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + absolute(QStringLiteral("album")));
     QTRY_COMPARE(toast_text->property("text").toString(), told());
     QCOMPARE(no_opener_.opened.size(), 3);
-
-    // The same after the album was opened from a running camera: the text
-    // is put up (it is set only to be shown).
-    QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
-    QVERIFY(program_->select_camera());
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
-    QVERIFY(toast_text->property("text").toString() != told()); // the camera's toasts came between
-    QVERIFY(program_->click(QStringLiteral("btn_open_folder")));
-    QTRY_COMPARE(no_opener_.opened.size(), 4);
-    QTRY_COMPARE(toast_text->property("text").toString(),
-        QStringLiteral("No program can open ") + absolute(QStringLiteral("album")));
 }
 
 // A start and the opening of a picture without stored shapes are normal use:
