@@ -133,9 +133,8 @@ void CenterModule::queue_snapshot(const QImage& grab)
     TLOG(hub, warn, "UI_CAP_START %d snapshots wait for their frames, one more is refused",
         static_cast<int>(queued_snapshots_.size()) + 1);
     send_to_ui(UiInteration::UI_CAP_START, false);
-    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-        tr("Snapshot not taken: %1 snapshots are still waiting to be saved")
-            .arg(static_cast<int>(queued_snapshots_.size()) + 1));
+    tell_outcome(tr("Snapshot not taken: %1 snapshots are still waiting to be saved")
+                     .arg(static_cast<int>(queued_snapshots_.size()) + 1));
 }
 
 void CenterModule::packer_first_setup()

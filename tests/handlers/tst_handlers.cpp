@@ -341,7 +341,7 @@ void TestHandlers::quick_capture_requests_each_get_a_snapshot()
         send(UiInteration::UI_CAP_START, grab);
     }
     QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START), QList<QVariant> { false });
-    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toMap().value("outcome").toString(),
         QStringLiteral("Snapshot not taken: 11 snapshots are still waiting to be saved"));
     QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::count_type(to_ui, UiInteration::UI_CAP_START), 12, 20000);
     QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START).count(true), 11);
