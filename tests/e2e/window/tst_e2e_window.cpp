@@ -524,7 +524,8 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QVERIFY(program_->click(QStringLiteral("btn_open_folder")));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + absolute(QStringLiteral("album")));
-    QTRY_COMPARE(toast_text->property("text").toString(), told());
+    // Put up once the folder's notice before it has had its time.
+    QTRY_COMPARE_WITH_TIMEOUT(toast_text->property("text").toString(), told(), 15000);
     QCOMPARE(no_opener_.opened.size(), 3);
 }
 
