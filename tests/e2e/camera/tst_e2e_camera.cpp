@@ -77,6 +77,7 @@ private slots:
     void device_info_without_a_camera();
     void quick_clicks_each_make_a_snapshot_data();
     void quick_clicks_each_make_a_snapshot();
+    void quick_clicks_start_and_stop_a_recording();
 
 private:
     // "Connecting device", then the first camera of the device menu, until
@@ -374,6 +375,20 @@ void TestE2eCamera::quick_clicks_each_make_a_snapshot()
         QCOMPARE(saved.toBool(), true);
     }
     QCOMPARE(album_files(QStringLiteral("Cap_*.jpg")).size(), clicks);
+}
+
+// A double click on Record is a start and a stop: both answered, the
+// window left with no recording shown.
+void TestE2eCamera::quick_clicks_start_and_stop_a_recording()
+{
+    QVERIFY(select_camera());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QVERIFY(program_->quick_clicks(program_->item(QStringLiteral("btn_rec")), 2, 250));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QVERIFY(!program_->hub().recording().is_recording());
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->item(QStringLiteral("recording_indicator"))->isVisible(), 15000);
+    QVERIFY(!program_->item(QStringLiteral("btn_rec"))->property("checked").toBool());
 }
 
 int main(int argc, char** argv)
