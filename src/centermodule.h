@@ -11,6 +11,7 @@
 #include "isothermcolor.h"
 #include "openglrender.h"
 #include "paletteselector.h"
+#include "playermemory.h"
 #include "pollingframethread.h"
 #include "recording.h"
 #include "report.h"
@@ -82,6 +83,7 @@ public:
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
+    const PlayerMemory& player_memory() const { return player_memory_; }
     const ColorBar& color_bar() const { return color_bar_; }
     const IsothermColor& isotherm_color() const { return isotherm_color_; }
     HttpManager& http_manager() { return http_manager_; }
@@ -222,6 +224,8 @@ private:
     QThreadPool report_writer_;
     QSet<QString> cleaned_folders_;
     QQmlApplicationEngine* engine_ = nullptr;
+    // Gives back what a video's decoder freed once the player let it go.
+    PlayerMemory player_memory_;
     UiInteration ui_interation_;
     Transfer transfer_;
     std::unique_ptr<DeviceCmdHandle> cmd_handle_;

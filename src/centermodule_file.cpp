@@ -143,9 +143,11 @@ void CenterModule::remove_stale_files(const QString& folder)
     }
     // A recording killed before its first frames reached the disk leaves a
     // header without a picture: a video under the recorder's own name that
-    // no player can show.
+    // no player can show. A link of that name is the user's, and what it
+    // points to may lie outside the folder.
     static const QRegularExpression recording_name(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$"));
-    for (const QFileInfo& video : dir.entryInfoList({ QStringLiteral("Rec_*.mp4") }, QDir::Files)) {
+    for (const QFileInfo& video :
+        dir.entryInfoList({ QStringLiteral("Rec_*.mp4") }, QDir::Files | QDir::NoSymLinks)) {
         if (!recording_name.match(video.fileName()).hasMatch() || video.size() > kRecordingStubMaxBytes
             || videocheck::check(video.absoluteFilePath()) != videocheck::Verdict::Damaged) {
             continue;

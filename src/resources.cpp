@@ -1,11 +1,13 @@
 #include "resources.h"
 
+#include "filedialogfitter.h"
 #include "inisettings.h"
 #include "logger.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -15,23 +17,24 @@ struct Language
     const char* name; // UTF-8, compared exactly
     const char* catalogue;
     const char* qt_locale; // Qt's own catalogue "qt_<locale>" (file dialogs, buttons), none for English
+    const char* locale; // dates, numbers and Qt's dialogs in the front end
 };
 
 const Language kLanguages[] = {
-    { "简体中文", ":/translation/Pellucor_zh_CN.qm", "zh_CN" },
-    { "English", ":/translation/Pellucor_en_US.qm", "" },
-    { "繁體中文", ":/translation/Pellucor_zh_TW.qm", "zh_TW" },
-    { "日本語", ":/translation/Pellucor_ja_JA.qm", "ja" },
-    { "Русский", ":/translation/Pellucor_rus_RUS.qm", "ru" },
-    { "Deutsch", ":/translation/Pellucor_deu_DEU.qm", "de" },
-    { "Español", ":/translation/Pellucor_es_ES.qm", "es" },
-    { "Português", ":/translation/Pellucor_po_PT.qm", "pt_PT" },
-    { "Français", ":/translation/Pellucor_fr_FR.qm", "fr" },
-    { "Italiano", ":/translation/Pellucor_it_IT.qm", "it" },
-    { "Polski", ":/translation/Pellucor_po_PL.qm", "pl" },
-    { "Čeština", ":/translation/Pellucor_cz_CZ.qm", "cs" },
-    { "Українська", ":/translation/Pellucor_uk_UA.qm", "uk" },
-    { "Nederlands", ":/translation/Pellucor_du_NL.qm", "nl" },
+    { "简体中文", ":/translation/Pellucor_zh_CN.qm", "zh_CN", "zh_CN" },
+    { "English", ":/translation/Pellucor_en_US.qm", "", "en_US" },
+    { "繁體中文", ":/translation/Pellucor_zh_TW.qm", "zh_TW", "zh_TW" },
+    { "日本語", ":/translation/Pellucor_ja_JA.qm", "ja", "ja_JP" },
+    { "Русский", ":/translation/Pellucor_rus_RUS.qm", "ru", "ru_RU" },
+    { "Deutsch", ":/translation/Pellucor_deu_DEU.qm", "de", "de_DE" },
+    { "Español", ":/translation/Pellucor_es_ES.qm", "es", "es_ES" },
+    { "Português", ":/translation/Pellucor_po_PT.qm", "pt_PT", "pt_PT" },
+    { "Français", ":/translation/Pellucor_fr_FR.qm", "fr", "fr_FR" },
+    { "Italiano", ":/translation/Pellucor_it_IT.qm", "it", "it_IT" },
+    { "Polski", ":/translation/Pellucor_po_PL.qm", "pl", "pl_PL" },
+    { "Čeština", ":/translation/Pellucor_cz_CZ.qm", "cs", "cs_CZ" },
+    { "Українська", ":/translation/Pellucor_uk_UA.qm", "uk", "uk_UA" },
+    { "Nederlands", ":/translation/Pellucor_du_NL.qm", "nl", "nl_NL" },
 };
 
 } // namespace
@@ -66,6 +69,16 @@ QString Resources::qt_catalogue_of(const QString& language)
     return QString();
 }
 
+QString Resources::locale_of(const QString& language)
+{
+    for (const Language& l : kLanguages) {
+        if (language == QString::fromUtf8(l.name)) {
+            return QString::fromLatin1(l.locale);
+        }
+    }
+    return QString();
+}
+
 QStringList Resources::language_names()
 {
     QStringList names;
@@ -88,11 +101,18 @@ bool Resources::load_language()
         language_ = stored.toString();
     }
 
+    // Qt's file dialogs show their sizes and dates in the program's locale.
+    FileDialogFitter::install();
     const QString catalogue = catalogue_of(language_);
     if (catalogue.isEmpty()) {
         TLOG(ui, error, "unknown language!");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return false;
     }
+    // Qt's dialogs, dates and numbers shown follow the language. What the
+    // program writes and reads (files, settings, logs, the front end's
+    // figures and inputs) keeps the C locale's form.
+    QLocale::setDefault(QLocale(locale_of(language_)));
     // A catalogue that fails to load leaves the texts in the source language.
     if (!translator_.load(catalogue)) {
         TLOG_VALUES(ui, warn, "Resources::load_language cannot load", catalogue);

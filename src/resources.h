@@ -22,6 +22,9 @@ public:
     // Base name of Qt's own catalogue for a language ("qt_ru"), empty for
     // English and unlisted names.
     static QString qt_catalogue_of(const QString& language);
+    // The locale a language's dates and numbers are shown in ("ru_RU"),
+    // empty for unlisted names.
+    static QString locale_of(const QString& language);
 
 private:
     QTranslator translator_;

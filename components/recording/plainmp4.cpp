@@ -1,6 +1,7 @@
 #include "plainmp4.h"
 
 #include "logger.h"
+#include "stagedfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -176,14 +178,17 @@ bool rewrite(const QString& path, const QDateTime& created)
         TLOG(recording, error, "plainmp4 %s is gone", qUtf8Printable(path));
         return false;
     }
-    QTemporaryFile staging(QFileInfo(path).absolutePath() + QLatin1Char('/') + QLatin1String(kStagingPrefix)
-        + QStringLiteral("XXXXXX.mp4"));
+    QTemporaryFile staging(QFileInfo(path).absolutePath() + QLatin1Char('/')
+        + thermiqa::StagedFile::kStagingPrefix + QStringLiteral("XXXXXX.mp4"));
     if (!staging.open()) {
         TLOG(recording, error, "plainmp4 cannot write beside %s: %s", qUtf8Printable(path),
             qUtf8Printable(staging.errorString()));
         return false;
     }
-    staging.close();
+    // The muxer writes the copy through a handle of its own; this one stays
+    // open only to hold the lock that keeps every clean-up off the copy
+    // until it has replaced the video.
+    ::flock(staging.handle(), LOCK_EX | LOCK_NB);
     const QString copy = staging.fileName();
     if (!copy_packets(path, copy, created)) {
         return false; // the copy goes with `staging`

@@ -13,18 +13,18 @@
 // its creation time, which then replaces the fragmented file.
 namespace plainmp4 {
 
-// The copy is written beside the video under this prefix (followed by six
-// random characters and ".mp4"); a copy that a crash left half-written is
-// no file of the user's, and the start-up clean-up removes it.
-inline constexpr char kStagingPrefix[] = ".thermiqa_save_";
-
 // `created` as the MP4 muxer's "creation_time" (ISO 8601, UTC).
 QByteArray creation_time_text(const QDateTime& created);
 
 // Rewrites the fragmented MP4 at `path` as a plain one created at
-// `created`. When anything fails (a read, a write, a full disk, the file
-// replaced or removed meanwhile), the copy is removed and the fragmented
-// file stays as it was: false, with the reason in the log.
+// `created`. The copy is written beside the video under the staging prefix
+// of thermiqa::StagedFile (then six random characters and ".mp4") and
+// locked until it has replaced the video: one that a crash left behind is
+// no file of the user's and the clean-up removes it, one being written is
+// left alone by the clean-up of any running instance. When anything fails
+// (a read, a write, a full disk, the file replaced or removed meanwhile),
+// the copy is removed and the fragmented file stays as it was: false, with
+// the reason in the log.
 bool rewrite(const QString& path, const QDateTime& created);
 
 } // namespace plainmp4

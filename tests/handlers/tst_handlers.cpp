@@ -6,6 +6,7 @@
 #include "radiometrichelpers.h"
 #include "showimage.h"
 #include "simcontrol.h"
+#include "stagedfile.h"
 #include "testworkdir.h"
 #include "tjpegpacker.h"
 #include "tjpegunpacker.h"
@@ -89,6 +90,7 @@ private slots:
     void refused_pack_keeps_the_file_there();
     void capture_only_while_streaming();
     void album_messages();
+    void clean_up_leaves_links_alone();
     void sharpness_and_contrast_data();
     void sharpness_and_contrast();
     void fusion_mode_mapping_data();
@@ -339,6 +341,27 @@ void TestHandlers::album_messages()
     send(UiInteration::UI_CAP_REMOVE, QStringList { "b.jpg", "missing.jpg" });
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
     QVERIFY(!QFile::exists(QStringLiteral("elsewhere/b.jpg")));
+}
+
+// The clean-up of a folder the user picks never follows a link out of it:
+// a link that bears a leftover's or a recording's name stays, and so does
+// what it points to.
+void TestHandlers::clean_up_leaves_links_alone()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("linked_album")) && QDir().mkpath(QStringLiteral("outside")));
+    // Bytes that are no video, as a recording killed before its first
+    // picture is; a stub of that name in the album itself would go.
+    const QStringList names { QStringLiteral("Rec_20261217_101500_123.mp4"),
+        thermiqa::StagedFile::kStagingPrefix + QStringLiteral("Ab12Cd") };
+    for (const QString& name : names) {
+        QVERIFY(radiometric_test::write_file("outside/" + name, QByteArray(200, 'x')));
+        QVERIFY(QFile::link("../outside/" + name, "linked_album/" + name));
+    }
+    send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("linked_album")));
+    for (const QString& name : names) {
+        QVERIFY2(QFileInfo("linked_album/" + name).isSymLink(), qPrintable(name));
+        QVERIFY2(QFileInfo::exists("outside/" + name), qPrintable(name));
+    }
 }
 
 void TestHandlers::sharpness_and_contrast_data()

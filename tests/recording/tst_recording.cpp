@@ -5,15 +5,21 @@
 #include "mediaprobe.h"
 #include "plainmp4.h"
 #include "recording.h"
+#include "stagedfile.h"
 #include "testworkdir.h"
 #include "videoencoder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -156,6 +162,7 @@ private slots:
     void header_states_length_and_creation();
     void failed_rewrite_keeps_the_video_data();
     void failed_rewrite_keeps_the_video();
+    void rewrite_copy_is_no_leftover();
     void slow_pictures_keep_real_time();
     void fast_pictures_keep_real_time_data();
     void fast_pictures_keep_real_time();
@@ -376,6 +383,58 @@ void TestRecording::failed_rewrite_keeps_the_video()
     if (video) {
         QCOMPARE(probe_video(path).frames, 100);
     }
+}
+
+// The copy a rewrite writes carries the staging prefix and is held while it
+// is written: the clean-up of any instance leaves it alone.
+void TestRecording::rewrite_copy_is_no_leftover()
+{
+    const QString folder = QStringLiteral("album_rewrite_held");
+    QVERIFY(QDir().mkpath(folder));
+    // The video comes through a FIFO: the rewrite, its copy made, waits in
+    // its first read for as long as the test holds the FIFO open.
+    const QString path = folder + QStringLiteral("/Rec_20261217_101500_123.mp4");
+    const QByteArray fifo = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done { false };
+    bool rewritten = true;
+    std::thread rewrite([&] {
+        rewritten = plainmp4::rewrite(path, QDateTime::currentDateTime());
+        done = true;
+    });
+    // A writer opens only while the rewrite has the FIFO open; closed, it
+    // ends the rewrite (no video comes), also when a check below fails.
+    const auto open_writer = [&fifo] { return ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); };
+    int writer = -1;
+    const auto finish = [&] {
+        while (writer < 0 && !done) {
+            writer = open_writer();
+        }
+        if (writer >= 0) {
+            ::close(std::exchange(writer, -1));
+        }
+        if (rewrite.joinable()) {
+            rewrite.join();
+        }
+    };
+    const auto finished = qScopeGuard(finish);
+    // Opened once: a second writer would keep the FIFO from its end.
+    const auto rewrite_reads = [&] {
+        if (writer < 0) {
+            writer = open_writer();
+        }
+        return writer >= 0;
+    };
+    QTRY_VERIFY(rewrite_reads());
+    const QDir dir(folder);
+    const QStringList copies = dir.entryList(
+        { thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(!thermiqa::StagedFile::is_leftover(dir.absoluteFilePath(copies.first())));
+    finish();
+    QVERIFY(!rewritten);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { QFileInfo(path).fileName() });
 }
 
 void TestRecording::slow_pictures_keep_real_time()

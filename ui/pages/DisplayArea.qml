@@ -46,6 +46,9 @@ Item {
     property int wheel_rest: 0
     // A recording runs: a reset keeps the rotation then.
     property bool recording: false
+    // A picture came since the last clearPicture(): the overlay draws and
+    // takes shapes only over a picture.
+    property bool picture_shown: false
     // The unit the overlay and the colour bar show values in.
     property string temp_unit: "℃"
     // The whole-frame measurement point of the left tool bar.
@@ -308,6 +311,7 @@ Item {
         painter.deleteAllItem()
         painter.rePaint()
         display_img.source = ""
+        picture_shown = false
         pip_img.source = ""
         painter.prepareData([])
         pseudocolorbar.visible = false
@@ -478,6 +482,7 @@ Item {
                     objectName: "painter"
                     anchors.fill: parent
                     temp_unit: display_area.temp_unit
+                    picture_shown: display_area.picture_shown
                     onSig_toast: Toasts.show(text, msleep)
                     onSig_reset_tools: display_area.sig_reset_tools()
                     onSig_save_curve: display_area.sig_save_curve(name)
@@ -520,6 +525,7 @@ Item {
             // Cleared first so that the engine fetches the new picture.
             display_img.source = ""
             display_img.source = "image://DisplayAreaProvider"
+            display_area.picture_shown = true
         }
     }
 

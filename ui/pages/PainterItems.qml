@@ -50,6 +50,9 @@ Item {
     // is room.
     property var text_boxes: []
     property var pending_delete: null
+    // A picture lies below: without one (no camera chosen, no picture
+    // opened) the overlay neither draws nor takes new shapes.
+    property bool picture_shown: true
     // [kind, index] of the shape the last addItem added, or null.
     property var last_added: null
 
@@ -315,9 +318,17 @@ Item {
     onYScaleChanged: rePaint()
     onCanvasRotationChanged: rePaint()
 
+    // The canvas's "14px sans-serif", for the height of its texts.
+    FontMetrics {
+        id: label_metrics
+        font.family: "sans-serif"
+        font.pixelSize: 14
+    }
+
     Canvas {
         id: canvas
         objectName: "painter_canvas"
+        visible: painter.picture_shown
         width: painter.width * painter.canvas_scale
         height: painter.height * painter.canvas_scale
         transform: Scale {
@@ -325,32 +336,67 @@ Item {
             yScale: 1 / painter.canvas_scale
         }
 
-        // Boxes of the texts drawn so far in this painting.
+        // Boxes of the texts drawn so far in this painting, and the values
+        // drawn ("text@x,y" of their markers): one reading at one pixel is
+        // told once (a point's lowest and highest, or a shape's and the
+        // whole picture's extreme at the same pixel).
         property var placed: []
+        property var values_drawn: ({})
+
+        // A text's height above and below its baseline as drawn, its edge
+        // included: a glyph from a taller fallback font (the unit sign in
+        // Japanese) reaches further than the digits.
+        function extent(text) {
+            var r = label_metrics.tightBoundingRect(text)
+            return [Math.max(OverlayText.ascent, Math.ceil(-r.y + 1.5)),
+                    Math.max(OverlayText.descent, Math.ceil(r.y + r.height + 1.5))]
+        }
 
         // A label kept upright and unmirrored whatever the picture's state,
         // and moved inside the picture where it would run over its edge
-        // (the display clips it there).
-        function label(ctx, text, x, y, align) {
+        // (the display clips it there). It stands on a plate that sets its
+        // colour apart from any picture below (a light one behind dark
+        // texts, a dark one behind light texts).
+        function label(ctx, text, x, y, align, color) {
+            var ext = extent(text)
             var box = OverlayText.textRect(x, y, ctx.measureText(text).width, align ? align : "left",
-                                           painter.xScale, painter.yScale, painter.canvasRotation)
+                                           painter.xScale, painter.yScale, painter.canvasRotation,
+                                           ext[0], ext[1])
             var move = OverlayText.shiftInside(box, [painter.width, painter.height])
             x += move[0]
             y += move[1]
             box = { "x": box.x + move[0], "y": box.y + move[1], "w": box.w, "h": box.h }
             box.text = text
+            box.at = [x, y]
+            box.align = align ? align : "left"
             placed.push(box)
+            // (Qt.darker by 1 gives the colour as a value with its channels.)
+            var plate = OverlayText.plateColor(Qt.darker(color, 1.0))
             ctx.save()
+            ctx.fillStyle = plate
+            ctx.fillRect(box.x, box.y, box.w, box.h)
             ctx.translate(x, y)
             ctx.scale(painter.xScale, painter.yScale)
             ctx.rotate(-painter.canvasRotation * Math.PI / 2)
             ctx.textAlign = align ? align : "left"
-            // A dark edge keeps the text legible on hot, pale pixels.
             ctx.lineWidth = 3
-            ctx.strokeStyle = "rgba(0, 0, 0, 0.6)"
+            ctx.strokeStyle = plate
             ctx.strokeText(text, 0, 0)
+            ctx.fillStyle = color
             ctx.fillText(text, 0, 0)
             ctx.restore()
+        }
+
+        // A shape's name at its usual place (x, y), or beside it where a
+        // name drawn before stands there (a point at a circle's centre).
+        function name(ctx, text, x, y) {
+            var ext = extent(text)
+            var spot = OverlayText.place(OverlayText.valueCandidates(x, y, 0, 0, "left", painter.xScale,
+                                                                     painter.yScale, painter.canvasRotation,
+                                                                     ext[0] + ext[1] + 1),
+                                         ctx.measureText(text).width, placed, [painter.width, painter.height],
+                                         painter.xScale, painter.yScale, painter.canvasRotation, ext[0], ext[1])
+            label(ctx, text, spot.x, spot.y, spot.align, painter.item_color)
         }
 
         function drawShape(ctx, kind, c, index) {
@@ -364,7 +410,7 @@ Item {
                 ctx.fill()
                 if (index >= 0) {
                     off = Measure.labelOffset(c[0], c[1], w, 6, 5, 6, 2)
-                    label(ctx, "P" + index, (c[0] + off[0]) * sx + 4, (c[1] + off[1]) * sy)
+                    name(ctx, "P" + index, (c[0] + off[0]) * sx + 4, (c[1] + off[1]) * sy)
                 }
             } else if (kind === "line") {
                 ctx.beginPath()
@@ -375,7 +421,7 @@ Item {
                     var mx = (c[0] + c[2]) / 2
                     var my = (c[1] + c[3]) / 2
                     off = Measure.labelOffset(mx, my, w, 8, 5, 8, 0)
-                    label(ctx, "L" + index, (mx + off[0]) * sx + 2, (my + off[1]) * sy - 2)
+                    name(ctx, "L" + index, (mx + off[0]) * sx + 2, (my + off[1]) * sy - 2)
                 }
             } else if (kind === "rect") {
                 ctx.beginPath()
@@ -386,7 +432,7 @@ Item {
                     var cx = (c[0] + c[2]) / 2
                     var cy = (c[1] + c[3]) / 2
                     off = Measure.labelOffset(cx, cy, w, 6, 5, 6, 2)
-                    label(ctx, "R" + index, (cx + off[0]) * sx, (cy + off[1]) * sy)
+                    name(ctx, "R" + index, (cx + off[0]) * sx, (cy + off[1]) * sy)
                 }
             } else if (kind === "arc") {
                 // A disc of the picture is an ellipse where the axes differ.
@@ -395,7 +441,7 @@ Item {
                 ctx.stroke()
                 if (index >= 0) {
                     off = Measure.labelOffset(c[0], c[1], w, 5, 5, 5, 2)
-                    label(ctx, "C" + index, (c[0] + off[0]) * sx, (c[1] + off[1]) * sy)
+                    name(ctx, "C" + index, (c[0] + off[0]) * sx, (c[1] + off[1]) * sy)
                 }
             }
         }
@@ -416,17 +462,24 @@ Item {
             // picture as drawn, left of it near the right edge and clear of
             // the top and bottom rows. Moved aside where that place covers a
             // text drawn before or runs off the picture.
+            var key = text + "@" + px + "," + py
+            if (values_drawn[key])
+                return
+            values_drawn[key] = true
             var width = ctx.measureText(text).width
+            var ext = extent(text)
             var upright = painter.canvasRotation % 4 === 0 && painter.xScale === 1 && painter.yScale === 1
             var nearRight = upright && (px > painter.real_img_width - 14 || x + 2 + width > painter.width)
             var dy = !upright ? 8 : (py < 5 ? 3 + 12 : (py > painter.real_img_height - 4 ? 0 : 2 + 6))
             var spot = OverlayText.place(OverlayText.valueCandidates(x, y, nearRight ? -4 : 2, dy,
                                                                      nearRight ? "right" : "left",
                                                                      painter.xScale, painter.yScale,
-                                                                     painter.canvasRotation),
+                                                                     painter.canvasRotation,
+                                                                     ext[0] + ext[1] + 1),
                                          width, placed, [painter.width, painter.height],
-                                         painter.xScale, painter.yScale, painter.canvasRotation)
-            label(ctx, text, spot.x, spot.y, spot.align)
+                                         painter.xScale, painter.yScale, painter.canvasRotation,
+                                         ext[0], ext[1])
+            label(ctx, text, spot.x, spot.y, spot.align, color)
         }
 
         onPaint: {
@@ -436,6 +489,7 @@ Item {
             ctx.lineWidth = 1
             ctx.font = "14px sans-serif"
             placed = []
+            values_drawn = {}
             var color = String(painter.item_color)
             ctx.strokeStyle = color
             ctx.fillStyle = color
@@ -493,6 +547,10 @@ Item {
         }
 
         onPressed: {
+            if (!painter.picture_shown) {
+                mouse.accepted = false
+                return
+            }
             if (mouse.button === Qt.RightButton) {
                 var p = painter.toPicture(mouse.x, mouse.y)
                 mouse.accepted = painter.openSettings(p[0], p[1])

@@ -235,7 +235,7 @@ Rectangle {
                         width: 150
                         text: "30"
                         enabled: alarm_switch.checked
-                        validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
+                        validator: DoubleValidator { locale: "C"; bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                         onTextEdited: alarm_confirm.enabled = acceptableInput
                         onEditingFinished: right_menu.emitAlarm(alarm_switch.checked)
                     }
@@ -256,7 +256,7 @@ Rectangle {
                         width: 150
                         text: "20"
                         enabled: alarm_switch.checked
-                        validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
+                        validator: DoubleValidator { locale: "C"; bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                         onTextEdited: alarm_confirm.enabled = acceptableInput
                         onEditingFinished: right_menu.emitAlarm(alarm_switch.checked)
                     }
@@ -308,7 +308,7 @@ Rectangle {
                     width: 150
                     text: "30"
                     enabled: snap_high_switch.checked
-                    validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { locale: "C"; bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                     onTextEdited: right_menu.updateBurstConfirm()
                 }
                 // The switch stands beside its label, or below it where a
@@ -333,7 +333,7 @@ Rectangle {
                     width: 150
                     text: "25"
                     enabled: snap_low_switch.checked
-                    validator: DoubleValidator { bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
+                    validator: DoubleValidator { locale: "C"; bottom: right_menu.limit_range[0]; top: right_menu.limit_range[1]; notation: DoubleValidator.StandardNotation }
                     onTextEdited: right_menu.updateBurstConfirm()
                     onEditingFinished: if (acceptableInput) right_menu.applyBurst()
                 }
@@ -343,7 +343,7 @@ Rectangle {
                     objectName: "snap_interval_input"
                     width: 150
                     text: "30"
-                    validator: IntValidator { bottom: 1; top: 60 }
+                    validator: IntValidator { locale: "C"; bottom: 1; top: 60 }
                     onTextEdited: right_menu.updateBurstConfirm()
                 }
                 AlarmPanelText { text: qsTr("Maximum number of burst shots") }
@@ -352,7 +352,7 @@ Rectangle {
                     objectName: "snap_max_input"
                     width: 150
                     text: "80"
-                    validator: IntValidator { bottom: 1; top: 100 }
+                    validator: IntValidator { locale: "C"; bottom: 1; top: 100 }
                     onTextEdited: right_menu.updateBurstConfirm()
                 }
                 AlarmPanelButton {

@@ -65,7 +65,7 @@ BasicPopup {
                 id: dist_input
                 objectName: "shape_dist_input"
                 text: Number(popup.record[0]).toFixed(2)
-                validator: DoubleValidator { bottom: 0.25; top: 5; decimals: 2; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: 0.25; top: 5; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Emissivity:"); color: "white"; font.bold: true; font.pointSize: 12 }
@@ -73,7 +73,7 @@ BasicPopup {
                 id: ems_input
                 objectName: "shape_ems_input"
                 text: Number(popup.record[1]).toFixed(2)
-                validator: DoubleValidator { bottom: 0.01; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: 0.01; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Humidity:"); color: "white"; font.bold: true; font.pointSize: 12 }
@@ -81,7 +81,7 @@ BasicPopup {
                 id: hum_input
                 objectName: "shape_hum_input"
                 text: Number(popup.record[2]).toFixed(2)
-                validator: DoubleValidator { bottom: 0; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: 0; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Atmospheric temperature:") + "(℃)"; color: "white"; font.bold: true; font.pointSize: 12 }
@@ -89,7 +89,7 @@ BasicPopup {
                 id: ta_input
                 objectName: "shape_ta_input"
                 text: Units.fixed(popup.record[3], 1)
-                validator: DoubleValidator { bottom: -10; top: 55; decimals: 1; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: -10; top: 55; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Reflection temperature:") + "(℃)"; color: "white"; font.bold: true; font.pointSize: 12 }
@@ -97,7 +97,7 @@ BasicPopup {
                 id: tu_input
                 objectName: "shape_tu_input"
                 text: Units.fixed(popup.record[4], 1)
-                validator: DoubleValidator { bottom: -20; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: -20; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Over temperature alarm:"); color: "white"; font.bold: true; font.pointSize: 12 }
@@ -116,7 +116,7 @@ BasicPopup {
                 objectName: "shape_high_input"
                 enabled: alarm_switch.checked
                 text: Units.limitText(popup.record[6])
-                validator: DoubleValidator { bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text {
@@ -129,7 +129,7 @@ BasicPopup {
                 objectName: "shape_low_input"
                 enabled: alarm_switch.checked
                 text: Units.limitText(popup.record[7])
-                validator: DoubleValidator { bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
+                validator: DoubleValidator { locale: "C"; bottom: popup.limit_range[0]; top: popup.limit_range[1]; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
         }

@@ -14,13 +14,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -74,6 +78,9 @@ private slots:
     void only_confirm_closes_the_window();
     void stored_language_translates_the_menu();
     void file_dialog_speaks_the_language();
+    void file_dialog_writes_sizes_and_dates_in_the_language_data();
+    void file_dialog_writes_sizes_and_dates_in_the_language();
+    void inputs_take_numbers_as_the_program_writes_them();
     void deleted_settings_bring_back_the_defaults();
     void help_menu_opens_the_upgrade_window();
     void stored_mirror_and_flip_reach_the_core();
@@ -251,6 +258,109 @@ void TestE2eShell::file_dialog_speaks_the_language()
     QCOMPARE(types->itemText(0), QString::fromUtf8("Медиафайлы(*.jpg *.png *.avi *.mp4)"));
     QCOMPARE(types->itemText(1), QString::fromUtf8("Все файлы(*.*)"));
     dialog->reject();
+}
+
+void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Russian") << QString::fromUtf8("Русский") << QString::fromUtf8("1,24 МиБ")
+                             << QStringLiteral("17.12.2026 04:10");
+    QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("1,24 MiB")
+                            << QStringLiteral("17.12.26 04:10");
+    QTest::newRow("Japanese") << QString::fromUtf8("日本語") << QStringLiteral("1.24 MiB")
+                              << QStringLiteral("2026/12/17 4:10");
+    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("1.24 MiB")
+                             << QStringLiteral("12/17/26 4:10 AM");
+}
+
+// Qt's open dialog in the chosen language: a file's size and date as that
+// language writes them, every column as wide as what it shows, the dialog
+// inside the screen.
+void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    QFETCH(QString, date);
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setIniCodec("UTF-8");
+        module.setValue(QStringLiteral("Lang/CurLanguage"), language);
+    }
+    QDir().mkpath(QStringLiteral("dated"));
+    const QString path
+        = QDir(QStringLiteral("dated")).absoluteFilePath(QStringLiteral("Rec_20261217_041000_375.mp4"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(QByteArray(1300000, 'x')) == 1300000); // 1.24 MiB
+        QVERIFY(file.setFileTime(
+            QDateTime(QDate(2026, 12, 17), QTime(4, 10)), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(program_->start());
+    program_->key(Qt::Key_D, Qt::ControlModifier);
+    QFileDialog* dialog = thermiqa_test::shown_file_dialog(15000);
+    QVERIFY(dialog);
+    const auto close = qScopeGuard([dialog] { dialog->reject(); });
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view && view->isVisible());
+    QModelIndex row;
+    QTRY_VERIFY_WITH_TIMEOUT((row =
+                                     [&] {
+                                         const QModelIndex root = view->rootIndex();
+                                         for (int i = 0; i < view->model()->rowCount(root); ++i) {
+                                             const QModelIndex name = view->model()->index(i, 0, root);
+                                             if (name.data().toString() == QFileInfo(path).fileName()) {
+                                                 return name;
+                                             }
+                                         }
+                                         return QModelIndex();
+                                     }())
+                                 .isValid(),
+        15000);
+    QCOMPARE(row.siblingAtColumn(1).data().toString(), size);
+    QCOMPARE(row.siblingAtColumn(3).data().toString(), date);
+    // Each column shows its whole text.
+    for (int column = 0; column < 4; ++column) {
+        const QString text = row.siblingAtColumn(column).data().toString();
+        const int needed
+            = view->fontMetrics().horizontalAdvance(text) + (column == 0 ? view->iconSize().width() : 0);
+        QVERIFY2(needed < view->header()->sectionSize(column),
+            qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
+                           .arg(text)
+                           .arg(needed)
+                           .arg(view->header()->sectionSize(column))));
+    }
+    const QRect area = program_->window()->screen()->availableGeometry();
+    QVERIFY(area.contains(dialog->frameGeometry()));
+    QVERIFY2(view->header()->length() <= view->viewport()->width(),
+        qPrintable(QStringLiteral("columns %1 wide in %2")
+                       .arg(view->header()->length())
+                       .arg(view->viewport()->width())));
+}
+
+// The window's number inputs take a point before the decimals in every
+// language, as the program writes and reads its numbers, whatever the
+// language's own decimal sign.
+void TestE2eShell::inputs_take_numbers_as_the_program_writes_them()
+{
+    {
+        QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
+        module.setIniCodec("UTF-8");
+        module.setValue(QStringLiteral("Lang/CurLanguage"), QStringLiteral("Deutsch"));
+    }
+    QVERIFY(program_->start());
+    QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
+    for (const char* name : { "alarm_upper_input", "snap_high_input" }) {
+        QObject* input = program_->object(QString::fromLatin1(name));
+        QVERIFY2(input, name);
+        input->setProperty("text", QStringLiteral("30.5"));
+        QVERIFY2(input->property("acceptableInput").toBool(), name);
+        input->setProperty("text", QStringLiteral("30,5"));
+        QVERIFY2(!input->property("acceptableInput").toBool(), name);
+    }
 }
 
 void TestE2eShell::deleted_settings_bring_back_the_defaults()

@@ -510,6 +510,9 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     const QString manual = absolute(QStringLiteral("user_manual.pdf"));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + manual);
     QTRY_COMPARE(toast_text->property("text").toString(), told());
+    // It stays as long as the window's other failures that name what went
+    // wrong (the curve panel's, 4 s).
+    QCOMPARE(program_->object(QStringLiteral("toast"))->property("hold_time").toInt(), 4000 - 1 - 500);
     QCOMPARE(no_opener_.opened.value(0), QUrl::fromLocalFile(manual));
 
     // The curve panel's folder button, then the album's.

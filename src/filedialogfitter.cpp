@@ -1,0 +1,180 @@
+#include "filedialogfitter.h"
+
+#include "windowplace.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt's own texts of its file dialog, from Qt's catalogue.
+const char* const kQtFileDialog = "QFileDialog";
+
+// The dialog's columns (QFileSystemModel's).
+constexpr int kNameColumn = 0;
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+// The file model's sizes and dates written again in the program's locale;
+// everything else, sorting included, is the file model's.
+class LocalisedFileModel : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QModelIndex source = mapToSource(index);
+                if (!files->isDir(source)) {
+                    const QFileInfo info = files->fileInfo(source);
+                    return index.column() == kSizeColumn
+                        ? FileDialogFitter::size_text(info.size())
+                        : QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+                }
+                if (index.column() == kDateColumn) {
+                    return QLocale().toString(files->fileInfo(source).lastModified(), QLocale::ShortFormat);
+                }
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The widest of `samples` in the view's font, with the room a cell keeps
+// around its text.
+int text_width(const QAbstractItemView* view, const QStringList& samples)
+{
+    int widest = 0;
+    for (const QString& sample : samples) {
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(sample));
+    }
+    return widest + 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+}
+
+// The screen the dialog's owner stands on (its transient parent), where
+// the user looks.
+QScreen* owner_screen(const QFileDialog* dialog, QRect* owner)
+{
+    const QWindow* window = dialog->windowHandle();
+    const QWindow* parent = window ? window->transientParent() : nullptr;
+    if (!parent) {
+        parent = QGuiApplication::focusWindow();
+    }
+    if (parent && parent != window) {
+        *owner = parent->frameGeometry();
+        if (QScreen* screen = QGuiApplication::screenAt(owner->center())) {
+            return screen;
+        }
+        return parent->screen();
+    }
+    return dialog->screen();
+}
+
+} // namespace
+
+FileDialogFitter::FileDialogFitter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void FileDialogFitter::install()
+{
+    static FileDialogFitter* installed = nullptr;
+    if (installed || !qApp) {
+        return;
+    }
+    installed = new FileDialogFitter(qApp);
+    qApp->installEventFilter(installed);
+}
+
+QString FileDialogFitter::size_text(qint64 bytes)
+{
+    // As Qt's own file model counts: powers of 1024, two decimals above bytes.
+    const QLocale locale;
+    if (bytes < 1024) {
+        return tr("%1 bytes").arg(locale.toString(bytes));
+    }
+    const QString units[] = { tr("%1 KiB"), tr("%1 MiB"), tr("%1 GiB"), tr("%1 TiB") };
+    const int power = std::min(static_cast<int>(std::log2(static_cast<double>(bytes)) / 10), 4);
+    const double value = static_cast<double>(bytes) / std::pow(1024.0, power);
+    return units[power - 1].arg(locale.toString(value, 'f', 2));
+}
+
+bool FileDialogFitter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            fit(dialog);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FileDialogFitter::fit(QFileDialog* dialog)
+{
+    if (!dialog->proxyModel()) {
+        dialog->setProxyModel(new LocalisedFileModel(dialog));
+    }
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree || !tree->header()) {
+        return;
+    }
+    QHeaderView* header = tree->header();
+    const QAbstractItemModel* model = tree->model();
+    const auto title = [model](int column) {
+        return model ? model->headerData(column, Qt::Horizontal).toString() : QString();
+    };
+    // What the columns hold in this language: the program's own file names,
+    // sizes up to the largest of a unit, types and dates as the file model
+    // and this locale write them.
+    const QDateTime late(QDate(2026, 12, 28), QTime(23, 58, 58));
+    const int widths[] = {
+        text_width(tree, { title(kNameColumn), QStringLiteral("Report_20261228_235858_999.pdf") })
+            + tree->iconSize().width() + tree->indentation(),
+        text_width(tree,
+            { title(kSizeColumn), size_text(1023), size_text(1024 * 1024 - 1),
+                size_text(1024LL * 1024 * 1024 - 1) }),
+        text_width(tree,
+            { title(kTypeColumn),
+                QCoreApplication::translate(kQtFileDialog, "%1 File").arg(QStringLiteral("jpeg")),
+                QCoreApplication::translate(kQtFileDialog, "Folder", "All other platforms"),
+                QCoreApplication::translate(kQtFileDialog, "File") }),
+        text_width(tree, { title(kDateColumn), QLocale().toString(late, QLocale::ShortFormat) }),
+    };
+    // A column the user widened stays as wide.
+    int columns = 0;
+    for (int column = 0; column < 4 && column < header->count(); ++column) {
+        header->resizeSection(column, std::max(widths[column], header->sectionSize(column)));
+        columns += header->sectionSize(column);
+    }
+
+    // The dialog as wide as its side bar, its columns and the frame around
+    // them (what the dialog has beside the list's view, and the view's
+    // scroll bar), inside the available area of its owner's screen.
+    QRect owner;
+    QScreen* screen = owner_screen(dialog, &owner);
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog->size());
+    const int around = dialog->width() - tree->viewport()->width();
+    const int scroll_bar = tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins frame = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
+    const QSize wanted(std::max(dialog->width(), around + columns + scroll_bar + 4), dialog->height());
+    const QRect placed = WindowPlace::placed(owner, wanted, frame, area);
+    dialog->resize(placed.size().shrunkBy(frame));
+    dialog->move(placed.topLeft());
+}
