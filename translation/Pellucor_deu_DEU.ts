@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korrektur fehlgeschlagen, als außerhalb des Bereichs angezeigt: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Schnappschuss nicht aufgenommen: %1 Schnappschüsse warten noch auf das Speichern</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Aktueller Zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Schnappschuss fehlgeschlagen: Das Bild kann gerade nicht aufgenommen werden</translation>
     </message>
 </context>
 <context>

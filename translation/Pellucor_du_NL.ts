@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correctie mislukt, getoond als buiten bereik: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Momentopname niet gemaakt: nog %1 momentopnamen wachten om te worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Huidige zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Momentopname mislukt: het beeld kan nu niet worden genomen</translation>
     </message>
 </context>
 <context>

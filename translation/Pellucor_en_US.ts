@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correction failed, shown as out of range: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Snapshot not taken: %1 snapshots are still waiting to be saved</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>current zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Screenshot failed: the picture cannot be taken now</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correzione non riuscita, mostrato come fuori intervallo: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Istantanea non scattata: %1 istantanee attendono ancora il salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom attuale: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Istantanea non riuscita: ora l'immagine non può essere acquisita</translation>
     </message>
 </context>
 <context>

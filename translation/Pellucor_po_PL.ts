@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korekcja nie powiodła się, pokazano jako poza zakresem: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Nie zrobiono zdjęcia: %1 zdjęć nadal czeka na zapisanie</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Bieżące powiększenie: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Nie udało się zapisać zdjęcia: obrazu nie można teraz pobrać</translation>
     </message>
 </context>
 <context>

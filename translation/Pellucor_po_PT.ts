@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Falha na correção, mostrado como fora do intervalo: %1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Captura não feita: %1 capturas ainda aguardam ser guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom atual: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Falha na captura: a imagem não pode ser obtida agora</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>校正失败，显示为超出范围：%1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>未截图：仍有 %1 张截图等待保存</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>当前缩放：</translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>截图失败：当前无法获取画面</translation>
     </message>
 </context>
 <context>

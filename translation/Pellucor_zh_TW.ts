@@ -145,6 +145,10 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>校正失敗，顯示為超出範圍：%1</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>未截圖：仍有 %1 張截圖等待儲存</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +203,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>目前縮放：</translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>截圖失敗：目前無法取得畫面</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,18 @@
         <source>Circle</source>
         <translation>Kreis</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Kurve von %1 beenden und speichern, dann %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Kurve von %1 beenden und speichern, dann alle Formen löschen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Kurven von %1 beenden und speichern, dann alle Formen löschen?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -389,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="244" />
         <source>Maximum number of burst shots</source>
         <translation>Höchstzahl der Serienbilder</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Verbleibende Serienbilder: %1</translation>
     </message>
 </context>
 <context>
