@@ -398,7 +398,7 @@ Item {
             s = Math.max(1, Math.round(s * 10) / 10)
         }
         img_holder.scale = s
-        show_toast(qsTr("current zoom:") + s.toFixed(1))
+        show_toast(qsTr("current zoom:") + s.toFixed(1) + "×")
         center_picture()
     }
 
