@@ -131,7 +131,7 @@ Window {
         }
         if (FileKind.isPicture(name)) {
             open_pic_button.visible = false
-            display_area.deleteAllShapes()
+            display_area.deleteAllShapes(true)
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
             // Quietly: the picture brings its own orientation with its first
@@ -198,7 +198,7 @@ Window {
     // The window's end: curves saved, shapes gone, then the core quits.
     function close_all() {
         bottom_menu.save_curve_data()
-        display_area.deleteAllShapes()
+        display_area.deleteAllShapes(true)
         ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_CLOSE_ALL, 0)
     }
 
@@ -241,9 +241,10 @@ Window {
             show_toast(qsTr("Stop failed"))
             return
         }
-        // A page left while no camera ran and no picture was open stopped
-        // nothing: the clean-up is harmless, a toast would say the opposite.
-        var stopped = centerAreaIsBusy
+        // The window asks for a stop whenever the user changes page, and the
+        // user stopped nothing then: the page itself shows the change, so
+        // the answer tells nothing. A stop the core makes by itself comes
+        // with its own notice.
         connect_device_menu.cur_sel_dev_idx = -1
         connect_device_menu.markConnected(-1)
         connect_device_menu.reset_device()
@@ -257,8 +258,6 @@ Window {
         centerAreaIsBusy = false
         file_open_flag = false
         opened_picture = ""
-        if (stopped)
-            show_toast(qsTr("Stop success"))
     }
 
     function handle_message(type, value) {
@@ -614,7 +613,7 @@ Window {
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
         click_info_page: connect_device_menu.click_info_page
-        menu_sources.enabled: !bottom_menu.record_checked
+        menu_sources.enabled: !bottom_menu.recording_any
         onSig_menu_sel: main_window.switch_screen_disp_src(type)
         onSig_exit: main_window.confirm_close()
         onSig_open_button: open_pic_button.visible = shown
@@ -683,7 +682,7 @@ Window {
         visible: false
         temp_unit: main_window.temp_unit
         onSig_capture: display_area.capture()
-        onSig_delete_all_shapes: display_area.deleteAllShapes()
+        onSig_delete_all_shapes: display_area.deleteAllShapes(true)
         onSig_undo_shape: display_area.deleteLastShape()
         onSig_redo_shape: display_area.redoShape()
         onSig_palette: left_menu.clickPalette(index)

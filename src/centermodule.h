@@ -34,6 +34,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void preview_start();
     void preview_stop();
     void frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature);
+    // A snapshot request with its grab: armed at once, or queued behind the
+    // one that waits for its frame.
+    void queue_snapshot(const QImage& grab);
     void packer_first_setup();
     QImage apply_mirror_rotate(const QImage& image) const;
     int pack_record_to_file(const QString& path);
@@ -248,6 +252,11 @@ private:
     FramePlanes frame_planes_;
     PicturePool picture_pool_;
     Capture capture_;
+    // Snapshots asked for while another waits for its frame: each is taken
+    // by a frame of its own, in the order asked, so that quick clicks lose
+    // none; beyond the bound a request is refused and the user told.
+    std::deque<QImage> queued_snapshots_;
+    static constexpr size_t kMaxQueuedSnapshots = 10;
     HttpManager http_manager_;
     // Whose download the downloader runs: its progress and its Cancel belong
     // to that upgrade window only.

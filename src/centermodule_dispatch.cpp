@@ -425,8 +425,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         if (transfer_.is_streaming() && polling_frame_thread_.isRunning()) {
             // Answered by the frame step once the snapshot is written, with
             // whether it was.
-            capture_.set_image(apply_mirror_rotate(value.value<QImage>()));
-            capture_.set_capture(true);
+            queue_snapshot(apply_mirror_rotate(value.value<QImage>()));
         } else {
             // No frame comes to take it: answered at once.
             TLOG(hub, warn, "UI_CAP_START no camera streams, no snapshot");

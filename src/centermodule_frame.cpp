@@ -157,9 +157,12 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
-    // A snapshot asked for is answered: no frame will come to take it.
+    // Every snapshot asked for is answered: no frame will come to take it.
     if (capture_.is_capture_pending()) {
         capture_.cancel();
+        send_to_ui(UiInteration::UI_CAP_START, false);
+    }
+    for (; !queued_snapshots_.empty(); queued_snapshots_.pop_front()) {
         send_to_ui(UiInteration::UI_CAP_START, false);
     }
 }

@@ -102,6 +102,12 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         } else if (!capture_.failure_reason().isEmpty()) {
             tell_outcome(tr("Screenshot failed: %1").arg(capture_.failure_reason()));
         }
+        // The next request waiting is taken by the next frame.
+        if (!capture_.is_capture_pending() && !queued_snapshots_.empty()) {
+            capture_.set_image(queued_snapshots_.front());
+            queued_snapshots_.pop_front();
+            capture_.set_capture(true);
+        }
     }
     if (recording_.is_recording()) {
         recording_last_frame_ = image;
@@ -111,6 +117,24 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         recording_last_frame_ = QImage();
         thumbnail_video_image_->send_image(image);
     }
+}
+
+void CenterModule::queue_snapshot(const QImage& grab)
+{
+    if (!capture_.is_capture_pending()) {
+        capture_.set_image(grab);
+        capture_.set_capture(true);
+        return;
+    }
+    if (queued_snapshots_.size() < kMaxQueuedSnapshots) {
+        queued_snapshots_.push_back(grab);
+        return;
+    }
+    TLOG(hub, warn, "UI_CAP_START %d snapshots wait for their frames, one more is refused",
+        static_cast<int>(queued_snapshots_.size()) + 1);
+    send_to_ui(UiInteration::UI_CAP_START, false);
+    tell_outcome(tr("Snapshot not taken: %1 snapshots are still waiting to be saved")
+                     .arg(static_cast<int>(queued_snapshots_.size()) + 1));
 }
 
 void CenterModule::packer_first_setup()

@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>The correction table %1 cannot be used: the values shown are uncorrected</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Snapshot not taken: %1 snapshots are still waiting to be saved</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>current zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Screenshot failed: the picture cannot be taken now</translation>
     </message>
 </context>
 <context>

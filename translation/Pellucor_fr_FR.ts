@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>La table de correction %1 est inutilisable : les valeurs affichées ne sont pas corrigées</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Capture non prise : %1 captures attendent encore d'être enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom actuel : </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Échec de la capture : l'image ne peut pas être prise maintenant</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>Tabeli korekcji %1 nie można użyć: wyświetlane wartości są nieskorygowane</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Nie zrobiono zdjęcia: %1 zdjęć nadal czeka na zapisanie</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Bieżące powiększenie: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Nie udało się zapisać zdjęcia: obrazu nie można teraz pobrać</translation>
     </message>
 </context>
 <context>

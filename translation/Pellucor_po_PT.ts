@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>A tabela de correção %1 não pode ser usada: os valores mostrados não estão corrigidos</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Captura não feita: %1 capturas ainda aguardam ser guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom atual: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Falha na captura: a imagem não pode ser obtida agora</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>Таблицу коррекции %1 нельзя использовать: показаны нескорректированные значения</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Снимок не сделан: ещё %1 снимков ждут сохранения</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Текущий масштаб: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Не удалось сохранить снимок: изображение сейчас недоступно</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
         <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
         <translation>校正表 %1 无法使用：显示的数值未经校正</translation>
     </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>未截图：仍有 %1 张截图等待保存</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -207,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>当前缩放：</translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>截图失败：当前无法获取画面</translation>
     </message>
 </context>
 <context>

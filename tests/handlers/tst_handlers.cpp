@@ -89,6 +89,7 @@ private slots:
     void save_a_copy_with_the_record();
     void refused_pack_keeps_the_file_there();
     void capture_only_while_streaming();
+    void quick_capture_requests_each_get_a_snapshot();
     void album_messages();
     void clean_up_leaves_links_alone();
     void sharpness_and_contrast_data();
@@ -321,6 +322,42 @@ void TestHandlers::capture_only_while_streaming()
     QVERIFY(!hub().capture().is_capture_pending());
     QTest::qWait(200);
     QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 1);
+    hub().transfer().stream_stop();
+    hub().transfer().close();
+}
+
+// Requests that come faster than frames are each taken by a frame of their
+// own and answered; beyond what may wait, one is refused at once and told,
+// and what waits when the stream stops is answered as not taken.
+void TestHandlers::quick_capture_requests_each_get_a_snapshot()
+{
+    QDir(QStringLiteral("album")).removeRecursively();
+    QVERIFY(hub().transfer().scan() >= 1);
+    QVERIFY(hub().transfer().open(0));
+    QVERIFY(hub().transfer().stream_start());
+    hub().preview_start();
+    thermiqa_test::MessageLog to_ui(hub());
+    QImage grab(256, 192, QImage::Format_RGB888);
+    grab.fill(qRgb(1, 2, 3));
+    // Frames come queued: all of these arrive before the next one.
+    for (int i = 0; i < 12; ++i) {
+        send(UiInteration::UI_CAP_START, grab);
+    }
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START), QList<QVariant> { false });
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toMap().value("outcome").toString(),
+        QStringLiteral("Snapshot not taken: 11 snapshots are still waiting to be saved"));
+    QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::count_type(to_ui, UiInteration::UI_CAP_START), 12, 20000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START).count(true), 11);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 11);
+
+    to_ui.clear();
+    for (int i = 0; i < 3; ++i) {
+        send(UiInteration::UI_CAP_START, grab);
+    }
+    hub().preview_stop();
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START),
+        (QList<QVariant> { false, false, false }));
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 11);
     hub().transfer().stream_stop();
     hub().transfer().close();
 }

@@ -224,8 +224,10 @@ Item {
         painter.reStore()
     }
 
-    function deleteAllShapes() {
-        painter.deleteAllItem()
+    // Every shape goes; the user is asked first while curves of them are
+    // recorded, unless `confirmed` (the picture goes: the curves are saved).
+    function deleteAllShapes(confirmed) {
+        painter.deleteAllItem(confirmed === true)
     }
 
     function shapeList() {
@@ -310,7 +312,7 @@ Item {
     // its picture in picture), no values and no colour bar.
     function clearPicture() {
         painter.drawItem("none")
-        painter.deleteAllItem()
+        painter.deleteAllItem(true)
         painter.rePaint()
         display_img.source = ""
         picture_shown = false
@@ -319,9 +321,10 @@ Item {
         pseudocolorbar.visible = false
     }
 
-    // The picture as shown, handed to done(image) once grabbed.
+    // The picture as shown, handed to done(image) once grabbed; false when
+    // the picture cannot be grabbed (then done is never called).
     function grabPicture(done) {
-        display_img.grabToImage(function (result) {
+        return display_img.grabToImage(function (result) {
             done(result.image)
         })
     }
@@ -333,11 +336,13 @@ Item {
         display.grabToImage(done)
     }
 
-    // A snapshot of the shown picture for the core.
+    // A snapshot of the shown picture for the core; each call is one.
     function capture() {
-        grabPicture(function (image) {
+        var asked = grabPicture(function (image) {
             ui_interation.slot_from_ui(UiInteration.UI_CAP_START, image)
         })
+        if (!asked)
+            show_toast(qsTr("Screenshot failed: the picture cannot be taken now"))
     }
 
     function center_picture() {
@@ -395,7 +400,7 @@ Item {
             s = Math.max(1, Math.round(s * 10) / 10)
         }
         img_holder.scale = s
-        show_toast(qsTr("current zoom:") + s.toFixed(1))
+        show_toast(qsTr("current zoom:") + s.toFixed(1) + "×")
         center_picture()
     }
 

@@ -53,6 +53,8 @@ Item {
     // is room.
     property var text_boxes: []
     property var pending_delete: null
+    // What the recording question asks: what a confirmation will do.
+    property string recording_question: ""
     // A picture lies below: without one (no camera chosen, no picture
     // opened) the overlay neither draws nor takes new shapes.
     property bool picture_shown: true
@@ -181,27 +183,37 @@ Item {
         rePaint()
     }
 
-    // Undo: removes the most recent shape. A shape whose curve is being
-    // recorded is removed only after the user confirms and its curve is saved.
-    function deleteItem(isOneItem, confirmed) {
-        if (isOneItem === undefined)
-            isOneItem = true
-        if (typeRecord.length === 0)
-            return false
-        var kind = typeRecord[typeRecord.length - 1]
-        var index = map_items[kind].length - 1
-        var name = kind + index
-        if (curve_recorded && curve_recorded(name)) {
-            if (!confirmed) {
-                pending_delete = isOneItem
-                recording_dialog.open()
-                return false
+    // The labels ("P0", "R1") of the shapes whose curve is being recorded.
+    function recordedShapes() {
+        var labels = []
+        if (!curve_recorded)
+            return labels
+        var kinds = ["point", "line", "rect", "arc"]
+        for (var k = 0; k < kinds.length; ++k) {
+            for (var i = 0; i < map_items[kinds[k]].length; ++i) {
+                if (curve_recorded(kinds[k] + i))
+                    labels.push(kindLabel(kinds[k]) + i)
             }
-            if (isOneItem)
-                sig_save_curve(name)
-            else
-                sig_save_all_curves()
         }
+        return labels
+    }
+
+    // Asks before shapes whose curves are recorded go, saying what the
+    // confirmation does: the curves stopped and saved, then the shape (or
+    // every shape) deleted.
+    function askBeforeDelete(one, labels) {
+        pending_delete = one
+        if (one)
+            recording_question = qsTr("Stop and save the curve of %1, then delete %1?").arg(labels[0])
+        else if (labels.length === 1)
+            recording_question = qsTr("Stop and save the curve of %1, then delete all shapes?").arg(labels[0])
+        else
+            recording_question = qsTr("Stop and save the curves of %1, then delete all shapes?").arg(labels.join(", "))
+        recording_dialog.open()
+    }
+
+    function removeLastItem() {
+        var kind = typeRecord[typeRecord.length - 1]
         var rec = typeRecord
         rec.pop()
         typeRecord = rec
@@ -216,16 +228,43 @@ Item {
         var msg = {}
         msg["del_" + kind] = []
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS, msg)
+    }
+
+    // Undo: removes the most recent shape. A shape whose curve is being
+    // recorded is removed only after the user confirms, its curve saved
+    // first.
+    function deleteItem(confirmed) {
+        if (typeRecord.length === 0)
+            return false
+        var kind = typeRecord[typeRecord.length - 1]
+        var index = map_items[kind].length - 1
+        var name = kind + index
+        if (curve_recorded && curve_recorded(name)) {
+            if (!confirmed) {
+                askBeforeDelete(true, [kindLabel(kind) + index])
+                return false
+            }
+            sig_save_curve(name)
+        }
+        removeLastItem()
         rePaint()
         return true
     }
 
+    // Removes every shape. While curves of them are recorded the user is
+    // asked first; `confirmed` (the picture goes, so no more values would
+    // come) saves those curves without asking.
     function deleteAllItem(confirmed) {
-        while (typeRecord.length > 0) {
-            if (!deleteItem(false, confirmed))
+        if (recordedShapes().length > 0) {
+            if (!confirmed) {
+                askBeforeDelete(false, recordedShapes())
                 return
-            confirmed = false
+            }
+            sig_save_all_curves()
         }
+        while (typeRecord.length > 0)
+            removeLastItem()
+        rePaint()
     }
 
     // Redo: adds the most recently removed shape again.
@@ -600,7 +639,8 @@ Item {
         title: qsTr("Delete")
         content: Component {
             PopupText {
-                text: qsTr("This item is recording, are you sure to delete it?")
+                objectName: "painter_recording_question"
+                text: painter.recording_question
                 font.pointSize: 12
             }
         }
@@ -610,7 +650,7 @@ Item {
                 var one = painter.pending_delete
                 painter.pending_delete = null
                 if (one)
-                    painter.deleteItem(true, true)
+                    painter.deleteItem(true)
                 else
                     painter.deleteAllItem(true)
             }

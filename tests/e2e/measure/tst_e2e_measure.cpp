@@ -430,7 +430,7 @@ void TestE2eMeasure::zoom_menu_sets_the_wheel_zoom()
     QCOMPARE(display->property("display_scale").toDouble(), 1.4);
     wheel(-1);
     QCOMPARE(display->property("display_scale").toDouble(), 1.2);
-    QCOMPARE(toast->property("text").toString(), QStringLiteral("current zoom: 1.2"));
+    QCOMPARE(toast->property("text").toString(), QString::fromUtf8("current zoom: 1.2×"));
 
     choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_reset"));
     QCOMPARE(display->property("display_scale").toDouble(), 1.0);

@@ -1114,8 +1114,9 @@ void TestE2eTexts::values_stand_apart_from_their_labels()
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program_->window(), &wheel);
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
-    QTRY_VERIFY_WITH_TIMEOUT(toast->property("text").toString().endsWith(QStringLiteral("1.2")), 15000);
-    QVERIFY2(spaced_before(toast->property("text").toString(), QStringLiteral("1.2")),
+    const QString zoom = QString::fromUtf8("1.2×");
+    QTRY_VERIFY_WITH_TIMEOUT(toast->property("text").toString().endsWith(zoom), 15000);
+    QVERIFY2(spaced_before(toast->property("text").toString(), zoom),
         qPrintable(toast->property("text").toString()));
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
@@ -1237,9 +1238,9 @@ void TestE2eTexts::figures_carry_their_units_data()
     languages_and_sizes_data();
 }
 
-// Every figure a person reads ends with its unit: the colour bar's ends,
-// the curve's value axis, the player's speed, the fusion sliders, the
-// report popup's conditions and the report's.
+// Every figure a person reads ends with its unit: the colour bar's ends
+// and handles, the settings dialog's values, the curve's value axis, the player's speed, the fusion sliders,
+// the report popup's conditions and the report's.
 void TestE2eTexts::figures_carry_their_units()
 {
     QFETCH(QString, language);
@@ -1252,7 +1253,8 @@ void TestE2eTexts::figures_carry_their_units()
     QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
     QStringList read; // "what: text" of every figure looked at
     auto text_of = [&](const QString& name, const char* property = "text") {
-        const QString text = program_->object(name)->property(property).toString();
+        QObject* shown = program_->object(name);
+        const QString text = shown ? shown->property(property).toString() : QString();
         read << name + QStringLiteral(": ") + text;
         return text;
     };
@@ -1265,6 +1267,39 @@ void TestE2eTexts::figures_carry_their_units()
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("pseudo_color_bar"))->isVisible(), 15000);
     QVERIFY(text_of(QStringLiteral("color_bar_highest")).endsWith(celsius));
     QVERIFY(text_of(QStringLiteral("color_bar_lowest")).endsWith(celsius));
+    // The handles' values too, inside their marks, which keep off the picture.
+    QQuickItem* bar = program_->item(QStringLiteral("pseudo_color_bar"));
+    QVERIFY(program_->wait_for_frames());
+    const QRectF picture = scene_rect(program_->item(QStringLiteral("display")));
+    for (const QString& handle :
+        { QStringLiteral("color_bar_low_handle"), QStringLiteral("color_bar_high_handle") }) {
+        QVERIFY2(text_of(handle).endsWith(celsius), qPrintable(read.join(QLatin1String(" | "))));
+        QVERIFY2(scene_rect(program_->item(handle)).left() >= picture.right(),
+            qPrintable(why(scene_rect(program_->item(handle)), picture)));
+    }
+    QVERIFY2(overflowing_texts(bar).isEmpty(), qPrintable(overflowing_texts(bar).join(QLatin1String(" | "))));
+
+    // The settings dialog: the distance in metres, the humidity in percent,
+    // the temperatures in the unit shown; the emissivity as the dialog
+    // writes it, in percent.
+    open_dialog(QStringLiteral("env_settings_popup"));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    const QList<QPair<QString, QString>> values
+        = { { QStringLiteral("dist_value"), metre }, { QStringLiteral("ems_value"), QStringLiteral("%") },
+              { QStringLiteral("hum_value"), QStringLiteral("%") },
+              { QStringLiteral("atmos_value"), celsius }, { QStringLiteral("ref_value"), celsius } };
+    for (const auto& value : values) {
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^-?\\d+(\\.\\d+)?") + QRegularExpression::escape(value.second) + '$')
+                     .match(text_of(value.first))
+                     .hasMatch(),
+            qPrintable(read.join(QLatin1String(" | "))));
+    }
+    QQuickItem* dialog = settings->property("contentItem").value<QQuickItem*>();
+    QVERIFY2(overflowing_texts(dialog).isEmpty(),
+        qPrintable(overflowing_texts(dialog).join(QLatin1String(" | "))));
+    program_->key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
 
     draw_rect(165, 25, 215, 100);
     QVERIFY(program_->click(QStringLiteral("curve_expand")));
