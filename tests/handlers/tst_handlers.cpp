@@ -92,6 +92,7 @@ private slots:
     void quick_capture_requests_each_get_a_snapshot();
     void album_messages();
     void clean_up_leaves_links_alone();
+    void curve_folder_leftovers_go_at_start();
     void sharpness_and_contrast_data();
     void sharpness_and_contrast();
     void fusion_mode_mapping_data();
@@ -402,6 +403,21 @@ void TestHandlers::clean_up_leaves_links_alone()
         QVERIFY2(QFileInfo("linked_album/" + name).isSymLink(), qPrintable(name));
         QVERIFY2(QFileInfo::exists("outside/" + name), qPrintable(name));
     }
+}
+
+// What a killed run left staged in the curve folder goes at start, as in the
+// album and the report folder; the workbooks stay.
+void TestHandlers::curve_folder_leftovers_go_at_start()
+{
+    fixture_.release();
+    QVERIFY(QDir().mkpath(QStringLiteral("record")));
+    const QString leftover = "record/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd";
+    const QString workbook = QStringLiteral("record/Point1_20261217_101500.xlsx");
+    QVERIFY(radiometric_test::write_file(leftover, "cut off"));
+    QVERIFY(radiometric_test::write_file(workbook, "whole"));
+    fixture_.make();
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(workbook));
 }
 
 void TestHandlers::sharpness_and_contrast_data()
