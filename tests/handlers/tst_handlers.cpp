@@ -20,6 +20,7 @@
 
 using thermiqa_test::first_value;
 using thermiqa_test::types_of;
+using thermiqa_test::values_of;
 
 namespace {
 
@@ -84,6 +85,7 @@ private slots:
     void open_a_picture_without_visible_light();
     void open_a_picture_with_visible_light();
     void open_a_foreign_file();
+    void opened_picture_is_measured_with_its_record();
     void refused_file_keeps_the_previous_source_data();
     void refused_file_keeps_the_previous_source();
     void save_a_copy_with_the_record();
@@ -173,6 +175,36 @@ void TestHandlers::open_a_picture_with_visible_light()
     QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
+}
+
+// Live settings far from the picture's (and low gain) do not reach an opened
+// picture: it is measured with its record's environment (here the packer's
+// presets) and gain, and the window is told so; a setting changed while it
+// is open applies to it, the others stay its own.
+void TestHandlers::opened_picture_is_measured_with_its_record()
+{
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 1.0, 0.3, 0.8, 40.0, 300.0 });
+    send(UiInteration::UI_CMD_SIG_SET_GAIN, 0);
+    QCOMPARE(int(hub().temperature().gain_mode()), 0);
+    thermiqa_test::MessageLog to_ui(hub());
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    QVERIFY(hub().transfer().is_file_opened());
+    const auto env_now = [this] {
+        temperature_namespace::env_param_t env;
+        hub().temperature().get_env_params(&env);
+        return QVariantList { double(env.dist), double(env.ems), double(env.hum), double(env.ta),
+            double(env.tu) };
+    };
+    const QVariantList preset { 5.0, double(0.95f), 0.5, 25.0, 25.0 };
+    QCOMPARE(env_now(), preset);
+    QCOMPARE(int(hub().temperature().gain_mode()), 1);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).toList(),
+        QVariantList { QStringLiteral("global") } + preset);
+
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 1.0, 0.5, 0.8, 40.0, 300.0 });
+    QCOMPARE(env_now(), (QVariantList { 5.0, 0.5, 0.5, 25.0, 25.0 }));
+    QCOMPARE(
+        values_of(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).last().toList().value(2).toDouble(), 0.5);
 }
 
 void TestHandlers::open_a_foreign_file()
