@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The memory of a long working session: the screenshot tour's walker repeats
 # a user's cycle (camera, snapshot, 3 s recording, album, snapshot opened
-# with its heat map, the recording played, the dual-light picture fused,
-# camera again) in one run of the program and prints "cycle seconds rss_mib"
-# after each (all, anonymous, mapped from files). A bounded program levels
+# with its heat map, the four newest recordings played one after the other,
+# the dual-light picture fused, camera again) in one run of the program
+# and prints "cycle seconds rss_mib" after each (all, anonymous, mapped from
+# files). A bounded program levels
 # off after the first cycles.
 #   bench/memory_walk.sh [cycles] (default 20; THERMIQA_BUILD_DIR picks the build)
 set -euo pipefail

@@ -935,10 +935,13 @@ QString resident_mib()
     return QStringLiteral("%1 %2 %3").arg(rss, 0, 'f', 1).arg(anon, 0, 'f', 1).arg(file, 0, 'f', 1);
 }
 
+// Videos played from the album in each cycle of the memory walk.
+constexpr int kVideosPerCycle = 4;
+
 // A user's working cycle repeated in one run of the program, with the
 // resident memory after each: the camera, a snapshot, a short recording, the
-// album, the snapshot opened for analysis and its heat map, the recording
-// played, the dual-light picture fused, and the camera again. A long
+// album, the snapshot opened for analysis and its heat map, the newest
+// recordings played, the dual-light picture fused, and the camera again. A long
 // session levels off when the figures stop growing.
 bool memory_walk(Tour& tour, int cycles)
 {
@@ -989,15 +992,21 @@ bool memory_walk(Tour& tour, int cycles)
                 tour.click(close);
             }
             QTest::qWait(500);
-            // The recording played in the player, then the dual-light picture
-            // fused.
+            // The newest recordings played one after the other, each from the
+            // album (a different set of files each cycle), then the
+            // dual-light picture fused.
             QStringList recordings = thermiqa_test::album_files(QStringLiteral("Rec_*.mp4"));
             recordings.sort();
-            QObject* player = nullptr;
-            if (!tour.open_from_album(recordings.last()) || !tour.wait_visible(QStringLiteral("video_player"))
-                || !(player = tour.object(QStringLiteral("video_mPlayer")))
-                || !tour.wait_for([player] { return player->property("position").toLongLong() > 1200; })) {
-                return Tour::fail("video never played in cycle", QString::number(cycle));
+            for (int played = 0; played < kVideosPerCycle && played < recordings.size(); ++played) {
+                const QString video = recordings.at(recordings.size() - 1 - played);
+                QObject* player = nullptr;
+                if (!tour.open_from_album(video) || !tour.wait_visible(QStringLiteral("video_player"))
+                    || !(player = tour.object(QStringLiteral("video_mPlayer"))) || !tour.wait_for([player] {
+                           return player->property("position").toLongLong() > 1200;
+                       })) {
+                    return Tour::fail(
+                        "video never played in cycle", QString::number(cycle) + QLatin1Char(' ') + video);
+                }
             }
             if (!tour.open_from_album(QStringLiteral("dual_0210_150cm.jpg"))
                 || !tour.wait_visible(QStringLiteral("offline_menu"))

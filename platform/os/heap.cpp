@@ -1,0 +1,37 @@
+#include "heap.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+int64_t resident_bytes()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return -1;
+    }
+    long long total_pages = 0;
+    long long resident_pages = 0;
+    const bool read = std::fscanf(statm, "%lld %lld", &total_pages, &resident_pages) == 2;
+    std::fclose(statm);
+    return read ? resident_pages * static_cast<int64_t>(sysconf(_SC_PAGESIZE)) : -1;
+}
+
+int64_t release_free_heap()
+{
+#if defined(__GLIBC__)
+    const int64_t before = resident_bytes();
+    malloc_trim(0);
+    const int64_t after = resident_bytes();
+    return before >= 0 && after >= 0 && before > after ? before - after : 0;
+#else
+    return 0;
+#endif
+}
+
+} // namespace platform
