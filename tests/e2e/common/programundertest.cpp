@@ -8,10 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QStyleHints>
 #include <QtTest>
 
 namespace thermiqa_test {
@@ -109,18 +106,11 @@ bool ProgramUnderTest::select_camera(int waits)
         }
         return done;
     };
-    // A camera chosen before leaves its entry in the menu, shown at once: a
-    // click on it within the double-click interval of the connect click
-    // would be a double click, which the entry ignores.
-    QElapsedTimer since_click;
-    since_click.start();
     if (!step(click(QStringLiteral("btn_connect_device")), "no connect button")
         || !step(QTest::qWaitFor(
-                     [this, &since_click] {
+                     [this] {
                          QQuickItem* entry = item(QStringLiteral("device_item_0"));
-                         return entry && entry->isVisible()
-                             && since_click.elapsed()
-                             > QGuiApplication::styleHints()->mouseDoubleClickInterval();
+                         return entry && entry->isVisible();
                      },
                      15000),
             "no camera entry")
