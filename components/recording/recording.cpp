@@ -120,6 +120,12 @@ bool Recording::set_record(bool on)
         refusal_ = tr("the previous video is still being saved");
         return false;
     }
+    // The previous recording's thread has ended, but only through Qt's own
+    // locks: taking the lock it held for all of its run orders its last
+    // reads of the encoder and the file's name before they are reused here.
+    {
+        std::lock_guard<std::mutex> ended(run_mutex_);
+    }
 
     QDir folder(folder_);
     if (!folder.exists() && !QDir().mkpath(folder_)) {

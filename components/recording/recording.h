@@ -120,8 +120,8 @@ private:
     // Wakes the thread for a queued picture, a stop or a reached limit.
     std::condition_variable queue_changed_;
     // Held by the thread for all of `run`: QThread::wait synchronises inside
-    // Qt, where ThreadSanitizer cannot see it; taking this after the wait
-    // shows it that the loop is over.
+    // Qt, where ThreadSanitizer cannot see it; taking this after the wait,
+    // or before a new start reuses the encoder, shows it that the loop is over.
     std::mutex run_mutex_;
     std::atomic<bool> limit_reached_ { false };
     bool stopped_by_user_ = false;
