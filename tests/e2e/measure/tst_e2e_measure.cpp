@@ -201,7 +201,7 @@ void TestE2eMeasure::open_settings()
     QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
     QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
-    QTest::qWait(100); // laid out when first drawn
+    QVERIFY(program_->wait_for_frames()); // laid out when first drawn
 }
 
 void TestE2eMeasure::close_settings()
@@ -690,7 +690,7 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     for (const QString& radio : walk) {
         const QString unit = units.value(radio);
         pick_unit(radio, unit);
-        QTest::qWait(100); // the dialog is drawn in the new unit
+        QVERIFY(program_->wait_for_frames()); // the dialog is drawn in the new unit
         for (int i = 0; i < 2; ++i) {
             const Slider& s = sliders[i];
             const QString step = unit + QLatin1Char(' ') + QLatin1String(s.name);
