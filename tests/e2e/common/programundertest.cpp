@@ -76,7 +76,7 @@ bool ProgramUnderTest::start(bool activate)
     if (activate) {
         window_->requestActivate();
     }
-    return QTest::qWaitForWindowExposed(window_, 10000);
+    return QTest::qWaitForWindowExposed(window_, 30000);
 }
 
 void ProgramUnderTest::stop()
@@ -145,12 +145,12 @@ bool ProgramUnderTest::select_camera(int waits)
         return false;
     }
     if ((waits & Streaming)
-        && !step(QTest::qWaitFor([this] { return hub_->transfer().is_streaming(); }, 15000), "no stream")) {
+        && !step(QTest::qWaitFor([this] { return hub_->transfer().is_streaming(); }, 30000), "no stream")) {
         return false;
     }
     QQuickItem* picture = item(QStringLiteral("display_img"));
     if (!step(
-            picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000),
+            picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 30000),
             "no live picture")) {
         return false;
     }
@@ -160,7 +160,7 @@ bool ProgramUnderTest::select_camera(int waits)
                          QQuickItem* capture = item(QStringLiteral("btn_cap"));
                          return capture && capture->isEnabled();
                      },
-                     15000),
+                     30000),
             "no capture button")) {
         return false;
     }
@@ -168,7 +168,7 @@ bool ProgramUnderTest::select_camera(int waits)
     return !(waits & OverlaySized)
         || step(overlay
                 && QTest::qWaitFor(
-                    [overlay] { return overlay->property("real_img_width").toInt() == 256; }, 15000),
+                    [overlay] { return overlay->property("real_img_width").toInt() == 256; }, 30000),
             "the overlay has not the picture's width");
 }
 

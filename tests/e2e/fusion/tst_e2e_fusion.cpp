@@ -125,7 +125,7 @@ void TestE2eFusion::open_from_album(const QString& file)
 void TestE2eFusion::click_slider(const QString& name, qreal share)
 {
     QQuickItem* slider = program_->item(name);
-    QVERIFY(slider);
+    QVERIFY(program_->wait_until_placed(slider));
     const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }

@@ -361,7 +361,7 @@ void TestE2eLayout::heat_map_buttons_keep_their_words()
     const QStringList cut = truncated_texts(buttons);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QQuickItem* close = thermiqa_test::find_item(modal->contentItem(), QStringLiteral("basic_window_close"));
-    QVERIFY(close);
+    QVERIFY(program_->wait_until_placed(close));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(modal, Qt::LeftButton, Qt::NoModifier,
         close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());

@@ -220,7 +220,7 @@ void TestE2eMeasure::pick_unit(const QString& radio, const QString& unit)
 void TestE2eMeasure::click_slider(const QString& name, double share)
 {
     QQuickItem* slider = program_->item(name);
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }

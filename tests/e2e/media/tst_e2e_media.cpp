@@ -747,7 +747,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QTRY_COMPARE_WITH_TIMEOUT(painter->property("temp_unit").toString(), QString::fromUtf8("℉"), 15000);
     // A reflected temperature above what the picture's record keeps.
     QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
         slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint());
     temperature_namespace::env_param_t env {};
@@ -907,7 +907,7 @@ void TestE2eMedia::snapshot_names_what_it_cannot_keep()
     QVERIFY(program_->wait_for_frames());
     // The slider's place for 150 ℃ in the unit shown.
     QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     const double from = slider->property("from").toDouble();
     const double to = slider->property("to").toDouble();
     const double target = unit_index == 2 ? 150.0 + 273.15 : 150.0;

@@ -365,7 +365,7 @@ void TestE2eViews::toast_shows_above_dialogs()
         // A reflected temperature near 490 ℃ that a room shape cannot be
         // corrected with: the core says so.
         QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-        QVERIFY(slider && slider->isVisible());
+        QVERIFY(program_->wait_until_placed(slider));
         QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
             slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2)).toPoint());
         expected = QStringLiteral("Correction failed");
