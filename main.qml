@@ -9,6 +9,7 @@ import "qrc:/ui/units.js" as Units
 import "qrc:/ui/filekind.js" as FileKind
 import "qrc:/ui/windowgeometry.js" as WindowGeometry
 import "qrc:/ui/storedvalues.js" as StoredValues
+import "qrc:/ui/toastplace.js" as ToastPlace
 
 // The main window: lays out every page, switches the centre between the
 // camera, an opened picture, a video and the album, and turns the core's
@@ -130,7 +131,7 @@ Window {
         }
         if (FileKind.isPicture(name)) {
             open_pic_button.visible = false
-            display_area.deleteAllShapes()
+            display_area.deleteAllShapes(true)
             switch_screen_disp_src("photo")
             bottom_menu.collapse_enabled = false
             // Quietly: the picture brings its own orientation with its first
@@ -197,7 +198,7 @@ Window {
     // The window's end: curves saved, shapes gone, then the core quits.
     function close_all() {
         bottom_menu.save_curve_data()
-        display_area.deleteAllShapes()
+        display_area.deleteAllShapes(true)
         ui_interation.slot_from_ui(UiInteration.UI_SYS_SIG_CLOSE_ALL, 0)
     }
 
@@ -240,9 +241,10 @@ Window {
             show_toast(qsTr("Stop failed"))
             return
         }
-        // A page left while no camera ran and no picture was open stopped
-        // nothing: the clean-up is harmless, a toast would say the opposite.
-        var stopped = centerAreaIsBusy
+        // The window asks for a stop whenever the user changes page, and the
+        // user stopped nothing then: the page itself shows the change, so
+        // the answer tells nothing. A stop the core makes by itself comes
+        // with its own notice.
         connect_device_menu.cur_sel_dev_idx = -1
         connect_device_menu.markConnected(-1)
         connect_device_menu.reset_device()
@@ -256,8 +258,6 @@ Window {
         centerAreaIsBusy = false
         file_open_flag = false
         opened_picture = ""
-        if (stopped)
-            show_toast(qsTr("Stop success"))
     }
 
     function handle_message(type, value) {
@@ -477,14 +477,16 @@ Window {
         case UiInteration.UI_SIG_COMMON_TOAST:
             // The core's own texts: the outcome of a report or a save, or a
             // notice of its own (a correction that failed, a camera that
-            // stopped). Either follows an outcome the user is reading. A map
+            // stopped, nothing to open a file with). Either follows an
+            // outcome the user is reading, and stays as long as the curve
+            // panel's failures: most name a reason or a path to read. A map
             // { outcome: text } is the core's own word for the answer just
             // shown (a snapshot that could not keep a value, or failed with
             // a cause): it takes that answer's place.
             if (value !== null && typeof value === "object" && value.outcome !== undefined)
                 show_toast(value.outcome)
             else
-                Toasts.notice(value, 2000)
+                Toasts.notice(value, 4000)
             break
         case UiInteration.UI_TEMP_SIG_CURVE:
             bottom_menu.curve_saved(value)
@@ -611,7 +613,7 @@ Window {
         album_folder: photo_album.albumPath
         current_page: main_window.center_mode
         click_info_page: connect_device_menu.click_info_page
-        menu_sources.enabled: !bottom_menu.record_checked
+        menu_sources.enabled: !bottom_menu.recording_any
         onSig_menu_sel: main_window.switch_screen_disp_src(type)
         onSig_exit: main_window.confirm_close()
         onSig_open_button: open_pic_button.visible = shown
@@ -680,7 +682,7 @@ Window {
         visible: false
         temp_unit: main_window.temp_unit
         onSig_capture: display_area.capture()
-        onSig_delete_all_shapes: display_area.deleteAllShapes()
+        onSig_delete_all_shapes: display_area.deleteAllShapes(true)
         onSig_undo_shape: display_area.deleteLastShape()
         onSig_redo_shape: display_area.redoShape()
         onSig_palette: left_menu.clickPalette(index)
@@ -748,7 +750,10 @@ Window {
     RecordingIndicator {
         id: recording_indicator
         x: (main_window.width - width) / 2 - 50
-        y: (main_window.height - height) / 2 + 250
+        // Below the middle, but above the bottom panel: never over the
+        // panel's title or its chart, and below the top bars.
+        y: Math.max(top_menu.height + 60,
+                    Math.min((main_window.height - height) / 2 + 250, bottom_menu.y - height - 10))
     }
 
     Thumbnail {
@@ -841,9 +846,54 @@ Window {
         // every one of them. Never a target of the mouse: the overlay would
         // take a press on it for one outside a modal dialog and swallow it.
         parent: Overlay.overlay
-        anchors.centerIn: parent
         z: 100
         enabled: false
+
+        // The boxes of the popups open in the overlay; the shade of a modal
+        // one fills the whole window and is no popup.
+        function popup_boxes() {
+            var boxes = []
+            var items = parent ? parent.children : []
+            for (var i = 0; i < items.length; ++i) {
+                var item = items[i]
+                if (item === toast || !item.visible || item.opacity <= 0 || item.width <= 0 || item.height <= 0)
+                    continue
+                if (item.x <= 0 && item.y <= 0 && item.width >= parent.width && item.height >= parent.height)
+                    continue
+                boxes.push({ "x": item.x, "y": item.y, "w": item.width, "h": item.height })
+            }
+            return boxes
+        }
+
+        // In the middle of the window, or off the popups open there and the
+        // recording's badge, between the top bars and the bottom panel.
+        function place() {
+            if (!parent)
+                return
+            var avoid = popup_boxes()
+            var popups = avoid.length
+            if (recording_indicator.visible)
+                avoid.push({ "x": recording_indicator.x, "y": recording_indicator.y,
+                             "w": recording_indicator.width, "h": recording_indicator.height })
+            var band = { "top": top_menu.y + top_menu.height + 50, "bottom": bottom_menu.y }
+            var at = ToastPlace.place({ "w": width, "h": height }, { "w": parent.width, "h": parent.height },
+                                      avoid, popups, band)
+            x = at.x
+            y = at.y
+        }
+
+        onTextChanged: place()
+        onVisibleChanged: place()
+        onWidthChanged: place()
+        onHeightChanged: place()
+
+        // A popup opened or closed while the toast is up.
+        Timer {
+            interval: 200
+            repeat: true
+            running: toast.visible
+            onTriggered: toast.place()
+        }
 
         Connections {
             target: Toasts

@@ -40,10 +40,12 @@ CenterModule::CenterModule()
         [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
     report_writer_.setMaxThreadCount(1);
-    // Half-written files of a run that was killed, in the default folders;
-    // folders the window names later are cleaned when named.
+    // Half-written files of a run that was killed, in the default folders
+    // and the curve folder; folders the window names later are cleaned when
+    // named.
     remove_stale_files(capture_.album_path());
     remove_stale_files(report_.report_path());
+    remove_stale_files(temperature_.record_path());
 
     send_image_state_ = true;
     fusion_mode_ = 1;

@@ -34,6 +34,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void preview_start();
     void preview_stop();
     void frame_to_media(const QImage& image, const QByteArray& grey, const QByteArray& temperature);
+    // A snapshot request with its grab: armed at once, or queued behind the
+    // one that waits for its frame.
+    void queue_snapshot(const QImage& grab);
     void packer_first_setup();
     QImage apply_mirror_rotate(const QImage& image) const;
     int pack_record_to_file(const QString& path);
@@ -118,6 +122,9 @@ private:
     bool shows_picture_in_picture() const;
     QImage visible_picture() const;
     void count_and_report(const uint8_t* temp_frame, size_t temp_count);
+    // Tells the user once that the values are shown uncorrected: the
+    // correction table is missing or cannot be used.
+    void tell_table_problem();
     void send_image_state_once();
     void dev_interation(UiInteration::UiSigType_e type, QVariant value);
     void file_cmd_interation(UiInteration::UiSigType_e type, QVariant value);
@@ -200,6 +207,14 @@ private:
     void set_color_bar_span(double low_c, double high_c);
     void set_isotherm_span(double low_c, double high_c);
     void apply_spans();
+    // The live camera is measured with the window's environment and the gain
+    // the user chose; an opened picture with what its record holds (the
+    // record's preset where it holds no usable value), whatever the live
+    // settings are, so that it measures the same at every opening.
+    void use_live_measurement();
+    void use_picture_measurement();
+    // Tells the window the environment the opened picture is measured with.
+    void tell_picture_env();
 
     ShowImage* display_image_ = nullptr;
     ShowImage* thumbnail_image_ = nullptr;
@@ -237,6 +252,11 @@ private:
     FramePlanes frame_planes_;
     PicturePool picture_pool_;
     Capture capture_;
+    // Snapshots asked for while another waits for its frame: each is taken
+    // by a frame of its own, in the order asked, so that quick clicks lose
+    // none; beyond the bound a request is refused and the user told.
+    std::deque<QImage> queued_snapshots_;
+    static constexpr size_t kMaxQueuedSnapshots = 10;
     HttpManager http_manager_;
     // Whose download the downloader runs: its progress and its Cancel belong
     // to that upgrade window only.
@@ -254,6 +274,9 @@ private:
     QString device_pn_;
     QString device_fw_version_;
     uint8_t gain_state_ = 0;
+    // The window's environment and the gain chosen for the live camera.
+    temperature_namespace::env_param_t live_env_;
+    uint8_t live_gain_mode_ = 1;
     bool send_image_state_ = true;
     // Counts camera selections and stops: a selection that finds it changed
     // after its wait knows another one took over.

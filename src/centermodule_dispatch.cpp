@@ -261,11 +261,15 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_CMD_SIG_SET_GAIN: {
         const int gain = value.toInt();
         const bool done = cmd_thread_.do_cmd(CMD_SET_GAIN, QVariant::fromValue(static_cast<gain_e>(gain)));
-        // The measurement follows the requested gain even when the module refused.
-        temperature_.set_gain_mode(static_cast<uint8_t>(gain));
+        // The measurement follows the requested gain even when the module
+        // refused; an opened picture keeps the gain it was taken with.
+        live_gain_mode_ = static_cast<uint8_t>(gain);
         send_to_ui(type, done);
-        temperature_.get_correct_table();
-        apply_spans();
+        if (!transfer_.is_file_opened()) {
+            temperature_.set_gain_mode(live_gain_mode_);
+            temperature_.get_correct_table();
+            apply_spans();
+        }
         break;
     }
     case UiInteration::UI_CMD_SIG_GET_GAIN: {
@@ -383,8 +387,29 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_CMD_SIG_SET_PARAM_ENV: {
         const QVariantList env = value.toList();
         TLOG_VALUES(hub, debug, "UI_CMD_SIG_SET_PARAM_ENV:", env);
-        temperature_.set_env_params(env.value(0).toFloat(), env.value(1).toFloat(), env.value(2).toFloat(),
-            env.value(3).toFloat(), env.value(4).toFloat());
+        const temperature_namespace::env_param_t before = live_env_;
+        live_env_ = temperature_namespace::env_param_t { env.value(0).toFloat(), env.value(1).toFloat(),
+            env.value(2).toFloat(), env.value(3).toFloat(), env.value(4).toFloat() };
+        temperature_namespace::env_param_t measured = live_env_;
+        if (transfer_.is_file_opened()) {
+            // A setting the user changes while a picture is open applies to
+            // the picture; the others stay as the picture holds them.
+            temperature_.get_env_params(&measured);
+            const auto follow = [](float& picture, float was, float now) {
+                if (now != was) {
+                    picture = now;
+                }
+            };
+            follow(measured.dist, before.dist, live_env_.dist);
+            follow(measured.ems, before.ems, live_env_.ems);
+            follow(measured.hum, before.hum, live_env_.hum);
+            follow(measured.ta, before.ta, live_env_.ta);
+            follow(measured.tu, before.tu, live_env_.tu);
+        }
+        temperature_.set_env_params(measured.dist, measured.ems, measured.hum, measured.ta, measured.tu);
+        if (transfer_.is_file_opened()) {
+            tell_picture_env();
+        }
         apply_spans();
         break;
     }
@@ -400,8 +425,7 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         if (transfer_.is_streaming() && polling_frame_thread_.isRunning()) {
             // Answered by the frame step once the snapshot is written, with
             // whether it was.
-            capture_.set_image(apply_mirror_rotate(value.value<QImage>()));
-            capture_.set_capture(true);
+            queue_snapshot(apply_mirror_rotate(value.value<QImage>()));
         } else {
             // No frame comes to take it: answered at once.
             TLOG(hub, warn, "UI_CAP_START no camera streams, no snapshot");

@@ -49,6 +49,7 @@ void CenterModule::open_picture(const QString& path)
     // agree with the picture shown and with the colour bar page.
     transfer_.iso_color_enable(1);
     transfer_.iso_color_span_set(kOpenedSpanLow, kOpenedSpanHigh);
+    use_picture_measurement();
     send_file_shapes();
     set_isotherm_span(kOpenedSpanLow, kOpenedSpanHigh);
     set_color_bar_span(kOpenedSpanLow, kOpenedSpanHigh);
@@ -74,6 +75,7 @@ void CenterModule::open_picture(const QString& path)
     } else {
         send_to_ui(UiInteration::UI_OFFLINE_VL_EN, false);
     }
+    tell_picture_env();
 }
 
 bool CenterModule::save_picture(const QImage& image, const QString& path)

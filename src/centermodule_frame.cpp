@@ -7,6 +7,8 @@
 #include "showimage.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTransform>
 
@@ -37,6 +39,23 @@ bool has_stored_environment(const TempMeasureNode& node)
 {
     return std::isfinite(node.dist) && std::isfinite(node.ref_temp) && std::isfinite(node.ems)
         && node.ems > 0.0f && node.ems <= 1.0f && node.dist >= 0.0f;
+}
+
+// The environment a picture's record holds, each value within the record's
+// range; the record's preset (5 m, emissivity 0.95, humidity 0.5, 25 ℃ air
+// and reflected temperature) stands for one it does not hold.
+temperature_namespace::env_param_t picture_environment(const Tjpeg_AllData_t& record)
+{
+    const auto held = [](float value, float low, float high, float preset) {
+        return value >= low && value <= high ? value : preset;
+    };
+    temperature_namespace::env_param_t env;
+    env.dist = held(record.dist, 0.0f, 20.0f, 5.0f);
+    env.ems = record.ems > 0.0f && record.ems <= 1.0f ? record.ems : 0.95f;
+    env.hum = held(record.hum, 0.0f, 1.0f, 0.5f);
+    env.ta = held(record.env_temp, -20.0f, 60.0f, 25.0f);
+    env.tu = held(record.ref_temp, -20.0f, 60.0f, 25.0f);
+    return env;
 }
 
 } // namespace
@@ -103,6 +122,9 @@ void CenterModule::preview_start()
     color_bar_.init(width, height);
     isotherm_color_.init(width, height);
     palette_selector_.set(PALETTE_IRONBOW);
+    if (!transfer_.is_file_opened()) {
+        use_live_measurement();
+    }
 }
 
 void CenterModule::preview_stop()
@@ -135,9 +157,12 @@ void CenterModule::preview_stop()
     frame_planes_.clear();
     picture_pool_.clear();
     image_processor_.reset();
-    // A snapshot asked for is answered: no frame will come to take it.
+    // Every snapshot asked for is answered: no frame will come to take it.
     if (capture_.is_capture_pending()) {
         capture_.cancel();
+        send_to_ui(UiInteration::UI_CAP_START, false);
+    }
+    for (; !queued_snapshots_.empty(); queued_snapshots_.pop_front()) {
         send_to_ui(UiInteration::UI_CAP_START, false);
     }
 }
@@ -289,8 +314,12 @@ void CenterModule::infrared_chain(const uint8_t* image_frame, const uint16_t* te
         std::memset(grey, 0, n);
         break;
     }
-    image_processor_.contrast(grey, contrast, width, height);
-    image_processor_.sharpness(contrast, grey, width, height);
+    // An opened picture holds its grey picture as it was shown: the live
+    // contrast and sharpness are not applied to it again.
+    if (!transfer_.is_file_opened()) {
+        image_processor_.contrast(grey, contrast, width, height);
+        image_processor_.sharpness(contrast, grey, width, height);
+    }
     color_bar_.image_colorbar(temp, temp_count, grey, stretched);
     if (!palette_selector_.apply(stretched, static_cast<int>(n), palette)) {
         std::memset(palette, 0, 3 * n);
@@ -392,7 +421,29 @@ void CenterModule::count_and_report(const uint8_t* temp_frame, size_t temp_count
             send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
                 tr("Correction failed, shown as out of range: %1").arg(names.join(QStringLiteral(", "))));
         }
+        tell_table_problem();
     }
+}
+
+void CenterModule::tell_table_problem()
+{
+    if (!temperature_.take_untold_table_problem()) {
+        return;
+    }
+    const QFileInfo table(temperature_.table_path());
+    QString text;
+    if (temperature_.table_state() == temperature_namespace::Temperature::table_state_e::missing) {
+        const QString folder = QDir::toNativeSeparators(table.absolutePath());
+        TLOG(hub, warn, "CenterModule no correction table in %s, the values are uncorrected",
+            folder.toUtf8().constData());
+        text = tr("No correction table was found in %1: the values shown are uncorrected").arg(folder);
+    } else {
+        const QString file = QDir::toNativeSeparators(table.absoluteFilePath());
+        TLOG(hub, warn, "CenterModule the correction table %s is unusable, the values are uncorrected",
+            file.toUtf8().constData());
+        text = tr("The correction table %1 cannot be used: the values shown are uncorrected").arg(file);
+    }
+    send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, text);
 }
 
 void CenterModule::send_image_state_once()
@@ -446,6 +497,7 @@ void CenterModule::send_file_shapes()
         TLOG(hub, debug, "temp measure number is 0");
         return;
     }
+    const temperature_namespace::env_param_t picture_env = picture_environment(record);
     int remaining = record.temp_measure_num;
     for (const TempMeasureNode* node = record.temp_measure_list; node && remaining > 0;
          node = node->next, --remaining) {
@@ -471,14 +523,17 @@ void CenterModule::send_file_shapes()
         }
         send_to_ui(UiInteration::UI_CMD_SIG_SET_TEMP_SHAPE, value);
         // The environment the shape was saved with, for the shape just sent;
-        // humidity and atmospheric temperature are the picture's.
+        // humidity and atmospheric temperature are the picture's, and so is
+        // all of it for a shape that keeps none of its own.
+        temperature_namespace::env_param_t env = picture_env;
         if (has_stored_environment(*node)) {
-            const float hum = std::isfinite(record.hum) ? record.hum : 0.5f;
-            const float ta = std::isfinite(record.env_temp) ? record.env_temp : 25.0f;
-            send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
-                QVariantList { value.last(), double(node->dist), double(node->ems), double(hum), double(ta),
-                    double(node->ref_temp) });
+            env.dist = node->dist;
+            env.ems = node->ems;
+            env.tu = node->ref_temp;
         }
+        send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
+            QVariantList { value.last(), double(env.dist), double(env.ems), double(env.hum), double(env.ta),
+                double(env.tu) });
     }
 }
 
@@ -495,6 +550,43 @@ void CenterModule::set_isotherm_span(double low_c, double high_c)
     isotherm_span_set_ = true;
     isotherm_span_c_[0] = low_c;
     isotherm_span_c_[1] = high_c;
+    apply_spans();
+}
+
+void CenterModule::use_live_measurement()
+{
+    temperature_.set_env_params(live_env_.dist, live_env_.ems, live_env_.hum, live_env_.ta, live_env_.tu);
+    if (temperature_.gain_mode() != live_gain_mode_) {
+        temperature_.set_gain_mode(live_gain_mode_);
+        temperature_.get_correct_table();
+    }
+    apply_spans();
+}
+
+void CenterModule::tell_picture_env()
+{
+    temperature_namespace::env_param_t env;
+    temperature_.get_env_params(&env);
+    // The window's record of the whole picture (its report's conditions)
+    // follows what the opened picture is measured with; the live camera's
+    // is the settings' own.
+    send_to_ui(UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE,
+        QVariantList { QStringLiteral("global"), double(env.dist), double(env.ems), double(env.hum),
+            double(env.ta), double(env.tu) });
+}
+
+void CenterModule::use_picture_measurement()
+{
+    const Tjpeg_AllData_t& record = transfer_.record();
+    const temperature_namespace::env_param_t env = picture_environment(record);
+    temperature_.set_env_params(env.dist, env.ems, env.hum, env.ta, env.tu);
+    // The table of the gain the picture was taken with; high gain, the
+    // record's preset, where it names none.
+    const uint8_t gain = record.fact_status_gain == 0 ? 0 : 1;
+    if (temperature_.gain_mode() != gain) {
+        temperature_.set_gain_mode(gain);
+        temperature_.get_correct_table();
+    }
     apply_spans();
 }
 

@@ -102,6 +102,12 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         } else if (!capture_.failure_reason().isEmpty()) {
             tell_outcome(tr("Screenshot failed: %1").arg(capture_.failure_reason()));
         }
+        // The next request waiting is taken by the next frame.
+        if (!capture_.is_capture_pending() && !queued_snapshots_.empty()) {
+            capture_.set_image(queued_snapshots_.front());
+            queued_snapshots_.pop_front();
+            capture_.set_capture(true);
+        }
     }
     if (recording_.is_recording()) {
         recording_last_frame_ = image;
@@ -111,6 +117,24 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         recording_last_frame_ = QImage();
         thumbnail_video_image_->send_image(image);
     }
+}
+
+void CenterModule::queue_snapshot(const QImage& grab)
+{
+    if (!capture_.is_capture_pending()) {
+        capture_.set_image(grab);
+        capture_.set_capture(true);
+        return;
+    }
+    if (queued_snapshots_.size() < kMaxQueuedSnapshots) {
+        queued_snapshots_.push_back(grab);
+        return;
+    }
+    TLOG(hub, warn, "UI_CAP_START %d snapshots wait for their frames, one more is refused",
+        static_cast<int>(queued_snapshots_.size()) + 1);
+    send_to_ui(UiInteration::UI_CAP_START, false);
+    tell_outcome(tr("Snapshot not taken: %1 snapshots are still waiting to be saved")
+                     .arg(static_cast<int>(queued_snapshots_.size()) + 1));
 }
 
 void CenterModule::packer_first_setup()
@@ -124,7 +148,9 @@ void CenterModule::packer_first_setup()
     const std::vector<uint16_t> nuc_table(32768, 0);
     tjpeg_packer_.set_factory_nuc_table(
         QStringLiteral("0.1.0.1"), distance_table.data(), nuc_table.data(), 19, 125, 114);
-    tjpeg_packer_.set_factory_status(gain_state_, 0, 1, 1);
+    // The gain whose table measured the values: an opened picture is
+    // measured with it again.
+    tjpeg_packer_.set_factory_status(temperature_.gain_mode(), 0, 1, 1);
     // Each shape with its own environment and its values over the frame the
     // snapshot is of.
     tjpeg_packer_.clear_temp_measure_shape_info();

@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 #include <QWindow>
 
@@ -170,7 +171,20 @@ void FileDialogFitter::fit(QFileDialog* dialog)
     QRect owner;
     QScreen* screen = owner_screen(dialog, &owner);
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog->size());
-    const int around = dialog->width() - tree->viewport()->width();
+    // The side bar as wide as its places' names ("Computer" and the
+    // folders), the list beside it keeping its width.
+    int side_more = 0;
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* side = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (splitter && side && splitter->count() == 2) {
+        const int wanted_side = side->sizeHintForColumn(0) + 2 * side->frameWidth() + 4;
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] < wanted_side) {
+            side_more = wanted_side - sizes[0];
+            splitter->setSizes({ wanted_side, sizes[1] });
+        }
+    }
+    const int around = dialog->width() - tree->viewport()->width() + side_more;
     const int scroll_bar = tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins frame = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
     const QSize wanted(std::max(dialog->width(), around + columns + scroll_bar + 4), dialog->height());

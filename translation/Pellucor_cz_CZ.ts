@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korekce selhala, zobrazeno jako mimo rozsah: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>V %1 nebyla nalezena korekční tabulka: zobrazené hodnoty nejsou korigované</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Korekční tabulku %1 nelze použít: zobrazené hodnoty nejsou korigované</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Snímek nepořízen: %1 snímků stále čeká na uložení</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Aktuální zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Snímek se nepodařilo uložit: obraz teď nelze pořídit</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korrektur fehlgeschlagen, als außerhalb des Bereichs angezeigt: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Keine Korrekturtabelle in %1 gefunden: die angezeigten Werte sind unkorrigiert</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Die Korrekturtabelle %1 ist nicht verwendbar: die angezeigten Werte sind unkorrigiert</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Schnappschuss nicht aufgenommen: %1 Schnappschüsse warten noch auf das Speichern</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Aktueller Zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Schnappschuss fehlgeschlagen: Das Bild kann gerade nicht aufgenommen werden</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correctie mislukt, getoond als buiten bereik: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Geen correctietabel gevonden in %1: de getoonde waarden zijn niet gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>De correctietabel %1 is niet bruikbaar: de getoonde waarden zijn niet gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Momentopname niet gemaakt: nog %1 momentopnamen wachten om te worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Huidige zoom: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Momentopname mislukt: het beeld kan nu niet worden genomen</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Corrección fallida, se muestra como fuera de rango: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>No se encontró ninguna tabla de corrección en %1: los valores mostrados no están corregidos</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La tabla de corrección %1 no se puede usar: los valores mostrados no están corregidos</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Captura no tomada: %1 capturas esperan todavía a guardarse</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom actual: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Error al guardar la captura: ahora no se puede tomar la imagen</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Échec de la correction, affiché hors plage : %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Aucune table de correction trouvée dans %1 : les valeurs affichées ne sont pas corrigées</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La table de correction %1 est inutilisable : les valeurs affichées ne sont pas corrigées</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Capture non prise : %1 captures attendent encore d'être enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom actuel : </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Échec de la capture : l'image ne peut pas être prise maintenant</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Correzione non riuscita, mostrato come fuori intervallo: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nessuna tabella di correzione trovata in %1: i valori mostrati sono privi di correzione</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>La tabella di correzione %1 non è utilizzabile: i valori mostrati sono privi di correzione</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Istantanea non scattata: %1 istantanee attendono ancora il salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom attuale: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Istantanea non riuscita: ora l'immagine non può essere acquisita</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>補正に失敗しました。範囲外として表示しています: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>%1 に補正テーブルが見つかりません：表示値は未補正です</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>補正テーブル %1 は使用できません：表示値は未補正です</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>スナップショットを撮影しませんでした：%1 枚のスナップショットが保存を待っています</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>現在のズーム：</translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>スナップショットに失敗しました：今は画像を取得できません</translation>
     </message>
 </context>
 <context>

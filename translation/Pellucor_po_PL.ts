@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Korekcja nie powiodła się, pokazano jako poza zakresem: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nie znaleziono tabeli korekcji w %1: wyświetlane wartości są nieskorygowane</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Tabeli korekcji %1 nie można użyć: wyświetlane wartości są nieskorygowane</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Nie zrobiono zdjęcia: %1 zdjęć nadal czeka na zapisanie</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Bieżące powiększenie: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Nie udało się zapisać zdjęcia: obrazu nie można teraz pobrać</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Falha na correção, mostrado como fora do intervalo: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Nenhuma tabela de correção encontrada em %1: os valores mostrados não estão corrigidos</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>A tabela de correção %1 não pode ser usada: os valores mostrados não estão corrigidos</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Captura não feita: %1 capturas ainda aguardam ser guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Zoom atual: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Falha na captura: a imagem não pode ser obtida agora</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,18 @@
         <source>Correction failed, shown as out of range: %1</source>
         <translation>Коррекция не удалась, показано как вне диапазона: %1</translation>
     </message>
+    <message>
+        <source>No correction table was found in %1: the values shown are uncorrected</source>
+        <translation>Таблица коррекции не найдена в %1: показаны нескорректированные значения</translation>
+    </message>
+    <message>
+        <source>The correction table %1 cannot be used: the values shown are uncorrected</source>
+        <translation>Таблицу коррекции %1 нельзя использовать: показаны нескорректированные значения</translation>
+    </message>
+    <message>
+        <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
+        <translation>Снимок не сделан: ещё %1 снимков ждут сохранения</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
@@ -199,6 +211,10 @@
         <location line="+18"/>
         <source>current zoom:</source>
         <translation>Текущий масштаб: </translation>
+    </message>
+    <message>
+        <source>Screenshot failed: the picture cannot be taken now</source>
+        <translation>Не удалось сохранить снимок: изображение сейчас недоступно</translation>
     </message>
 </context>
 <context>

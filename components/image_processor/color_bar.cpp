@@ -100,6 +100,15 @@ void ColorBar::init(int width, int height)
     width_ = width;
     height_ = height;
     pixel_count_ = checked_pixel_count(width, height);
+    failure_logged_ = false;
+}
+
+void ColorBar::set_enable(bool enable)
+{
+    if (enable != enabled_) {
+        failure_logged_ = false;
+    }
+    enabled_ = enable;
 }
 
 uint16_t ColorBar::to_raw(double celsius)
@@ -113,8 +122,13 @@ uint16_t ColorBar::to_raw(double celsius)
 
 void ColorBar::set_span(double low, double high)
 {
-    span_low_ = to_raw(low);
-    span_high_ = to_raw(high);
+    const uint16_t raw_low = to_raw(low);
+    const uint16_t raw_high = to_raw(high);
+    if (raw_low != span_low_ || raw_high != span_high_) {
+        failure_logged_ = false;
+    }
+    span_low_ = raw_low;
+    span_high_ = raw_high;
 }
 
 bool ColorBar::image_colorbar(const uint16_t* temp, const uint8_t* src, uint8_t* dst)
@@ -134,14 +148,20 @@ bool ColorBar::image_colorbar(const uint16_t* temp, size_t temp_count, const uin
         return true;
     }
     if (temp_count < n) {
-        TLOG_WHERE(
-            image, warn, "the temperature plane is smaller than the picture!", "ColorBar::image_colorbar");
+        if (!failure_logged_) {
+            TLOG_WHERE(image, warn, "the temperature plane is smaller than the picture!",
+                "ColorBar::image_colorbar");
+            failure_logged_ = true;
+        }
         std::memcpy(dst, src, n);
         return false;
     }
     if (!search_image_limit(temp, src)) {
         std::memset(dst, 0, n);
-        TLOG_WHERE(image, warn, "search image limit failed!", "ColorBar::image_colorbar");
+        if (!failure_logged_) {
+            TLOG_WHERE(image, warn, "search image limit failed!", "ColorBar::image_colorbar");
+            failure_logged_ = true;
+        }
         return false;
     }
     if (!stretch_frame(src, dst)) {
@@ -172,8 +192,10 @@ bool ColorBar::search_image_limit(const uint16_t* temp, const uint8_t* src)
     const long low_index = low_best == 0xFFFF ? -1 : first_index_of(temp, n, low_best);
     const long high_index = high_best == 0 ? -1 : first_index_of(temp, n, high_best);
     if (low_index < 0 || high_index < 0 || high_best <= low_best) {
-        TLOG_WHERE(image, warn, "the range of color bar is out of the range of temp data!",
-            "ColorBar::search_image_limit");
+        if (!failure_logged_) {
+            TLOG_WHERE(image, warn, "the range of color bar is out of the range of temp data!",
+                "ColorBar::search_image_limit");
+        }
         return false;
     }
     const uint8_t a = src[low_index];

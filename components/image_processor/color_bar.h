@@ -10,13 +10,17 @@
 class ColorBar
 {
 public:
+    // A new picture size; a stretch that fails on the new picture is
+    // logged again.
     void init(int width, int height);
     // Degrees Celsius; stored as round((t + 273.15) * 16), held to 0..65535.
     void set_span(double low, double high);
-    void set_enable(bool enable) { enabled_ = enable; }
+    void set_enable(bool enable);
     bool is_enabled() const { return enabled_; }
 
-    // All planes hold the picture's pixel count of values.
+    // All planes hold the picture's pixel count of values. A stretch that
+    // fails is logged once until the picture, the span or the switch
+    // changes: it fails again with every frame of the same picture.
     bool image_colorbar(const uint16_t* temp, const uint8_t* src, uint8_t* dst);
     // The same, for a temperature plane holding temp_count values: when it
     // holds fewer than the picture, nothing past them is read; the grey
@@ -45,4 +49,5 @@ private:
     uint8_t span_min_ = 0;
     uint8_t span_max_ = 255;
     bool enabled_ = false;
+    bool failure_logged_ = false;
 };

@@ -360,7 +360,14 @@ bool Recording::finish_file()
         QFile::remove(video_path_);
         QFile::remove(thumbnail_path_);
     }
-    const bool saved = !writes_failed_ && closed && !empty;
+    // A video removed while it was written (from the album, or by another
+    // program) went into a file that no name leads to any more.
+    const bool gone = !empty && !QFileInfo::exists(video_path_);
+    if (gone) {
+        TLOG(recording, error, "Recording %s was removed while it was written", qUtf8Printable(video_path_));
+        QFile::remove(thumbnail_path_);
+    }
+    const bool saved = !writes_failed_ && closed && !empty && !gone;
     if (writes_failed_ || !closed) {
         TLOG(recording, error, "Recording ended early, the video keeps what was written before");
     }

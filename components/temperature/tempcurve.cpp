@@ -4,6 +4,7 @@
 
 #include "logger.h"
 #include "plainname.h"
+#include "stagedfile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -195,12 +196,24 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     TLOG_VALUES(temperature, debug, file_name);
     outcome.file = QFileInfo(file_name).absoluteFilePath();
 
-    WorkbookPtr workbook(workbook_new(QFile::encodeName(file_name).constData()));
-    // A workbook that cannot be completed leaves no file behind.
+    // Written into a staged file that takes the workbook's name only once it
+    // is whole: a killed run leaves no cut-off workbook, and one of the same
+    // name (the same shape saved again within its second) is never replaced.
+    // The library opens its file by name; /proc/self/fd names the staged one.
+    thermiqa::StagedFile staged(file_name);
+    if (!staged.open()) {
+        TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s",
+            file_name.toUtf8().constData(), staged.errorString().toUtf8().constData());
+        outcome.reason = tr("%1 could not be written: %2").arg(outcome.file, staged.errorString());
+        return outcome;
+    }
+    const QByteArray staged_name = "/proc/self/fd/" + QByteArray::number(staged.device().handle());
+    WorkbookPtr workbook(workbook_new(staged_name.constData()));
+    // A workbook that cannot be completed leaves no file behind (the staged
+    // file goes with `staged`).
     auto fail = [&](const char* what) {
         TLOG(temperature, error, "Temperature::save_temp_curve %s: %s", what, file_name.toUtf8().constData());
         workbook.reset();
-        QFile::remove(file_name);
         outcome.reason = tr("the workbook could not be made");
         return outcome;
     };
@@ -296,10 +309,15 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
             = system_reason.isEmpty() ? QByteArray() : " (" + system_reason.toUtf8() + ")";
         TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s%s",
             file_name.toUtf8().constData(), lxw_strerror(result), detail.constData());
-        QFile::remove(file_name);
         outcome.reason = system_reason.isEmpty()
             ? tr("%1 could not be written").arg(outcome.file)
             : tr("%1 could not be written: %2").arg(outcome.file, system_reason);
+        return outcome;
+    }
+    if (!staged.commit(thermiqa::StagedFile::Commit::NewOnly)) {
+        TLOG(temperature, error, "Temperature::save_temp_curve %s not written: %s",
+            file_name.toUtf8().constData(), staged.errorString().toUtf8().constData());
+        outcome.reason = tr("%1 could not be written: %2").arg(outcome.file, staged.errorString());
         return outcome;
     }
     outcome.saved = true;

@@ -322,13 +322,23 @@ void Temperature::calc_item_temp(const uint8_t* plane, size_t slot, const env_pa
 
     int failed_status = 0;
     const float plain_c[3] = { raw_to_celsius(lowest), raw_to_celsius(highest), raw_to_celsius(average) };
-    const float low_c = correct_or_mark(env, plain_c[0], &failed_status);
-    const float high_c = correct_or_mark(env, plain_c[1], &failed_status);
-    const float average_c = correct_or_mark(env, plain_c[2], &failed_status);
-    note_correction(slot, env, failed_status);
+    float low_c = plain_c[0];
+    float high_c = plain_c[1];
+    float average_c = plain_c[2];
+    // Without a table nothing lies beyond it: the values are the readings.
+    const bool table_usable = table_state() == table_state_e::usable;
+    if (table_usable) {
+        low_c = correct_or_mark(env, plain_c[0], &failed_status);
+        high_c = correct_or_mark(env, plain_c[1], &failed_status);
+        average_c = correct_or_mark(env, plain_c[2], &failed_status);
+    } else {
+        float unused_c = 0.0f;
+        failed_status = correct_status(&env, plain_c[0], &unused_c);
+    }
+    note_correction(slot, env, failed_status, table_usable);
     temp_item_result_t item { low_c, high_c, average_c, float(lowest_at.x()), float(lowest_at.y()),
         float(highest_at.x()), float(highest_at.y()), time_s };
-    if (failed_status != 0) {
+    if (table_usable && failed_status != 0) {
         float limit_low = std::numeric_limits<float>::quiet_NaN();
         float limit_high = limit_low;
         table_limits(&limit_low, &limit_high);
@@ -502,7 +512,7 @@ float Temperature::reading_for(const env_param_t& env, float object_c)
     return low_c + (high_c - low_c) / 2.0f;
 }
 
-void Temperature::note_correction(size_t slot, const env_param_t& env, int failed_status)
+void Temperature::note_correction(size_t slot, const env_param_t& env, int failed_status, bool marked)
 {
     correction_note_t& note = correction_notes_[slot];
     if (note.failed && !(note.env == env)) {
@@ -512,6 +522,7 @@ void Temperature::note_correction(size_t slot, const env_param_t& env, int faile
         return;
     }
     note.failed = true;
+    note.marked = marked;
     note.told = false;
     note.env = env;
     if (failed_status == -1) {
@@ -533,7 +544,7 @@ QVector<Temperature::shape_ref_t> Temperature::take_untold_uncorrected()
     QVector<shape_ref_t> untold;
     for (size_t slot = 0; slot < correction_notes_.size(); ++slot) {
         correction_note_t& note = correction_notes_[slot];
-        if (note.failed && !note.told) {
+        if (note.failed && note.marked && !note.told) {
             note.told = true;
             untold.append(shape_ref_t { int(slot) / items_per_kind, int(slot) % items_per_kind });
         }
@@ -542,6 +553,25 @@ QVector<Temperature::shape_ref_t> Temperature::take_untold_uncorrected()
 }
 
 // ------------------------------------------------------------ correction
+
+Temperature::table_state_e Temperature::table_state() const
+{
+    if (!correct_table_) {
+        return table_state_e::missing;
+    }
+    return correct_table_status_ == 0 ? table_state_e::usable : table_state_e::rejected;
+}
+
+bool Temperature::take_untold_table_problem()
+{
+    const table_state_e state = table_state();
+    if (state == table_state_e::usable || (state == told_table_state_ && table_path_ == told_table_path_)) {
+        return false;
+    }
+    told_table_state_ = state;
+    told_table_path_ = table_path_;
+    return true;
+}
 
 int Temperature::correct_status(const env_param_t* env, float temp_c, float* result_c) const
 {
@@ -580,6 +610,9 @@ bool Temperature::get_correct_table()
         path = QStringLiteral("tau_bin/tau_low_gain.bin");
     }
     QFile file(path);
+    if (!correct_table_) {
+        table_path_ = path; // the table in use, or the one that is missing
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         TLOG(temperature, error, "file open fail");
         TLOG_VALUES(temperature, error, "get_correcr_table:", path, file.fileName(), file.errorString());
@@ -595,6 +628,7 @@ bool Temperature::get_correct_table()
     // rest stays zero.
     const uint32_t count = uint32_t(file_bytes);
     correct_table_ = std::make_unique<uint16_t[]>(count);
+    table_path_ = path;
     // Another table may correct what this one could not: every shape's
     // failure is noted (and told) afresh.
     correction_notes_.fill(correction_note_t {});

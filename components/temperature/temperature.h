@@ -83,6 +83,16 @@ public:
     // failure is logged.
     int temp_correct(const env_param_t* env, float temp_c, float* result_c);
 
+    // Whether the correction has a table to work with: without one every
+    // value is shown as read (uncorrected), never as out of range.
+    enum class table_state_e { usable, missing, rejected };
+    table_state_e table_state() const;
+    // The table file tried last, relative to the working directory.
+    const QString& table_path() const { return table_path_; }
+    // True once for a table that is missing or was rejected (and again only
+    // when another load ends differently), for the user to be told.
+    bool take_untold_table_problem();
+
     // A shape by kind (ItemType_e, or kind_global for the whole frame) and
     // index within its kind.
     struct shape_ref_t
@@ -163,7 +173,9 @@ private:
     int correct_status(const env_param_t* env, float temp_c, float* result_c) const;
     // Logs a shape's failed correction once per record: the statistics run
     // every 20th frame and would repeat the same line several times a second.
-    void note_correction(size_t slot, const env_param_t& env, int failed_status);
+    // A `marked` failure shows a value as out of range and is handed out by
+    // take_untold_uncorrected; one for want of a table is not.
+    void note_correction(size_t slot, const env_param_t& env, int failed_status, bool marked);
     void forget_correction(int kind, int index);
 
     QString unit_;
@@ -173,6 +185,10 @@ private:
     std::unique_ptr<uint16_t[]> correct_table_;
     size_t correct_table_bytes_ = 0;
     int correct_table_status_ = 0; // the library's verdict on the loaded table
+    QString table_path_;
+    // The table problem the user was told of last, with its file.
+    table_state_e told_table_state_ = table_state_e::usable;
+    QString told_table_path_;
     env_param_t global_env_;
 
     QVector<QPoint> points_;
@@ -195,6 +211,7 @@ private:
     struct correction_note_t
     {
         bool failed = false;
+        bool marked = false;
         bool told = false;
         env_param_t env;
     };

@@ -5,6 +5,7 @@
 #include "hubmessages.h"
 #include "logfile.h"
 #include "logger.h"
+#include "mediaprobe.h"
 #include "readxlsx.h"
 #include "simcontrol.h"
 #include "temperature.h"
@@ -108,6 +109,7 @@ private slots:
     void hub_messages();
     void unwritten_workbook_is_told_data();
     void unwritten_workbook_is_told();
+    void earlier_workbook_of_the_name_stays();
 
 private:
     std::unique_ptr<QTemporaryDir> workdir_;
@@ -383,8 +385,7 @@ void TestTempCurve::unwritten_workbook_is_told_data()
         << "file" << samples(3)
         << "the folder " + QDir::current().absoluteFilePath("record") + " cannot be created"
         << "the folder " + QDir::current().absoluteFilePath("record") + " cannot be created";
-    // Every name the workbook can take in the next minutes leads to a full
-    // device.
+    // A disk smaller than any workbook.
     QTest::newRow("disk full") << "full" << samples(3) << "could not be written: No space left on device"
                                << "not written: ";
 }
@@ -396,15 +397,14 @@ void TestTempCurve::unwritten_workbook_is_told()
     QFETCH(QString, reason);
     QFETCH(QString, log);
 
+    std::unique_ptr<recording_test::SmallDisk> disk;
     if (blocker == "file") {
         QFile file(QStringLiteral("record"));
         QVERIFY(file.open(QIODevice::WriteOnly));
     } else if (blocker == "full") {
-        QVERIFY(QDir().mkpath(QStringLiteral("record")));
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int s = -5; s < 600; ++s) {
-            const QString name = "record/Point0_" + now.addSecs(s).toString("yyyyMMdd_hhmmss") + ".xlsx";
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), name));
+        disk = std::make_unique<recording_test::SmallDisk>(QStringLiteral("record"), 4096);
+        if (!disk->mounted()) {
+            QSKIP("no permission to mount a small tmpfs");
         }
     }
     SimControl::reset_both();
@@ -432,6 +432,32 @@ void TestTempCurve::unwritten_workbook_is_told()
         QVERIFY2(logged.contains("(No space left on device)"), logged.constData());
     }
     QFile::remove(QStringLiteral("record"));
+}
+
+// A workbook never takes the place of one of the same name (the same shape
+// saved again within its second): the earlier one stays as it was, and the
+// new one is told as not written.
+void TestTempCurve::earlier_workbook_of_the_name_stays()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("record")));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (int s = -5; s < 600; ++s) {
+        earlier << "record/Point1_" + now.addSecs(s).toString("yyyyMMdd_hhmmss") + ".xlsx";
+        QFile file(earlier.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("earlier") == 7);
+    }
+    Temperature temperature;
+    temperature.set_unit(QStringLiteral("℃"));
+    const Temperature::curve_save_t outcome = temperature.write_temp_curve({ { "Point1", samples(3) } });
+    QVERIFY(!outcome.saved);
+    QVERIFY2(outcome.reason.endsWith(QStringLiteral(": File exists")), qPrintable(outcome.reason));
+    for (const QString& name : earlier) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+    }
+    QCOMPARE(QDir(QStringLiteral("record")).entryList(QDir::Files | QDir::Hidden).size(), earlier.size());
 }
 
 QTEST_MAIN(TestTempCurve)

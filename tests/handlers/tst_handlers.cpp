@@ -20,6 +20,7 @@
 
 using thermiqa_test::first_value;
 using thermiqa_test::types_of;
+using thermiqa_test::values_of;
 
 namespace {
 
@@ -84,13 +85,16 @@ private slots:
     void open_a_picture_without_visible_light();
     void open_a_picture_with_visible_light();
     void open_a_foreign_file();
+    void opened_picture_is_measured_with_its_record();
     void refused_file_keeps_the_previous_source_data();
     void refused_file_keeps_the_previous_source();
     void save_a_copy_with_the_record();
     void refused_pack_keeps_the_file_there();
     void capture_only_while_streaming();
+    void quick_capture_requests_each_get_a_snapshot();
     void album_messages();
     void clean_up_leaves_links_alone();
+    void curve_folder_leftovers_go_at_start();
     void sharpness_and_contrast_data();
     void sharpness_and_contrast();
     void fusion_mode_mapping_data();
@@ -150,8 +154,11 @@ void TestHandlers::open_a_picture_without_visible_light()
 {
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
-    // No stored shapes: 12 true, 38 from the preview start, 60 false; nothing else yet.
-    QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60 }));
+    // No stored shapes: 12 true, 38 from the preview start, 60 false, 83 the
+    // environment the picture is measured with; nothing else yet.
+    QCOMPARE(types_of(to_ui), (QList<int> { 12, 38, 60, 83 }));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).toList().value(0).toString(),
+        QStringLiteral("global"));
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
     QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), false);
     QVERIFY(hub().transfer().is_file_opened());
@@ -168,6 +175,36 @@ void TestHandlers::open_a_picture_with_visible_light()
     QCOMPARE(first_value(to_ui, UiInteration::UI_OFFLINE_VL_EN).toBool(), true);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_DISP).toFloat(), 1.5f);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_SET_DUAL_STRENGTH).toInt(), 50);
+}
+
+// Live settings far from the picture's (and low gain) do not reach an opened
+// picture: it is measured with its record's environment (here the packer's
+// presets) and gain, and the window is told so; a setting changed while it
+// is open applies to it, the others stay its own.
+void TestHandlers::opened_picture_is_measured_with_its_record()
+{
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 1.0, 0.3, 0.8, 40.0, 300.0 });
+    send(UiInteration::UI_CMD_SIG_SET_GAIN, 0);
+    QCOMPARE(int(hub().temperature().gain_mode()), 0);
+    thermiqa_test::MessageLog to_ui(hub());
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    QVERIFY(hub().transfer().is_file_opened());
+    const auto env_now = [this] {
+        temperature_namespace::env_param_t env;
+        hub().temperature().get_env_params(&env);
+        return QVariantList { double(env.dist), double(env.ems), double(env.hum), double(env.ta),
+            double(env.tu) };
+    };
+    const QVariantList preset { 5.0, double(0.95f), 0.5, 25.0, 25.0 };
+    QCOMPARE(env_now(), preset);
+    QCOMPARE(int(hub().temperature().gain_mode()), 1);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).toList(),
+        QVariantList { QStringLiteral("global") } + preset);
+
+    send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 1.0, 0.5, 0.8, 40.0, 300.0 });
+    QCOMPARE(env_now(), (QVariantList { 5.0, 0.5, 0.5, 25.0, 25.0 }));
+    QCOMPARE(
+        values_of(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).last().toList().value(2).toDouble(), 0.5);
 }
 
 void TestHandlers::open_a_foreign_file()
@@ -322,6 +359,42 @@ void TestHandlers::capture_only_while_streaming()
     hub().transfer().close();
 }
 
+// Requests that come faster than frames are each taken by a frame of their
+// own and answered; beyond what may wait, one is refused at once and told,
+// and what waits when the stream stops is answered as not taken.
+void TestHandlers::quick_capture_requests_each_get_a_snapshot()
+{
+    QDir(QStringLiteral("album")).removeRecursively();
+    QVERIFY(hub().transfer().scan() >= 1);
+    QVERIFY(hub().transfer().open(0));
+    QVERIFY(hub().transfer().stream_start());
+    hub().preview_start();
+    thermiqa_test::MessageLog to_ui(hub());
+    QImage grab(256, 192, QImage::Format_RGB888);
+    grab.fill(qRgb(1, 2, 3));
+    // Frames come queued: all of these arrive before the next one.
+    for (int i = 0; i < 12; ++i) {
+        send(UiInteration::UI_CAP_START, grab);
+    }
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START), QList<QVariant> { false });
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toMap().value("outcome").toString(),
+        QStringLiteral("Snapshot not taken: 11 snapshots are still waiting to be saved"));
+    QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::count_type(to_ui, UiInteration::UI_CAP_START), 12, 20000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START).count(true), 11);
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 11);
+
+    to_ui.clear();
+    for (int i = 0; i < 3; ++i) {
+        send(UiInteration::UI_CAP_START, grab);
+    }
+    hub().preview_stop();
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START),
+        (QList<QVariant> { false, false, false }));
+    QCOMPARE(QDir(QStringLiteral("album")).entryList({ "Cap_*.jpg" }, QDir::Files).size(), 11);
+    hub().transfer().stream_stop();
+    hub().transfer().close();
+}
+
 void TestHandlers::album_messages()
 {
     thermiqa_test::MessageLog to_ui(hub());
@@ -362,6 +435,21 @@ void TestHandlers::clean_up_leaves_links_alone()
         QVERIFY2(QFileInfo("linked_album/" + name).isSymLink(), qPrintable(name));
         QVERIFY2(QFileInfo::exists("outside/" + name), qPrintable(name));
     }
+}
+
+// What a killed run left staged in the curve folder goes at start, as in the
+// album and the report folder; the workbooks stay.
+void TestHandlers::curve_folder_leftovers_go_at_start()
+{
+    fixture_.release();
+    QVERIFY(QDir().mkpath(QStringLiteral("record")));
+    const QString leftover = "record/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd";
+    const QString workbook = QStringLiteral("record/Point1_20261217_101500.xlsx");
+    QVERIFY(radiometric_test::write_file(leftover, "cut off"));
+    QVERIFY(radiometric_test::write_file(workbook, "whole"));
+    fixture_.make();
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(workbook));
 }
 
 void TestHandlers::sharpness_and_contrast_data()

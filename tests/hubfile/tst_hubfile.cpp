@@ -194,8 +194,17 @@ void TestHubFile::stored_shapes_are_sent()
     QCOMPARE(shapes.at(1).at(1).toList(), (QVariantList { 1, 2, 30, 40, "line" }));
     QCOMPARE(shapes.at(2).at(1).toList(), (QVariantList { 3, 4, 20, 25, "rect" }));
     QCOMPARE(shapes.at(3).at(1).toList(), (QVariantList { 100, 80, 20, "arc" }));
-    // Nodes without an environment of their own get the window's.
-    QCOMPARE(of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE).size(), 0);
+    // Nodes without an environment of their own get the picture's, never
+    // the window's.
+    const auto envs = of_type(to_ui, UiInteration::UI_CMD_SIG_ADD_TEMP_SHAPE);
+    QCOMPARE(envs.size(), 4);
+    const Tjpeg_AllData_t& record = hub.transfer().record();
+    const QVariantList picture { double(record.dist), double(record.ems), double(record.hum),
+        double(record.env_temp), double(record.ref_temp) };
+    const QStringList kinds { "point", "line", "rect", "arc" };
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(envs.at(i).at(1).toList(), QVariantList { kinds.at(i) } + picture);
+    }
 }
 
 void TestHubFile::mirror_and_rotation_of_a_grab_data()

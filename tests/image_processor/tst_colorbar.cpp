@@ -3,6 +3,7 @@
 // isotherm greying, and planes shorter than the picture.
 #include "color_bar.h"
 #include "isothermcolor.h"
+#include "messagecapture.h"
 #include "testworkdir.h"
 
 #include <QtTest>
@@ -151,6 +152,45 @@ private slots:
                 QCOMPARE(bar.span_max(), std::max(grey[low_at], grey[high_at]));
             }
         }
+    }
+
+    // A span that no pixel reaches fails with every frame: the warning pair
+    // is logged once, and again only after the span, the switch or the
+    // picture changed.
+    void failed_stretch_is_logged_once_per_change()
+    {
+        const temps_t temp = { 100, 200, 6000, 7000 };
+        const bytes_t grey = { 10, 20, 30, 40 };
+        bytes_t out(4, 0);
+        thermiqa_test::MessageCapture capture;
+        const auto logged = [&capture] {
+            const QStringList lines = capture.lines();
+            const int search = lines.filter(QStringLiteral("out of the range of temp data")).size();
+            const int failed = lines.filter(QStringLiteral("search image limit failed!")).size();
+            return search == failed ? search : -1;
+        };
+        ColorBar bar = make_bar(4, 4000, 5000);
+        const auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                QVERIFY(!bar.image_colorbar(temp.data(), grey.data(), out.data()));
+            }
+        };
+        frames(40);
+        QCOMPARE(logged(), 1);
+        bar.set_span(4000 / 16.0 - 273.15, 5000 / 16.0 - 273.15); // the same span again
+        bar.set_enable(true);
+        frames(40);
+        QCOMPARE(logged(), 1);
+        bar.set_span(4100 / 16.0 - 273.15, 5000 / 16.0 - 273.15);
+        frames(40);
+        QCOMPARE(logged(), 2);
+        bar.set_enable(false);
+        bar.set_enable(true);
+        frames(40);
+        QCOMPARE(logged(), 3);
+        bar.init(4, 1);
+        frames(40);
+        QCOMPARE(logged(), 4);
     }
 
     void empty_picture_fails()

@@ -163,6 +163,7 @@ private slots:
     void failed_rewrite_keeps_the_video_data();
     void failed_rewrite_keeps_the_video();
     void rewrite_copy_is_no_leftover();
+    void video_removed_while_recorded_is_not_saved();
     void slow_pictures_keep_real_time();
     void fast_pictures_keep_real_time_data();
     void fast_pictures_keep_real_time();
@@ -435,6 +436,27 @@ void TestRecording::rewrite_copy_is_no_leftover()
     QVERIFY(!rewritten);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList { QFileInfo(path).fileName() });
+}
+
+// A video removed while it is recorded (from the album, or by another
+// program) ends as not saved: the recorder wrote into a file no name leads
+// to, and its thumbnail goes too.
+void TestRecording::video_removed_while_recorded_is_not_saved()
+{
+    const QString folder = QStringLiteral("album_removed");
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder, kSteadyFps);
+    QVERIFY(recording.set_record(true));
+    push(recording, 10);
+    QVERIFY(QFile::remove(folder + QLatin1Char('/') + videos(folder).value(0)));
+    push(recording, 10);
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.ended_saved, QList<bool> { false });
+    QCOMPARE(outcome.lost, 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(folder + QStringLiteral("/thumbnail")).entryList(QDir::Files), QStringList());
 }
 
 void TestRecording::slow_pictures_keep_real_time()

@@ -331,20 +331,23 @@ private slots:
         const temp_result_t& result = t.update_temp_result(plane.data(), plane.bytes());
         const temp_item_list_t lines = kind_list(result, Temperature::Item_Line);
         QCOMPARE(lines.size(), 1);
-        // Nothing is corrected, so no value is told; the readings follow for
-        // the radiometric record. The raw average 4700 is truncated before
-        // conversion.
-        QCOMPARE(lines[0].size(), result_marked_entries);
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(std::isnan(lines[0][i]));
-        }
-        QCOMPARE(lines[0].mid(3, 4), (QList<float> { 5, 5, 5, 6 }));
+        // Nothing can be corrected and nothing lies beyond a table: the
+        // readings are the values, unmarked. The raw average 4700 is
+        // truncated before conversion.
+        QCOMPARE(lines[0].size(), 8);
         QCOMPARE(
-            lines[0].mid(result_plain, 3), (QList<float> { 20.6f, float(4701 * 0.0625f - 273.15), 20.6f }));
-        QVERIFY(std::isnan(lines[0][result_limit_low]) && std::isnan(lines[0][result_limit_high]));
+            lines[0].mid(0, 7), (QList<float> { 20.6f, float(4701 * 0.0625f - 273.15), 20.6f, 5, 5, 5, 6 }));
         const temp_item_list_t frame = kind_list(result, Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
-        QCOMPARE(frame[0][result_plain + 1], 26.85f);
+        QCOMPARE(frame[0].size(), 8);
+        QCOMPARE(frame[0][1], 26.85f);
+        // No shape is told as out of range; the missing table is, once.
+        QVERIFY(t.take_untold_uncorrected().isEmpty());
+        QVERIFY(t.table_state() == Temperature::table_state_e::missing);
+        QCOMPARE(t.table_path(), QStringLiteral("tau_bin/tau_high_gain.bin"));
+        QVERIFY(t.take_untold_table_problem());
+        t.update_temp_result(plane.data(), plane.bytes());
+        QVERIFY(!t.take_untold_table_problem());
         // Each shape's uncorrected values are noted once.
         QCOMPARE(capture.count(QStringLiteral("Temperature::temp_correct no correct_table")), 2);
         QCOMPARE(capture.count(QStringLiteral("OPEN DISTANCE CORRECT FILE FAILED")), 1);
@@ -357,31 +360,23 @@ private slots:
     {
         QTest::addColumn<QVariantList>("record"); // dist, ems, hum, ta, tu
         QTest::addColumn<double>("celsius");
-        QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("line");
         QTest::addColumn<float>("mark"); // the value shown: beyond the table's reach, or NaN
-        const QVariantList plain { 0.25, 0.95, 0.5, 25.0, 25.0 };
         const float above = std::numeric_limits<float>::infinity();
         const float none = std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("no object temperature at emissivity 0.01")
-            << QVariantList { 0.25, 0.01, 0.5, 25.0, 25.0 } << 80.0 << true
+            << QVariantList { 0.25, 0.01, 0.5, 25.0, 25.0 } << 80.0
             << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 6") << above;
         QTest::newRow("air temperature outside the table")
-            << QVariantList { 0.25, 0.95, 0.5, 150.0, 25.0 } << 30.0 << true
+            << QVariantList { 0.25, 0.95, 0.5, 150.0, 25.0 } << 30.0
             << QStringLiteral("DISTANCE TEMP CORRECT FAILED, 4") << none;
-        QTest::newRow("no table") << plain << 30.0 << false
-                                  << QStringLiteral("Temperature::temp_correct no correct_table") << none;
     }
     void failed_correction_told_once_per_shape_and_record()
     {
         QFETCH(QVariantList, record);
         QFETCH(double, celsius);
-        QFETCH(bool, table);
         QFETCH(QString, line);
         QFETCH(float, mark);
-        if (!table) {
-            remove_tables();
-        }
         Temperature t;
         t.set_image_size(12, 10);
         const Plane plane(12, 10, raw_of(celsius));
@@ -390,7 +385,7 @@ private slots:
         t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
         t.set_temp_pos(msg("env", rect_env));
         t.set_temp_pos(msg("point", { 8, 8 })); // with the default record
-        const int failing = table ? 1 : 3; // without a table the point and the frame fail too
+        const int failing = 1; // the rectangle; the point and the frame correct
 
         thermiqa_test::MessageCapture capture;
         StderrCapture library_log;
@@ -408,7 +403,7 @@ private slots:
         QCOMPARE(capture.count(line), failing);
         const QVector<Temperature::shape_ref_t> untold = t.take_untold_uncorrected();
         QCOMPARE(untold.size(), failing);
-        QCOMPARE(untold[0].kind, int(Temperature::Item_Point) + (table ? 2 : 0));
+        QCOMPARE(untold[0].kind, int(Temperature::Item_Rect));
         QCOMPARE(untold[0].index, 0);
         QVERIFY(t.take_untold_uncorrected().isEmpty());
         QVERIFY2(!library_log.text().contains("thermtemp"), "the library leaves the telling to its caller");
@@ -423,15 +418,15 @@ private slots:
         t.set_temp_pos(msg("env", rect_env));
         t.update_temp_result(plane.data(), plane.bytes());
         t.update_temp_result(plane.data(), plane.bytes());
-        QCOMPARE(capture.count(line), failing + (table ? 1 : 0));
-        QCOMPARE(t.take_untold_uncorrected().size(), table ? 1 : 0);
+        QCOMPARE(capture.count(line), failing + 1);
+        QCOMPARE(t.take_untold_uncorrected().size(), 1);
 
         // A shape drawn anew is a new shape.
         t.set_temp_pos(msg("del_rect", {}));
         t.set_temp_pos(msg("rect", { 0, 0, 6, 5 }));
         t.set_temp_pos(msg("env", rect_env));
         t.update_temp_result(plane.data(), plane.bytes());
-        QCOMPARE(capture.count(line), failing + (table ? 2 : 1));
+        QCOMPARE(capture.count(line), failing + 2);
         const QVector<Temperature::shape_ref_t> again = t.take_untold_uncorrected();
         QCOMPARE(again.size(), 1);
         QCOMPARE(again[0].kind, int(Temperature::Item_Rect));
@@ -505,7 +500,7 @@ private slots:
         t.set_temp_pos(msg("line", { 100, 200, 110, 200 }));
         const temp_item_list_t list = kind_list(t.update_temp_result(plane.data(), plane.bytes()), 1);
         QCOMPARE(list.size(), 1);
-        QCOMPARE(list[0][result_plain], float(raw_of(45.0) * 0.0625f - 273.15)); // no table: the reading
+        QCOMPARE(list[0][0], float(raw_of(45.0) * 0.0625f - 273.15)); // no table: the reading
         QCOMPARE(QPoint(int(list[0][3]), int(list[0][4])), QPoint(105, 200));
     }
 
@@ -519,7 +514,7 @@ private slots:
         const temp_item_list_t frame
             = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::kind_global);
         QCOMPARE(frame.size(), 1);
-        QCOMPARE(frame[0][result_plain + 2], float(4768 * 0.0625f - 273.15)); // no table: the reading
+        QCOMPARE(frame[0][2], float(4768 * 0.0625f - 273.15)); // no table: the reading
     }
 
     void shapes_without_pixels_report_nothing()
@@ -812,10 +807,24 @@ private slots:
         QCOMPARE(t.temp_correct(&e, 30.0f, &out), int(THERMTEMP_ERR_TABLE));
         QCOMPARE(out, 42.0f);
         QCOMPARE(capture.count(QStringLiteral("DISTANCE TEMP CORRECT FAILED, 2")), 1);
+        // The values are the readings, unmarked, and the table is told of
+        // once.
+        t.set_image_size(4, 4);
+        const Plane plane(4, 4, 4800);
+        const temp_item_list_t frame
+            = kind_list(t.update_temp_result(plane.data(), plane.bytes()), Temperature::kind_global);
+        QCOMPARE(frame.size(), 1);
+        QCOMPARE(frame[0].mid(0, 3), (QList<float> { 26.85f, 26.85f, 26.85f }));
+        QVERIFY(t.take_untold_uncorrected().isEmpty());
+        QVERIFY(t.table_state() == Temperature::table_state_e::rejected);
+        QVERIFY(t.take_untold_table_problem());
+        QVERIFY(!t.take_untold_table_problem());
         // A good table loaded later is used.
         write(QStringLiteral("tau_bin/tau_high_gain.bin"), high_);
         QVERIFY(t.get_correct_table());
         QCOMPARE(t.temp_correct(&e, 30.0f, &out), 0);
+        QVERIFY(t.table_state() == Temperature::table_state_e::usable);
+        QVERIFY(!t.take_untold_table_problem());
     }
 };
 

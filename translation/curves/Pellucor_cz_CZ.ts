@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Zobrazit panel</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Záznam: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Menü anzeigen</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Aufzeichnung: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

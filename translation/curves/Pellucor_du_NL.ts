@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Menu tonen</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Opname: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Mostrar menú</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Grabando: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Afficher le menu</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Mostra menu</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Registrazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

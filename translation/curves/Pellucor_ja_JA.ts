@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>メニューを表示</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>記録中：%1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Mostrar menu</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>A gravar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>Показать меню</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Запись: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

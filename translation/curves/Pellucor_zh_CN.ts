@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>显示菜单</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>正在记录：%1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -63,6 +63,10 @@
         <source>Show menu</source>
         <translation>顯示選單</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>正在記錄：%1</translation>
+    </message>
 </context>
 <context>
     <name>CenterModule</name>

@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Jednotka teploty:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Kruh</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Zastavit a uložit křivku %1 a pak smazat %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Zastavit a uložit křivku %1 a pak smazat všechny tvary?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Zastavit a uložit křivky %1 a pak smazat všechny tvary?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="244" />
         <source>Maximum number of burst shots</source>
         <translation>Největší počet snímků série</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Zbývá snímků série: %1</translation>
     </message>
 </context>
 <context>

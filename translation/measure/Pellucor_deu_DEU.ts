@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Temperatureinheit:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Kreis</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Kurve von %1 beenden und speichern, dann %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Kurve von %1 beenden und speichern, dann alle Formen löschen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Kurven von %1 beenden und speichern, dann alle Formen löschen?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="244" />
         <source>Maximum number of burst shots</source>
         <translation>Höchstzahl der Serienbilder</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Verbleibende Serienbilder: %1</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Temperatuureenheid:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Cirkel</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Curve van %1 stoppen en opslaan, en daarna %1 verwijderen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Curve van %1 stoppen en opslaan, en daarna alle vormen verwijderen?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Curves van %1 stoppen en opslaan, en daarna alle vormen verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Maximaal aantal serieopnamen</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Resterende serieopnamen: %1</translation>
     </message>
 </context>
 <context>

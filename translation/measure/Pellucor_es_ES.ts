@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Unidad de temperatura:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Círculo</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>¿Detener y guardar la curva de %1 y luego eliminar %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>¿Detener y guardar la curva de %1 y luego eliminar todas las formas?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>¿Detener y guardar las curvas de %1 y luego eliminar todas las formas?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Número máximo de disparos</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Disparos restantes: %1</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Unité de température :</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Cercle</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Arrêter et enregistrer la courbe de %1, puis supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Arrêter et enregistrer la courbe de %1, puis supprimer toutes les formes ?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Arrêter et enregistrer les courbes de %1, puis supprimer toutes les formes ?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Nombre maximal de prises</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Prises restantes : %1</translation>
     </message>
 </context>
 <context>

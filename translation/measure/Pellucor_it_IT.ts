@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Unità di temperatura:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Cerchio</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Fermare e salvare la curva di %1, poi eliminare %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Fermare e salvare la curva di %1, poi eliminare tutte le forme?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Fermare e salvare le curve di %1, poi eliminare tutte le forme?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Numero massimo di scatti</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Scatti rimanenti: %1</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Jednostka temperatury:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Okrąg</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Zatrzymać i zapisać krzywą %1, a następnie usunąć %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Zatrzymać i zapisać krzywą %1, a następnie usunąć wszystkie kształty?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Zatrzymać i zapisać krzywe %1, a następnie usunąć wszystkie kształty?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Maksymalna liczba zdjęć</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Pozostało zdjęć: %1</translation>
     </message>
 </context>
 <context>

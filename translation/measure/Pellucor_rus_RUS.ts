@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Единица температуры:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Круг</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Остановить и сохранить кривую %1, затем удалить %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Остановить и сохранить кривую %1, затем удалить все фигуры?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Остановить и сохранить кривые %1, затем удалить все фигуры?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="244" />
         <source>Maximum number of burst shots</source>
         <translation>Максимум снимков серии</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Осталось снимков серии: %1</translation>
     </message>
 </context>
 <context>

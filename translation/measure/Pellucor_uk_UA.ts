@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>Одиниця температури:</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>Коло</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>Зупинити й зберегти криву %1, потім видалити %1?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>Зупинити й зберегти криву %1, потім видалити всі фігури?</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>Зупинити й зберегти криві %1, потім видалити всі фігури?</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>Максимум знімків серії</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>Залишилося знімків серії: %1</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>温度单位：</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>米</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>圆</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>停止并保存 %1 的曲线，然后删除 %1？</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>停止并保存 %1 的曲线，然后删除所有形状？</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>停止并保存 %1 的曲线，然后删除所有形状？</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>最大连拍张数</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>剩余连拍张数：%1</translation>
     </message>
 </context>
 <context>

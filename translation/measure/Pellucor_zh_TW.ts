@@ -64,6 +64,11 @@
         <source>Temperature unit:</source>
         <translation>溫度單位：</translation>
     </message>
+    <message>
+        <source>m</source>
+        <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
+        <translation>米</translation>
+    </message>
 </context>
 <context>
     <name>LeftMenu</name>
@@ -240,6 +245,18 @@
         <source>Circle</source>
         <translation>圓</translation>
     </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete %1?</source>
+        <translation>停止並儲存 %1 的曲線，然後刪除 %1？</translation>
+    </message>
+    <message>
+        <source>Stop and save the curve of %1, then delete all shapes?</source>
+        <translation>停止並儲存 %1 的曲線，然後刪除所有形狀？</translation>
+    </message>
+    <message>
+        <source>Stop and save the curves of %1, then delete all shapes?</source>
+        <translation>停止並儲存 %1 的曲線，然後刪除所有形狀？</translation>
+    </message>
 </context>
 <context>
     <name>PaletteMenu</name>
@@ -384,6 +401,10 @@
         <location filename="../../ui/RightMenu.qml" line="251" />
         <source>Maximum number of burst shots</source>
         <translation>最大連拍張數</translation>
+    </message>
+    <message>
+        <source>Shots left: %1</source>
+        <translation>剩餘連拍張數：%1</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Síla fúze</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Obraz v obraze: termální a viditelný snímek, jeden vložený do druhého</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Směs: termální snímek prolnutý s viditelným snímkem</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fúze detailů: hrany a detaily viditelného snímku přes termální snímek</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nový název (bez přípony)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Opravdu chcete toto video smazat?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Opravdu chcete tyto soubory smazat?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Fusionsstärke</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Bild im Bild: Wärmebild und Sichtbild, eines in das andere eingesetzt</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Mischung: Wärmebild mit dem Sichtbild überblendet</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Detailfusion: Kanten und Details des Sichtbilds über dem Wärmebild</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Neuer Name (ohne Endung)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Möchten Sie dieses Video wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Möchten Sie diese Dateien wirklich löschen?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Fusiesterkte</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Beeld in beeld: het warmtebeeld en het zichtbare beeld, het ene in het andere ingevoegd</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Menging: het warmtebeeld gemengd met het zichtbare beeld</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Detailfusie: de randen en details van het zichtbare beeld over het warmtebeeld</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nieuwe naam (zonder extensie)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Weet u zeker dat u deze video wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Weet u zeker dat u deze bestanden wilt verwijderen?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Intensidad de fusión</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Imagen en imagen: la imagen térmica y la visible, una insertada en la otra</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Mezcla: la imagen térmica fundida con la imagen visible</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fusión de detalles: los bordes y detalles de la imagen visible sobre la imagen térmica</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nuevo nombre (sin extensión)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>¿Seguro que desea eliminar este vídeo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>¿Seguro que desea eliminar estos archivos?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Intensité de fusion</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Image dans l'image : l'image thermique et l'image visible, l'une incrustée dans l'autre</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Mélange : l'image thermique fondue avec l'image visible</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fusion des détails : les contours et les détails de l'image visible sur l'image thermique</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nouveau nom (sans extension)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Voulez-vous vraiment supprimer cette vidéo ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Voulez-vous vraiment supprimer ces fichiers ?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Intensità di fusione</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Immagine nell'immagine: l'immagine termica e quella visibile, una inserita nell'altra</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Miscela: l'immagine termica fusa con quella visibile</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fusione dei dettagli: i contorni e i dettagli dell'immagine visibile sull'immagine termica</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nuovo nome (senza estensione)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Eliminare davvero questo video?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Eliminare davvero questi file?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>融合強度</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>ピクチャーインピクチャー：熱画像と可視光画像の一方をもう一方にはめ込んで表示</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>ミックス：熱画像と可視光画像を重ね合わせて表示</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>ディテール融合：可視光画像の輪郭と細部を熱画像に重ねて表示</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>新しい名前（拡張子なし）</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>この動画を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>これらのファイルを削除してもよろしいですか？</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Siła fuzji</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Obraz w obrazie: obraz termowizyjny i widzialny, jeden wstawiony w drugi</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Mieszanie: obraz termowizyjny zmieszany z obrazem widzialnym</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fuzja szczegółów: krawędzie i szczegóły obrazu widzialnego na obrazie termowizyjnym</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Nowa nazwa (bez rozszerzenia)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Czy na pewno usunąć to wideo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Czy na pewno usunąć te pliki?</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,18 @@
         <translation>Intensidade de fusão</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Imagem na imagem: a imagem térmica e a visível, uma inserida na outra</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Mistura: a imagem térmica combinada com a imagem visível</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Fusão de detalhes: as bordas e os detalhes da imagem visível sobre a imagem térmica</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>m</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Novo nome (sem extensão)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Tem certeza de que deseja excluir este vídeo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Tem certeza de que deseja excluir estes arquivos?</translation>
     </message>
 </context>
 <context>

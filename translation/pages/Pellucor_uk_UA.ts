@@ -117,6 +117,18 @@
         <translation>Сила суміщення</translation>
     </message>
     <message>
+        <source>Picture in picture: the thermal and the visible-light picture, one inset in the other</source>
+        <translation>Картинка в картинці: теплове й видиме зображення, одне всередині іншого</translation>
+    </message>
+    <message>
+        <source>Mix: the thermal picture blended with the visible-light picture</source>
+        <translation>Змішування: теплове зображення, змішане з видимим</translation>
+    </message>
+    <message>
+        <source>Detail fusion: the edges and details of the visible-light picture over the thermal picture</source>
+        <translation>Злиття деталей: контури й деталі видимого зображення поверх теплового</translation>
+    </message>
+    <message>
         <source>m</source>
         <extracomment>The unit after a distance in metres, as the settings show it.</extracomment>
         <translation>м</translation>
@@ -173,6 +185,14 @@
         <location filename="../../ui/PhotoAlbum.qml" line="299"/>
         <source>New name(no suffix)</source>
         <translation>Нова назва (без розширення)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this video?</source>
+        <translation>Видалити це відео?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Видалити ці файли?</translation>
     </message>
 </context>
 <context>

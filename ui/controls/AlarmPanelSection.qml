@@ -24,6 +24,7 @@ Rectangle {
         text: section.title
     }
     Button {
+        id: fold
         objectName: section.objectName + "_fold"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -36,5 +37,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
         }
         background: Item {}
+
+        EveryClick { target: fold }
     }
 }

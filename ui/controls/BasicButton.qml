@@ -36,4 +36,6 @@ Button {
         border.color: control.boarder_color
         opacity: control.enabled ? 1.0 : 0.3
     }
+
+    EveryClick { target: control }
 }

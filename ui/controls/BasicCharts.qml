@@ -48,7 +48,8 @@ Item {
         }
         series_hChanged()
         series_lChanged()
-        min_X = time - 48
+        // The newest sample at the right end of the 60-second axis.
+        min_X = time - span_s
         canvas.requestPaint()
     }
 

@@ -50,6 +50,8 @@ Button {
         color: control.checked ? Theme.checked_grey : (control.hovered ? Theme.hover_grey : control.background_color)
     }
 
+    EveryClick { target: control }
+
     ToolTip {
         id: tip
         objectName: "tool_tip"

@@ -5,9 +5,14 @@ import QtQuick.Templates 2.15 as T
 T.MenuBarItem {
     id: control
 
+    // Lit while pressed, or highlighted under the pointer or with its menu
+    // open: a highlight the bar keeps once the menu closed for a dialog
+    // opened from it does not light the title beside the page buttons.
+    readonly property bool lit: control.pressed
+                                || (control.highlighted && (control.hovered || (control.menu !== null && control.menu.visible)))
     property color text_color: "white"
-    property color background_color: (control.pressed || control.highlighted) ? Theme.menu_active : Theme.bar_background
-    property color boarder_color: (control.pressed || control.highlighted) ? Theme.menu_active_border : Theme.bar_background
+    property color background_color: lit ? Theme.menu_active : Theme.bar_background
+    property color boarder_color: lit ? Theme.menu_active_border : Theme.bar_background
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

@@ -30,4 +30,6 @@ Button {
         color: control.background_color
         border.color: control.boarder_color
     }
+
+    EveryClick { target: control }
 }

@@ -40,4 +40,6 @@ Button {
     background: Rectangle {
         color: hotmap_button.hovered || hotmap_button.checked ? "black" : "transparent"
     }
+
+    EveryClick { target: hotmap_button }
 }

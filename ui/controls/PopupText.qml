@@ -10,8 +10,10 @@ Text {
     readonly property int line_count: Math.max(1, Math.ceil(metrics.advanceWidth / max_width))
 
     // The text's width on one line, measured apart from this item so that its
-    // own wrapping does not feed back into its width.
-    width: Math.ceil(metrics.advanceWidth / line_count) + (line_count > 1 ? 2 * metrics.font.pixelSize : 2)
+    // own wrapping does not feed back into its width; wrapped lines get the
+    // room of about two letters more, as words do not break where the share
+    // of each line ends (a font given in points has no pixel size to take).
+    width: Math.ceil(metrics.advanceWidth / line_count) + (line_count > 1 ? 2 * line_metrics.height : 2)
            + leftPadding + rightPadding
     leftPadding: 20
     rightPadding: 20
@@ -28,5 +30,10 @@ Text {
         id: metrics
         font: message.font
         text: message.text
+    }
+
+    FontMetrics {
+        id: line_metrics
+        font: message.font
     }
 }

@@ -74,6 +74,8 @@ QtObject {
     readonly property string handle_pressed: "#E0E0E0"
     // The lowest temperature's curve.
     readonly property string low_curve: "#3551E8"
+    // The curve panel's word of the curves recorded besides the one shown.
+    readonly property string recording_red: "#FF8080"
     // The chart's axes and labels.
     readonly property string chart_axis: "#828282"
     // The colour bar above its upper handle.

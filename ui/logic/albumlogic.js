@@ -57,3 +57,11 @@ function toggled(selected, name) {
         next.push(name)
     return next
 }
+
+// What the delete question names: "image" for one picture, "video" for one
+// recording, "files" for several.
+function deleteSubject(selected) {
+    if (selected.length > 1)
+        return "files"
+    return /mp4$/.test(String(selected[0])) ? "video" : "image"
+}

@@ -5,18 +5,23 @@
 
 // Height above and below the baseline of the overlay's texts (digits,
 // capitals and the unit in the 14 px font, with their dark edge), and the
-// edge's width at the sides.
+// edge's width at the sides. A text measured in the font it is drawn with
+// brings its own height (a unit sign taken from a taller fallback font
+// reaches higher and lower).
 var ascent = 12
 var descent = 2
 var edge = 1
 
 // The box {x, y, w, h} on the canvas of a text `width` wide drawn at (x, y)
 // with the alignment "left" or "right", after the label's mirror factors
-// (xs, ys) and its turn by -rot quarter turns.
-function textRect(x, y, width, align, xs, ys, rot) {
+// (xs, ys) and its turn by -rot quarter turns; `up` and `down` (optional)
+// are the text's own height above and below its baseline.
+function textRect(x, y, width, align, xs, ys, rot, up, down) {
+    var a = up === undefined ? ascent : up
+    var d = down === undefined ? descent : down
     var x0 = (align === "right" ? -width : 0) - edge
     var x1 = x0 + width + 2 * edge
-    var corners = [[x0, -ascent], [x1, -ascent], [x0, descent], [x1, descent]]
+    var corners = [[x0, -a], [x1, -a], [x0, d], [x1, d]]
     var angle = -(rot || 0) * Math.PI / 2
     var c = Math.round(Math.cos(angle))
     var s = Math.round(Math.sin(angle))
@@ -61,14 +66,14 @@ function shiftInside(r, bounds) {
 // Where none does (near an edge, above all in a small, turned picture),
 // the candidates are tried again moved inside the bounds, and where every
 // place is covered, the moved one that covers least. Returns {x, y, align,
-// rect}.
-function place(candidates, width, taken, bounds, xs, ys, rot) {
+// rect}. `up` and `down` as for textRect.
+function place(candidates, width, taken, bounds, xs, ys, rot, up, down) {
     var best = null
     var bestCost = Infinity
     for (var pass = 0; pass < 2; ++pass) {
         for (var i = 0; i < candidates.length; ++i) {
             var c = candidates[i]
-            var r = textRect(c[0], c[1], width, c[2], xs, ys, rot)
+            var r = textRect(c[0], c[1], width, c[2], xs, ys, rot, up, down)
             var move = shiftInside(r, bounds)
             if (pass === 0 && (move[0] !== 0 || move[1] !== 0))
                 continue
@@ -101,9 +106,10 @@ function canvasOffset(dx, dy, xs, ys, rot) {
 // The places a value's text tries around its marker at (x, y): the usual
 // place (offset udx, udy from the marker, alignment ualign), the other side
 // of the marker, above the marker, then a line further up or down at a
-// time. Offsets are in the label's own frame, so that a mirrored or turned
-// picture tries the same places as the user sees them.
-function valueCandidates(x, y, udx, udy, ualign, xs, ys, rot) {
+// time (`line` apart, one line of the font by default). Offsets are in the
+// label's own frame, so that a mirrored or turned picture tries the same
+// places as the user sees them.
+function valueCandidates(x, y, udx, udy, ualign, xs, ys, rot, line) {
     function at(dx, dy, align) {
         var d = canvasOffset(dx, dy, xs, ys, rot)
         return [x + d[0], y + d[1], align]
@@ -111,7 +117,7 @@ function valueCandidates(x, y, udx, udy, ualign, xs, ys, rot) {
     var right = [2, "left"]
     var left = [-4, "right"]
     var sides = ualign === "right" ? [left, right] : [right, left]
-    var line = ascent + descent + 1
+    line = line === undefined ? ascent + descent + 1 : line
     var list = [at(udx, udy, ualign), at(sides[1][0], udy, sides[1][1])]
     var above = -descent - 2
     list.push(at(sides[0][0], above, sides[0][1]), at(sides[1][0], above, sides[1][1]))
@@ -121,4 +127,15 @@ function valueCandidates(x, y, udx, udy, ualign, xs, ys, rot) {
             list.push(at(sides[0][0], baselines[b], sides[0][1]), at(sides[1][0], baselines[b], sides[1][1]))
     }
     return list
+}
+
+// The colour of the plate behind a text of colour {r, g, b} (0..1) that
+// sets it apart best: dark behind light and saturated texts, light behind
+// dark ones (a dark blue reads on a light plate, a red on a dark one).
+function plateColor(color) {
+    function channel(c) {
+        return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+    }
+    var luminance = 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+    return luminance > 0.179 ? "rgba(0, 0, 0, 0.6)" : "rgba(255, 255, 255, 0.75)"
 }

@@ -36,6 +36,11 @@ Rectangle {
     property var recordData: ({})
     // Results counted since the recording of the shown shape began.
     property int recordTime: 0
+    // The labels being recorded, in the order their recordings began, and
+    // what the bar says of those the chart does not show.
+    property var recording_labels: []
+    readonly property bool recording_any: recording_labels.length > 0
+    property string other_recordings: ""
     // The label shown (undefined: none) and the user's last choice.
     property var shown_label: undefined
     property var chosen_label: "None"
@@ -67,6 +72,27 @@ Rectangle {
         ++recordTime
         last_time = time
         set_labels(labels)
+        note_recordings()
+    }
+
+    // Follows recordData, which is changed in place: the labels recorded
+    // and the bar's text of those the chart does not show, with the time
+    // each has recorded.
+    function note_recordings() {
+        var labels = recording_labels.filter(function (l) { return recordData.hasOwnProperty(l) })
+        for (var label in recordData) {
+            if (labels.indexOf(label) < 0)
+                labels.push(label)
+        }
+        if (JSON.stringify(labels) !== JSON.stringify(recording_labels))
+            recording_labels = labels
+        var others = []
+        for (var i = 0; i < labels.length; ++i) {
+            if (labels[i] !== shown_label)
+                others.push(CurveLogic.displayLabel(labels[i]) + " "
+                            + CurveLogic.durationText(recordData[labels[i]].length / 4))
+        }
+        other_recordings = others.length === 0 ? "" : qsTr("Recording: %1").arg(others.join(", "))
     }
 
     // Brings the chart and the recordings into the unit shown.
@@ -154,6 +180,7 @@ Rectangle {
         }
         if (label !== previous_choice)
             chart.clear()
+        note_recordings()
     }
 
     function choose(label) {
@@ -173,6 +200,7 @@ Rectangle {
             record_checked = true
             time_label_visible = true
             recordTime = 0
+            note_recordings()
         }
     }
 
@@ -188,6 +216,7 @@ Rectangle {
             time_label_visible = false
         }
         pending_curves[label] = { "samples": samples, "resume": resume === true }
+        note_recordings()
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         var curve = {}
         curve[label] = samples
@@ -216,6 +245,7 @@ Rectangle {
                 time_label_visible = true
                 recordTime = samples.length / 4
             }
+            note_recordings()
             Toasts.show(qsTr("Temperature curve not saved: %1. The recording goes on; stop it again to save it.")
                         .arg(reply.reason), 6000)
         } else {
@@ -260,6 +290,7 @@ Rectangle {
         readonly property real title_room: width - 20 - curve_buttons.width
                                             - (combo.visible ? combo.Layout.preferredWidth + 16 : 0)
                                             - (time_text.visible ? time_text.implicitWidth + 16 : 0)
+                                            - (others_text.visible ? others_text.implicitWidth + 16 : 0)
 
         // Title and shape choice take what the buttons leave.
         RowLayout {
@@ -313,6 +344,21 @@ Rectangle {
                 color: "white"
                 font.family: Theme.font_family
                 font.pointSize: 12
+            }
+
+            // The curves recorded of shapes the chart does not show: every
+            // recording stays in sight, whichever shape is chosen.
+            Text {
+                id: others_text
+                objectName: "curve_other_recordings"
+                visible: bottom_menu.other_recordings !== ""
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                text: bottom_menu.other_recordings
+                color: Theme.recording_red
+                font.family: Theme.font_family
+                font.pointSize: 12
+                elide: Text.ElideRight
             }
 
             Item { Layout.fillWidth: true }

@@ -46,6 +46,9 @@ Item {
     property int wheel_rest: 0
     // A recording runs: a reset keeps the rotation then.
     property bool recording: false
+    // A picture came since the last clearPicture(): the overlay draws and
+    // takes shapes only over a picture.
+    property bool picture_shown: false
     // The unit the overlay and the colour bar show values in.
     property string temp_unit: "℃"
     // The whole-frame measurement point of the left tool bar.
@@ -154,6 +157,8 @@ Item {
         if (live_shown)
             return
         live_shown = true
+        // The whole picture is measured with the settings' environment again.
+        painter.setAddedShapeEnv("global", null)
         show_orientation({ "x_scale": live_x_scale, "y_scale": live_y_scale, "rotation": live_rotation })
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_MIRROR_STATUS, live_x_scale)
         ui_interation.slot_from_ui(UiInteration.UI_SIG_IMAGE_FLIP_STATUS, live_y_scale)
@@ -219,8 +224,10 @@ Item {
         painter.reStore()
     }
 
-    function deleteAllShapes() {
-        painter.deleteAllItem()
+    // Every shape goes; the user is asked first while curves of them are
+    // recorded, unless `confirmed` (the picture goes: the curves are saved).
+    function deleteAllShapes(confirmed) {
+        painter.deleteAllItem(confirmed === true)
     }
 
     function shapeList() {
@@ -305,17 +312,19 @@ Item {
     // its picture in picture), no values and no colour bar.
     function clearPicture() {
         painter.drawItem("none")
-        painter.deleteAllItem()
+        painter.deleteAllItem(true)
         painter.rePaint()
         display_img.source = ""
+        picture_shown = false
         pip_img.source = ""
         painter.prepareData([])
         pseudocolorbar.visible = false
     }
 
-    // The picture as shown, handed to done(image) once grabbed.
+    // The picture as shown, handed to done(image) once grabbed; false when
+    // the picture cannot be grabbed (then done is never called).
     function grabPicture(done) {
-        display_img.grabToImage(function (result) {
+        return display_img.grabToImage(function (result) {
             done(result.image)
         })
     }
@@ -327,11 +336,13 @@ Item {
         display.grabToImage(done)
     }
 
-    // A snapshot of the shown picture for the core.
+    // A snapshot of the shown picture for the core; each call is one.
     function capture() {
-        grabPicture(function (image) {
+        var asked = grabPicture(function (image) {
             ui_interation.slot_from_ui(UiInteration.UI_CAP_START, image)
         })
+        if (!asked)
+            show_toast(qsTr("Screenshot failed: the picture cannot be taken now"))
     }
 
     function center_picture() {
@@ -389,7 +400,7 @@ Item {
             s = Math.max(1, Math.round(s * 10) / 10)
         }
         img_holder.scale = s
-        show_toast(qsTr("current zoom:") + s.toFixed(1))
+        show_toast(qsTr("current zoom:") + s.toFixed(1) + "×")
         center_picture()
     }
 
@@ -478,6 +489,7 @@ Item {
                     objectName: "painter"
                     anchors.fill: parent
                     temp_unit: display_area.temp_unit
+                    picture_shown: display_area.picture_shown
                     onSig_toast: Toasts.show(text, msleep)
                     onSig_reset_tools: display_area.sig_reset_tools()
                     onSig_save_curve: display_area.sig_save_curve(name)
@@ -520,6 +532,7 @@ Item {
             // Cleared first so that the engine fetches the new picture.
             display_img.source = ""
             display_img.source = "image://DisplayAreaProvider"
+            display_area.picture_shown = true
         }
     }
 

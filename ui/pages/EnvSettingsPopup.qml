@@ -14,6 +14,8 @@ BasicPopup {
     moved: Qt.point(0, 100000)
 
     property string temp_unit: "℃"
+    //: The unit after a distance in metres, as the settings show it.
+    readonly property string metre: qsTr("m")
     property var settings: null
     property real sharpness: 128
     property real contrast: 128
@@ -210,7 +212,7 @@ BasicPopup {
                 shown: popup.sharpness
                 onPicked: popup.change("sharpness", value)
             }
-            ValueText { text: Math.round(popup.sharpness) }
+            ValueText { objectName: "sharpness_value"; text: Math.round(popup.sharpness) }
 
             RowLabel { text: qsTr("Contrast:") }
             EnvSlider {
@@ -219,7 +221,7 @@ BasicPopup {
                 shown: popup.contrast
                 onPicked: popup.change("contrast", value)
             }
-            ValueText { text: Math.round(popup.contrast) }
+            ValueText { objectName: "contrast_value"; text: Math.round(popup.contrast) }
 
             RowLabel { text: qsTr("Distance(m):") }
             EnvSlider {
@@ -228,7 +230,7 @@ BasicPopup {
                 shown: popup.dist
                 onPicked: popup.change("dist", value)
             }
-            ValueText { text: popup.dist.toFixed(2) }
+            ValueText { objectName: "dist_value"; text: popup.dist.toFixed(2) + popup.metre }
 
             RowLabel { text: qsTr("Emissivity:") }
             EnvSlider {
@@ -237,7 +239,7 @@ BasicPopup {
                 shown: popup.ems
                 onPicked: popup.change("ems", value)
             }
-            ValueText { text: Math.round(popup.ems) + "%" }
+            ValueText { objectName: "ems_value"; text: Math.round(popup.ems) + "%" }
 
             RowLabel { text: qsTr("Humidity:") }
             EnvSlider {
@@ -246,7 +248,7 @@ BasicPopup {
                 shown: popup.hum
                 onPicked: popup.change("hum", value)
             }
-            ValueText { text: Math.round(popup.hum) + "%" }
+            ValueText { objectName: "hum_value"; text: Math.round(popup.hum) + "%" }
 
             RowLabel { text: qsTr("Atmospheric temperature:") }
             EnvSlider {
@@ -255,7 +257,7 @@ BasicPopup {
                 shown: popup.atmos
                 onPicked: popup.change("atmos", value)
             }
-            ValueText { text: Units.valueText(popup.atmos, popup.temp_unit) }
+            ValueText { objectName: "atmos_value"; text: Units.valueText(popup.atmos, popup.temp_unit) }
 
             RowLabel { text: qsTr("Reflection temperature:") }
             EnvSlider {
@@ -264,7 +266,7 @@ BasicPopup {
                 shown: popup.ref
                 onPicked: popup.change("ref", value)
             }
-            ValueText { text: Units.valueText(popup.ref, popup.temp_unit) }
+            ValueText { objectName: "ref_value"; text: Units.valueText(popup.ref, popup.temp_unit) }
 
             RowLabel { text: qsTr("Temperature unit:") }
             Row {

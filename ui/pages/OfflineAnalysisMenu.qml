@@ -221,15 +221,22 @@ Rectangle {
             spacing: 10
 
             Repeater {
+                // The short names of the fused views are told in words in
+                // their tips.
                 model: [
-                    { name: "btn_mode_ir", text: qsTr("IR mode") },
-                    { name: "btn_mode_rgb", text: qsTr("RGB mode") },
-                    { name: "btn_mode_pip", text: qsTr("PIP mode") },
-                    { name: "btn_mode_mix", text: qsTr("MIX mode") },
-                    { name: "btn_mode_spo", text: qsTr("SPO mode") }
+                    { name: "btn_mode_ir", text: qsTr("IR mode"), tip: "" },
+                    { name: "btn_mode_rgb", text: qsTr("RGB mode"), tip: "" },
+                    { name: "btn_mode_pip", text: qsTr("PIP mode"),
+                      tip: qsTr("Picture in picture: the thermal and the visible-light picture, one inset in the other") },
+                    { name: "btn_mode_mix", text: qsTr("MIX mode"),
+                      tip: qsTr("Mix: the thermal picture blended with the visible-light picture") },
+                    { name: "btn_mode_spo", text: qsTr("SPO mode"),
+                      tip: qsTr("Detail fusion: the edges and details of the visible-light picture over the thermal picture") }
                 ]
                 delegate: BasicButton {
+                    id: mode_button
                     objectName: modelData.name
+                    hoverEnabled: true
                     // Wide enough for the whole label in every language.
                     width: Math.max(90, implicitContentWidth + leftPadding + rightPadding)
                     height: 40
@@ -251,6 +258,22 @@ Rectangle {
                             root.send_mode(2)
                             break
                         case 4: root.send_mode(3); break
+                        }
+                    }
+
+                    ToolTip {
+                        objectName: "tool_tip"
+                        visible: mode_button.hovered && !mode_button.pressed && modelData.tip !== ""
+                        delay: 1000
+                        timeout: 5000
+                        x: (mode_button.width - width) / 2
+                        y: mode_button.height
+                        contentItem: Text {
+                            width: 250
+                            text: modelData.tip
+                            color: "black"
+                            font.family: Theme.font_family
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

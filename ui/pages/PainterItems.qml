@@ -35,6 +35,9 @@ Item {
     property var typeRecord: []
     property var lines_equation: []
     property var items_env_params: ({ "global0": [0.25, 0.95, 0.45, 25.0, 25.0, false, 30, 20] })
+    // The environment the core measures the whole picture with (an opened
+    // picture's own), once it told it; "global0" holds it.
+    property var whole_picture_env: null
     property var tempResult: []
     property var type: ["point", "line", "rect", "arc", "poly", "global"]
     property var currentShape: [0, 0]
@@ -50,6 +53,11 @@ Item {
     // is room.
     property var text_boxes: []
     property var pending_delete: null
+    // What the recording question asks: what a confirmation will do.
+    property string recording_question: ""
+    // A picture lies below: without one (no camera chosen, no picture
+    // opened) the overlay neither draws nor takes new shapes.
+    property bool picture_shown: true
     // [kind, index] of the shape the last addItem added, or null.
     property var last_added: null
 
@@ -156,8 +164,15 @@ Item {
 
     // The environment [distance, emissivity, humidity, atmospheric ℃,
     // reflected ℃] stored for the shape of `kind` that addItem just added;
-    // its alarm settings stay. Nothing when that shape was not added.
+    // its alarm settings stay. Nothing when that shape was not added. Kind
+    // "global" is the whole picture's as the core measures an opened
+    // picture; without values the settings' environment again.
     function setAddedShapeEnv(kind, env) {
+        if (kind === "global") {
+            whole_picture_env = env && env.length >= 5 ? env.slice(0, 5) : null
+            refreshGlobalRecord()
+            return
+        }
         if (!last_added || last_added[0] !== kind || !env || env.length < 5)
             return
         var name = kind + last_added[1]
@@ -168,27 +183,37 @@ Item {
         rePaint()
     }
 
-    // Undo: removes the most recent shape. A shape whose curve is being
-    // recorded is removed only after the user confirms and its curve is saved.
-    function deleteItem(isOneItem, confirmed) {
-        if (isOneItem === undefined)
-            isOneItem = true
-        if (typeRecord.length === 0)
-            return false
-        var kind = typeRecord[typeRecord.length - 1]
-        var index = map_items[kind].length - 1
-        var name = kind + index
-        if (curve_recorded && curve_recorded(name)) {
-            if (!confirmed) {
-                pending_delete = isOneItem
-                recording_dialog.open()
-                return false
+    // The labels ("P0", "R1") of the shapes whose curve is being recorded.
+    function recordedShapes() {
+        var labels = []
+        if (!curve_recorded)
+            return labels
+        var kinds = ["point", "line", "rect", "arc"]
+        for (var k = 0; k < kinds.length; ++k) {
+            for (var i = 0; i < map_items[kinds[k]].length; ++i) {
+                if (curve_recorded(kinds[k] + i))
+                    labels.push(kindLabel(kinds[k]) + i)
             }
-            if (isOneItem)
-                sig_save_curve(name)
-            else
-                sig_save_all_curves()
         }
+        return labels
+    }
+
+    // Asks before shapes whose curves are recorded go, saying what the
+    // confirmation does: the curves stopped and saved, then the shape (or
+    // every shape) deleted.
+    function askBeforeDelete(one, labels) {
+        pending_delete = one
+        if (one)
+            recording_question = qsTr("Stop and save the curve of %1, then delete %1?").arg(labels[0])
+        else if (labels.length === 1)
+            recording_question = qsTr("Stop and save the curve of %1, then delete all shapes?").arg(labels[0])
+        else
+            recording_question = qsTr("Stop and save the curves of %1, then delete all shapes?").arg(labels.join(", "))
+        recording_dialog.open()
+    }
+
+    function removeLastItem() {
+        var kind = typeRecord[typeRecord.length - 1]
         var rec = typeRecord
         rec.pop()
         typeRecord = rec
@@ -203,16 +228,43 @@ Item {
         var msg = {}
         msg["del_" + kind] = []
         ui_interation.slot_from_ui(UiInteration.UI_CMD_SIG_SET_TEMP_POS, msg)
+    }
+
+    // Undo: removes the most recent shape. A shape whose curve is being
+    // recorded is removed only after the user confirms, its curve saved
+    // first.
+    function deleteItem(confirmed) {
+        if (typeRecord.length === 0)
+            return false
+        var kind = typeRecord[typeRecord.length - 1]
+        var index = map_items[kind].length - 1
+        var name = kind + index
+        if (curve_recorded && curve_recorded(name)) {
+            if (!confirmed) {
+                askBeforeDelete(true, [kindLabel(kind) + index])
+                return false
+            }
+            sig_save_curve(name)
+        }
+        removeLastItem()
         rePaint()
         return true
     }
 
+    // Removes every shape. While curves of them are recorded the user is
+    // asked first; `confirmed` (the picture goes, so no more values would
+    // come) saves those curves without asking.
     function deleteAllItem(confirmed) {
-        while (typeRecord.length > 0) {
-            if (!deleteItem(false, confirmed))
+        if (recordedShapes().length > 0) {
+            if (!confirmed) {
+                askBeforeDelete(false, recordedShapes())
                 return
-            confirmed = false
+            }
+            sig_save_all_curves()
         }
+        while (typeRecord.length > 0)
+            removeLastItem()
+        rePaint()
     }
 
     // Redo: adds the most recently removed shape again.
@@ -234,9 +286,10 @@ Item {
 
     function refreshGlobalRecord() {
         var env = items_env_params
-        env["global0"] = default_env_params.slice(0, 5).concat([global_temp_limit[0] === true,
-                                                                Number(global_temp_limit[1]),
-                                                                Number(global_temp_limit[2])])
+        var measured = whole_picture_env || default_env_params
+        env["global0"] = measured.slice(0, 5).concat([global_temp_limit[0] === true,
+                                                      Number(global_temp_limit[1]),
+                                                      Number(global_temp_limit[2])])
         items_env_params = env
     }
 
@@ -315,9 +368,17 @@ Item {
     onYScaleChanged: rePaint()
     onCanvasRotationChanged: rePaint()
 
+    // The canvas's "14px sans-serif", for the height of its texts.
+    FontMetrics {
+        id: label_metrics
+        font.family: "sans-serif"
+        font.pixelSize: 14
+    }
+
     Canvas {
         id: canvas
         objectName: "painter_canvas"
+        visible: painter.picture_shown
         width: painter.width * painter.canvas_scale
         height: painter.height * painter.canvas_scale
         transform: Scale {
@@ -325,32 +386,67 @@ Item {
             yScale: 1 / painter.canvas_scale
         }
 
-        // Boxes of the texts drawn so far in this painting.
+        // Boxes of the texts drawn so far in this painting, and the values
+        // drawn ("text@x,y" of their markers): one reading at one pixel is
+        // told once (a point's lowest and highest, or a shape's and the
+        // whole picture's extreme at the same pixel).
         property var placed: []
+        property var values_drawn: ({})
+
+        // A text's height above and below its baseline as drawn, its edge
+        // included: a glyph from a taller fallback font (the unit sign in
+        // Japanese) reaches further than the digits.
+        function extent(text) {
+            var r = label_metrics.tightBoundingRect(text)
+            return [Math.max(OverlayText.ascent, Math.ceil(-r.y + 1.5)),
+                    Math.max(OverlayText.descent, Math.ceil(r.y + r.height + 1.5))]
+        }
 
         // A label kept upright and unmirrored whatever the picture's state,
         // and moved inside the picture where it would run over its edge
-        // (the display clips it there).
-        function label(ctx, text, x, y, align) {
+        // (the display clips it there). It stands on a plate that sets its
+        // colour apart from any picture below (a light one behind dark
+        // texts, a dark one behind light texts).
+        function label(ctx, text, x, y, align, color) {
+            var ext = extent(text)
             var box = OverlayText.textRect(x, y, ctx.measureText(text).width, align ? align : "left",
-                                           painter.xScale, painter.yScale, painter.canvasRotation)
+                                           painter.xScale, painter.yScale, painter.canvasRotation,
+                                           ext[0], ext[1])
             var move = OverlayText.shiftInside(box, [painter.width, painter.height])
             x += move[0]
             y += move[1]
             box = { "x": box.x + move[0], "y": box.y + move[1], "w": box.w, "h": box.h }
             box.text = text
+            box.at = [x, y]
+            box.align = align ? align : "left"
             placed.push(box)
+            // (Qt.darker by 1 gives the colour as a value with its channels.)
+            var plate = OverlayText.plateColor(Qt.darker(color, 1.0))
             ctx.save()
+            ctx.fillStyle = plate
+            ctx.fillRect(box.x, box.y, box.w, box.h)
             ctx.translate(x, y)
             ctx.scale(painter.xScale, painter.yScale)
             ctx.rotate(-painter.canvasRotation * Math.PI / 2)
             ctx.textAlign = align ? align : "left"
-            // A dark edge keeps the text legible on hot, pale pixels.
             ctx.lineWidth = 3
-            ctx.strokeStyle = "rgba(0, 0, 0, 0.6)"
+            ctx.strokeStyle = plate
             ctx.strokeText(text, 0, 0)
+            ctx.fillStyle = color
             ctx.fillText(text, 0, 0)
             ctx.restore()
+        }
+
+        // A shape's name at its usual place (x, y), or beside it where a
+        // name drawn before stands there (a point at a circle's centre).
+        function name(ctx, text, x, y) {
+            var ext = extent(text)
+            var spot = OverlayText.place(OverlayText.valueCandidates(x, y, 0, 0, "left", painter.xScale,
+                                                                     painter.yScale, painter.canvasRotation,
+                                                                     ext[0] + ext[1] + 1),
+                                         ctx.measureText(text).width, placed, [painter.width, painter.height],
+                                         painter.xScale, painter.yScale, painter.canvasRotation, ext[0], ext[1])
+            label(ctx, text, spot.x, spot.y, spot.align, painter.item_color)
         }
 
         function drawShape(ctx, kind, c, index) {
@@ -364,7 +460,7 @@ Item {
                 ctx.fill()
                 if (index >= 0) {
                     off = Measure.labelOffset(c[0], c[1], w, 6, 5, 6, 2)
-                    label(ctx, "P" + index, (c[0] + off[0]) * sx + 4, (c[1] + off[1]) * sy)
+                    name(ctx, "P" + index, (c[0] + off[0]) * sx + 4, (c[1] + off[1]) * sy)
                 }
             } else if (kind === "line") {
                 ctx.beginPath()
@@ -375,7 +471,7 @@ Item {
                     var mx = (c[0] + c[2]) / 2
                     var my = (c[1] + c[3]) / 2
                     off = Measure.labelOffset(mx, my, w, 8, 5, 8, 0)
-                    label(ctx, "L" + index, (mx + off[0]) * sx + 2, (my + off[1]) * sy - 2)
+                    name(ctx, "L" + index, (mx + off[0]) * sx + 2, (my + off[1]) * sy - 2)
                 }
             } else if (kind === "rect") {
                 ctx.beginPath()
@@ -386,7 +482,7 @@ Item {
                     var cx = (c[0] + c[2]) / 2
                     var cy = (c[1] + c[3]) / 2
                     off = Measure.labelOffset(cx, cy, w, 6, 5, 6, 2)
-                    label(ctx, "R" + index, (cx + off[0]) * sx, (cy + off[1]) * sy)
+                    name(ctx, "R" + index, (cx + off[0]) * sx, (cy + off[1]) * sy)
                 }
             } else if (kind === "arc") {
                 // A disc of the picture is an ellipse where the axes differ.
@@ -395,7 +491,7 @@ Item {
                 ctx.stroke()
                 if (index >= 0) {
                     off = Measure.labelOffset(c[0], c[1], w, 5, 5, 5, 2)
-                    label(ctx, "C" + index, (c[0] + off[0]) * sx, (c[1] + off[1]) * sy)
+                    name(ctx, "C" + index, (c[0] + off[0]) * sx, (c[1] + off[1]) * sy)
                 }
             }
         }
@@ -416,17 +512,24 @@ Item {
             // picture as drawn, left of it near the right edge and clear of
             // the top and bottom rows. Moved aside where that place covers a
             // text drawn before or runs off the picture.
+            var key = text + "@" + px + "," + py
+            if (values_drawn[key])
+                return
+            values_drawn[key] = true
             var width = ctx.measureText(text).width
+            var ext = extent(text)
             var upright = painter.canvasRotation % 4 === 0 && painter.xScale === 1 && painter.yScale === 1
             var nearRight = upright && (px > painter.real_img_width - 14 || x + 2 + width > painter.width)
             var dy = !upright ? 8 : (py < 5 ? 3 + 12 : (py > painter.real_img_height - 4 ? 0 : 2 + 6))
             var spot = OverlayText.place(OverlayText.valueCandidates(x, y, nearRight ? -4 : 2, dy,
                                                                      nearRight ? "right" : "left",
                                                                      painter.xScale, painter.yScale,
-                                                                     painter.canvasRotation),
+                                                                     painter.canvasRotation,
+                                                                     ext[0] + ext[1] + 1),
                                          width, placed, [painter.width, painter.height],
-                                         painter.xScale, painter.yScale, painter.canvasRotation)
-            label(ctx, text, spot.x, spot.y, spot.align)
+                                         painter.xScale, painter.yScale, painter.canvasRotation,
+                                         ext[0], ext[1])
+            label(ctx, text, spot.x, spot.y, spot.align, color)
         }
 
         onPaint: {
@@ -436,6 +539,7 @@ Item {
             ctx.lineWidth = 1
             ctx.font = "14px sans-serif"
             placed = []
+            values_drawn = {}
             var color = String(painter.item_color)
             ctx.strokeStyle = color
             ctx.fillStyle = color
@@ -493,6 +597,10 @@ Item {
         }
 
         onPressed: {
+            if (!painter.picture_shown) {
+                mouse.accepted = false
+                return
+            }
             if (mouse.button === Qt.RightButton) {
                 var p = painter.toPicture(mouse.x, mouse.y)
                 mouse.accepted = painter.openSettings(p[0], p[1])
@@ -531,7 +639,8 @@ Item {
         title: qsTr("Delete")
         content: Component {
             PopupText {
-                text: qsTr("This item is recording, are you sure to delete it?")
+                objectName: "painter_recording_question"
+                text: painter.recording_question
                 font.pointSize: 12
             }
         }
@@ -541,7 +650,7 @@ Item {
                 var one = painter.pending_delete
                 painter.pending_delete = null
                 if (one)
-                    painter.deleteItem(true, true)
+                    painter.deleteItem(true)
                 else
                     painter.deleteAllItem(true)
             }

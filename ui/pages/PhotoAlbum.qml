@@ -89,6 +89,19 @@ Rectangle {
         sig_open_file(albumPath + "/" + name)
     }
 
+    // The delete question names what is selected: a picture, a video or
+    // several files.
+    function delete_question() {
+        switch (Album.deleteSubject(selected)) {
+        case "video":
+            return qsTr("Are you sure you want to delete this video?")
+        case "files":
+            return qsTr("Are you sure you want to delete these files?")
+        default:
+            return qsTr("Are you sure you want to delete this image?")
+        }
+    }
+
     function remove_selected() {
         ui_interation.slot_from_ui(UiInteration.UI_CAP_REMOVE, selected)
         set_selected([])
@@ -361,7 +374,7 @@ Rectangle {
         objectName: "popup_delete"
         content: Component {
             PopupText {
-                text: qsTr("Are you sure you want to delete this image?")
+                text: root.delete_question()
             }
         }
         Connections {

@@ -140,12 +140,17 @@ Item {
         anchors.bottom: lower_text.top
         anchors.topMargin: 8
         anchors.bottomMargin: 8
-        // The handles hang left of the bar; the slider reaches over them so
-        // that a press anywhere on a handle takes it. The bar stays centred.
+        // The handles hang left of the bar, as wide as their values with
+        // the unit need; the slider reaches over them so that a press
+        // anywhere on a handle takes it. The bar stands a little right of
+        // the middle, so that the handles mostly keep within the 50 px.
+        readonly property int strip: 8
+        readonly property int strip_shift: 4
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -(leftPadding - rightPadding) / 2
-        width: leftPadding + 8 + rightPadding
-        leftPadding: 20
+        anchors.horizontalCenterOffset: -(leftPadding - rightPadding) / 2 + strip_shift
+        width: leftPadding + strip + rightPadding
+        leftPadding: Math.max(20, (first.handle ? first.handle.width : 0) - strip / 2,
+                              (second.handle ? second.handle.width : 0) - strip / 2)
         rightPadding: 6
         orientation: Qt.Vertical
         from: bar.scale_low
@@ -216,12 +221,14 @@ Item {
         first.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
             objectName: "color_bar_low_handle"
+            unit: bar.temp_unit
             y: range.topPadding + range.first.visualPosition * (range.availableHeight - height)
             value: bar.low_temp
         }
         second.handle: ColorBarHandle {
             x: range.leftPadding - width + range.availableWidth / 2
             objectName: "color_bar_high_handle"
+            unit: bar.temp_unit
             y: range.topPadding + range.second.visualPosition * (range.availableHeight - height)
             value: bar.high_temp
         }

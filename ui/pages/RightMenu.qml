@@ -61,12 +61,10 @@ Rectangle {
             burst_pending = out.shots
         for (var i = 0; i < out.shots; ++i)
             sig_capture()
-        if (out.shots > 0) {
+        // The count goes down beside the input, which keeps the user's
+        // number, so that Confirm can start the same burst again.
+        if (out.shots > 0)
             auto_snap_params = [auto_snap_params[0], out.shotsLeft]
-            max_shots_input.text = String(out.shotsLeft)
-            // A used-up count (0) is no number to apply again.
-            updateBurstConfirm()
-        }
         lastTime = out.lastTime
         snap_done = out.snapDone
     }
@@ -75,11 +73,8 @@ Rectangle {
     function shotAnswered(saved) {
         var out = Burst.answered(auto_snap_params[1], burst_pending, saved)
         burst_pending = out.pending
-        if (out.shotsLeft !== auto_snap_params[1]) {
+        if (out.shotsLeft !== auto_snap_params[1])
             auto_snap_params = [auto_snap_params[0], out.shotsLeft]
-            max_shots_input.text = String(out.shotsLeft)
-            updateBurstConfirm()
-        }
     }
 
     // The results arrive in the shown unit, so the applied burst limits
@@ -184,6 +179,8 @@ Rectangle {
         background: Rectangle {
             color: toggle.hovered ? Theme.hover_grey : Theme.bar_background
         }
+
+        EveryClick { target: toggle }
     }
 
     ScrollView {
@@ -354,6 +351,12 @@ Rectangle {
                     text: "80"
                     validator: IntValidator { locale: "C"; bottom: 1; top: 100 }
                     onTextEdited: right_menu.updateBurstConfirm()
+                }
+                AlarmPanelText {
+                    objectName: "snap_shots_left"
+                    // The count of the burst applied, while one of its limits is on.
+                    visible: right_menu.enable_auto_snap[0] || right_menu.enable_auto_snap[1]
+                    text: qsTr("Shots left: %1").arg(right_menu.auto_snap_params[1])
                 }
                 AlarmPanelButton {
                     id: burst_confirm

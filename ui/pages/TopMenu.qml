@@ -198,6 +198,8 @@ Rectangle {
             objectName: "menu_bar"
             height: 49
             border_color: Theme.bar_background
+            // "File(F)" keeps the size of the source buttons' texts beside it.
+            font.pointSize: menu_sources.font_size
 
             BasicMenu {
                 id: file_menu
@@ -262,8 +264,9 @@ Rectangle {
         }
 
         // The source buttons share what the window leaves them: in a narrow
-        // window their font first shrinks (down to 9 points), and only then
-        // do their texts elide (the full text is the tool tip).
+        // window their font (and the File menu's with it) first shrinks (down
+        // to 9 points), and only then do their texts elide (the full text is
+        // the tool tip).
         Row {
             id: menu_sources
             objectName: "menu_sources"
@@ -271,6 +274,9 @@ Rectangle {
             readonly property real text_width: source_metrics.advanceWidth(btn_connect.text)
                                                + source_metrics.advanceWidth(btn_analysis.text)
                                                + source_metrics.advanceWidth(btn_album.text)
+                                               + source_metrics.advanceWidth(file_menu.title)
+            // The File menu's title with its padding, in front of the buttons.
+            readonly property real menu_padding: 20
             // Each text keeps a few pixels to spare: its width is fractional
             // while its laid-out line is whole pixels, and a line that needs
             // a pixel more than measured would elide.
@@ -279,7 +285,8 @@ Rectangle {
             // fill the room, less a few hundredths: at a smaller size glyphs
             // are relatively wider (hinting rounds their advances up).
             readonly property real font_size: Math.max(9, Math.min(14, Math.floor(
-                14 * 0.94 * (top_menu.width - x - 3 * (padding + spare) - 3) / Math.max(1, text_width))))
+                14 * 0.94 * (top_menu.width - menu_bar.x - menu_padding - 3 * (padding + spare) - 3)
+                / Math.max(1, text_width))))
             // The widths the buttons ask for, as each rounds its own up.
             readonly property real natural: Math.ceil(btn_connect.implicitWidth) + Math.ceil(btn_analysis.implicitWidth)
                                             + Math.ceil(btn_album.implicitWidth) + 3 * spare
@@ -387,20 +394,10 @@ Rectangle {
         id: lang_popup
         objectName: "lang_popup"
         closePolicy: Popup.CloseOnEscape
+        // In the face and size of every other popup's message.
         content: Component {
-            Item {
-                width: 350
-                height: 100
-                Text {
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    text: qsTr("Are you confirm to switch language? The software will restart after switching languages")
-                    color: "white"
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+            PopupText {
+                text: qsTr("Are you confirm to switch language? The software will restart after switching languages")
             }
         }
         Connections {

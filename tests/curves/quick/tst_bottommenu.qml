@@ -73,7 +73,8 @@ TestCase {
         compare(chart.series_h.length, 2)
         compare(chart.series_h[0], [101, 31])
         compare(chart.series_l.length, data.lows)
-        compare(chart.min_X, 102 - 48)
+        // The time axis ends at the newest sample.
+        compare(chart.min_X + chart.span_s, 102)
         // The value axis covers the values plotted once the chart has painted.
         tryVerify(function() { return chart.axisY_label[0] >= 33 && chart.axisY_label[4] <= (data.lows ? 21 : 31) }, 15000)
     }

@@ -75,6 +75,9 @@ private slots:
     void snapshot_after_the_frames_stopped_is_answered();
     void camera_chosen_again_after_an_opened_picture();
     void device_info_without_a_camera();
+    void quick_clicks_each_make_a_snapshot_data();
+    void quick_clicks_each_make_a_snapshot();
+    void quick_clicks_start_and_stop_a_recording();
 
 private:
     // "Connecting device", then the first camera of the device menu, until
@@ -338,6 +341,50 @@ void TestE2eCamera::device_info_without_a_camera()
         QVERIFY2(value && value->property("text").toString() != QLatin1String("Read Error"), name);
     }
     QVERIFY(!page->property("check_failed").toBool());
+}
+
+void TestE2eCamera::quick_clicks_each_make_a_snapshot_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("apart_ms");
+    QTest::addColumn<bool>("pause");
+    QTest::newRow("6 clicks 250 ms apart") << 6 << 250 << true;
+    QTest::newRow("5 clicks 300 ms apart") << 5 << 300 << true;
+    // All of them reach the core before a frame takes the first one.
+    QTest::newRow("6 clicks 200 ms apart, before the next frame") << 6 << 200 << false;
+}
+
+// A user's quick clicks on Capture, pairs of them double clicks to the
+// window system: each click is a snapshot in the album, each answered.
+void TestE2eCamera::quick_clicks_each_make_a_snapshot()
+{
+    QFETCH(int, clicks);
+    QFETCH(int, apart_ms);
+    QFETCH(bool, pause);
+    QVERIFY(select_camera());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QSignalSpy sent(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    QVERIFY(program_->quick_clicks(program_->item(QStringLiteral("btn_cap")), clicks, apart_ms, pause));
+    QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::count_type(sent, UiInteration::UI_CAP_START), clicks, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::count_type(to_ui, UiInteration::UI_CAP_START), clicks, 15000);
+    for (const QVariant& saved : thermiqa_test::values_of(to_ui, UiInteration::UI_CAP_START)) {
+        QCOMPARE(saved.toBool(), true);
+    }
+    QCOMPARE(album_files(QStringLiteral("Cap_*.jpg")).size(), clicks);
+}
+
+// A double click on Record is a start and a stop: both answered, the
+// window left with no recording shown.
+void TestE2eCamera::quick_clicks_start_and_stop_a_recording()
+{
+    QVERIFY(select_camera());
+    QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
+    QVERIFY(program_->quick_clicks(program_->item(QStringLiteral("btn_rec")), 2, 250));
+    QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 15000);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_REC_START).toBool(), true);
+    QVERIFY(!program_->hub().recording().is_recording());
+    QTRY_VERIFY_WITH_TIMEOUT(!program_->item(QStringLiteral("recording_indicator"))->isVisible(), 15000);
+    QVERIFY(!program_->item(QStringLiteral("btn_rec"))->property("checked").toBool());
 }
 
 int main(int argc, char** argv)

@@ -307,6 +307,36 @@ bool ProgramUnderTest::double_click(const QString& name)
     return true;
 }
 
+bool ProgramUnderTest::quick_clicks(QQuickItem* item, int count, int apart_ms, bool pause)
+{
+    if (!window_ || !wait_until_placed(item)) {
+        return false;
+    }
+    // QTest's own clicks keep a double-click interval between them; these
+    // carry the stamps a user's clicks would, after QTest's last event.
+    constexpr int kPressed_ms = 40;
+    const QPointF local = centre_of(item);
+    const QPointF global = window_->mapToGlobal(centre_of(item));
+    int stamp = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && pause) {
+            QTest::qWait(apart_ms - kPressed_ms);
+        }
+        qt_handleMouseEvent(window_, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+            Qt::NoModifier, stamp);
+        qApp->processEvents();
+        if (pause) {
+            QTest::qWait(kPressed_ms);
+        }
+        qt_handleMouseEvent(window_, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+            Qt::NoModifier, stamp + kPressed_ms);
+        qApp->processEvents();
+        stamp += apart_ms;
+    }
+    QTest::lastMouseTimestamp = stamp + QTest::mouseDoubleClickInterval;
+    return true;
+}
+
 bool ProgramUnderTest::open_file_submenu(const QString& submenu_name)
 {
     QObject* file_menu = object(QStringLiteral("file_menu"));

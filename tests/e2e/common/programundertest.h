@@ -97,6 +97,13 @@ public:
     // A real left double click at the item's centre, once it is placed.
     bool double_click(QQuickItem* item);
     bool double_click(const QString& name);
+    // `count` left clicks at the item's centre whose window-system time
+    // stamps lie `apart_ms` apart, as a user's quick clicks come: pairs
+    // within the double-click interval are double clicks to Qt. With
+    // `pause`, as much real time passes between them; without, they all
+    // arrive before the window draws again. False when the item is missing
+    // or never placed (see wait_until_placed()).
+    bool quick_clicks(QQuickItem* item, int count, int apart_ms, bool pause = true);
     // Opens the File menu by mouse, then its submenu with this objectName,
     // and waits until the submenu's entries are placed. False when any step
     // failed.

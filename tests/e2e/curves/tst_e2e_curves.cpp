@@ -40,6 +40,7 @@ private slots:
     void chosen_shape_is_plotted_and_its_recording_saved_on_removal();
     void recording_across_a_unit_change_holds_one_unit();
     void unwritten_workbook_keeps_the_recording();
+    void every_recording_stays_in_sight_and_is_asked_about_as_it_is();
 
 private:
     QQuickItem* painter() const { return program_->item(QStringLiteral("painter")); }
@@ -57,6 +58,12 @@ private:
     QString toast() const
     {
         return program_->item(QStringLiteral("toast_text"))->property("text").toString();
+    }
+    // What the overlay's question before deleting a recorded shape says.
+    QString question() const
+    {
+        QQuickItem* text = program_->item(QStringLiteral("painter_recording_question"));
+        return text ? text->property("text").toString() : QString();
     }
     QStringList workbooks() const
     {
@@ -215,8 +222,9 @@ void TestE2eCurves::chosen_shape_is_plotted_and_its_recording_saved_on_removal()
     QVERIFY(program_->click(QStringLiteral("delete_popup_confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(
         program_->object(QStringLiteral("painter_recording_dialog"))->property("opened").toBool(), 15000);
-    // The point went; the recorded rectangle waits for the answer.
-    QCOMPARE(painter()->property("typeRecord").toStringList(), QStringList { "rect" });
+    // Nothing goes before the answer, which the question names.
+    QCOMPARE(question(), QStringLiteral("Stop and save the curve of R0, then delete all shapes?"));
+    QCOMPARE(painter()->property("typeRecord").toStringList(), (QStringList { "rect", "point" }));
     QVERIFY(QDir(QStringLiteral("record")).entryList({ QStringLiteral("*.xlsx") }).isEmpty());
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("painter_recording_dialog_confirm")));
@@ -385,6 +393,79 @@ void TestE2eCurves::unwritten_workbook_keeps_the_recording()
     QTRY_COMPARE_WITH_TIMEOUT(toast(),
         QStringLiteral("Temperature curve not saved: the recording was too short to hold a sample"), 15000);
     QCOMPARE(workbooks().size(), 1);
+}
+
+// A curve recorded while the chart shows another shape: the panel still
+// shows it and the pages stay closed to a switch; undoing its shape asks
+// what it will do (its curve stopped and saved, the shape deleted) and does
+// just that; then the album opens without a question.
+void TestE2eCurves::every_recording_stays_in_sight_and_is_asked_about_as_it_is()
+{
+    QDir(QStringLiteral("record")).removeRecursively();
+    show_hot_rectangle();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QObject* panel = program_->object(QStringLiteral("bottom_menu"));
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
+    pause_for_double_click();
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->at_pixel(230, 170));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        panel->property("chartLabel").toStringList(), (QStringList { "Point0", "Rectangle0" }), 20000);
+    choose(0);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Point0"), 15000);
+    click_record(true);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("recordTime").toInt() >= 2, 30000);
+
+    // The rectangle is chosen: its own record button is off, the point's
+    // recording is still told, and no page can be switched to.
+    choose(1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(panel->property("shown_label").toString(), QStringLiteral("Rectangle0"), 15000);
+    QVERIFY(!panel->property("record_checked").toBool());
+    QQuickItem* others = program_->item(QStringLiteral("curve_other_recordings"));
+    QVERIFY(others);
+    QTRY_VERIFY_WITH_TIMEOUT(others->isVisible(), 15000);
+    QVERIFY2(others->property("text").toString().startsWith(QStringLiteral("Recording: Point 0 00:00:")),
+        qPrintable(others->property("text").toString()));
+    QVERIFY(!program_->item(QStringLiteral("btn_photo_album"))->isEnabled());
+    QVERIFY(!program_->item(QStringLiteral("btn_secondary_analysis"))->isEnabled());
+
+    // Undo takes the point: asked in words that say what will happen;
+    // Cancel keeps all as it was, Confirm saves the point's curve and
+    // deletes the point, and only that.
+    QObject* dialog = program_->object(QStringLiteral("painter_recording_dialog"));
+    for (const char* answer : { "painter_recording_dialog_cancel", "painter_recording_dialog_confirm" }) {
+        pause_for_double_click();
+        QVERIFY(program_->click(QStringLiteral("btn_undo")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 15000);
+        QCOMPARE(question(), QStringLiteral("Stop and save the curve of P0, then delete P0?"));
+        QVERIFY(program_->wait_for_frames()); // its buttons are placed in the frame after it opens
+        QVERIFY(program_->click(QLatin1String(answer)));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 15000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(
+        painter()->property("typeRecord").toStringList(), QStringList { "rect" }, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(workbooks().size(), 1, 15000);
+    QVERIFY2(workbooks().first().startsWith(QStringLiteral("Point0_")), qPrintable(workbooks().first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!others->isVisible(), 15000);
+    QVERIFY(program_->item(QStringLiteral("btn_photo_album"))->isEnabled());
+
+    // The album opens without a question; nothing more is recorded.
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(!dialog->property("opened").toBool());
+    QCOMPARE(workbooks().size(), 1);
+    program_.reset(); // the camera page is gone: the next test starts anew
 }
 
 QTEST_MAIN(TestE2eCurves)

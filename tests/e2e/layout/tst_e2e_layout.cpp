@@ -11,6 +11,7 @@
 // that a screen of 100 dpi gives the fractional scale factor the program
 // runs at (CTest also runs the suite at 96 dpi).
 #include "centermodule.h"
+#include "filedialogs.h"
 #include "framewait.h"
 #include "programundertest.h"
 #include "simcontrol.h"
@@ -24,8 +25,11 @@
 #include <QStyleHints>
 #include <QtTest>
 
+using thermiqa_test::painted_rect;
 using thermiqa_test::scene_rect;
+using thermiqa_test::texts_in;
 using thermiqa_test::truncated_texts;
+using thermiqa_test::why;
 
 class TestE2eLayout : public QObject
 {
@@ -53,11 +57,18 @@ private slots:
     void own_windows_open_inside_the_screen_data();
     void own_windows_open_inside_the_screen();
     void clicks_on_the_panel_tab_leave_the_colour_bar_as_set();
+    void floating_texts_keep_off_titles_data();
+    void floating_texts_keep_off_titles();
+    void file_menu_goes_out_with_its_dialog();
 
 private:
     // The rows of a test run in each of the three languages.
     static void languages_data();
+    // Rows of English, German, Russian and Japanese, at 640 x 596 and at the
+    // window's own size (invalid).
+    static void languages_and_sizes_data();
     void start(const QString& language);
+    void start_at(const QString& language, const QSize& size);
     // The menu's entries (items of its content model).
     static QList<QQuickItem*> entries(QObject* menu);
     // Checks that every entry of the opened menu shows its whole text.
@@ -100,6 +111,15 @@ void TestE2eLayout::start(const QString& language)
     QVERIFY(program_->start());
 }
 
+void TestE2eLayout::start_at(const QString& language, const QSize& size)
+{
+    start(language);
+    if (size.isValid()) {
+        program_->window()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(program_->window()->size(), size, 15000);
+    }
+}
+
 QList<QQuickItem*> TestE2eLayout::entries(QObject* menu)
 {
     QList<QQuickItem*> found;
@@ -138,6 +158,11 @@ void TestE2eLayout::languages_data()
     QTest::newRow("English") << QStringLiteral("English");
     QTest::newRow("German") << QStringLiteral("Deutsch");
     QTest::newRow("Russian") << QStringLiteral("Русский");
+}
+
+void TestE2eLayout::languages_and_sizes_data()
+{
+    thermiqa_test::add_language_and_size_rows();
 }
 
 void TestE2eLayout::menu_entries_show_their_whole_text_data()
@@ -560,6 +585,101 @@ void TestE2eLayout::smallest_window_shows_the_alarm_panel_scrolls()
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 20);
     QTRY_VERIFY(scene_rect(last).bottom() <= window->height() + 0.5);
+}
+
+void TestE2eLayout::floating_texts_keep_off_titles_data()
+{
+    languages_and_sizes_data();
+}
+
+// What floats over the window covers no title, close button or other text:
+// the recording's time badge keeps off the curve panel (its title and its
+// chart's time axis), and a toast the core sends while the settings dialog
+// is open keeps off the dialog's title and close button.
+void TestE2eLayout::floating_texts_keep_off_titles()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    start_at(language, size);
+    QVERIFY(program_->select_camera());
+    QVERIFY(program_->draw_rect(165, 25, 215, 100));
+    QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QVERIFY(program_->click(QStringLiteral("curve_expand")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("curve_legend"))->isVisible(), 15000);
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QQuickItem* badge = program_->item(QStringLiteral("item_record_btn"));
+    QTRY_VERIFY_WITH_TIMEOUT(badge->isVisible(), 15000);
+    QQuickItem* time_text = program_->item(QStringLiteral("record_time_text"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        time_text->property("text").toString().startsWith(QStringLiteral("0:00:0")), 15000);
+    QVERIFY(program_->wait_for_frames());
+    const QRectF badge_rect = scene_rect(badge);
+    const QStringList under_badge = texts_in(program_->window()->contentItem(), badge_rect, badge);
+    QVERIFY2(under_badge.isEmpty(), qPrintable(under_badge.join(QStringLiteral(", "))));
+    QQuickItem* chart = program_->item(QStringLiteral("curve_chart"));
+    QVERIFY2(!badge_rect.intersects(scene_rect(chart)), qPrintable(why(badge_rect, scene_rect(chart))));
+    QVERIFY(program_->click(badge));
+    QTRY_VERIFY_WITH_TIMEOUT(!badge->isVisible(), 20000);
+
+    // Opened as the tool bar opens it (the tool bar's own reach is tested
+    // with the tool bar).
+    QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
+    QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    // A correction the core could not make, told while the dialog is open.
+    const QString told
+        = QCoreApplication::translate("CenterModule", "Correction failed, shown as out of range: %1")
+              .arg(QCoreApplication::translate("CenterModule", "whole picture"));
+    emit program_->hub().get_ui_interation()->sig_to_ui(UiInteration::UI_SIG_COMMON_TOAST, told);
+    QQuickItem* toast = program_->item(QStringLiteral("toast"));
+    QTRY_VERIFY_WITH_TIMEOUT(toast->opacity() >= 1 && toast->property("text").toString() == told, 15000);
+    // Held while it is read.
+    QObject* animation = program_->object(QStringLiteral("toast_animation"));
+    QVERIFY(QMetaObject::invokeMethod(animation, "pause"));
+    QVERIFY(program_->wait_for_frames());
+    const QRectF toast_rect = scene_rect(toast);
+    const QRectF title = painted_rect(popup->property("title_item").value<QQuickItem*>());
+    const QRectF close = scene_rect(popup->property("btn_close").value<QQuickItem*>());
+    QVERIFY2(!toast_rect.intersects(title), qPrintable(why(toast_rect, title)));
+    QVERIFY2(!toast_rect.intersects(close), qPrintable(why(toast_rect, close)));
+    QVERIFY2(QRectF(0, 0, program_->window()->width(), program_->window()->height()).contains(toast_rect),
+        qPrintable(why(toast_rect, QRectF(0, 0, program_->window()->width(), program_->window()->height()))));
+    QVERIFY(QMetaObject::invokeMethod(animation, "complete"));
+}
+
+// File, Open, and Escape in the open dialog: the File menu's title is no
+// longer lit; only the page shown is.
+void TestE2eLayout::file_menu_goes_out_with_its_dialog()
+{
+    start(QStringLiteral("English"));
+    QVERIFY(program_->wait_for_frames());
+    QQuickItem* menu_bar = program_->item(QStringLiteral("menu_bar"));
+    QQuickItem* file_title = nullptr;
+    QVERIFY(
+        QMetaObject::invokeMethod(menu_bar, "itemAt", Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(file_title);
+    const QColor bar = file_title->property("background_color").value<QColor>();
+    // As a hand moves: onto the title, a click, down onto Open, a click.
+    QTest::mouseMove(program_->window(), program_->centre_of(file_title) + QPoint(0, 20), 20);
+    QTest::mouseMove(program_->window(), program_->centre_of(file_title), 20);
+    QVERIFY(program_->click(file_title));
+    QObject* file_menu = program_->object(QStringLiteral("file_menu"));
+    QTRY_VERIFY_WITH_TIMEOUT(file_menu->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(file_title->property("background_color").value<QColor>() != bar);
+    QQuickItem* open = program_->item(QStringLiteral("menu_open"));
+    QTest::mouseMove(program_->window(), program_->centre_of(file_title) + QPoint(0, 10), 20);
+    QTest::mouseMove(program_->window(), program_->centre_of(open) - QPoint(0, 4), 20);
+    QTest::mouseMove(program_->window(), program_->centre_of(open), 20);
+    QVERIFY(program_->click(open));
+    QFileDialog* dialog = thermiqa_test::shown_file_dialog();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!file_menu->property("visible").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QCOMPARE(file_title->property("background_color").value<QColor>(), bar);
 }
 
 void TestE2eLayout::camera_with_stretched_bar()

@@ -7,8 +7,10 @@
 #include "simcontrol.h"
 #include "testworkdir.h"
 #include "uiinteration.h"
+#include "windowprobes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -57,6 +59,10 @@ private slots:
     void palette_keeps_the_isotherm();
     void refused_shape_is_named_in_the_language_data();
     void refused_shape_is_named_in_the_language();
+    void unusable_table_shows_the_readings_data();
+    void unusable_table_shows_the_readings();
+    void failed_stretch_is_logged_once();
+    void opened_snapshot_keeps_to_its_record();
 
 private:
     // Opens the tool bar's menu behind `button` and clicks its `entry`.
@@ -80,6 +86,12 @@ private:
     void pick_unit(const QString& radio, const QString& unit);
     // A real click on a settings slider at a share of its width.
     void click_slider(const QString& name, double share);
+    // Types the colour bar's span (the keys of its upper and lower bound)
+    // into its setting dialog; the bar is unlocked.
+    void type_bar_span(const QList<Qt::Key>& high, const QList<Qt::Key>& low);
+    // Opens an album file from the Photo Album as a user does: a double
+    // click on its tile.
+    void open_from_album(const QString& name);
 
     std::unique_ptr<QTemporaryDir> workdir_;
     std::unique_ptr<thermiqa_test::ProgramUnderTest> program_;
@@ -103,6 +115,11 @@ void TestE2eMeasure::cleanup()
 {
     program_.reset();
     QFile::remove(QStringLiteral("qm310_asic_384_640/Settings.ini"));
+    // The correction tables a test took away come back.
+    if (QDir(QStringLiteral("tau_bin.kept")).exists()) {
+        QDir(QStringLiteral("tau_bin")).removeRecursively();
+        QVERIFY(QDir().rename(QStringLiteral("tau_bin.kept"), QStringLiteral("tau_bin")));
+    }
 }
 
 void TestE2eMeasure::click_pixel(double x, double y)
@@ -223,6 +240,35 @@ void TestE2eMeasure::click_slider(const QString& name, double share)
     QVERIFY(program_->wait_until_placed(slider));
     const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
+
+void TestE2eMeasure::type_bar_span(const QList<Qt::Key>& high, const QList<Qt::Key>& low)
+{
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit")));
+    QObject* popup = program_->object(QStringLiteral("color_bar_edit_popup"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
+    QVERIFY(program_->wait_for_frames());
+    for (const auto& input : { std::make_pair(QStringLiteral("color_bar_high_input"), high),
+             std::make_pair(QStringLiteral("color_bar_low_input"), low) }) {
+        QVERIFY(program_->click(input.first));
+        program_->key(Qt::Key_A, Qt::ControlModifier);
+        for (const Qt::Key key : input.second) {
+            program_->key(key);
+        }
+    }
+    QVERIFY(program_->click(QStringLiteral("color_bar_edit_popup_confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 15000);
+}
+
+void TestE2eMeasure::open_from_album(const QString& name)
+{
+    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + name)) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
+    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
 }
 
 void TestE2eMeasure::shapes_read_the_scene_in_both_units()
@@ -384,7 +430,7 @@ void TestE2eMeasure::zoom_menu_sets_the_wheel_zoom()
     QCOMPARE(display->property("display_scale").toDouble(), 1.4);
     wheel(-1);
     QCOMPARE(display->property("display_scale").toDouble(), 1.2);
-    QCOMPARE(toast->property("text").toString(), QStringLiteral("current zoom: 1.2"));
+    QCOMPARE(toast->property("text").toString(), QString::fromUtf8("current zoom: 1.2×"));
 
     choose(QStringLiteral("tool_zoom"), QStringLiteral("zoom_menu"), QStringLiteral("zoom_reset"));
     QCOMPARE(display->property("display_scale").toDouble(), 1.0);
@@ -957,19 +1003,10 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
     QTRY_VERIFY_WITH_TIMEOUT(std::isinf(result(2, 0).value(1)) && result(2, 0).value(1) > 0, 15000);
 
     // Several more results later: still one toast and one log line.
-    const auto count = [&to_ui](UiInteration::UiSigType_e type, const QString& text) {
-        int n = 0;
-        for (const QList<QVariant>& args : to_ui) {
-            if (args.at(0).toInt() == int(type) && (text.isEmpty() || args.at(1).toString() == text)) {
-                ++n;
-            }
-        }
-        return n;
-    };
-    const int results_then = count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString());
+    const int results_then = thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS);
     QTRY_VERIFY_WITH_TIMEOUT(
-        count(UiInteration::UI_CMD_SIG_SET_TEMP_POS, QString()) >= results_then + 4, 30000);
-    QCOMPARE(count(UiInteration::UI_SIG_COMMON_TOAST, told), 1);
+        thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= results_then + 4, 30000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).count(told), 1);
     QCOMPARE(failures.count(), 1);
 }
 
@@ -1145,6 +1182,233 @@ void TestE2eMeasure::refused_shape_is_named_in_the_language()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), toast, 15000);
     QVERIFY(painter()->property("typeRecord").toList().isEmpty());
+}
+
+void TestE2eMeasure::unusable_table_shows_the_readings_data()
+{
+    QTest::addColumn<bool>("truncated");
+    QTest::newRow("no tau_bin folder") << false;
+    QTest::newRow("tables cut short") << true;
+}
+
+// Without a usable correction table every shape and the whole picture show
+// what the camera reads, and the user is told once why the values are
+// uncorrected; nothing is called out of range.
+void TestE2eMeasure::unusable_table_shows_the_readings()
+{
+    QFETCH(bool, truncated);
+    program_.reset();
+    SimControl::reset_both();
+    QVERIFY(QDir().rename(QStringLiteral("tau_bin"), QStringLiteral("tau_bin.kept")));
+    QString told
+        = QStringLiteral("No correction table was found in %1: the values shown are uncorrected")
+              .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("tau_bin"))));
+    if (truncated) {
+        QVERIFY(QDir().mkdir(QStringLiteral("tau_bin")));
+        for (const QString& name :
+            { QStringLiteral("tau_high_gain.bin"), QStringLiteral("tau_low_gain.bin") }) {
+            QFile whole(QStringLiteral("tau_bin.kept/") + name);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            QFile cut(QStringLiteral("tau_bin/") + name);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            QVERIFY(cut.write(whole.read(whole.size() * 2 / 3)) > 0);
+        }
+        told = QStringLiteral("The correction table %1 cannot be used: the values shown are uncorrected")
+                   .arg(QDir::toNativeSeparators(
+                       QDir::current().absoluteFilePath(QStringLiteral("tau_bin/tau_high_gain.bin"))));
+    }
+    LineCounter rejected(QStringLiteral("table rejected"));
+    program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
+    QVERIFY(program_->start());
+    QCOMPARE(rejected.count() > 0, truncated);
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::OverlaySized));
+
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
+    click_pixel(192, 48); // the hot spot
+    QVERIFY(program_->draw_rect(200, 150, 240, 180)); // the room
+    QTRY_VERIFY_WITH_TIMEOUT(!result(2, 0).isEmpty() && !result(0, 0).isEmpty(), 20000);
+    // The readings themselves: the hot spot near 80 ℃, the room near 25 ℃.
+    QVERIFY2(qAbs(result(0, 0).value(1) - kHotCelsius) < kTolerance,
+        qPrintable(QString::number(result(0, 0).value(1))));
+    QVERIFY2(qAbs(result(2, 0).value(0) - kRoomCelsius) < kTolerance,
+        qPrintable(QString::number(result(2, 0).value(0))));
+    QVERIFY(std::isfinite(result(5, 0).value(0)) && std::isfinite(result(5, 0).value(1)));
+    QTRY_VERIFY_WITH_TIMEOUT(!drawn_texts(painter()).isEmpty(), 15000);
+    for (const QString& text : drawn_texts(painter())) {
+        QVERIFY2(!text.contains(QStringLiteral("---")) && !text.contains(QLatin1Char('<'))
+                && !text.contains(QLatin1Char('>')),
+            qPrintable(text));
+    }
+    QObject* toast = program_->object(QStringLiteral("toast"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), told, 15000);
+
+    // Several results later: told once, and no value said to be out of range.
+    const int results_then = thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        thermiqa_test::count_type(to_ui, UiInteration::UI_CMD_SIG_SET_TEMP_POS) >= results_then + 4, 30000);
+    QCOMPARE(thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST).count(told), 1);
+    for (const QVariant& text : thermiqa_test::values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST)) {
+        QVERIFY2(
+            !text.toString().startsWith(QStringLiteral("Correction failed")), qPrintable(text.toString()));
+    }
+}
+
+// A colour-bar span that no pixel reaches leaves the picture black with
+// every frame; the warning pair is logged once for that span, and once more
+// for the next one, not with every frame.
+void TestE2eMeasure::failed_stretch_is_logged_once()
+{
+    LineCounter lines(
+        QStringList { QStringLiteral("the range of color bar is out of the range of temp data!"),
+            QStringLiteral("search image limit failed!") });
+    choose(
+        QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_stretch"));
+    QVERIFY(program_->click(QStringLiteral("color_bar_lock")));
+    QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->property("locked").toBool(), 15000);
+    // 300..400 ℃: far above the scene's hottest pixel.
+    type_bar_span({ Qt::Key_4, Qt::Key_0, Qt::Key_0 }, { Qt::Key_3, Qt::Key_0, Qt::Key_0 });
+    QTRY_VERIFY_WITH_TIMEOUT(lines.count(1) > 0, 15000);
+    uint32_t frames = program_->hub().frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 60, 30000);
+    QVERIFY(program_->wait_for_frames());
+    const double share
+        = thermiqa_test::coloured_share(program_->grab_item(program_->item(QStringLiteral("display"))));
+    QVERIFY2(share < 0.05, qPrintable(QString::number(share))); // the black picture
+    QCOMPARE(lines.count(0), 1);
+    QCOMPARE(lines.count(1), 1);
+
+    // Another span beyond the scene, below its coldest pixel: logged once more.
+    type_bar_span({ Qt::Key_Minus, Qt::Key_1 }, { Qt::Key_Minus, Qt::Key_9 });
+    QTRY_VERIFY_WITH_TIMEOUT(lines.count(1) > 1, 15000);
+    frames = program_->hub().frame_count();
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().frame_count() > frames + 60, 30000);
+    QCOMPARE(lines.count(0), 2);
+    QCOMPARE(lines.count(1), 2);
+}
+
+// A snapshot taken in Sepia at a reflected 134.8 ℃ (more than the record
+// keeps), opened once as it was taken and once after the live settings
+// changed (emissivity 32 %, reflected 427 ℃, contrast, Rainbow, the colour
+// bar unlocked in stretch mode over 30..90 ℃, low gain): both openings show
+// the same picture, neither of them black, the same values and the same
+// conditions for its report, the record's own (its preset reflected 25 ℃ for
+// the value it could not keep).
+void TestE2eMeasure::opened_snapshot_keeps_to_its_record()
+{
+    for (const QString& old : thermiqa_test::album_files(QStringLiteral("Cap_*.jpg"))) {
+        QFile::remove(QStringLiteral("album/") + old);
+    }
+    QObject* env_popup = program_->object(QStringLiteral("env_settings_popup"));
+    const auto set_env = [env_popup](const char* key, double value) {
+        QVERIFY(QMetaObject::invokeMethod(
+            env_popup, "change", Q_ARG(QVariant, QString::fromLatin1(key)), Q_ARG(QVariant, value)));
+    };
+    set_env("ref", 134.8);
+    choose(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), QStringLiteral("palette_Sepia"));
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QTRY_COMPARE_WITH_TIMEOUT(painter()->property("draw_type").toString(), QStringLiteral("point"), 15000);
+    click_pixel(192, 48);
+    QTRY_VERIFY_WITH_TIMEOUT(!result(0, 0).isEmpty(), 20000);
+    QVERIFY(program_->click(QStringLiteral("btn_cap")));
+    QTRY_COMPARE_WITH_TIMEOUT(thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 15000);
+    const QString snapshot = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).first();
+
+    UiInteration* relay = program_->hub().get_ui_interation();
+    QObject* toast = program_->object(QStringLiteral("toast"));
+    struct seen_t
+    {
+        QVariantList results;
+        QImage picture;
+    };
+    const auto open_and_look = [&](seen_t* seen) {
+        QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
+        open_from_album(snapshot);
+        const auto results_sent = [&to_ui] {
+            int n = 0;
+            for (const QList<QVariant>& args : to_ui) {
+                n += args.at(0).toInt() == int(UiInteration::UI_CMD_SIG_SET_TEMP_POS) ? 1 : 0;
+            }
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(results_sent() >= 3, 30000);
+        // What the toasts said has gone and none follows (the live camera's
+        // last notices come one after the other): the picture alone is
+        // compared.
+        const auto quiet = [toast] {
+            return !toast->property("visible").toBool() && toast->property("waiting").toList().isEmpty();
+        };
+        for (int i = 0; i < 10; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(quiet(), 20000);
+            QVERIFY(program_->wait_for_frames());
+            if (quiet()) {
+                break;
+            }
+        }
+        QVERIFY(quiet());
+        const QVariantList all = painter()->property("tempResult").toList();
+        for (const int kind : { 0, 5 }) {
+            const QVariantList first = all.value(kind).toList().value(0).toList();
+            QVERIFY(first.size() >= 3);
+            seen->results << first.mid(0, 3);
+        }
+        // The conditions its report states.
+        seen->results << painter()
+                             ->property("items_env_params")
+                             .toMap()
+                             .value(QStringLiteral("global0"))
+                             .toList()
+                             .mid(0, 5);
+        seen->picture = program_->grab_item(program_->item(QStringLiteral("display")))
+                            .convertToFormat(QImage::Format_RGB32);
+    };
+    seen_t as_taken;
+    open_and_look(&as_taken);
+
+    // The live camera again, its settings changed.
+    QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::OverlaySized));
+    set_env("ems", 32);
+    set_env("ref", 427);
+    set_env("contrast", 250);
+    choose(QStringLiteral("tool_palette"), QStringLiteral("palette_menu"), QStringLiteral("palette_Rainbow"));
+    choose(
+        QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_stretch"));
+    QVERIFY(program_->click(QStringLiteral("color_bar_lock")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !program_->object(QStringLiteral("pseudo_color_bar"))->property("locked").toBool(), 15000);
+    type_bar_span({ Qt::Key_9, Qt::Key_0 }, { Qt::Key_3, Qt::Key_0 });
+    QVERIFY(program_->click(QStringLiteral("btn_set_gain")));
+    QTRY_COMPARE_WITH_TIMEOUT(int(program_->hub().temperature().gain_mode()), 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !program_->object(QStringLiteral("popup_set_gain"))->property("visible").toBool(), 15000);
+    seen_t after_changes;
+    open_and_look(&after_changes);
+
+    QCOMPARE(after_changes.picture.size(), as_taken.picture.size());
+    int differing = 0;
+    for (int y = 0; y < as_taken.picture.height(); ++y) {
+        for (int x = 0; x < as_taken.picture.width(); ++x) {
+            const QRgb a = as_taken.picture.pixel(x, y);
+            const QRgb b = after_changes.picture.pixel(x, y);
+            differing
+                += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 12;
+        }
+    }
+    const int pixels = as_taken.picture.width() * as_taken.picture.height();
+    QVERIFY2(differing < pixels / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(pixels)));
+    int black = 0;
+    for (int y = 0; y < as_taken.picture.height(); ++y) {
+        for (int x = 0; x < as_taken.picture.width(); ++x) {
+            const QRgb c = as_taken.picture.pixel(x, y);
+            black += qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 24 ? 1 : 0;
+        }
+    }
+    QVERIFY2(black < pixels / 4, qPrintable(QStringLiteral("%1 of %2 black").arg(black).arg(pixels)));
+    QCOMPARE(after_changes.results, as_taken.results);
+    QCOMPARE(as_taken.results.last().toDouble(), 25.0); // the reflected temperature
 }
 
 QTEST_MAIN(TestE2eMeasure)

@@ -333,6 +333,18 @@ void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language()
                            .arg(needed)
                            .arg(view->header()->sectionSize(column))));
     }
+    // So does the side bar with its places.
+    auto* side = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QVERIFY(side);
+    for (int i = 0; i < side->model()->rowCount(); ++i) {
+        const QModelIndex place = side->model()->index(i, 0);
+        const int needed = side->sizeHintForIndex(place).width();
+        QVERIFY2(needed <= side->viewport()->width(),
+            qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
+                           .arg(place.data().toString())
+                           .arg(needed)
+                           .arg(side->viewport()->width())));
+    }
     const QRect area = program_->window()->screen()->availableGeometry();
     QVERIFY(area.contains(dialog->frameGeometry()));
     QVERIFY2(view->header()->length() <= view->viewport()->width(),

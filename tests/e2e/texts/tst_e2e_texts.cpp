@@ -3,25 +3,30 @@
 // of the popup's sides, dialogs leave with Escape or a click outside and can
 // be moved, the dual-light controls and the video player's bar keep off the
 // picture, and a video that ended holds its last picture.
+#include "centermodule.h"
 #include "programundertest.h"
 #include "recordinglauncher.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
+#include "uiinteration.h"
 #include "windowprobes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStyleHints>
 #include <QtTest>
 
 using thermiqa_test::scene_rect;
 using thermiqa_test::truncated_texts;
+using thermiqa_test::why;
 
 namespace {
 
@@ -60,13 +65,6 @@ QQuickItem* first_of_type(QQuickItem* root, const char* type)
     return nullptr;
 }
 
-QString why(const QRectF& inner, const QRectF& outer)
-{
-    QString text;
-    QDebug(&text) << inner << "outside" << outer;
-    return text;
-}
-
 // Every shown text under `root` that paints beyond its own box without
 // eliding: a line wider than the text, a word wider than its wrapped lines,
 // or wrapped lines taller than the box.
@@ -97,6 +95,35 @@ QStringList overflowing_texts(QQuickItem* root)
         out << overflowing_texts(child);
     }
     return out;
+}
+
+// The measuring overlay's texts as drawn, each with the box its glyphs
+// take on the overlay: measured again here in the canvas's font at the
+// place it was drawn, the dark edge included (an upright picture).
+QList<QPair<QString, QRectF>> overlay_texts(QObject* painter)
+{
+    QFont font(QStringLiteral("sans-serif"));
+    font.setPixelSize(14);
+    const QFontMetricsF metrics(font);
+    QList<QPair<QString, QRectF>> texts;
+    for (const QVariant& entry : painter->property("text_boxes").toList()) {
+        const QVariantMap box = entry.toMap();
+        const QString text = box.value(QStringLiteral("text")).toString();
+        const QVariantList at = box.value(QStringLiteral("at")).toList();
+        if (at.size() != 2) {
+            // Where the overlay tells no place of drawing: the box it took.
+            texts << qMakePair(text,
+                QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
+                    box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()));
+            continue;
+        }
+        const double advance = box.value(QStringLiteral("w")).toDouble() - 2;
+        const double x = at.at(0).toDouble()
+            - (box.value(QStringLiteral("align")).toString() == QLatin1String("right") ? advance : 0);
+        const QRectF ink = metrics.tightBoundingRect(text).translated(x, at.at(1).toDouble());
+        texts << qMakePair(text, ink.adjusted(-1, -1, 1, 1));
+    }
+    return texts;
 }
 
 // Items under `root` whose QML type is `type` (a component of ui/).
@@ -179,12 +206,19 @@ private slots:
     void firmware_warning_wraps_inside_its_window();
     void offered_version_stays_inside_its_popup_data();
     void offered_version_stays_inside_its_popup();
+    void painted_values_keep_off_each_other_data();
+    void painted_values_keep_off_each_other();
+    void overlay_draws_only_over_a_picture_data();
+    void overlay_draws_only_over_a_picture();
 
 private:
     void start(const QString& language);
     // A rectangle drawn, and no tool again, so that later clicks on the
     // picture draw nothing.
     void draw_rect(double x1, double y1, double x2, double y2);
+    // A shape drawn with the tool bar's `tool` from (x1, y1) to (x2, y2)
+    // (picture pixels), and no tool again.
+    void draw_shape(const char* tool, double x1, double y1, double x2, double y2);
     void pause_for_double_click() const;
     // Opens the dialog of a row of dialogs_leave_..._data.
     void open_dialog(const QString& dialog);
@@ -235,6 +269,25 @@ void TestE2eTexts::draw_rect(double x1, double y1, double x2, double y2)
     QObject* overlay = program_->object(QStringLiteral("painter"));
     QVERIFY(program_->draw_rect(x1, y1, x2, y2));
     QVERIFY(program_->click(QStringLiteral("tool_rect")));
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("none"), 15000);
+}
+
+void TestE2eTexts::draw_shape(const char* tool, double x1, double y1, double x2, double y2)
+{
+    QObject* overlay = program_->object(QStringLiteral("painter"));
+    const int shapes = overlay->property("typeRecord").toList().size();
+    pause_for_double_click();
+    QVERIFY(program_->click(QString::fromLatin1(tool)));
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->property("draw_type").toString() != QLatin1String("none"), 15000);
+    QVERIFY(program_->wait_for_frames());
+    QQuickWindow* window = program_->window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, program_->at_pixel(x1, y1));
+    QTest::mouseMove(window, program_->at_pixel((x1 + x2) / 2, (y1 + y2) / 2));
+    QTest::mouseMove(window, program_->at_pixel(x2, y2));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, program_->at_pixel(x2, y2));
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("typeRecord").toList().size(), shapes + 1, 15000);
+    pause_for_double_click();
+    QVERIFY(program_->click(QString::fromLatin1(tool)));
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("draw_type").toString(), QStringLiteral("none"), 15000);
 }
 
@@ -312,6 +365,17 @@ void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture()
     QQuickItem* picture = program_->item(QStringLiteral("display_img"));
     QQuickItem* holder = picture->parentItem();
     QVERIFY2(holder->width() >= 384, qPrintable(QString::number(holder->width())));
+    // "File(F)" shrinks with the source buttons beside it.
+    QQuickItem* file_title = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(program_->item(QStringLiteral("menu_bar")), "itemAt",
+        Q_RETURN_ARG(QQuickItem*, file_title), Q_ARG(int, 0)));
+    QVERIFY(file_title);
+    const double file_points = file_title->property("font").value<QFont>().pointSizeF();
+    const double source_points
+        = program_->item(QStringLiteral("btn_connect_device"))->property("font").value<QFont>().pointSizeF();
+    QVERIFY2(qAbs(file_points - source_points) < 0.01,
+        qPrintable(
+            QStringLiteral("File(F) at %1 pt, the sources at %2 pt").arg(file_points).arg(source_points)));
 }
 
 void TestE2eTexts::menu_bar_titles_sit_with_the_source_buttons_data()
@@ -369,7 +433,9 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         const char* popup;
         const char* opener; // a button, or "" for the window's close
     } popups[] = { { "close_popup", "" }, { "delete_popup", "tool_delete" }, { "popup_codec", "=" },
-        { "popup_missing", "=" } };
+        { "popup_missing", "=" }, { "lang_popup", "=" } };
+    // The language question in the size of the close question.
+    double close_points = 0;
     for (const auto& one : popups) {
         const QString name = QString::fromLatin1(one.popup);
         if (*one.opener == '=') {
@@ -389,6 +455,12 @@ void TestE2eTexts::popup_messages_keep_clear_of_the_sides()
         auto* loader = popup->property("loader").value<QQuickItem*>();
         auto* message = loader->property("item").value<QQuickItem*>();
         QVERIFY(message);
+        const double points = message->property("font").value<QFont>().pointSizeF();
+        close_points = name == QLatin1String("close_popup") ? points : close_points;
+        QVERIFY2(name != QLatin1String("lang_popup") || qAbs(points - close_points) < 0.01,
+            qPrintable(QStringLiteral("the language question at %1 pt, the close question at %2 pt")
+                           .arg(points)
+                           .arg(close_points)));
         // The glyphs' own box, not the item's.
         const QRectF drawn = message->mapRectToScene(message->property("contentWidth").toDouble() > 0
                 ? QRectF((message->width() - message->property("contentWidth").toDouble()) / 2, 0,
@@ -534,6 +606,20 @@ void TestE2eTexts::dual_light_controls_keep_off_the_picture()
     QQuickItem* picture = program_->item(QStringLiteral("display_img"))->parentItem();
     QVERIFY2(scene_rect(picture).top() >= scene_rect(panel).bottom() - 0.5,
         qPrintable(why(scene_rect(picture), scene_rect(panel))));
+
+    // The fused views' short names are told in words in their tips.
+    for (const char* name : { "btn_mode_pip", "btn_mode_mix", "btn_mode_spo" }) {
+        QQuickItem* button = program_->item(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QObject* tip = thermiqa_test::find_object(button, QStringLiteral("tool_tip"));
+        QVERIFY2(tip, name);
+        hover(button);
+        QTRY_VERIFY2_WITH_TIMEOUT(tip->property("visible").toBool(), name, 15000);
+        const QString text = tip->property("contentItem").value<QQuickItem*>()->property("text").toString();
+        QVERIFY2(text.size() > button->property("text").toString().size() + 10, qPrintable(text));
+        QVERIFY2(popup_shows(program_->window(), text), qPrintable(text));
+    }
+    QTest::mouseMove(program_->window(), QPoint(3, program_->window()->height() / 2));
 }
 
 // A recording played to its end: the picture stays above the control bar
@@ -699,12 +785,7 @@ void TestE2eTexts::offered_version_stays_inside_its_popup()
 
 void TestE2eTexts::languages_and_sizes_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("size");
-    for (const char* language : { "English", "Deutsch", "Русский", "日本語" }) {
-        QTest::addRow("%s, 640 x 596", language) << QString::fromUtf8(language) << QSize(640, 596);
-        QTest::addRow("%s", language) << QString::fromUtf8(language) << QSize();
-    }
+    thermiqa_test::add_language_and_size_rows();
 }
 
 void TestE2eTexts::start_at(const QString& language, const QSize& size)
@@ -1021,8 +1102,9 @@ void TestE2eTexts::values_stand_apart_from_their_labels()
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program_->window(), &wheel);
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
-    QTRY_VERIFY_WITH_TIMEOUT(toast->property("text").toString().endsWith(QStringLiteral("1.2")), 15000);
-    QVERIFY2(spaced_before(toast->property("text").toString(), QStringLiteral("1.2")),
+    const QString zoom = QString::fromUtf8("1.2×");
+    QTRY_VERIFY_WITH_TIMEOUT(toast->property("text").toString().endsWith(zoom), 15000);
+    QVERIFY2(spaced_before(toast->property("text").toString(), zoom),
         qPrintable(toast->property("text").toString()));
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
@@ -1039,14 +1121,114 @@ void TestE2eTexts::values_stand_apart_from_their_labels()
     }
 }
 
+void TestE2eTexts::painted_values_keep_off_each_other_data()
+{
+    languages_and_sizes_data();
+}
+
+// A point on the hot spot, a circle around it and a rectangle over the cold
+// patch, with the whole picture's extremes shown: each reading at a pixel is
+// told once (a point's lowest and highest, a shape's and the picture's
+// extreme at one pixel), and no text of the overlay covers another, a
+// shape's name included.
+void TestE2eTexts::painted_values_keep_off_each_other()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    start_at(language, size);
+    QVERIFY(program_->select_camera());
+    draw_rect(30, 130, 66, 170);
+    draw_shape("tool_point", 192, 48, 192, 48);
+    draw_shape("tool_arc", 192, 48, 204, 48);
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_global")));
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    const auto results_of
+        = [painter](int kind) { return painter->property("tempResult").toList().value(kind).toList(); };
+    QTRY_VERIFY_WITH_TIMEOUT(!results_of(0).isEmpty() && !results_of(2).isEmpty() && !results_of(3).isEmpty()
+            && !results_of(5).isEmpty(),
+        15000);
+    QVERIFY(program_->wait_for_frames());
+
+    // The readings at their pixels: the scene's hot spot and cold patch
+    // hold still, so these are the ones drawn.
+    QSet<QString> readings;
+    for (int kind : { 0, 1, 2, 3, 5 }) {
+        for (const QVariant& entry : results_of(kind)) {
+            const QVariantList r = entry.toList();
+            for (int at : { 0, 1 }) {
+                readings << QStringLiteral("%1@%2,%3")
+                                .arg(r.value(at).toDouble(), 0, 'f', 1)
+                                .arg(r.value(at == 0 ? 3 : 5).toDouble())
+                                .arg(r.value(at == 0 ? 4 : 6).toDouble());
+            }
+        }
+    }
+    const QList<QPair<QString, QRectF>> texts = overlay_texts(painter);
+    const QRegularExpression name(QStringLiteral("^[PLRC]\\d+$"));
+    int values = 0;
+    for (const auto& text : texts) {
+        values += name.match(text.first).hasMatch() ? 0 : 1;
+    }
+    QVERIFY2(values == readings.size(),
+        qPrintable(QStringLiteral("%1 values drawn for %2 readings: %3")
+                       .arg(values)
+                       .arg(readings.size())
+                       .arg(QStringList(readings.values()).join(QStringLiteral(", ")))));
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            QVERIFY2(!texts.at(i).second.intersects(texts.at(j).second),
+                qPrintable(texts.at(i).first + QLatin1Char(' ') + why(texts.at(i).second, texts.at(j).second)
+                    + QLatin1Char(' ') + texts.at(j).first));
+        }
+    }
+}
+
+void TestE2eTexts::overlay_draws_only_over_a_picture_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("camera page, no camera chosen") << QStringLiteral("btn_connect_device");
+    QTest::newRow("analysis page, no picture opened") << QStringLiteral("btn_secondary_analysis");
+}
+
+// A click with the point tool on the empty view draws no point and tells
+// the core of none: there is no picture to measure on.
+void TestE2eTexts::overlay_draws_only_over_a_picture()
+{
+    QFETCH(QString, page);
+    start(QStringLiteral("English"));
+    QVERIFY(program_->wait_for_frames());
+    QSignalSpy from_ui(program_->hub().get_ui_interation(), &UiInteration::sig_from_ui_to_center);
+    QVERIFY(program_->click(page));
+    QQuickItem* display = program_->item(QStringLiteral("display_img"));
+    QTRY_VERIFY_WITH_TIMEOUT(display->isVisible(), 15000);
+    pause_for_double_click();
+    QVERIFY(program_->click(QStringLiteral("tool_point")));
+    QObject* painter = program_->object(QStringLiteral("painter"));
+    QTRY_COMPARE_WITH_TIMEOUT(painter->property("draw_type").toString(), QStringLiteral("point"), 15000);
+    pause_for_double_click();
+    // Off the middle, where the analysis page offers to open a picture.
+    QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
+        scene_rect(display).topLeft().toPoint()
+            + QPoint(int(display->width() / 4), int(display->height() / 4)));
+    QVERIFY(program_->wait_for_frames());
+    QCOMPARE(painter->property("typeRecord").toList().size(), 0);
+    QCOMPARE(painter->property("text_boxes").toList().size(), 0);
+    for (const QList<QVariant>& args : from_ui) {
+        QVERIFY2(args.at(0).toInt() != int(UiInteration::UI_CMD_SIG_SET_TEMP_POS)
+                || !args.at(1).toMap().contains(QStringLiteral("point")),
+            "a point sent to the core");
+    }
+}
+
 void TestE2eTexts::figures_carry_their_units_data()
 {
     languages_and_sizes_data();
 }
 
-// Every figure a person reads ends with its unit: the colour bar's ends,
-// the curve's value axis, the player's speed, the fusion sliders, the
-// report popup's conditions and the report's.
+// Every figure a person reads ends with its unit: the colour bar's ends
+// and handles, the settings dialog's values, the curve's value axis, the player's speed, the fusion sliders,
+// the report popup's conditions and the report's.
 void TestE2eTexts::figures_carry_their_units()
 {
     QFETCH(QString, language);
@@ -1059,7 +1241,8 @@ void TestE2eTexts::figures_carry_their_units()
     QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
     QStringList read; // "what: text" of every figure looked at
     auto text_of = [&](const QString& name, const char* property = "text") {
-        const QString text = program_->object(name)->property(property).toString();
+        QObject* shown = program_->object(name);
+        const QString text = shown ? shown->property(property).toString() : QString();
         read << name + QStringLiteral(": ") + text;
         return text;
     };
@@ -1072,6 +1255,39 @@ void TestE2eTexts::figures_carry_their_units()
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("pseudo_color_bar"))->isVisible(), 15000);
     QVERIFY(text_of(QStringLiteral("color_bar_highest")).endsWith(celsius));
     QVERIFY(text_of(QStringLiteral("color_bar_lowest")).endsWith(celsius));
+    // The handles' values too, inside their marks, which keep off the picture.
+    QQuickItem* bar = program_->item(QStringLiteral("pseudo_color_bar"));
+    QVERIFY(program_->wait_for_frames());
+    const QRectF picture = scene_rect(program_->item(QStringLiteral("display")));
+    for (const QString& handle :
+        { QStringLiteral("color_bar_low_handle"), QStringLiteral("color_bar_high_handle") }) {
+        QVERIFY2(text_of(handle).endsWith(celsius), qPrintable(read.join(QLatin1String(" | "))));
+        QVERIFY2(scene_rect(program_->item(handle)).left() >= picture.right(),
+            qPrintable(why(scene_rect(program_->item(handle)), picture)));
+    }
+    QVERIFY2(overflowing_texts(bar).isEmpty(), qPrintable(overflowing_texts(bar).join(QLatin1String(" | "))));
+
+    // The settings dialog: the distance in metres, the humidity in percent,
+    // the temperatures in the unit shown; the emissivity as the dialog
+    // writes it, in percent.
+    open_dialog(QStringLiteral("env_settings_popup"));
+    QObject* settings = program_->object(QStringLiteral("env_settings_popup"));
+    const QList<QPair<QString, QString>> values
+        = { { QStringLiteral("dist_value"), metre }, { QStringLiteral("ems_value"), QStringLiteral("%") },
+              { QStringLiteral("hum_value"), QStringLiteral("%") },
+              { QStringLiteral("atmos_value"), celsius }, { QStringLiteral("ref_value"), celsius } };
+    for (const auto& value : values) {
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^-?\\d+(\\.\\d+)?") + QRegularExpression::escape(value.second) + '$')
+                     .match(text_of(value.first))
+                     .hasMatch(),
+            qPrintable(read.join(QLatin1String(" | "))));
+    }
+    QQuickItem* dialog = settings->property("contentItem").value<QQuickItem*>();
+    QVERIFY2(overflowing_texts(dialog).isEmpty(),
+        qPrintable(overflowing_texts(dialog).join(QLatin1String(" | "))));
+    program_->key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
 
     draw_rect(165, 25, 215, 100);
     QVERIFY(program_->click(QStringLiteral("curve_expand")));

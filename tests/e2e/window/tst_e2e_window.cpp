@@ -112,8 +112,8 @@ private slots:
     void init();
     void cleanup();
     void idle_window_shows_no_toast();
-    void leaving_a_page_tells_a_stop_only_after_one_data();
-    void leaving_a_page_tells_a_stop_only_after_one();
+    void leaving_a_page_tells_no_stop_data();
+    void leaving_a_page_tells_no_stop();
     void long_toast_wraps_inside_its_box();
     void every_save_as_saves();
     void save_says_where_the_picture_went();
@@ -287,17 +287,20 @@ void TestE2eWindow::idle_window_shows_no_toast()
     QTRY_COMPARE(toast->opacity(), 1.0);
 }
 
-void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one_data()
+void TestE2eWindow::leaving_a_page_tells_no_stop_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("camera_on");
-    QTest::newRow("nothing running") << false;
-    QTest::newRow("camera on") << true;
+    QTest::newRow("album, nothing running") << "btn_photo_album" << false;
+    QTest::newRow("album, camera on") << "btn_photo_album" << true;
+    QTest::newRow("analysis, camera on") << "btn_secondary_analysis" << true;
 }
 
-// The album stops what the centre showed; only a stop of something that ran
-// says "Stop success".
-void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one()
+// The album and the analysis page stop what the centre showed; the user
+// only changed page, so no toast says "Stop success".
+void TestE2eWindow::leaving_a_page_tells_no_stop()
 {
+    QFETCH(QString, page);
     QFETCH(bool, camera_on);
     QVERIFY(program_->start());
     QQuickItem* toast = program_->item(QStringLiteral("toast"));
@@ -307,15 +310,13 @@ void TestE2eWindow::leaving_a_page_tells_a_stop_only_after_one()
     }
     QSignalSpy to_ui(program_->hub().get_ui_interation(), &UiInteration::sig_to_ui);
     program_->hold_toasts(); // a toast told stays up until it is seen
-    QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
+    QVERIFY(program_->click(page));
     QTRY_COMPARE(count_of(to_ui, UiInteration::UI_DEV_SIG_STOP), 1);
     QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_STOP), QStringList { QStringLiteral("true") });
-    if (camera_on) {
-        QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Stop success"));
-        QTRY_COMPARE(toast->opacity(), 1.0);
-    } else {
-        // The reply has been handled once the drawn frames after it are out.
-        QVERIFY(program_->wait_for_frames());
+    // The reply has been handled once the drawn frames after it are out.
+    QVERIFY(program_->wait_for_frames());
+    QVERIFY(toast->property("text").toString() != QLatin1String("Stop success"));
+    if (!camera_on) {
         QCOMPARE(toast->opacity(), 0.0);
         QVERIFY(!toast->isVisible());
     }
@@ -509,6 +510,9 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     const QString manual = absolute(QStringLiteral("user_manual.pdf"));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + manual);
     QTRY_COMPARE(toast_text->property("text").toString(), told());
+    // It stays as long as the window's other failures that name what went
+    // wrong (the curve panel's, 4 s).
+    QCOMPARE(program_->object(QStringLiteral("toast"))->property("hold_time").toInt(), 4000 - 1 - 500);
     QCOMPARE(no_opener_.opened.value(0), QUrl::fromLocalFile(manual));
 
     // The curve panel's folder button, then the album's.
@@ -519,6 +523,8 @@ void TestE2eWindow::nothing_to_open_with_is_told()
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QVERIFY(program_->click(QStringLiteral("btn_open_folder")));
     QTRY_COMPARE(told(), QStringLiteral("No program can open ") + absolute(QStringLiteral("album")));
+    // Put up once the folder's notice before it has had its time.
+    QTRY_COMPARE_WITH_TIMEOUT(toast_text->property("text").toString(), told(), 15000);
     QCOMPARE(no_opener_.opened.size(), 3);
 }
 

@@ -11,6 +11,14 @@ Item {
     width: 800
     height: 640
 
+    // The dark purple of a cold scene in the iron palette, under the overlay.
+    Rectangle {
+        id: scene
+        width: 768
+        height: 576
+        color: "#3c0a50"
+    }
+
     PainterItems {
         id: painter
         width: 768
@@ -31,6 +39,8 @@ Item {
             painter.width = 768
             painter.height = 576
             painter.enable_global_point = false
+            painter.global_temp_limit = [false, 30, 20]
+            painter.temp_color = ["red", "blue"]
             painter.prepareData([])
             tryVerify(function () { return painter.text_boxes.length === 0 }, 5000)
         }
@@ -39,16 +49,24 @@ Item {
             return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h
         }
 
-        // Draws the shape with its result and waits for its three texts.
+        // The texts a shape's result is told with: its highest and lowest,
+        // or one where both are the same reading at one pixel (a point).
+        function values_of(result) {
+            var high = result[1].toFixed(1) + "℃"
+            var low = result[0].toFixed(1) + "℃"
+            return high === low && result[3] === result[5] && result[4] === result[6] ? [high] : [high, low]
+        }
+
+        // Draws the shape with its result and waits for its texts.
         function draw(kind, coords, result) {
             painter.addItem(kind, coords)
             var results = [[], [], [], [], [], [], 1000]
             results[painter.type.indexOf(kind)] = [result]
             painter.prepareData(results)
-            var want = [result[1].toFixed(1) + "℃", result[0].toFixed(1) + "℃"]
+            var want = values_of(result)
             tryVerify(function () {
                 var texts = painter.text_boxes.map(function (b) { return b.text })
-                return texts.length === 3 && texts.indexOf(want[0]) >= 0 && texts.indexOf(want[1]) >= 0
+                return texts.length === want.length + 1 && want.every(function (t) { return texts.indexOf(t) >= 0 })
             }, 5000)
             return painter.text_boxes
         }
@@ -102,7 +120,7 @@ Item {
             }
             var boxes = draw(d.kind, d.coords, d.result)
             var texts = boxes.map(function (b) { return b.text })
-            compare(texts.sort(), [d.name, d.result[1].toFixed(1) + "℃", d.result[0].toFixed(1) + "℃"].sort())
+            compare(texts.sort(), [d.name].concat(values_of(d.result)).sort())
             for (var i = 0; i < boxes.length; ++i) {
                 var a = boxes[i]
                 verify(a.w > 5 && a.h > 5, a.text + " has a size")
@@ -114,6 +132,48 @@ Item {
                            + " [" + [b.x, b.y, b.w, b.h] + "]")
                 }
             }
+        }
+
+        // WCAG's relative luminance and contrast ratio of two colours.
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // A value in an alarm colour stands out from a dark picture: around
+        // its glyphs, the colour most seen in its box differs enough from the
+        // text's (a dark blue on a dark purple does not).
+        function test_alarm_values_stand_out_from_a_dark_picture_data() {
+            return [
+                { tag: "dark blue, below the low limit", colour: "#1020a0", result: [10.2, 12.4, 11.0, 150, 120, 160, 120] },
+                { tag: "red, above the high limit", colour: "red", result: [40.2, 42.4, 41.0, 150, 120, 160, 120] },
+                { tag: "white, no alarm", colour: "white", result: [24.2, 25.4, 24.8, 150, 120, 160, 120] }
+            ]
+        }
+        function test_alarm_values_stand_out_from_a_dark_picture(d) {
+            painter.global_temp_limit = [true, 30, 20]
+            painter.temp_color = d.colour === "red" ? ["red", "#1020a0"] : ["red", d.colour]
+            var boxes = draw("rect", [100, 80, 200, 160], d.result)
+            var low = boxes.filter(function (b) { return b.text === d.result[0].toFixed(1) + "℃" })[0]
+            verify(low)
+            var image = grabImage(root)
+            var counts = {}
+            var best = ""
+            for (var x = Math.ceil(low.x); x < low.x + low.w - 1; ++x) {
+                for (var y = Math.ceil(low.y); y < low.y + low.h - 1; ++y) {
+                    var key = String(image.pixel(x, y))
+                    counts[key] = (counts[key] || 0) + 1
+                    if (best === "" || counts[key] > counts[best])
+                        best = key
+                }
+            }
+            var around = Qt.darker(best, 1.0)
+            var ratio = contrast(Qt.darker(d.colour, 1.0), around)
+            verify(ratio >= 3, d.tag + ": contrast " + ratio.toFixed(2) + " against " + best)
         }
 
         // With room around, each value stays 2 pixels right of its marker,

@@ -355,10 +355,16 @@ Item {
             painter.global_temp_limit = [true, 30, 20]
             painter.prepareData(results)
             verify(quick_test.wait_for_frames(painter)) // drawn anew
+            // Counted in the box the highest's text was drawn in.
+            var box = function () {
+                return painter.text_boxes.filter(function (b) { return b.text === "35.0℃" })[0]
+            }
+            verify(box())
             var img = grabImage(painter)
             var reds = 0
-            for (var x = 360; x < 420; ++x) {
-                for (var y = 300; y < 330; ++y) {
+            var b = box()
+            for (var x = Math.ceil(b.x); x < b.x + b.w; ++x) {
+                for (var y = Math.ceil(b.y); y < b.y + b.h; ++y) {
                     var c = img.pixel(x, y)
                     if (c.r > 0.7 && c.g < 0.3 && c.b < 0.3)
                         ++reds
@@ -370,8 +376,9 @@ Item {
             img = grabImage(painter)
             reds = 0
             var whites = 0
-            for (x = 360; x < 420; ++x) {
-                for (y = 300; y < 330; ++y) {
+            b = box()
+            for (x = Math.ceil(b.x); x < b.x + b.w; ++x) {
+                for (y = Math.ceil(b.y); y < b.y + b.h; ++y) {
                     c = img.pixel(x, y)
                     if (c.r > 0.7 && c.g < 0.3 && c.b < 0.3)
                         ++reds

@@ -91,20 +91,11 @@ Item {
             compare(findChild(panel, "alarm_upper_input").text, "30", "the limits stay")
         }
 
-        // 5 s period, 3 shots, high limit 30 ℃, a frame at 35 ℃ every
-        // second: three shots on multiples of 5, then none; a stamp reported
-        // twice shoots once.
-        function test_burst_five_seconds_three_shots() {
-            mouseClick(findChild(panel, "snap_high_switch"))
-            setText("snap_interval_input", "5")
-            setText("snap_max_input", "3")
-            var confirm = findChild(panel, "burst_confirm")
-            verify(confirm.enabled)
-            mouseClick(confirm)
-            compare(panel.auto_snap_params, [5, 3])
-            compare(panel.enable_auto_snap, [true, false])
+        // Stamps from `first` to `last`, each reported twice, at 35 ℃; the
+        // stamps that took a shot.
+        function shots_between(first, last) {
             var shots = []
-            for (var t = 2001; t <= 2030; ++t) {
+            for (var t = first; t <= last; ++t) {
                 for (var twice = 0; twice < 2; ++twice) {
                     var before = capture_spy.count
                     panel.prepareData(results(35, 24, t))
@@ -114,26 +105,39 @@ Item {
                     }
                 }
             }
-            compare(shots, [2005, 2010, 2015])
-            compare(findChild(panel, "snap_max_input").text, "0")
-            verify(!findChild(panel, "snap_max_input").acceptableInput)
-            // The used-up count is no setting: Confirm is off and does nothing.
-            compare(panel.snap_done, false)
-            compare(confirm.enabled, false)
-            mouseClick(confirm)
-            compare(panel.snap_done, false)
-            // Nor does finishing an edit of the low limit apply it.
-            mouseClick(findChild(panel, "snap_low_switch"))
-            ignoreWarning(new RegExp("snap_max_input \"0\" is out of range"))
-            setText("snap_low_input", "20")
-            compare(confirm.enabled, false, "editing another input keeps it off")
-            keyClick(Qt.Key_Return)
-            compare(panel.snap_done, false)
-            compare(panel.auto_snap_params, [5, 0])
-            compare(panel.auto_snap_temp, [30, 25])
-            setText("snap_low_input", "25")
-            mouseClick(findChild(panel, "snap_low_switch"))
+            return shots
+        }
+
+        // 5 s period, 3 shots, high limit 30 ℃, a frame at 35 ℃ every
+        // second: three shots on multiples of 5, then none; a stamp reported
+        // twice shoots once. The count goes down beside the maximum, which
+        // keeps the user's number: Confirm starts the same burst again.
+        function test_burst_five_seconds_three_shots() {
             mouseClick(findChild(panel, "snap_high_switch"))
+            setText("snap_interval_input", "5")
+            setText("snap_max_input", "3")
+            var confirm = findChild(panel, "burst_confirm")
+            var left = findChild(panel, "snap_shots_left")
+            verify(confirm.enabled)
+            mouseClick(confirm)
+            compare(panel.auto_snap_params, [5, 3])
+            compare(panel.enable_auto_snap, [true, false])
+            verify(left.visible)
+            compare(left.text, "Shots left: 3")
+            compare(shots_between(2001, 2030), [2005, 2010, 2015])
+            compare(left.text, "Shots left: 0")
+            compare(panel.snap_done, false)
+            var max = findChild(panel, "snap_max_input")
+            compare(max.text, "3")
+            verify(max.acceptableInput)
+            compare(confirm.enabled, true)
+            mouseClick(confirm)
+            compare(panel.auto_snap_params, [5, 3])
+            compare(left.text, "Shots left: 3")
+            compare(shots_between(2031, 2060), [2035, 2040, 2045])
+            mouseClick(findChild(panel, "snap_high_switch"))
+            mouseClick(confirm)
+            verify(!left.visible, "no burst applied")
             setText("snap_max_input", "80")
             mouseClick(confirm)
             compare(panel.auto_snap_params, [5, 80])

@@ -174,6 +174,36 @@ Item {
             compare(bar.device_menu.count, 0)
         }
 
+        // The second press of a double click does what a click does, on
+        // every button whose each press is an act of its own.
+        function test_double_click_is_two_clicks() {
+            var bar = create_bar()
+            var captures = 0
+            bar.sig_capture.connect(function () { ++captures })
+            mouseDoubleClickSequence(bar.btn_cap)
+            compare(captures, 2)
+            mouseDoubleClickSequence(bar.btn_ffc)
+            mouseDoubleClickSequence(bar.btn_rec)
+            compare(sent(), [[UiInteration.UI_CMD_SIG_FFC_MANUAL, 0], [UiInteration.UI_CMD_SIG_FFC_MANUAL, 0],
+                             [UiInteration.UI_REC_START, true], [UiInteration.UI_REC_STOP, 0]])
+            verify(!bar.rec_status)
+            mouseDoubleClickSequence(bar.btn_undo)
+            compare(fake_painter.log, [["deleteItem", 4], ["deleteItem", 4]])
+        }
+
+        function test_styled_buttons_count_every_press_data() {
+            return [{ tag: "BasicButton" }, { tag: "BasicIconButton" }, { tag: "BasicMenuButton" },
+                    { tag: "HotmapButton" }]
+        }
+        function test_styled_buttons_count_every_press(data) {
+            var button = createTemporaryQmlObject("import \"qrc:/ui\"; " + data.tag
+                                                  + " { width: 100; height: 50; property int clicks: 0; onClicked: ++clicks }",
+                                                  top)
+            mouseDoubleClickSequence(button)
+            mouseClick(button)
+            compare(button.clicks, 3)
+        }
+
         function test_record_toggle() {
             var bar = create_bar()
             mouseClick(bar.btn_rec)

@@ -157,6 +157,29 @@ Item {
             compare(fake_toast.shown, [["Failed to delete the file", 2000]])
         }
 
+        // The delete question names what is selected: a picture, a video or
+        // several files.
+        function test_delete_question_names_the_selection_data() {
+            return [
+                { tag: "a picture", names: ["Cap_20260101_101010_001.jpg"],
+                  question: "Are you sure you want to delete this image?" },
+                { tag: "a video", names: ["Rec_1.mp4"], question: "Are you sure you want to delete this video?" },
+                { tag: "several", names: ["Cap_20260101_101010_001.jpg", "Rec_1.mp4"],
+                  question: "Are you sure you want to delete these files?" }
+            ]
+        }
+        function test_delete_question_names_the_selection(d) {
+            var album = create_album()
+            for (var i = 0; i < d.names.length; ++i)
+                mouseClick(tile_box(album, d.names[i]))
+            mouseClick(album.btn_delete)
+            var popup = findChild(album, "popup_delete")
+            wait_opened(popup)
+            compare(popup.loader.item.text, d.question)
+            mouseClick(findChild(popup.contentItem, popup.objectName + "_cancel"))
+            tryVerify(function () { return !popup.visible }, 15000)
+        }
+
         function test_rename_data() {
             return [
                 { tag: "picture keeps .jpg", name: "Cap_20260101_101010_001.jpg", input: "roof", renamed: "roof.jpg", ok: true },

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ui_interation_type 1.0
 import "qrc:/ui"
+import "qrc:/ui/units.js" as Units
 
 // The colour bar's handles are grabbed where they are drawn: a press on the
 // blue mark and a drag move that handle and send the new span.
@@ -21,6 +22,7 @@ Item {
         when: windowShown
 
         function init() {
+            bar.temp_unit = "℃"
             bar.lowest_temp = 0
             bar.highest_temp = 100
             bar.showMode(false)
@@ -62,6 +64,41 @@ Item {
             } else {
                 verify(bar.low_temp > 10, "lower handle moved up: " + bar.low_temp)
                 compare(bar.high_temp, 100)
+            }
+        }
+
+        // Each handle shows its value with the unit shown, inside its mark;
+        // the mark grows to the left, its tip stays on the bar, and it
+        // keeps within the gap the bar leaves to the picture.
+        function test_handles_show_their_unit_data() {
+            return [
+                { tag: "℃", unit: "℃", low: -10, high: 550 },
+                { tag: "℉", unit: "℉", low: 14, high: 1022 },
+                { tag: "K", unit: "K", low: 263.15, high: 823.15 },
+            ]
+        }
+        function test_handles_show_their_unit(d) {
+            bar.temp_unit = d.unit
+            bar.lowest_temp = d.low
+            bar.highest_temp = d.high
+            bar.showMode(false)
+            var range = findChild(bar, "color_bar_range")
+            waitForRendering(bar)
+            var handles = [range.first.handle, range.second.handle]
+            for (var i = 0; i < handles.length; ++i) {
+                var handle = handles[i]
+                var label = findChild(handle, handle.objectName + "_text")
+                compare(label.text, Units.fixed(i === 0 ? d.low : d.high, 1) + d.unit)
+                compare(handle.text, label.text)
+                verify(label.implicitWidth <= label.width, label.text + ": " + label.implicitWidth + " in " + label.width)
+                var box = label.mapToItem(handle, 0, 0)
+                verify(box.x >= 0 && box.x + label.width <= handle.width - handle.tip, label.text)
+                var left = handle.mapToItem(bar, 0, 0).x
+                var tip = handle.mapToItem(bar, handle.width, 0).x
+                verify(left > -20, label.text + " starts at " + left)
+                fuzzyCompare(tip, range.mapToItem(bar, range.leftPadding + range.availableWidth / 2, 0).x, 0.5)
+                // The slider reaches over the whole mark.
+                verify(range.mapToItem(bar, 0, 0).x <= left, label.text)
             }
         }
 

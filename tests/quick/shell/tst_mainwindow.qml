@@ -144,11 +144,12 @@ TestCase {
         compare(item("toast").text, "Device has been selected")
         ui_interation.emit_to_ui(UiInteration.UI_CMD_SIG_READ_PN, "Vorn5-0123456789AH")
         compare(bar.connected_device_text, "Thermal Camera Vorn5-0123456789AH")
+        var told = item("toast").text
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_STOP, true)
         verify(!win.centerAreaIsBusy)
         verify(!win.file_open_flag)
         compare(bar.cur_sel_dev_idx, -1)
-        compare(item("toast").text, "Stop success")
+        compare(item("toast").text, told, "a stop the window asked for tells nothing")
         compare(String(item("display_img").source), "")
         ui_interation.emit_to_ui(UiInteration.UI_DEV_SIG_STOP, false)
         compare(item("toast").text, "Stop failed")
@@ -257,7 +258,8 @@ TestCase {
             ui_interation.emit_to_ui(UiInteration.UI_CAP_START, t === 3)
         }
         compare(panel.auto_snap_params[1], 19)
-        compare(findChild(panel, "snap_max_input").text, "19")
+        compare(findChild(panel, "snap_shots_left").text, "Shots left: 19")
+        compare(findChild(panel, "snap_max_input").text, "80", "the maximum stays as the user set it")
     }
 
     // 46 is answered once the snapshot is written, with whether it was; the
