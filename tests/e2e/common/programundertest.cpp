@@ -138,8 +138,9 @@ bool ProgramUnderTest::select_camera(int waits)
         }
         return done;
     };
-    // The scan's answer opens the menu and then fills it: the entry is
-    // clicked once the menu has placed it.
+    // The scan's answer empties the menu, opens it and fills it again: the
+    // entry is clicked once the menu has placed it, not while the name still
+    // finds the entry taken out (deleted later) or one only made.
     if (!step(click(QStringLiteral("btn_connect_device")), "no connect button")
         || !step(click(QStringLiteral("device_item_0")), "no camera entry")) {
         return false;
