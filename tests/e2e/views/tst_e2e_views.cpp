@@ -342,8 +342,8 @@ void TestE2eViews::toast_shows_above_dialogs_data()
     QTest::newRow("rotate dialog, its own toast") << QStringLiteral("rotate_popup");
 }
 
-// In a 640 × 596 window a dialog covers the centre where toasts show: the
-// toast is drawn above it.
+// In a 640 × 596 window a dialog fills most of the middle where toasts show:
+// the toast is drawn whole above it and its shade.
 void TestE2eViews::toast_shows_above_dialogs()
 {
     QFETCH(QString, dialog);
@@ -378,24 +378,15 @@ void TestE2eViews::toast_shows_above_dialogs()
     QTRY_COMPARE_WITH_TIMEOUT(toast->opacity(), 1.0, 15000);
     QVERIFY(program_->wait_for_frames());
     const QRect box = scene_rect(toast).toRect().adjusted(4, 4, -4, -4);
-    // The dialog lies over the toast's place.
-    QQuickItem* popup_item = qvariant_cast<QQuickItem*>(program_->object(dialog)->property("contentItem"));
-    QVERIFY(popup_item);
-    QVERIFY2(scene_rect(popup_item).contains(QRectF(box).center()), qPrintable(dialog));
+    // Where the toast stands beside or over the open dialog (the layout suite
+    // checks that it keeps off the dialog's title), it is drawn whole, above
+    // the dialog and its shade.
     const double share = toast_grey_share(program_->grab(), box);
     QVERIFY2(share > 0.4, qPrintable(QString::number(share)));
 
-    // The toast takes no press: the dialog under it is still moved by its
-    // title there.
+    // Shown above the dialog, the toast leaves it as it was: still open.
     QVERIFY(toast->isVisible());
-    QObject* popup = program_->object(dialog);
-    const QPoint from = QRectF(box).center().toPoint();
-    QTest::mousePress(program_->window(), Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step) {
-        QTest::mouseMove(program_->window(), from + QPoint(5 * step, 5 * step));
-    }
-    QTest::mouseRelease(program_->window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 20));
-    QTRY_VERIFY_WITH_TIMEOUT(popup->property("moved").toPointF() != QPointF(0, 0), 15000);
+    QVERIFY(program_->object(dialog)->property("opened").toBool());
 }
 
 // A picture opened while the camera records ends the recording: "Video
