@@ -128,10 +128,18 @@ public:
         // Apart from the last click, so that no two make a double click. An
         // item of a window of its own (the heat map) is clicked there.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        if (!program_->wait_until_placed(target)) {
+            return fail("never placed:", name);
+        }
         QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
     }
-    bool click(const QString& name) { return click(item(name), name); }
+    // The item is looked up again until it is placed: a menu filled again
+    // makes new entries of the same names.
+    bool click(const QString& name)
+    {
+        return click(program_->placed([this, name] { return item(name); }, name), name);
+    }
 
     bool double_click(QQuickItem* target, const QString& name)
     {
@@ -141,6 +149,9 @@ public:
         // A tile below a full album's view is scrolled to first.
         program_->scroll_into_view(target);
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        if (!program_->wait_until_placed(target)) {
+            return fail("never placed:", name);
+        }
         QTest::mouseDClick(window_, Qt::LeftButton, Qt::NoModifier, program_->centre_of(target));
         return true;
     }

@@ -118,11 +118,7 @@ void TestE2eCamera::open_from_album(const QString& snapshot)
 {
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + snapshot));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
 }
 

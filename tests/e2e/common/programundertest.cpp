@@ -7,11 +7,43 @@
 #include "uiinteration.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QtTest>
 
 namespace thermiqa_test {
+
+namespace {
+
+QRectF scene_rect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The item is where a click finds it: in the scene of a shown window (an
+// item a view or menu has only made has no parent item yet, and counts as
+// visible), of some size, its centre inside that window, and every popup it
+// lies in opened.
+bool shown(QQuickItem* item)
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window || !window->isExposed() || !item->isVisible() || item->width() <= 0 || item->height() <= 0) {
+        return false;
+    }
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        // A popup's item belongs to the popup, whose `opened` turns true once
+        // its enter transition is over.
+        if (up->inherits("QQuickPopupItem") && up->parent() && !up->parent()->property("opened").toBool()) {
+            return false;
+        }
+    }
+    const QRectF rect = scene_rect(item);
+    return QRectF(0, 0, window->width(), window->height()).contains(rect.center());
+}
+
+} // namespace
 
 ProgramUnderTest::ProgramUnderTest() = default;
 
@@ -44,7 +76,7 @@ bool ProgramUnderTest::start(bool activate)
     if (activate) {
         window_->requestActivate();
     }
-    return QTest::qWaitForWindowExposed(window_, 10000);
+    return QTest::qWaitForWindowExposed(window_, 30000);
 }
 
 void ProgramUnderTest::stop()
@@ -106,24 +138,20 @@ bool ProgramUnderTest::select_camera(int waits)
         }
         return done;
     };
+    // The scan's answer empties the menu, opens it and fills it again: the
+    // entry is clicked once the menu has placed it, not while the name still
+    // finds the entry taken out (deleted later) or one only made.
     if (!step(click(QStringLiteral("btn_connect_device")), "no connect button")
-        || !step(QTest::qWaitFor(
-                     [this] {
-                         QQuickItem* entry = item(QStringLiteral("device_item_0"));
-                         return entry && entry->isVisible();
-                     },
-                     15000),
-            "no camera entry")
-        || !step(click(QStringLiteral("device_item_0")), "the camera entry went")) {
+        || !step(click(QStringLiteral("device_item_0")), "no camera entry")) {
         return false;
     }
     if ((waits & Streaming)
-        && !step(QTest::qWaitFor([this] { return hub_->transfer().is_streaming(); }, 15000), "no stream")) {
+        && !step(QTest::qWaitFor([this] { return hub_->transfer().is_streaming(); }, 30000), "no stream")) {
         return false;
     }
     QQuickItem* picture = item(QStringLiteral("display_img"));
     if (!step(
-            picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 20000),
+            picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 30000),
             "no live picture")) {
         return false;
     }
@@ -133,7 +161,7 @@ bool ProgramUnderTest::select_camera(int waits)
                          QQuickItem* capture = item(QStringLiteral("btn_cap"));
                          return capture && capture->isEnabled();
                      },
-                     15000),
+                     30000),
             "no capture button")) {
         return false;
     }
@@ -141,7 +169,7 @@ bool ProgramUnderTest::select_camera(int waits)
     return !(waits & OverlaySized)
         || step(overlay
                 && QTest::qWaitFor(
-                    [overlay] { return overlay->property("real_img_width").toInt() == 256; }, 15000),
+                    [overlay] { return overlay->property("real_img_width").toInt() == 256; }, 30000),
             "the overlay has not the picture's width");
 }
 
@@ -168,7 +196,7 @@ void ProgramUnderTest::scroll_into_view(QQuickItem* item) const
         wanted_y = qBound<qreal>(0, wanted_y, last_y);
         if (!qFuzzyCompare(wanted_y + 1, content_y + 1)) {
             view->setProperty("contentY", wanted_y);
-            QTest::qWait(100); // the view is drawn at its new place
+            (void)wait_for_frames(); // the view is drawn at its new place
         }
     }
 }
@@ -203,23 +231,86 @@ bool ProgramUnderTest::draw_rect(double x1, double y1, double x2, double y2)
         [overlay, shapes] { return overlay->property("typeRecord").toList().size() == shapes + 1; }, 15000);
 }
 
-bool ProgramUnderTest::click(QQuickItem* item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+QQuickItem* ProgramUnderTest::placed(
+    const std::function<QQuickItem*()>& find, const QString& what, int timeout_ms) const
 {
-    if (!window_ || !item || !item->isVisible()) {
+    const QDeadlineTimer deadline(timeout_ms);
+    QPointer<QQuickItem> seen;
+    QRectF seen_at;
+    for (;;) {
+        QQuickItem* now = find();
+        if (shown(now)) {
+            const QRectF at = scene_rect(now);
+            if (now == seen && at == seen_at) {
+                return now;
+            }
+            seen = now;
+            seen_at = at;
+            // Layouts and popups are placed before a frame is drawn; two
+            // frames, as one may have been under way before this look.
+            (void)thermiqa_test::wait_for_frames(
+                now->window(), 2, int(qMax<qint64>(1, deadline.remainingTime())));
+        } else {
+            seen = nullptr;
+            QTest::qWait(10);
+        }
+        if (deadline.hasExpired()) {
+            qWarning("%s is not placed in the window", qPrintable(what));
+            return nullptr;
+        }
+    }
+}
+
+bool ProgramUnderTest::wait_until_placed(QQuickItem* item, int timeout_ms) const
+{
+    if (!item) {
         return false;
     }
-    QTest::mouseClick(window_, button, modifiers, centre_of(item));
+    const QPointer<QQuickItem> guard(item);
+    return placed([guard] { return guard.data(); }, item->objectName(), timeout_ms) != nullptr;
+}
+
+bool ProgramUnderTest::click(QQuickItem* item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (!wait_until_placed(item)) {
+        return false;
+    }
+    QTest::mouseClick(item->window(), button, modifiers, centre_of(item));
     return true;
 }
 
 bool ProgramUnderTest::click(const QString& name)
 {
-    return click(item(name));
+    QQuickItem* target = placed([this, name] { return item(name); }, name);
+    if (!target) {
+        return false;
+    }
+    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre_of(target));
+    return true;
+}
+
+bool ProgramUnderTest::double_click(QQuickItem* item)
+{
+    if (!wait_until_placed(item)) {
+        return false;
+    }
+    QTest::mouseDClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre_of(item));
+    return true;
+}
+
+bool ProgramUnderTest::double_click(const QString& name)
+{
+    QQuickItem* target = placed([this, name] { return item(name); }, name);
+    if (!target) {
+        return false;
+    }
+    QTest::mouseDClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre_of(target));
+    return true;
 }
 
 bool ProgramUnderTest::quick_clicks(QQuickItem* item, int count, int apart_ms, bool pause)
 {
-    if (!window_ || !item || !item->isVisible()) {
+    if (!window_ || !wait_until_placed(item)) {
         return false;
     }
     // QTest's own clicks keep a double-click interval between them; these
@@ -271,8 +362,8 @@ bool ProgramUnderTest::open_file_submenu(const QString& submenu_name)
         || !QTest::qWaitFor([submenu] { return submenu->property("opened").toBool(); }, 10000)) {
         return false;
     }
-    QTest::qWait(100); // the submenu's entries are placed when it is first drawn
-    return true;
+    // The submenu's entries are placed when it is first drawn.
+    return wait_for_frames();
 }
 
 void ProgramUnderTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class CenterModule;
@@ -70,17 +71,38 @@ public:
     // and a mouse drag, and waits until the overlay holds it. False when any
     // step failed.
     bool draw_rect(double x1, double y1, double x2, double y2);
-    // A real left click at the item's centre; false when the item is
-    // missing or not visible.
+    // Waits until the item takes a click where it is drawn: in the scene of a
+    // shown window (the main one or another of the program's windows),
+    // visible, of some size, its centre inside that window, every popup
+    // or menu it lies in opened (its enter transition over), and at the same
+    // place over two drawn frames (its layouts done, nothing moving it). An
+    // item that is only made (not yet placed by its view or menu) or a popup
+    // still opening is not clicked. False when that state does not come in
+    // `timeout_ms`; the item is named in a warning.
+    bool wait_until_placed(QQuickItem* item, int timeout_ms = 20000) const;
+    // The item `find` returns once it is placed, `find` asked again at each
+    // look (items a view makes again while it is waited for); null, and
+    // `what` named in a warning, when none is placed in `timeout_ms`.
+    QQuickItem* placed(
+        const std::function<QQuickItem*()>& find, const QString& what, int timeout_ms = 20000) const;
+    // A real click at the item's centre, on its own window, once the item is
+    // placed (see wait_until_placed()); false when it is missing or never
+    // placed.
     bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The same for the item with this objectName, looked up again while it
+    // is waited for: a list or menu that is filled again makes new items of
+    // the same names.
     bool click(const QString& name);
+    // A real left double click at the item's centre, once it is placed.
+    bool double_click(QQuickItem* item);
+    bool double_click(const QString& name);
     // `count` left clicks at the item's centre whose window-system time
     // stamps lie `apart_ms` apart, as a user's quick clicks come: pairs
     // within the double-click interval are double clicks to Qt. With
     // `pause`, as much real time passes between them; without, they all
     // arrive before the window draws again. False when the item is missing
-    // or not visible.
+    // or never placed (see wait_until_placed()).
     bool quick_clicks(QQuickItem* item, int count, int apart_ms, bool pause = true);
     // Opens the File menu by mouse, then its submenu with this objectName,
     // and waits until the submenu's entries are placed. False when any step

@@ -113,10 +113,7 @@ void TestE2eFusion::cleanup()
 void TestE2eFusion::open_from_album(const QString& file)
 {
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tile = program_->item(QStringLiteral("album_tile_") + file)) != nullptr, 10000);
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + file));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_dual"))->isEnabled(), 10000);
     if (!program_->item(QStringLiteral("dual_panel"))->isVisible()) {
@@ -128,7 +125,7 @@ void TestE2eFusion::open_from_album(const QString& file)
 void TestE2eFusion::click_slider(const QString& name, qreal share)
 {
     QQuickItem* slider = program_->item(name);
-    QVERIFY(slider);
+    QVERIFY(program_->wait_until_placed(slider));
     const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }

@@ -111,7 +111,7 @@ QQuickItem* TestE2eHotmap::in_modal(const QString& name) const
 void TestE2eHotmap::click_in_modal(const QString& name)
 {
     QQuickItem* target = in_modal(name);
-    QVERIFY2(target && target->isVisible(), qPrintable(name));
+    QVERIFY2(program_->wait_until_placed(target), qPrintable(name));
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(modal(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

@@ -12,6 +12,7 @@
 // runs at (CTest also runs the suite at 96 dpi).
 #include "centermodule.h"
 #include "filedialogs.h"
+#include "framewait.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testworkdir.h"
@@ -381,11 +382,11 @@ void TestE2eLayout::heat_map_buttons_keep_their_words()
             != nullptr,
         15000);
     QVERIFY(QTest::qWaitForWindowExposed(modal, 10000));
-    QTest::qWait(300); // laid out
+    QVERIFY(thermiqa_test::wait_for_frames(modal, 2, 15000)); // laid out
     const QStringList cut = truncated_texts(buttons);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QQuickItem* close = thermiqa_test::find_item(modal->contentItem(), QStringLiteral("basic_window_close"));
-    QVERIFY(close);
+    QVERIFY(program_->wait_until_placed(close));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(modal, Qt::LeftButton, Qt::NoModifier,
         close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());

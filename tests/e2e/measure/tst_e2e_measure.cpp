@@ -218,7 +218,7 @@ void TestE2eMeasure::open_settings()
     QObject* popup = program_->object(QStringLiteral("env_settings_popup"));
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
     QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 15000);
-    QTest::qWait(100); // laid out when first drawn
+    QVERIFY(program_->wait_for_frames()); // laid out when first drawn
 }
 
 void TestE2eMeasure::close_settings()
@@ -237,7 +237,7 @@ void TestE2eMeasure::pick_unit(const QString& radio, const QString& unit)
 void TestE2eMeasure::click_slider(const QString& name, double share)
 {
     QQuickItem* slider = program_->item(name);
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     const QPointF at = slider->mapToScene(QPointF(slider->width() * share, slider->height() / 2));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }
@@ -736,7 +736,7 @@ void TestE2eMeasure::temperature_sliders_follow_the_unit()
     for (const QString& radio : walk) {
         const QString unit = units.value(radio);
         pick_unit(radio, unit);
-        QTest::qWait(100); // the dialog is drawn in the new unit
+        QVERIFY(program_->wait_for_frames()); // the dialog is drawn in the new unit
         for (int i = 0; i < 2; ++i) {
             const Slider& s = sliders[i];
             const QString step = unit + QLatin1Char(' ') + QLatin1String(s.name);

@@ -60,7 +60,12 @@ private slots:
 
 private:
     QQuickItem* inside(QObject* root, const QString& name) const;
-    bool double_click(QQuickItem* item);
+    // A part of the album's tile of this file, once placed. Looked up afresh
+    // at each look: the album makes its tiles again whenever it lists its
+    // folder again.
+    QQuickItem* tile_part(const QString& file, const QString& part) const;
+    // The status of the tile's thumbnail picture; -1 while there is none.
+    int thumbnail_status(const QString& file) const;
     // Moves the scrolling view `area` until `item` lies inside it.
     bool scroll_into_view(QQuickItem* area, QQuickItem* item);
     // Opens the album's tile of a snapshot and waits for the offline bar.
@@ -109,13 +114,18 @@ QQuickItem* TestE2eMedia::inside(QObject* root, const QString& name) const
     return root ? root->findChild<QQuickItem*>(name) : nullptr;
 }
 
-bool TestE2eMedia::double_click(QQuickItem* item)
+QQuickItem* TestE2eMedia::tile_part(const QString& file, const QString& part) const
 {
-    if (!item || !item->isVisible()) {
-        return false;
-    }
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(item));
-    return true;
+    return program_->placed(
+        [this, file, part] { return inside(program_->item(QStringLiteral("album_tile_") + file), part); },
+        file + QLatin1Char('/') + part);
+}
+
+int TestE2eMedia::thumbnail_status(const QString& file) const
+{
+    QQuickItem* image
+        = inside(program_->item(QStringLiteral("album_tile_") + file), QStringLiteral("tile_image"));
+    return image ? image->property("status").toInt() : -1;
 }
 
 bool TestE2eMedia::scroll_into_view(QQuickItem* area, QQuickItem* item)
@@ -171,18 +181,14 @@ void TestE2eMedia::snapshot_to_report()
     // The album lists it with its picture.
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
-    QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail_status(snapshot), 1, 10000);
+    QQuickItem* thumbnail = tile_part(snapshot, QStringLiteral("tile_image"));
     QVERIFY(thumbnail);
-    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
     QVERIFY(thumbnail->property("sourceSize").toSize().width() > 0);
 
     // Opening it: the offline bar, and the rectangle stored in the file.
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
-    QVERIFY(double_click(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + snapshot));
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_SIG_OPEN_FILE), 10000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_OPEN_FILE).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 15000);
@@ -273,14 +279,8 @@ void TestE2eMedia::recording_to_player()
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
-    QQuickItem* thumbnail = inside(tile, QStringLiteral("tile_image"));
-    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
-
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
-    QVERIFY(double_click(tile));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail_status(video), 1, 10000);
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + video));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("video_player"))->isVisible(), 15000);
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
     QVERIFY(player);
@@ -321,11 +321,7 @@ void TestE2eMedia::recording_to_player()
     // What the video's decoder freed goes back to the system once the player
     // let the video go.
     QTRY_COMPARE_WITH_TIMEOUT(program_->hub().player_memory().releases(), releases + 1, 10000);
-    QQuickItem* again = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
-    QTRY_VERIFY(again->isVisible());
-    QVERIFY(double_click(again));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + video));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
 
@@ -333,10 +329,7 @@ void TestE2eMedia::recording_to_player()
     // leaves none behind.
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (again = program_->item(QStringLiteral("album_tile_") + video)) != nullptr, 10000);
-    QTRY_VERIFY(again->isVisible());
-    QVERIFY(program_->click(inside(again, QStringLiteral("tile_check")))); // the tile's selection box
+    QVERIFY(program_->click(tile_part(video, QStringLiteral("tile_check")))); // the tile's selection box
     QTRY_VERIFY(program_->item(QStringLiteral("btn_edit"))->property("enabled").toBool());
     QVERIFY(program_->click(QStringLiteral("btn_edit")));
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -352,14 +345,8 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(program_->click(QStringLiteral("popup_rename_confirm")));
     QTRY_COMPARE_WITH_TIMEOUT(
         album_files(QStringLiteral("*.mp4")), QStringList { QStringLiteral("pump.mp4") }, 15000);
-    QQuickItem* renamed = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (renamed = program_->item(QStringLiteral("album_tile_pump.mp4"))) != nullptr, 10000);
-    thumbnail = inside(renamed, QStringLiteral("tile_image"));
-    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("status").toInt(), 1, 10000);
-
-    QTRY_VERIFY(renamed->isVisible());
-    QVERIFY(program_->click(inside(renamed, QStringLiteral("tile_check"))));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail_status(QStringLiteral("pump.mp4")), 1, 10000);
+    QVERIFY(program_->click(tile_part(QStringLiteral("pump.mp4"), QStringLiteral("tile_check"))));
     QTRY_VERIFY(program_->item(QStringLiteral("btn_delete"))->property("enabled").toBool());
     QVERIFY(program_->click(QStringLiteral("btn_delete")));
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -375,11 +362,7 @@ void TestE2eMedia::open_from_album(const QString& snapshot)
 {
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 10000);
-    QTRY_VERIFY(tile->isVisible());
-    QVERIFY(double_click(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + snapshot));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("offline_menu"))->isVisible(), 10000);
 }
 
@@ -388,7 +371,7 @@ void TestE2eMedia::open_report_popup()
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("btn_offline_report"))->isEnabled(), 10000);
     QVERIFY(program_->click(QStringLiteral("btn_offline_report")));
     QTRY_VERIFY(program_->object(QStringLiteral("report_popup"))->property("opened").toBool());
-    QTest::qWait(100); // the popup is laid out when first drawn
+    QVERIFY(program_->wait_for_frames()); // the popup is laid out when first drawn
 }
 
 void TestE2eMedia::type_into(const QString& name, const QString& text)
@@ -764,7 +747,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QTRY_COMPARE_WITH_TIMEOUT(painter->property("temp_unit").toString(), QString::fromUtf8("℉"), 15000);
     // A reflected temperature above what the picture's record keeps.
     QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
         slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint());
     temperature_namespace::env_param_t env {};
@@ -924,7 +907,7 @@ void TestE2eMedia::snapshot_names_what_it_cannot_keep()
     QVERIFY(program_->wait_for_frames());
     // The slider's place for 150 ℃ in the unit shown.
     QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-    QVERIFY(slider && slider->isVisible());
+    QVERIFY(program_->wait_until_placed(slider));
     const double from = slider->property("from").toDouble();
     const double to = slider->property("to").toDouble();
     const double target = unit_index == 2 ? 150.0 + 273.15 : 150.0;

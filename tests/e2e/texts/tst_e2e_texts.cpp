@@ -642,13 +642,7 @@ void TestE2eTexts::video_keeps_off_its_bar_and_holds_its_last_picture()
         20000);
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + videos.first())) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + videos.first()));
     QObject* player = program_->object(QStringLiteral("video_mPlayer"));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 300, 15000);
 
@@ -806,13 +800,7 @@ void TestE2eTexts::start_at(const QString& language, const QSize& size)
 void TestE2eTexts::open_dual_sample(bool with_controls)
 {
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_dual_0210_150cm.jpg"))) != nullptr
-            && tile->isVisible(),
-        15000);
-    QVERIFY(program_->wait_for_frames());
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_dual_0210_150cm.jpg")));
     if (with_controls) {
         QQuickItem* dual = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dual = program_->item(QStringLiteral("btn_offline_dual")))

@@ -137,16 +137,7 @@ QString TestE2eUpgrade::text_of(const QString& name) const
 
 bool TestE2eUpgrade::click(const QString& name)
 {
-    QQuickItem* item = program_->item(name);
-    if (!item || !item->isVisible() || !item->window()) {
-        return false;
-    }
-    if (!QTest::qWaitForWindowExposed(item->window())) {
-        return false;
-    }
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
+    return program_->click(name);
 }
 
 bool TestE2eUpgrade::select_module(int index)
@@ -156,11 +147,6 @@ bool TestE2eUpgrade::select_module(int index)
     if (!program_->click(QStringLiteral("btn_connect_device"))) {
         return false;
     }
-    if (!QTest::qWaitFor(
-            [&] { return program_->item(entry) && program_->item(entry)->isVisible(); }, 15000)) {
-        return false;
-    }
-    QTest::qWait(100); // the menu is laid out when first drawn
     return program_->click(entry)
         && QTest::qWaitFor([&] { return count_of(to_ui, UiInteration::UI_DEV_SIG_START) > 0; }, 20000);
 }
@@ -341,7 +327,6 @@ void TestE2eUpgrade::app_cancel_returns_to_the_offer()
     QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
     QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
     QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
-    QTest::qWait(100); // the popup is laid out when first drawn
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
 
     // Bytes of an unknown total are shown on their own.
@@ -382,7 +367,6 @@ void TestE2eUpgrade::each_app_check_starts_clean()
         QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
         QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
         QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("New version available"));
-        QTest::qWait(100); // the popup is laid out when first drawn
         QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
         QTRY_COMPARE_WITH_TIMEOUT(
             text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade finished"), 20000);
@@ -422,7 +406,6 @@ void TestE2eUpgrade::first_app_progress_is_shown()
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
     QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
-    QTest::qWait(100); // the popup is laid out when first drawn
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
     QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
         QStringLiteral("Now upgrading, 48.83KB/195.37KB"), 10000);
@@ -459,7 +442,6 @@ void TestE2eUpgrade::unbounded_app_download_fails()
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
     QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
-    QTest::qWait(100); // the popup is laid out when first drawn
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
     // The endless one goes on telling its size; the stalled one has sent
     // too little for the network layer to tell any.
@@ -485,12 +467,10 @@ void TestE2eUpgrade::open_firmware_offer()
     QVERIFY(click(QStringLiteral("device_info_fw_version_area")));
     QObject* confirm = program_->object(QStringLiteral("device_info_confirm"));
     QTRY_VERIFY(confirm->property("opened").toBool());
-    QTest::qWait(100);
     QVERIFY(click(QStringLiteral("device_info_confirm_confirm")));
     QObject* fw_news = program_->object(QStringLiteral("upgrade_fw_news"));
     QTRY_VERIFY(program_->object(QStringLiteral("upgrade_fw_page"))->property("visible").toBool());
     QTRY_VERIFY(fw_news->property("opened").toBool());
-    QTest::qWait(100);
     QVERIFY(click(QStringLiteral("upgrade_fw_news_upgrade")));
     QTRY_VERIFY(!fw_news->property("opened").toBool());
 }
@@ -566,7 +546,6 @@ void TestE2eUpgrade::each_window_takes_its_own_download()
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
     QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
-    QTest::qWait(100);
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
     QTRY_COMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));

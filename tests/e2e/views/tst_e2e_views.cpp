@@ -200,11 +200,7 @@ void TestE2eViews::open_from_album(const QString& snapshot)
 {
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("photo_album"))->isVisible(), 15000);
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (tile = program_->item(QStringLiteral("album_tile_") + snapshot)) != nullptr, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isVisible(), 15000);
-    QTest::mouseDClick(program_->window(), Qt::LeftButton, Qt::NoModifier, program_->centre_of(tile));
+    QVERIFY(program_->double_click(QStringLiteral("album_tile_") + snapshot));
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_file_opened(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(
         program_->item(QStringLiteral("display_img"))->property("status").toInt(), 1, 15000);
@@ -369,7 +365,7 @@ void TestE2eViews::toast_shows_above_dialogs()
         // A reflected temperature near 490 ℃ that a room shape cannot be
         // corrected with: the core says so.
         QQuickItem* slider = program_->item(QStringLiteral("ref_slider"));
-        QVERIFY(slider && slider->isVisible());
+        QVERIFY(program_->wait_until_placed(slider));
         QTest::mouseClick(program_->window(), Qt::LeftButton, Qt::NoModifier,
             slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2)).toPoint());
         expected = QStringLiteral("Correction failed");

@@ -476,7 +476,6 @@ void TestE2eWindow::wheel_zooms_by_whole_notches()
     QVERIFY(program_->click(QStringLiteral("tool_zoom")));
     QObject* menu = program_->object(QStringLiteral("zoom_menu"));
     QTRY_VERIFY(menu->property("opened").toBool());
-    QTest::qWait(100); // the entries are placed when the menu is first drawn
     QVERIFY(program_->click(QStringLiteral("zoom_on")));
     QTRY_VERIFY(display->property("zoom_allowed").toBool());
 
