@@ -449,9 +449,13 @@ void TestE2eMedia::second_report_keeps_its_fields()
                                .arg(report + 1)
                                .arg(it.key(), request.value(it.key()).toString())));
         }
-        // The conditions carry the humidity the settings dialog shows.
-        QCOMPARE(request.value(QStringLiteral("global0")).toList().value(2).toDouble(),
-            program_->object(QStringLiteral("env_settings_popup"))->property("hum").toDouble() / 100);
+        // The conditions carry the picture's humidity, the one the settings
+        // dialog showed when it was taken (kept as a float in the record).
+        const double humidity = request.value(QStringLiteral("global0")).toList().value(2).toDouble();
+        const double shown
+            = program_->object(QStringLiteral("env_settings_popup"))->property("hum").toDouble() / 100;
+        QVERIFY2(qAbs(humidity - shown) < 1e-6,
+            qPrintable(QStringLiteral("%1 against %2").arg(humidity).arg(shown)));
         const QStringList reports
             = QDir(folder).entryList({ QStringLiteral("Report_*.pdf") }, QDir::Files, QDir::Time);
         QVERIFY(!reports.isEmpty());
@@ -798,10 +802,10 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
         QFile::remove(QDir(folder).filePath(old));
     }
     open_report_popup();
-    // The popup: the conditions with the reflected temperature, 25 ℃ each
-    // in ℉; the rectangle's values in ℉.
+    // The popup: the picture's conditions in ℉. The reflected temperature
+    // it could not keep is the record's preset, 25 ℃, not the live one.
     const QStringList conditions
-        = { "0.25m", "0.95", "45%", QString::fromUtf8("77.00℉"), QString::number(reflected_f, 'f', 2) + "℉" };
+        = { "0.25m", "0.95", "45%", QString::fromUtf8("77.00℉"), QString::fromUtf8("77.00℉") };
     for (int i = 0; i < conditions.size(); ++i) {
         QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
         QVERIFY(condition);
@@ -868,8 +872,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QVERIFY2(text.contains(QString::fromUtf8("Environment temperature:77.00℉")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Reflected temperature:%1℉").arg(reflected_f, 0, 'f', 2)),
-        qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Reflected temperature:77.00℉")), qPrintable(text));
     // The reopened rectangle: its own distance, emissivity and reflected
     // temperature, the picture's humidity and air temperature.
     QString row;
