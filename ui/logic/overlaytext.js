@@ -38,10 +38,6 @@ function textRect(x, y, width, align, xs, ys, rot, up, down) {
     return { "x": minX, "y": minY, "w": maxX - minX, "h": maxY - minY }
 }
 
-function intersects(a, b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h
-}
-
 function overlapArea(a, b) {
     var w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)
     var h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
