@@ -97,11 +97,14 @@ FileDialogFitter::FileDialogFitter(QObject* parent)
 void FileDialogFitter::install()
 {
     static FileDialogFitter* installed = nullptr;
-    if (installed || !qApp) {
+    // File dialogs are widgets: there are none without a QApplication (a
+    // core-only process, such as a fuzz target, has a QCoreApplication).
+    QApplication* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (installed || !application) {
         return;
     }
-    installed = new FileDialogFitter(qApp);
-    qApp->installEventFilter(installed);
+    installed = new FileDialogFitter(application);
+    application->installEventFilter(installed);
 }
 
 QString FileDialogFitter::size_text(qint64 bytes)
