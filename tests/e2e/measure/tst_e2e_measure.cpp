@@ -17,6 +17,7 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -1077,9 +1078,28 @@ void TestE2eMeasure::uncorrectable_value_is_shown_out_of_range()
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(bar->property("lowest_temp").toDouble() - -50.0) < 0.05, 15000);
     QCOMPARE(bar->property("highest_temp").toDouble(), hot);
 
-    QObject* toast = program_->object(QStringLiteral("toast"));
-    QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(),
-        QStringLiteral("Correction failed, shown as out of range: P1, whole picture"), 15000);
+    // P1 and the whole picture are told once each: in one toast when they
+    // fail in the same statistics frame, in two when the frames fall apart.
+    const QString prefix = QStringLiteral("Correction failed, shown as out of range: ");
+    const auto told_names = [&to_ui, &prefix] {
+        QStringList names;
+        for (const QList<QVariant>& args : to_ui) {
+            if (args.at(0).toInt() != int(UiInteration::UI_SIG_COMMON_TOAST)) {
+                continue;
+            }
+            const QVariant value = args.at(1);
+            const QString text = value.type() == QVariant::Map
+                ? value.toMap().value(QStringLiteral("outcome")).toString()
+                : value.toString();
+            if (text.startsWith(prefix)) {
+                names << text.mid(prefix.size()).split(QStringLiteral(", "));
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(
+        told_names(), (QStringList { QStringLiteral("P1"), QStringLiteral("whole picture") }), 15000);
 
     choose(
         QStringLiteral("tool_temp_bar"), QStringLiteral("temp_bar_menu"), QStringLiteral("temp_bar_stretch"));
