@@ -2,42 +2,38 @@
 // The test process's own memory, for suites that show that a long stream of
 // outside data leaves it flat.
 
-#include <QByteArray>
-#include <QFile>
 #include <QtGlobal>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define THERMIQA_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define THERMIQA_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+#if defined(THERMIQA_SANITIZER_ALLOCATOR)
+#include <cstddef>
+// The sanitizer runtime's own count (GCC ships no header declaring it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace thermiqa_test {
 
-// Resident memory in KiB, from the kernel's count (-1 when unreadable).
-inline qint64 resident_kib()
+// The heap the process holds in KiB: the blocks allocated and not freed.
+// Resident memory would also count what the allocator keeps after a free
+// (a sanitizer's quarantine, whole huge pages where the kernel backs the
+// heap with them), which varies from machine to machine; the blocks in use
+// are what grows when data is kept without bound.
+inline qint64 heap_in_use_kib()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
-
-// What a growth bound must allow beside the program's own use: under
-// AddressSanitizer freed blocks stay resident in its quarantine (256 MiB by
-// default) and every block carries red zones.
-inline qint64 sanitizer_slack_kib()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return 320 * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return 320 * 1024;
+#if defined(THERMIQA_SANITIZER_ALLOCATOR)
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    return 0;
-#endif
-#else
-    return 0;
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
 #endif
 }
 

@@ -329,8 +329,8 @@ void TestUpgrade::unbounded_downloads_fail()
     }
     manager.set_limits(limits);
     QSignalSpy finished(&manager, &HttpManager::sig_finished);
-    const qint64 rss_before = thermiqa_test::resident_kib();
-    QVERIFY(rss_before > 0);
+    const qint64 heap_before = thermiqa_test::heap_in_use_kib();
+    QVERIFY(heap_before > 0);
     manager.download_file(server_.url(path), QStringLiteral("bounded.bin"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
     QVERIFY(!manager.last_download_ok());
@@ -338,8 +338,8 @@ void TestUpgrade::unbounded_downloads_fail()
     QVERIFY(!manager.is_downloading());
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin.part")));
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin")));
-    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 32 * 1024 + thermiqa_test::sanitizer_slack_kib(),
-        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+    QVERIFY2(thermiqa_test::heap_in_use_kib() - heap_before < 32 * 1024,
+        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::heap_in_use_kib() - heap_before)));
 }
 
 // While a download without end runs, its progress is told and Cancel stops it.

@@ -293,8 +293,8 @@ void TestE2eUpgrade::endless_version_answer_fails()
         version_check->setProperty("limit_ms", 120000);
     }
     QVERIFY(program_->select_camera());
-    const qint64 rss_before = thermiqa_test::resident_kib();
-    QVERIFY(rss_before > 0);
+    const qint64 heap_before = thermiqa_test::heap_in_use_kib();
+    QVERIFY(heap_before > 0);
 
     QVERIFY(QMetaObject::invokeMethod(program_->window(), "open_app_upgrade"));
     QTRY_VERIFY_WITH_TIMEOUT(server_->requested().contains(kAppCheck), 10000);
@@ -309,8 +309,8 @@ void TestE2eUpgrade::endless_version_answer_fails()
     QTRY_VERIFY_WITH_TIMEOUT(check_status->isVisible(), 15000);
     QVERIFY(!info->property("is_have_new_version").toBool());
     QTest::qWait(500); // the service would still be sending
-    QVERIFY2(thermiqa_test::resident_kib() - rss_before < 64 * 1024 + thermiqa_test::sanitizer_slack_kib(),
-        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::resident_kib() - rss_before)));
+    QVERIFY2(thermiqa_test::heap_in_use_kib() - heap_before < 64 * 1024,
+        qPrintable(QStringLiteral("%1 KiB more").arg(thermiqa_test::heap_in_use_kib() - heap_before)));
 }
 
 // Cancel during a download of unknown size: the window is back at its offer
