@@ -36,6 +36,13 @@ QByteArray staging_name(const QString& folder)
     return QFile::encodeName(name);
 }
 
+// A link refused because the file system has none (FAT and exFAT volumes,
+// some network and FUSE file systems), not because of the name.
+bool no_links_here(int code)
+{
+    return code == EPERM || code == EOPNOTSUPP || code == ENOSYS;
+}
+
 QByteArray fd_link(int fd)
 {
     return QByteArray("/proc/self/fd/") + QByteArray::number(fd);
@@ -109,6 +116,33 @@ bool StagedFile::link_staging_name()
     return false;
 }
 
+bool StagedFile::rename_to_free_name(const QByteArray& target)
+{
+    const QByteArray staging = QFile::encodeName(staging_);
+    if (::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+        staging_.clear();
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return false;
+    }
+    // Nor a rename that keeps a taken name: the name is claimed with an
+    // empty file of our own, which the rename then replaces.
+    const int claim = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claim < 0) {
+        return false;
+    }
+    ::close(claim);
+    if (std::rename(staging.constData(), target.constData()) != 0) {
+        const int cause = errno;
+        ::unlink(target.constData());
+        errno = cause;
+        return false;
+    }
+    staging_.clear();
+    return true;
+}
+
 bool StagedFile::commit(Commit mode)
 {
     if (fd_ < 0) {
@@ -129,7 +163,12 @@ bool StagedFile::commit(Commit mode)
             ? ::linkat(AT_FDCWD, fd_link(fd_).constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW)
             : ::link(QFile::encodeName(staging_).constData(), target.constData());
         if (linked != 0) {
-            return fail(errno_text(errno));
+            if (staging_.isEmpty() || !no_links_here(errno)) {
+                return fail(errno_text(errno));
+            }
+            if (!rename_to_free_name(target)) {
+                return fail(errno_text(errno));
+            }
         }
     } else {
         struct stat replaced

@@ -58,6 +58,9 @@ private:
     bool fail(const QString& why);
     // Links the unnamed file to a free name of our own beside the target.
     bool link_staging_name();
+    // Gives the named staging file the target's name where hard links are
+    // not to be had, still only where the name is free.
+    bool rename_to_free_name(const QByteArray& target);
 
     QString target_;
     QString staging_;

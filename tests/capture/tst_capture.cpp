@@ -39,6 +39,45 @@ void fill_frame(TjpegPacker& packer)
     packer.set_data_info(0, grey.data(), 16, 12, grey.size(), 5, 8);
 }
 
+// A FAT image of a few MiB mounted through FUSE over a folder, unmounted
+// when it goes.
+class FatVolume
+{
+public:
+    ~FatVolume()
+    {
+        if (!mounted_.isEmpty()
+            && QProcess::execute(QStringLiteral("fusermount"), { QStringLiteral("-u"), mounted_ }) != 0) {
+            QProcess::execute(QStringLiteral("fusermount3"), { QStringLiteral("-u"), mounted_ });
+        }
+    }
+    // Empty when mounted, else why not.
+    QString mount(const QString& folder)
+    {
+        const QString image = folder + QStringLiteral(".img");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(8 * 1024 * 1024)) {
+            return file.errorString();
+        }
+        file.close();
+        QProcess make;
+        make.start(QStringLiteral("mkfs.vfat"), { image });
+        if (!make.waitForFinished(30000) || make.exitCode() != 0) {
+            return QStringLiteral("mkfs.vfat: ") + make.errorString() + make.readAllStandardError();
+        }
+        QProcess fuse;
+        fuse.start(QStringLiteral("fusefat"), { QStringLiteral("-o"), QStringLiteral("rw+"), image, folder });
+        if (!fuse.waitForFinished(30000) || fuse.exitCode() != 0) {
+            return QStringLiteral("fusefat: ") + fuse.errorString() + fuse.readAllStandardError();
+        }
+        mounted_ = folder;
+        return QString();
+    }
+
+private:
+    QString mounted_;
+};
+
 } // namespace
 
 class TestCapture : public QObject
@@ -50,6 +89,7 @@ private slots:
     void snapshot_is_a_radiometric_jpeg();
     void snapshot_bytes_as_packed_from_a_file_data();
     void snapshot_bytes_as_packed_from_a_file();
+    void new_file_never_replaces_one_data();
     void new_file_never_replaces_one();
     void leftovers_are_only_the_programs_own_data();
     void leftovers_are_only_the_programs_own();
@@ -200,19 +240,38 @@ void TestCapture::snapshot_bytes_as_packed_from_a_file()
 
 // A name already taken is refused, the file there stays as it was and
 // nothing is left beside it.
+void TestCapture::new_file_never_replaces_one_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::newRow("local folder") << false;
+    // A memory card as cameras and phones format it: no hard links.
+    QTest::newRow("FAT volume") << true;
+}
+
 void TestCapture::new_file_never_replaces_one()
 {
-    QDir().mkpath(QStringLiteral("taken"));
-    const QString path = QDir(QStringLiteral("taken")).absoluteFilePath(QStringLiteral("Cap_1.jpg"));
+    QFETCH(bool, fat);
+    const QString folder = QDir().absoluteFilePath(fat ? QStringLiteral("card") : QStringLiteral("taken"));
+    QVERIFY(QDir().mkpath(folder));
+    FatVolume volume;
+    if (fat) {
+        const QString why = volume.mount(folder);
+        if (!why.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("no FAT volume here: %1").arg(why)));
+        }
+    }
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("Cap_1.jpg"));
     QString error;
-    QVERIFY(Capture::write_new_file(path, QByteArray("first"), &error));
+    QVERIFY2(Capture::write_new_file(path, QByteArray("first"), &error), qPrintable(error));
     QVERIFY(!Capture::write_new_file(path, QByteArray("second"), &error));
     QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EEXIST)));
+    QVERIFY2(
+        Capture::write_new_file(path + QStringLiteral(".2"), QByteArray("third"), &error), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("first"));
-    QCOMPARE(
-        QDir(QStringLiteral("taken")).entryList(QDir::Files | QDir::Hidden), QStringList { "Cap_1.jpg" });
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList { "Cap_1.jpg", "Cap_1.jpg.2" }));
 }
 
 void TestCapture::leftovers_are_only_the_programs_own_data()
