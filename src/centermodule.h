@@ -213,6 +213,9 @@ private:
     // settings are, so that it measures the same at every opening.
     void use_live_measurement();
     void use_picture_measurement();
+    // Sets the environment, loads the table of `gain` where it is not the
+    // one in use, and maps the spans again.
+    void measure_with(const temperature_namespace::env_param_t& env, uint8_t gain);
     // Tells the window the environment the opened picture is measured with.
     void tell_picture_env();
 

@@ -553,14 +553,19 @@ void CenterModule::set_isotherm_span(double low_c, double high_c)
     apply_spans();
 }
 
-void CenterModule::use_live_measurement()
+void CenterModule::measure_with(const temperature_namespace::env_param_t& env, uint8_t gain)
 {
-    temperature_.set_env_params(live_env_.dist, live_env_.ems, live_env_.hum, live_env_.ta, live_env_.tu);
-    if (temperature_.gain_mode() != live_gain_mode_) {
-        temperature_.set_gain_mode(live_gain_mode_);
+    temperature_.set_env_params(env.dist, env.ems, env.hum, env.ta, env.tu);
+    if (temperature_.gain_mode() != gain) {
+        temperature_.set_gain_mode(gain);
         temperature_.get_correct_table();
     }
     apply_spans();
+}
+
+void CenterModule::use_live_measurement()
+{
+    measure_with(live_env_, live_gain_mode_);
 }
 
 void CenterModule::tell_picture_env()
@@ -578,16 +583,9 @@ void CenterModule::tell_picture_env()
 void CenterModule::use_picture_measurement()
 {
     const Tjpeg_AllData_t& record = transfer_.record();
-    const temperature_namespace::env_param_t env = picture_environment(record);
-    temperature_.set_env_params(env.dist, env.ems, env.hum, env.ta, env.tu);
     // The table of the gain the picture was taken with; high gain, the
     // record's preset, where it names none.
-    const uint8_t gain = record.fact_status_gain == 0 ? 0 : 1;
-    if (temperature_.gain_mode() != gain) {
-        temperature_.set_gain_mode(gain);
-        temperature_.get_correct_table();
-    }
-    apply_spans();
+    measure_with(picture_environment(record), record.fact_status_gain == 0 ? 0 : 1);
 }
 
 void CenterModule::apply_spans()

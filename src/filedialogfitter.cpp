@@ -79,10 +79,7 @@ QScreen* owner_screen(const QFileDialog* dialog, QRect* owner)
     }
     if (parent && parent != window) {
         *owner = parent->frameGeometry();
-        if (QScreen* screen = QGuiApplication::screenAt(owner->center())) {
-            return screen;
-        }
-        return parent->screen();
+        return WindowPlace::owner_screen(parent);
     }
     return dialog->screen();
 }

@@ -37,6 +37,17 @@ const Language kLanguages[] = {
     { "Nederlands", ":/translation/Pellucor_du_NL.qm", "nl", "nl_NL" },
 };
 
+// The row of the language of that name, or null.
+const Language* find_language(const QString& name)
+{
+    for (const Language& l : kLanguages) {
+        if (name == QString::fromUtf8(l.name)) {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Resources::Resources(QObject* parent)
@@ -51,32 +62,20 @@ QString Resources::get_language() const
 
 QString Resources::catalogue_of(const QString& language)
 {
-    for (const Language& l : kLanguages) {
-        if (language == QString::fromUtf8(l.name)) {
-            return QString::fromLatin1(l.catalogue);
-        }
-    }
-    return QString();
+    const Language* l = find_language(language);
+    return l ? QString::fromLatin1(l->catalogue) : QString();
 }
 
 QString Resources::qt_catalogue_of(const QString& language)
 {
-    for (const Language& l : kLanguages) {
-        if (language == QString::fromUtf8(l.name)) {
-            return *l.qt_locale ? QStringLiteral("qt_") + QString::fromLatin1(l.qt_locale) : QString();
-        }
-    }
-    return QString();
+    const Language* l = find_language(language);
+    return l && *l->qt_locale ? QStringLiteral("qt_") + QString::fromLatin1(l->qt_locale) : QString();
 }
 
 QString Resources::locale_of(const QString& language)
 {
-    for (const Language& l : kLanguages) {
-        if (language == QString::fromUtf8(l.name)) {
-            return QString::fromLatin1(l.locale);
-        }
-    }
-    return QString();
+    const Language* l = find_language(language);
+    return l ? QString::fromLatin1(l->locale) : QString();
 }
 
 QStringList Resources::language_names()

@@ -24,17 +24,24 @@ QRect WindowPlace::placed(const QRect& owner, const QSize& wanted, const QMargin
     return rect;
 }
 
+QScreen* WindowPlace::owner_screen(const QWindow* owner)
+{
+    if (!owner) {
+        return nullptr;
+    }
+    if (QScreen* screen = QGuiApplication::screenAt(owner->frameGeometry().center())) {
+        return screen;
+    }
+    return owner->screen();
+}
+
 void WindowPlace::fit_over_owner(QWindow* window, const QSize& wanted) const
 {
     if (!window) {
         return;
     }
     const QWindow* owner = window->transientParent();
-    // The screen that holds the owner's centre, where the user looks.
-    QScreen* screen = owner ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
-    if (!screen) {
-        screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    }
+    QScreen* screen = owner ? owner_screen(owner) : QGuiApplication::primaryScreen();
     if (!screen) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWindow;
 
 // Where the program's windows of their own (the heat map, the device
@@ -27,4 +28,8 @@ public:
     // The frame's rectangle for a window of `wanted` size inside `frame`
     // margins, centred over `owner` and kept inside `area`.
     static QRect placed(const QRect& owner, const QSize& wanted, const QMargins& frame, const QRect& area);
+
+    // The screen that holds the centre of `owner`, where the user looks,
+    // else the owner's own screen; null without an owner.
+    static QScreen* owner_screen(const QWindow* owner);
 };
