@@ -52,20 +52,8 @@ Button {
 
     EveryClick { target: control }
 
-    ToolTip {
-        id: tip
-        objectName: "tool_tip"
+    ButtonTip {
         visible: control.hovered && control.tip_text !== "" && !control.tip_dismissed && control.tip_allowed
-        delay: 1000
-        timeout: 5000
-        x: (control.width - width) / 2
-        y: control.height
-        contentItem: Text {
-            width: 250
-            text: control.tip_text
-            color: "black"
-            font.family: Theme.font_family
-            wrapMode: Text.Wrap
-        }
+        text: control.tip_text
     }
 }

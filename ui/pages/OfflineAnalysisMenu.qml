@@ -261,20 +261,9 @@ Rectangle {
                         }
                     }
 
-                    ToolTip {
-                        objectName: "tool_tip"
+                    ButtonTip {
                         visible: mode_button.hovered && !mode_button.pressed && modelData.tip !== ""
-                        delay: 1000
-                        timeout: 5000
-                        x: (mode_button.width - width) / 2
-                        y: mode_button.height
-                        contentItem: Text {
-                            width: 250
-                            text: modelData.tip
-                            color: "black"
-                            font.family: Theme.font_family
-                            wrapMode: Text.Wrap
-                        }
+                        text: modelData.tip
                     }
                 }
             }

@@ -255,9 +255,10 @@ Item {
     // asked first; `confirmed` (the picture goes, so no more values would
     // come) saves those curves without asking.
     function deleteAllItem(confirmed) {
-        if (recordedShapes().length > 0) {
+        var recorded = recordedShapes()
+        if (recorded.length > 0) {
             if (!confirmed) {
-                askBeforeDelete(false, recordedShapes())
+                askBeforeDelete(false, recorded)
                 return
             }
             sig_save_all_curves()
