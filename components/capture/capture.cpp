@@ -17,6 +17,25 @@
 #include <QImageWriter>
 #include <QUrl>
 
+namespace {
+
+// `bytes` as the whole file at `path`, given its name once they are on the
+// disk (see StagedFile::commit for `mode`).
+bool write_staged(
+    const QString& path, const QByteArray& bytes, thermiqa::StagedFile::Commit mode, QString* error)
+{
+    thermiqa::StagedFile file(path);
+    if (!file.open() || !write_whole(file.device(), bytes.constData(), bytes.size()) || !file.commit(mode)) {
+        // The device names the cause of a failed write ("No space left on
+        // device"), the staged file that of the other steps.
+        *error = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Capture::Capture(QObject* parent)
     : QObject(parent)
 {
@@ -180,25 +199,13 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
     if (!encode_jpeg(image, &bytes, error)) {
         return false;
     }
-    thermiqa::StagedFile file(path);
-    if (!file.open() || !write_whole(file.device(), bytes.constData(), bytes.size()) || !file.commit()) {
-        *error = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
-        return false;
-    }
-    return true;
+    return write_staged(path, bytes, thermiqa::StagedFile::Commit::Replace, error);
 }
 
 bool Capture::write_new_file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // Linked to its name once it is synced; a name that is taken is refused.
-    thermiqa::StagedFile file(path);
-    if (!file.open() || !write_whole(file.device(), bytes.constData(), bytes.size())
-        || !file.commit(thermiqa::StagedFile::Commit::NewOnly)) {
-        // The device names the cause ("No space left on device").
-        *error = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
-        return false;
-    }
-    return true;
+    // Named once it is synced; a name that is taken is refused.
+    return write_staged(path, bytes, thermiqa::StagedFile::Commit::NewOnly, error);
 }
 
 bool Capture::is_plain_file_name(const QString& name)
