@@ -109,6 +109,7 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
         QStringLiteral("ThumbnailVideoProvider"), hub.thumbnail_video_image()->hand_over_provider());
     engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+    context->setContextProperty(QStringLiteral("player_memory"), hub.player_memory());
     warn_unusable_window_settings();
 }
 

@@ -3,7 +3,8 @@
 #include "heap.h"
 #include "logger.h"
 
-#include <QUrl>
+#include <QMediaContent>
+#include <QMediaPlayer>
 #include <QVariant>
 
 PlayerMemory::PlayerMemory(QObject* parent)
@@ -14,32 +15,40 @@ PlayerMemory::PlayerMemory(QObject* parent)
     connect(&settle_, &QTimer::timeout, this, &PlayerMemory::release);
 }
 
-void PlayerMemory::watch(QObject* player)
+bool PlayerMemory::watch(QObject* player)
 {
-    if (player_) {
-        disconnect(player_, nullptr, this, nullptr);
+    disconnect(followed_);
+    // The QML MediaPlayer plays through the QMediaPlayer it made.
+    player_
+        = player ? qobject_cast<QMediaPlayer*>(player->property("mediaObject").value<QObject*>()) : nullptr;
+    if (!player_) {
+        TLOG(hub, warn, "PlayerMemory %s is no video player to follow",
+            player ? player->metaObject()->className() : "null");
+        return false;
     }
-    player_ = player;
-    if (!player) {
-        TLOG(hub, warn, "PlayerMemory no video player to follow");
-        return;
+    holds_video_ = !player_->media().isNull();
+    followed_ = connect(player_, &QMediaPlayer::mediaChanged, this, &PlayerMemory::media_changed);
+    if (!followed_) {
+        TLOG(hub, warn, "PlayerMemory cannot follow the video player");
+        return false;
     }
-    // The QML MediaPlayer's own notification.
-    connect(player, SIGNAL(sourceChanged()), this, SLOT(source_changed()));
+    return true;
 }
 
-void PlayerMemory::source_changed()
+void PlayerMemory::media_changed(const QMediaContent& media)
 {
-    // A video let go of; the next one may follow at once, and what the
-    // first freed goes back all the same.
-    if (player_ && player_->property("source").toUrl().isEmpty() && !settle_.isActive()) {
+    // A video let go of, for none or for the next one: what it freed goes
+    // back once its threads have ended, after the last of a quick run.
+    if (holds_video_) {
         settle_.start();
     }
+    holds_video_ = !media.isNull();
 }
 
 void PlayerMemory::release()
 {
     const int64_t released = platform::release_free_heap();
     ++releases_;
+    released_bytes_ += released;
     TLOG(hub, info, "PlayerMemory gave back %.1f MiB freed by the video", released / 1048576.0);
 }
