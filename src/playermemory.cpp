@@ -3,6 +3,7 @@
 #include "heap.h"
 #include "logger.h"
 
+#include <QElapsedTimer>
 #include <QMediaContent>
 #include <QMediaPlayer>
 #include <QVariant>
@@ -45,10 +46,18 @@ void PlayerMemory::media_changed(const QMediaContent& media)
     holds_video_ = !media.isNull();
 }
 
+void PlayerMemory::step_ended()
+{
+    settle_.start();
+}
+
 void PlayerMemory::release()
 {
+    QElapsedTimer took;
+    took.start();
     const int64_t released = platform::release_free_heap();
     ++releases_;
     released_bytes_ += released;
-    TLOG(hub, info, "PlayerMemory gave back %.1f MiB freed by the video", released / 1048576.0);
+    TLOG(hub, info, "PlayerMemory gave back %.1f MiB of freed memory in %lld ms", released / 1048576.0,
+        static_cast<long long>(took.elapsed()));
 }

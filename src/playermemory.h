@@ -15,7 +15,9 @@ class QMediaPlayer;
 // keeps it in the arenas of those threads, and the next video's threads use
 // other arenas: each video played would leave the program larger. Once the
 // player has let go of a video (for none or for the next one), its freed
-// memory goes back to the system.
+// memory goes back to the system. So does what any other heavy step freed
+// (a report or workbook written, a snapshot or recording kept, a picture
+// opened) once the step has told its end.
 class PlayerMemory : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     // Follows the window's QML MediaPlayer, called where the player is made.
     // False, with a log line, when the object is no media player.
     Q_INVOKABLE bool watch(QObject* player);
+    // A heavy step told its end: what it freed goes back after the settle,
+    // once after the last of a quick run of steps.
+    void step_ended();
     // How often freed memory was given back and how much (for tests).
     int releases() const { return releases_; }
     int64_t released_bytes() const { return released_bytes_; }

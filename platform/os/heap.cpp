@@ -22,6 +22,8 @@ int64_t resident_bytes()
     return read ? resident_pages * static_cast<int64_t>(sysconf(_SC_PAGESIZE)) : -1;
 }
 
+void configure_heap() { }
+
 int64_t release_free_heap()
 {
 #if defined(__GLIBC__)

@@ -320,7 +320,7 @@ void TestE2eMedia::recording_to_player()
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), 0, 10000);
     // What the video's decoder freed goes back to the system once the player
     // let the video go.
-    QTRY_COMPARE_WITH_TIMEOUT(program_->hub().player_memory()->releases(), releases + 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().player_memory()->releases() > releases, 10000);
     QVERIFY(program_->double_click(QStringLiteral("album_tile_") + video));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
