@@ -41,7 +41,8 @@ ListedSlots listed_slots()
         return listed;
     }
     const QString text = QString::fromUtf8(header.readAll());
-    const QRegularExpressionMatch stated = QRegularExpression(QStringLiteral("(\\d+) are filled")).match(text);
+    const QRegularExpressionMatch stated
+        = QRegularExpression(QStringLiteral("(\\d+) are filled")).match(text);
     listed.stated = stated.hasMatch() ? stated.captured(1).toInt() : -1;
     const int begin = text.indexOf(QStringLiteral("struct DeviceCmdTable\n{"));
     const int end = text.indexOf(QStringLiteral("\n};"), begin);
@@ -51,8 +52,8 @@ ListedSlots listed_slots()
     }
     // One member a declaration: a function pointer "(*name)(...)" or a
     // plain one "dev_cmd_plain_fn name"; a "// N" after it gives its slot.
-    const QRegularExpression member(
-        QStringLiteral("(?:\\(\\*(\\w+)\\)\\([^;]*|dev_cmd_plain_fn (\\w+)\\s*)= nullptr;(?:\\s*// (\\d+))?"));
+    const QRegularExpression member(QStringLiteral(
+        "(?:\\(\\*(\\w+)\\)\\([^;]*|dev_cmd_plain_fn (\\w+)\\s*)= nullptr;(?:\\s*// (\\d+))?"));
     QRegularExpressionMatchIterator it = member.globalMatch(text.mid(begin, end - begin));
     for (; it.hasNext(); ++listed.declared) {
         const QRegularExpressionMatch m = it.next();
