@@ -408,6 +408,34 @@ def check_directions(rows, uses):
             fail("%s (%s) goes to the window, but nothing sends or serves it so" % (name, row["dir"]))
 
 
+def check_intro(rows, uses, cpp):
+    """The text above the table: the dispatcher's handlers in their order,
+    and the pages besides main.qml that serve replies of their own."""
+    intro = read(TABLE).split("\n| No. |")[0]
+    listed = re.search(r"in this order:(.*?)\.\s", intro, re.S)
+    listed = re.findall(r"`(\w+)`", listed.group(1)) if listed else []
+    called = []
+    for src in cpp.values():
+        for fn in src.function("CenterModule::slot_recieve_from_ui_interation"):
+            called += re.findall(r"\b(\w+)\(\s*type\s*,\s*value\s*\)", src.plain[fn[2]:fn[3]])
+    if called != HANDLERS:
+        fail("the dispatcher offers a message to %s, not to %s" % (", ".join(called), ", ".join(HANDLERS)))
+    if listed != called:
+        fail("%s lists the handlers as %s; the dispatcher calls %s" % (TABLE, ", ".join(listed),
+                                                                         ", ".join(called)))
+    own = {}
+    for name, sites in uses.window_serves.items():
+        for src, _, _ in sites:
+            if src.path != "main.qml":
+                own.setdefault(src.path, set()).add(rows.get(name, {}).get("number"))
+    written = {m.group(1): {int(n) for n in re.findall(r"\d+", m.group(2))}
+               for m in re.finditer(r"\(`([\w/]+\.qml)`:\s*([\d, ]+)\)", intro)}
+    for path in sorted(set(own) | set(written)):
+        if own.get(path, set()) != written.get(path, set()):
+            fail("%s says %s serves %s; it serves %s" % (
+                TABLE, path, sorted(written.get(path, set())), sorted(own.get(path, set()))))
+
+
 def check_handlers(rows, uses):
     sets = {h: set() for h in HANDLERS}
     for name, served in uses.core_serves.items():
@@ -749,6 +777,7 @@ def main():
     check_reserved(rows, cpp, qml)
     check_directions(rows, uses)
     check_handlers(rows, uses)
+    check_intro(rows, uses, cpp)
     check_window_cells(rows, uses, qml)
     check_core_cells(rows, uses, cpp)
     check_keys(rows, cpp, qml, uses)
