@@ -59,8 +59,9 @@ AlbumListing AlbumLister::list(const QString& folder)
         }
         listing.files.push_back({ entry.name, day });
     }
-    const QStringList thumbnails = QDir(dir.filePath(QStringLiteral("thumbnail")))
-                                       .entryList({ QStringLiteral("*.jpg") }, QDir::Files | QDir::CaseSensitive);
+    const QStringList thumbnails
+        = QDir(dir.filePath(QStringLiteral("thumbnail")))
+              .entryList({ QStringLiteral("*.jpg") }, QDir::Files | QDir::CaseSensitive);
     for (const QString& name : thumbnails) {
         listing.thumbnails.insert(name);
     }

@@ -188,8 +188,8 @@ void AlbumModel::refresh()
     const quint64 generation = ++generation_;
     lister_->supersede(generation);
     const QString local = local_path(folder_);
-    QMetaObject::invokeMethod(lister_, "request", Qt::QueuedConnection, Q_ARG(quint64, generation),
-        Q_ARG(QString, local));
+    QMetaObject::invokeMethod(
+        lister_, "request", Qt::QueuedConnection, Q_ARG(quint64, generation), Q_ARG(QString, local));
 }
 
 void AlbumModel::apply(quint64 generation, const AlbumListing& listing)
@@ -235,7 +235,8 @@ void AlbumModel::show_rows(QVector<Row> rows)
     } else if (new_middle > changed) {
         beginInsertRows(QModelIndex(), head + changed, head + new_middle - 1);
         rows_.insert(head + changed, new_middle - changed, Row {});
-        std::copy(rows.begin() + head + changed, rows.begin() + head + new_middle, rows_.begin() + head + changed);
+        std::copy(
+            rows.begin() + head + changed, rows.begin() + head + new_middle, rows_.begin() + head + changed);
         endInsertRows();
     }
     row_of_name_.clear();

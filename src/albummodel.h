@@ -29,8 +29,7 @@ class AlbumModel : public QAbstractListModel
     Q_PROPERTY(int day_count READ day_count NOTIFY listed)
 
 public:
-    enum Role
-    {
+    enum Role {
         KindRole = Qt::UserRole + 1, // "day" or "tiles"
         DayRole,
         TilesRole, // [{ name, thumbnail }]: thumbnail false while a recording has none yet

@@ -48,9 +48,11 @@ int main(int argc, char** argv)
     std::printf("%-44s %10.0f %10s\n", "folder listed after the click (ms)", f.listed_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "first tile made after the click (ms)", f.tile_made_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "first tile shown after the click (ms)", f.first_tile_ms, "1000");
-    std::printf("%-44s %10.0f %10s\n", "longest pause from click to first tile (ms)", f.opening_pause_ms, "-");
+    std::printf(
+        "%-44s %10.0f %10s\n", "longest pause from click to first tile (ms)", f.opening_pause_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "first wheel step until the view moved (ms)", f.first_move_ms, "-");
-    std::printf("%-44s %10.0f %10s\n", "longest pause scrolling first to last (ms)", f.longest_pause_ms, "100");
+    std::printf(
+        "%-44s %10.0f %10s\n", "longest pause scrolling first to last (ms)", f.longest_pause_ms, "100");
     std::printf("%-44s %10.1f %10s\n", "memory before the album opened (MiB)", f.before_mib, "-");
     std::printf("%-44s %10.1f %10.0f\n", "more memory, album opened (MiB)", f.opened_mib, memory_goal);
     std::printf("%-44s %10.1f %10.0f\n", "more memory, after the scroll (MiB)", f.scrolled_mib, memory_goal);

@@ -59,8 +59,8 @@ QStringList shown(const AlbumModel& model)
 
 QImage requested(AlbumThumbnails& provider, const QString& path, const QSize& size, QString* error = nullptr)
 {
-    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(
-        QString::fromLatin1(QUrl::toPercentEncoding(path)), size));
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(path)), size));
     provider.wait_idle();
     if (error) {
         *error = response->errorString();
@@ -95,8 +95,8 @@ void TestAlbumModel::rows_data()
     QTest::addColumn<QStringList>("rows");
     const QString d1 = QStringLiteral("2026-01-01");
     const QString d2 = QStringLiteral("2026-01-02");
-    QTest::newRow("one day") << QStringList { "a.jpg", "b.jpg" } << QStringList { d1, d1 } << QStringList {} << 4
-                             << QStringList { d1, "a.jpg,b.jpg" };
+    QTest::newRow("one day") << QStringList { "a.jpg", "b.jpg" } << QStringList { d1, d1 } << QStringList {}
+                             << 4 << QStringList { d1, "a.jpg,b.jpg" };
     QTest::newRow("rows of columns") << QStringList { "a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg" }
                                      << QStringList { d1, d1, d1, d2, d2 } << QStringList {} << 2
                                      << QStringList { d1, "a.jpg,b.jpg", "c.jpg", d2, "d.jpg,e.jpg" };
@@ -104,8 +104,8 @@ void TestAlbumModel::rows_data()
         << QStringList { "a.jpg", "b.jpg", "c.jpg" } << QStringList { d1, d2, d1 } << QStringList {} << 4
         << QStringList { d1, "a.jpg", d2, "b.jpg", d1, "c.jpg" };
     QTest::newRow("a recording waits for its thumbnail")
-        << QStringList { "r.mp4", "s.mp4" } << QStringList { d1, d1 }
-        << QStringList { "thumbnail_s.mp4.jpg" } << 1 << QStringList { d1, "r.mp4*", "s.mp4" };
+        << QStringList { "r.mp4", "s.mp4" } << QStringList { d1, d1 } << QStringList { "thumbnail_s.mp4.jpg" }
+        << 1 << QStringList { d1, "r.mp4*", "s.mp4" };
     QTest::newRow("no columns is one") << QStringList { "a.jpg", "b.jpg" } << QStringList { d1, d1 }
                                        << QStringList {} << 0 << QStringList { d1, "a.jpg", "b.jpg" };
     QTest::newRow("empty") << QStringList {} << QStringList {} << QStringList {} << 3 << QStringList {};
@@ -186,8 +186,8 @@ void TestAlbumModel::a_change_on_disk_changes_only_its_rows()
     const QDateTime start(QDate(2026, 4, 1), QTime(8, 0));
     for (int d = 0; d < 5; ++d) {
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(write_at(dir.filePath(QStringLiteral("p%1_%2.jpg").arg(d).arg(i)),
-                start.addDays(d).addSecs(i)));
+            QVERIFY(write_at(
+                dir.filePath(QStringLiteral("p%1_%2.jpg").arg(d).arg(i)), start.addDays(d).addSecs(i)));
         }
     }
     AlbumModel model;
@@ -268,7 +268,8 @@ void TestAlbumModel::tile_cache_stays_bounded_and_sees_a_rewritten_file()
         const QString path = dir.filePath(QStringLiteral("%1.jpg").arg(i));
         QVERIFY(write_picture(path, QSize(640, 480), Qt::gray));
         QVERIFY(!requested(provider, path, size).isNull());
-        QVERIFY2(provider.cached_bytes() <= 4 * tile_bytes, qPrintable(QString::number(provider.cached_bytes())));
+        QVERIFY2(
+            provider.cached_bytes() <= 4 * tile_bytes, qPrintable(QString::number(provider.cached_bytes())));
     }
     // The same name written again later is a new picture, not the cached one.
     const QString path = dir.filePath("11.jpg");

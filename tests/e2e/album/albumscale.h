@@ -77,7 +77,8 @@ inline bool fill_album(const QString& folder, int count, int days, QString* why)
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                const int body = (x - 200 - 60 * p) * (x - 200 - 60 * p) + (y - 240) * (y - 240) < 90 * 90 ? 120 : 0;
+                const int body
+                    = (x - 200 - 60 * p) * (x - 200 - 60 * p) + (y - 240) * (y - 240) < 90 * 90 ? 120 : 0;
                 const int v = std::min(255, 40 + y / 4 + body + static_cast<int>(random.bounded(24)));
                 row[x] = qRgb(v, v * 3 / 5, 255 - v);
             }
@@ -93,10 +94,11 @@ inline bool fill_album(const QString& folder, int count, int days, QString* why)
     int made = 0;
     for (int d = 0; d < days && made < count; ++d) {
         const QDateTime when = first.addDays(d);
-        const QString day_file = dir.filePath(QStringLiteral("Cap_%1_000.jpg").arg(when.toString("yyyyMMdd_hhmmss")));
+        const QString day_file
+            = dir.filePath(QStringLiteral("Cap_%1_000.jpg").arg(when.toString("yyyyMMdd_hhmmss")));
         QFile file(day_file);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pictures.at(d % pictures.size())) < 0 || !file.flush()
-            || !file.setFileTime(when, QFileDevice::FileModificationTime)) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(pictures.at(d % pictures.size())) < 0
+            || !file.flush() || !file.setFileTime(when, QFileDevice::FileModificationTime)) {
             *why = QStringLiteral("not written: ") + day_file;
             return false;
         }
@@ -124,9 +126,8 @@ public:
     {
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            longest_ms_ = std::max(longest_ms_, clock_.restart());
-        });
+        QObject::connect(&timer_, &QTimer::timeout, this,
+            [this] { longest_ms_ = std::max(longest_ms_, clock_.restart()); });
     }
     void start()
     {
@@ -221,8 +222,8 @@ inline AlbumScale measure_album(ProgramUnderTest& program, int timeout_ms)
     const qreal start_y = view->property("contentY").toReal();
     clock.restart();
     for (int step = 0; step < 200; ++step) {
-        QWheelEvent wheel(centre, window->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, window->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(window, &wheel);
         QTest::qWait(8);
         if (figures.first_move_ms < 0 && view->property("contentY").toReal() != start_y) {

@@ -40,7 +40,8 @@ void TestE2eAlbum::ten_thousand_pictures_open_and_scroll()
     thermiqa_test::ProgramUnderTest program;
     QVERIFY(program.start());
     const thermiqa_test::AlbumScale figures = thermiqa_test::measure_album(program, 20000);
-    const QString told = QStringLiteral("listed after %8 ms, first tile made after %9 ms, first tile %1 ms, pause opening %2 ms, wheel moved after %3 ms, "
+    const QString told = QStringLiteral("listed after %8 ms, first tile made after %9 ms, first tile %1 ms, "
+                                        "pause opening %2 ms, wheel moved after %3 ms, "
                                         "pause scrolling %4 ms, +%5 MiB opened, +%6 MiB scrolled, %7 days")
                              .arg(figures.first_tile_ms)
                              .arg(figures.opening_pause_ms)
