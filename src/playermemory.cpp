@@ -14,6 +14,12 @@ PlayerMemory::PlayerMemory(QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &PlayerMemory::release);
+    releaser_.setMaxThreadCount(1);
+}
+
+PlayerMemory::~PlayerMemory()
+{
+    releaser_.waitForDone();
 }
 
 bool PlayerMemory::watch(QObject* player)
@@ -53,11 +59,20 @@ void PlayerMemory::step_ended()
 
 void PlayerMemory::release()
 {
-    QElapsedTimer took;
-    took.start();
-    const int64_t released = platform::release_free_heap();
+    releaser_.start([this] {
+        QElapsedTimer took;
+        took.start();
+        const int64_t bytes = platform::release_free_heap();
+        const qint64 took_ms = took.elapsed();
+        QMetaObject::invokeMethod(
+            this, [this, bytes, took_ms] { released(bytes, took_ms); }, Qt::QueuedConnection);
+    });
+}
+
+void PlayerMemory::released(int64_t bytes, qint64 took_ms)
+{
     ++releases_;
-    released_bytes_ += released;
-    TLOG(hub, info, "PlayerMemory gave back %.1f MiB of freed memory in %lld ms", released / 1048576.0,
-        static_cast<long long>(took.elapsed()));
+    released_bytes_ += bytes;
+    TLOG(hub, info, "PlayerMemory gave back %.1f MiB of freed memory in %lld ms", bytes / 1048576.0,
+        static_cast<long long>(took_ms));
 }

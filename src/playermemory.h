@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     static constexpr int kSettleMs = 1000;
 
     explicit PlayerMemory(QObject* parent = nullptr);
+    // Waits for a giving back under way.
+    ~PlayerMemory() override;
 
     // Follows the window's QML MediaPlayer, called where the player is made.
     // False, with a log line, when the object is no media player.
@@ -41,11 +44,15 @@ public:
 private:
     void media_changed(const QMediaContent& media);
     void release();
+    void released(int64_t bytes, qint64 took_ms);
 
     QPointer<QMediaPlayer> player_;
     QMetaObject::Connection followed_;
     bool holds_video_ = false;
     QTimer settle_;
+    // Giving back walks every arena's free memory, tens of milliseconds
+    // after a video: off the window's thread.
+    QThreadPool releaser_;
     int releases_ = 0;
     int64_t released_bytes_ = 0;
 };

@@ -209,13 +209,14 @@ public:
             }
             pause();
             if (QByteArray(shape.tool) == "tool_point") {
-                QTest::mouseClick(program_.window(), Qt::LeftButton, Qt::NoModifier,
-                    program_.at_pixel(shape.x1, shape.y1));
+                QTest::mouseClick(
+                    program_.window(), Qt::LeftButton, Qt::NoModifier, program_.at_pixel(shape.x1, shape.y1));
             } else {
                 drag(program_.at_pixel(shape.x1, shape.y1), program_.at_pixel(shape.x2, shape.y2));
             }
             ++drawn;
-            if (!wait_for([overlay, drawn] { return overlay->property("typeRecord").toList().size() == drawn; })) {
+            if (!wait_for(
+                    [overlay, drawn] { return overlay->property("typeRecord").toList().size() == drawn; })) {
                 return fail("shape not drawn:", QLatin1String(shape.tool));
             }
         }
@@ -238,10 +239,11 @@ public:
             return false;
         }
         const int books = workbooks().size();
-        if (!click(QStringLiteral("curve_record"))
-            || !(wait_for([panel] { return panel->property("record_checked").toBool(); })
-                || fail("curve never recording"))
-            || !(wait_for([panel, seconds] { return panel->property("recordTime").toInt() >= seconds; }, 60000)
+        if (!click(QStringLiteral("curve_record")) || !(wait_for([panel] {
+                return panel->property("record_checked").toBool();
+            }) || fail("curve never recording"))
+            || !(
+                wait_for([panel, seconds] { return panel->property("recordTime").toInt() >= seconds; }, 60000)
                 || fail("curve never long enough"))
             || !click(QStringLiteral("curve_record"))
             || !(wait_for([this, books] { return workbooks().size() > books; }) || fail("no workbook"))) {
@@ -253,9 +255,9 @@ public:
     bool snapshot()
     {
         const int before = album_files(QStringLiteral("Cap_*.jpg")).size();
-        return click(QStringLiteral("btn_cap"))
-            && (wait_for([before] { return album_files(QStringLiteral("Cap_*.jpg")).size() > before; })
-                || fail("no snapshot"));
+        return click(QStringLiteral("btn_cap")) && (wait_for([before] {
+            return album_files(QStringLiteral("Cap_*.jpg")).size() > before;
+        }) || fail("no snapshot"));
     }
 
     bool record(int seconds)
@@ -292,7 +294,8 @@ public:
         }
         const auto thumbnail = [this, name] {
             QQuickItem* tile = program_.item(name);
-            QObject* picture = tile ? thermiqa_test::find_object(tile, QStringLiteral("tile_image")) : nullptr;
+            QObject* picture
+                = tile ? thermiqa_test::find_object(tile, QStringLiteral("tile_image")) : nullptr;
             return picture && picture->property("status").toInt() == 1;
         };
         if (!wait_for(thumbnail)) {
@@ -320,7 +323,9 @@ public:
         QObject* offline = nullptr;
         return open_from_album(picture) && visible(QStringLiteral("offline_menu"))
             && (offline = program_.object(QStringLiteral("offline_menu")))
-            && (wait_for([offline] { return !offline->property("tempResult").toList().value(2).toList().isEmpty(); })
+            && (wait_for([offline] {
+                   return !offline->property("tempResult").toList().value(2).toList().isEmpty();
+               })
                 || fail("no results of", picture));
     }
 
@@ -328,7 +333,8 @@ public:
     {
         QObject* offline = program_.object(QStringLiteral("offline_menu"));
         QQuickItem* button = program_.item(QStringLiteral("btn_offline_report"));
-        if (!offline || !button || !(wait_for([button] { return button->isEnabled(); }) || fail("no report"))) {
+        if (!offline || !button
+            || !(wait_for([button] { return button->isEnabled(); }) || fail("no report"))) {
             return false;
         }
         const auto reports = [offline] {
@@ -339,7 +345,8 @@ public:
         const int before = reports();
         return click(QStringLiteral("btn_offline_report")) && opened(QStringLiteral("report_popup"))
             && program_.wait_for_frames() && click(QStringLiteral("report_popup_confirm"))
-            && (wait_for([&reports, before] { return reports() > before; }, 60000) || fail("no report written"));
+            && (wait_for([&reports, before] { return reports() > before; }, 60000)
+                || fail("no report written"));
     }
 
 private:
@@ -389,8 +396,8 @@ int main(int argc, char** argv)
         for (int cycle = 1; cycle <= cycles && ok; ++cycle) {
             const int length = lengths[size_t(cycle - 1) % lengths.size()];
             ok = day.camera() && day.palette(cycle) && day.shapes()
-                && (cycle % 2 == 0 || day.curve(5 + (cycle / 2) % 2 * 2)) && day.snapshot() && day.record(length)
-                && day.play_to_end() && day.open_snapshot() && day.report();
+                && (cycle % 2 == 0 || day.curve(5 + (cycle / 2) % 2 * 2)) && day.snapshot()
+                && day.record(length) && day.play_to_end() && day.open_snapshot() && day.report();
             if (!ok) {
                 std::fprintf(stderr, "workingday: cycle %d failed\n", cycle);
                 break;
@@ -399,8 +406,8 @@ int main(int argc, char** argv)
             QTest::qWait(3000);
             const Sample s = sample(cycle, clock.elapsed() / 1000.0);
             samples.push_back(s);
-            std::printf("%d %.0f %.1f %.1f %.1f %.1f\n", s.cycle, s.seconds, s.rss_mib, s.anon_mib, s.heap_mib,
-                s.free_mib);
+            std::printf("%d %.0f %.1f %.1f %.1f %.1f\n", s.cycle, s.seconds, s.rss_mib, s.anon_mib,
+                s.heap_mib, s.free_mib);
         }
         if (qEnvironmentVariableIsSet("WORKINGDAY_NO_TEARDOWN")) {
             // Under a heap profiler: what is still held at the end is what
@@ -416,8 +423,8 @@ int main(int argc, char** argv)
         const std::vector<Sample> tail(samples.end() - long(last), samples.end());
         std::printf("slopes over the last %zu cycles (MiB a cycle): rss %+.2f anon %+.2f heap_in_use %+.2f "
                     "heap_free %+.2f\n",
-            last, slope(tail, &Sample::rss_mib), slope(tail, &Sample::anon_mib), slope(tail, &Sample::heap_mib),
-            slope(tail, &Sample::free_mib));
+            last, slope(tail, &Sample::rss_mib), slope(tail, &Sample::anon_mib),
+            slope(tail, &Sample::heap_mib), slope(tail, &Sample::free_mib));
         const double minutes = (tail.back().seconds - tail.front().seconds) / 60.0;
         if (minutes > 0) {
             std::printf("rss over those cycles: %+.2f MiB a minute\n",
