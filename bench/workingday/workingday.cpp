@@ -11,6 +11,7 @@
 //
 // The recording lengths, one a cycle in turn, default to 5..8 s; the curve
 // lasts 5 s in odd cycles and 7 s in even ones.
+#include "albumthumbnails.h"
 #include "heap.h"
 #include "launcher.h"
 #include "programundertest.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QStyleHints>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -56,6 +58,7 @@ struct Sample
     double anon_mib;
     double heap_mib; // blocks in use
     double free_mib; // freed, kept by the C library
+    double thumbs_mib; // the album's bounded cache of tiles, part of the heap in use
 };
 
 double status_mib(const char* key)
@@ -72,14 +75,15 @@ double status_mib(const char* key)
     return -1;
 }
 
-Sample sample(int cycle, double seconds)
+Sample sample(int cycle, double seconds, const AlbumThumbnails* thumbnails)
 {
-    Sample s { cycle, seconds, status_mib("VmRSS:"), status_mib("RssAnon:"), -1, -1 };
+    Sample s { cycle, seconds, status_mib("VmRSS:"), status_mib("RssAnon:"), -1, -1, -1 };
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     const struct mallinfo2 info = mallinfo2();
     s.heap_mib = double(info.uordblks + info.hblkhd) / 1048576.0;
     s.free_mib = double(info.fordblks) / 1048576.0;
 #endif
+    s.thumbs_mib = thumbnails ? double(thumbnails->cached_bytes()) / 1048576.0 : -1;
     return s;
 }
 
@@ -392,7 +396,9 @@ int main(int argc, char** argv)
         Day day(program);
         QElapsedTimer clock;
         clock.start();
-        std::printf("cycle seconds rss_mib anon_mib heap_in_use_mib heap_free_mib\n");
+        const auto* thumbnails = dynamic_cast<const AlbumThumbnails*>(
+            program.engine().imageProvider(QString::fromLatin1(AlbumThumbnails::kName)));
+        std::printf("cycle seconds rss_mib anon_mib heap_in_use_mib heap_free_mib album_cache_mib\n");
         for (int cycle = 1; cycle <= cycles && ok; ++cycle) {
             const int length = lengths[size_t(cycle - 1) % lengths.size()];
             ok = day.camera() && day.palette(cycle) && day.shapes()
@@ -404,10 +410,10 @@ int main(int argc, char** argv)
             }
             // The report's toast and the player's settle pass.
             QTest::qWait(3000);
-            const Sample s = sample(cycle, clock.elapsed() / 1000.0);
+            const Sample s = sample(cycle, clock.elapsed() / 1000.0, thumbnails);
             samples.push_back(s);
-            std::printf("%d %.0f %.1f %.1f %.1f %.1f\n", s.cycle, s.seconds, s.rss_mib, s.anon_mib,
-                s.heap_mib, s.free_mib);
+            std::printf("%d %.0f %.1f %.1f %.1f %.1f %.1f\n", s.cycle, s.seconds, s.rss_mib, s.anon_mib,
+                s.heap_mib, s.free_mib, s.thumbs_mib);
         }
         if (qEnvironmentVariableIsSet("WORKINGDAY_NO_TEARDOWN")) {
             // Under a heap profiler: what is still held at the end is what
@@ -422,9 +428,9 @@ int main(int argc, char** argv)
     if (last >= 2) {
         const std::vector<Sample> tail(samples.end() - long(last), samples.end());
         std::printf("slopes over the last %zu cycles (MiB a cycle): rss %+.2f anon %+.2f heap_in_use %+.2f "
-                    "heap_free %+.2f\n",
+                    "heap_free %+.2f album_cache %+.2f\n",
             last, slope(tail, &Sample::rss_mib), slope(tail, &Sample::anon_mib),
-            slope(tail, &Sample::heap_mib), slope(tail, &Sample::free_mib));
+            slope(tail, &Sample::heap_mib), slope(tail, &Sample::free_mib), slope(tail, &Sample::thumbs_mib));
         const double minutes = (tail.back().seconds - tail.front().seconds) / 60.0;
         if (minutes > 0) {
             std::printf("rss over those cycles: %+.2f MiB a minute\n",
