@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "curvelogic.js" as CurveLogic
+import "units.js" as Units
 
 // The curve chart: highest temperature in red and lowest in Theme.low_curve over
 // a 60-second time axis, the value axis following the recent values.
@@ -25,7 +26,7 @@ Item {
     // labels' room is as wide as the widest of them.
     property string unit: "℃"
     readonly property var axis_texts: axisY_label.map(function (v) {
-        return CurveLogic.axisText(chart.axisY_label, v) + chart.unit
+        return CurveLogic.axisText(chart.axisY_label, v) + Units.sign(chart.unit)
     })
     readonly property int margin_left: Math.max(40, Math.ceil(Math.max.apply(null, axis_texts.map(function (t) {
         return axis_metrics.advanceWidth(t)
