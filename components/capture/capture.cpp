@@ -179,7 +179,7 @@ void Capture::shot_written(const Shot& shot, bool written, const QString& error)
 
 bool Capture::make_path()
 {
-    return QDir().mkpath(album_path_);
+    return thermiqa::StagedFile::make_folder(album_path_);
 }
 
 QString Capture::album_path()
@@ -229,6 +229,11 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
     if (!encode_jpeg(image, &bytes, error)) {
         return false;
     }
+    return write_staged(path, bytes, thermiqa::StagedFile::Commit::Replace, error);
+}
+
+bool Capture::write_file(const QString& path, const QByteArray& bytes, QString* error)
+{
     return write_staged(path, bytes, thermiqa::StagedFile::Commit::Replace, error);
 }
 
