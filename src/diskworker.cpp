@@ -44,7 +44,8 @@ DiskWorker::~DiskWorker()
     thread_.join();
 }
 
-void DiskWorker::enqueue(const QString& waiting_notice, std::function<void()> work, std::function<void()> answer)
+void DiskWorker::enqueue(
+    const QString& waiting_notice, std::function<void()> work, std::function<void()> answer)
 {
     Job job;
     job.id = next_id_++;

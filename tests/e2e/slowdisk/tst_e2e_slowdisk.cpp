@@ -75,10 +75,10 @@ private:
 bool decodes(const QString& path)
 {
     QProcess djpeg;
-    djpeg.start(QStringLiteral("djpeg"), { QStringLiteral("-pnm"), QStringLiteral("-outfile"),
-                                             QStringLiteral("/dev/null"), path });
-    return djpeg.waitForFinished(30000) && djpeg.exitStatus() == QProcess::NormalExit
-        && djpeg.exitCode() == 0 && djpeg.readAllStandardError().isEmpty();
+    djpeg.start(QStringLiteral("djpeg"),
+        { QStringLiteral("-pnm"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path });
+    return djpeg.waitForFinished(30000) && djpeg.exitStatus() == QProcess::NormalExit && djpeg.exitCode() == 0
+        && djpeg.readAllStandardError().isEmpty();
 }
 
 bool is_mounted(const QString& folder)
@@ -126,7 +126,8 @@ void TestE2eSlowDisk::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
 #ifndef SLOWFS
-    skip_reason_ = QStringLiteral("slowfs was not built: the FUSE library's headers (libfuse-dev) are missing");
+    skip_reason_
+        = QStringLiteral("slowfs was not built: the FUSE library's headers (libfuse-dev) are missing");
 #else
     if (!QFile::exists(QStringLiteral("/dev/fuse"))) {
         skip_reason_ = QStringLiteral("no /dev/fuse: this machine offers no FUSE file system");
@@ -143,8 +144,8 @@ void TestE2eSlowDisk::initTestCase()
         { backing_, control_, card_, QStringLiteral("-f"), QStringLiteral("-o"),
             QStringLiteral("entry_timeout=0,attr_timeout=0,negative_timeout=0") });
     if (!slowfs_.waitForStarted(10000) || !QTest::qWaitFor([this] { return is_mounted(card_); }, 10000)) {
-        skip_reason_ = QStringLiteral("slowfs could not mount a FUSE file system here: ")
-            + slowfs_.errorString();
+        skip_reason_
+            = QStringLiteral("slowfs could not mount a FUSE file system here: ") + slowfs_.errorString();
         slowfs_.kill();
         slowfs_.waitForFinished(5000);
     }
@@ -166,8 +167,7 @@ void TestE2eSlowDisk::init()
     QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
     // The album on the card, as the album page names it.
     const QString album = card_ + QStringLiteral("/album");
-    thermiqa_test::send(
-        program_->hub(), UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(album).toString());
+    thermiqa_test::send(program_->hub(), UiInteration::UI_CAP_PATH, QUrl::fromLocalFile(album).toString());
     QTRY_COMPARE_WITH_TIMEOUT(program_->hub().capture().folder(), album, 15000);
     program_->hold_toasts();
 }
@@ -222,11 +222,11 @@ void TestE2eSlowDisk::snapshot_on_a_slow_album_leaves_the_window_answering()
         qUtf8Printable(meter.long_gaps()));
 
     QCOMPARE(told.first(UiInteration::UI_CAP_START), QVariant(true));
-    QVERIFY2(longest_ms < kLongestPauseMs,
-        qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QVERIFY2(
+        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     const QList<QVariant> toasts = thermiqa_test::values_of(told, UiInteration::UI_SIG_COMMON_TOAST);
-    QCOMPARE(toasts.count(QVariant(QStringLiteral(
-                 "The album's disk does not answer; the snapshot is written when it does"))),
+    QCOMPARE(toasts.count(QVariant(
+                 QStringLiteral("The album's disk does not answer; the snapshot is written when it does"))),
         1);
     const QStringList snapshots = card_files(QStringLiteral("Cap_*.jpg"));
     QCOMPARE(snapshots.size(), 1);
@@ -253,10 +253,10 @@ void TestE2eSlowDisk::quick_snapshots_on_a_slow_album_arrive_whole_and_in_order(
     qInfo("the window's longest pause: %lld ms (%s)", static_cast<long long>(longest_ms),
         qUtf8Printable(meter.long_gaps()));
 
-    QCOMPARE(thermiqa_test::values_of(told, UiInteration::UI_CAP_START),
-        QList<QVariant>({ true, true, true }));
-    QVERIFY2(longest_ms < kLongestPauseMs,
-        qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QCOMPARE(
+        thermiqa_test::values_of(told, UiInteration::UI_CAP_START), QList<QVariant>({ true, true, true }));
+    QVERIFY2(
+        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     const QStringList snapshots = card_files(QStringLiteral("Cap_*.jpg"));
     QCOMPARE(snapshots.size(), kShots);
     // Written in the order taken: the newer name is the newer file.
