@@ -126,6 +126,10 @@ void CenterModule::remove_stale_files(const QString& folder)
     // what its own marker names: a user's copy of a video, cut short or
     // not, is never taken for a stub.
     if (absolute == QDir(recording_.path()).absolutePath()) {
+        for (const QString& path :
+            thermiqa::StagedFile::remove_leftovers(absolute + QStringLiteral("/thumbnail"))) {
+            TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
+        }
         for (const QString& path : Recording::remove_unfinished(absolute)) {
             TLOG(hub, info, "CenterModule removed the recording without a picture %s",
                 path.toUtf8().constData());

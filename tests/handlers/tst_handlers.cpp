@@ -491,6 +491,10 @@ void TestHandlers::recording_stubs_go_only_where_the_recorder_writes()
             QVERIFY(radiometric_test::write_file(folder + '/' + name, QByteArray(200, 'x')));
         }
         QVERIFY(radiometric_test::write_file(folder + '/' + Recording::marker_name(stub), QByteArray()));
+        // A thumbnail a killed run left staged.
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("thumbnail")));
+        QVERIFY(radiometric_test::write_file(
+            folder + "/thumbnail/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd", "cut off"));
     }
     send(UiInteration::UI_OFFLINE_PATH, QDir(QStringLiteral("stub_reports")).absolutePath());
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("stub_album")));
@@ -498,6 +502,7 @@ void TestHandlers::recording_stubs_go_only_where_the_recorder_writes()
     QVERIFY(!QFileInfo::exists("stub_album/" + stub));
     QVERIFY(!QFileInfo::exists("stub_album/" + Recording::marker_name(stub)));
     QVERIFY(QFileInfo::exists("stub_album/" + copied));
+    QVERIFY(!QFileInfo::exists("stub_album/thumbnail/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd"));
     QVERIFY(QFileInfo::exists("stub_reports/" + stub));
     QVERIFY(QFileInfo::exists("stub_reports/" + copied));
 }
