@@ -9,6 +9,7 @@
 // Without a window manager (the suite's plain entries) the same holds with
 // no frame around the windows.
 #include "centermodule.h"
+#include "filedialogs.h"
 #include "programundertest.h"
 #include "simcontrol.h"
 #include "testhttpserver.h"
@@ -238,7 +239,14 @@ void TestE2eDesktop::own_window_keeps_the_main_window_from_being_worked()
 
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QVERIFY(program_->click(QStringLiteral("btn_connect_device")));
+    // Nor does the main window's shortcut for opening a file.
+    auto* shown = qobject_cast<QQuickWindow*>(program_->object(window));
+    QTest::keyClick(shown, Qt::Key_D, Qt::ControlModifier);
     QTest::qWait(500); // what a click would start has begun
+    if (QFileDialog* dialog = thermiqa_test::shown_file_dialog(500)) {
+        dialog->reject();
+        QFAIL("Ctrl+D opened the main window's file dialog behind the window");
+    }
     QVERIFY(program_->wait_for_frames());
     QCOMPARE(top_menu->property("current_page").toString(), QStringLiteral("camera"));
     QVERIFY(program_->hub().transfer().is_streaming());
