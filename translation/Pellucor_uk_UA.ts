@@ -547,10 +547,6 @@
 <context>
     <name>FileDialogFitter</name>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Б</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 КіБ</translation>
     </message>
