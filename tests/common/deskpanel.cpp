@@ -37,8 +37,8 @@ std::vector<unsigned long> property_values(Display* display, Window window, Atom
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actual_type, &actual_format, &count,
-            &after, &data)
+    if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actual_type, &actual_format,
+            &count, &after, &data)
             == Success
         && data && actual_type == type && actual_format == 32) {
         const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -143,11 +143,12 @@ int main(int argc, char** argv)
             XUnmapWindow(display, panel);
             XMapWindow(display, panel);
             XFlush(display);
-            taken = wait_for(std::chrono::seconds(3), [display, wanted] { return work_area_height(display) == wanted; });
+            taken = wait_for(
+                std::chrono::seconds(3), [display, wanted] { return work_area_height(display) == wanted; });
         }
         if (!taken) {
-            std::fprintf(stderr, "deskpanel: the work area is %ld high, not %ld\n", work_area_height(display),
-                wanted);
+            std::fprintf(
+                stderr, "deskpanel: the work area is %ld high, not %ld\n", work_area_height(display), wanted);
             XCloseDisplay(display);
             return 1;
         }

@@ -78,8 +78,9 @@ void TestE2eDesktop::initTestCase()
 {
     workdir_ = thermiqa_test::enter_temp_workdir();
     if (under_window_manager()) {
-        qInfo() << "under a window manager; available area" << QGuiApplication::primaryScreen()->availableGeometry()
-                << "of" << QGuiApplication::primaryScreen()->geometry();
+        qInfo() << "under a window manager; available area"
+                << QGuiApplication::primaryScreen()->availableGeometry() << "of"
+                << QGuiApplication::primaryScreen()->geometry();
     }
 }
 
@@ -143,8 +144,8 @@ void TestE2eDesktop::start_and_check(const QString& language, QRect* frame)
         QVERIFY(program_->wait_for_frames());
         QVERIFY2(item->isVisible(), name);
         QVERIFY2(inside.contains(scene_rect(item).adjusted(0.5, 0.5, -0.5, -0.5)),
-            qPrintable(QString::fromLatin1(name) + QLatin1Char(' ') + thermiqa_test::why(scene_rect(item), inside)
-                + QLatin1Char(' ') + where));
+            qPrintable(QString::fromLatin1(name) + QLatin1Char(' ')
+                + thermiqa_test::why(scene_rect(item), inside) + QLatin1Char(' ') + where));
     }
     *frame = settled;
 }
@@ -217,10 +218,12 @@ void TestE2eDesktop::own_window_keeps_the_main_window_from_being_worked_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("close"); // its close button
-    QTest::newRow("device information") << QStringLiteral("device_info_page") << QStringLiteral("device_info_close");
-    QTest::newRow("firmware upgrade") << QStringLiteral("upgrade_fw_page") << QStringLiteral("upgrade_fw_close");
-    QTest::newRow("application upgrade") << QStringLiteral("upgrade_app_page")
-                                         << QStringLiteral("upgrade_app_close");
+    QTest::newRow("device information")
+        << QStringLiteral("device_info_page") << QStringLiteral("device_info_close");
+    QTest::newRow("firmware upgrade")
+        << QStringLiteral("upgrade_fw_page") << QStringLiteral("upgrade_fw_close");
+    QTest::newRow("application upgrade")
+        << QStringLiteral("upgrade_app_page") << QStringLiteral("upgrade_app_close");
 }
 
 // While the window is open, clicks on the main window behind it neither
@@ -268,7 +271,8 @@ void TestE2eDesktop::close_button_closes_the_window_with_its_popup_data()
         << QStringLiteral("device_info_page") << QStringLiteral("device_info_confirm")
         << QStringLiteral("device_info_close");
     QTest::newRow("firmware upgrade, What's New")
-        << QStringLiteral("upgrade_fw_page") << QStringLiteral("upgrade_fw_news") << QStringLiteral("upgrade_fw_close");
+        << QStringLiteral("upgrade_fw_page") << QStringLiteral("upgrade_fw_news")
+        << QStringLiteral("upgrade_fw_close");
     QTest::newRow("application upgrade, What's New")
         << QStringLiteral("upgrade_app_page") << QStringLiteral("upgrade_app_news")
         << QStringLiteral("upgrade_app_close");
