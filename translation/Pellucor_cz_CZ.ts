@@ -54,6 +54,18 @@
         <translation>Do složky alba %1 nelze zapisovat; použije se %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>teplotní data nelze uložit do obrázku</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nebyl zadán název souboru</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Složka alba %1 neexistuje (je její jednotka připojena?); použije se %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekce selhala, zobrazena neopravená hodnota: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Obrázek uložen do %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Obrázek se nepodařilo uložit</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Obrázek se nepodařilo uložit: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Snímek nepořízen: %1 snímků stále čeká na uložení</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Disk alba neodpovídá; snímek bude zapsán, jakmile odpoví</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Soubory se stále zapisují na disk, který neodpovídá; program skončí, jakmile budou zapsány. Zavřete jej znovu pro ukončení bez nich.</translation>
     </message>
 </context>
 <context>

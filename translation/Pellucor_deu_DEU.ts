@@ -54,6 +54,18 @@
         <translation>In den Albumordner %1 kann nicht geschrieben werden; %2 wird verwendet</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>die Temperaturdaten können nicht im Bild gespeichert werden</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Der Albumordner %1 ist nicht vorhanden (ist sein Laufwerk angeschlossen?); %2 wird verwendet</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korrektur fehlgeschlagen, unkorrigierter Wert angezeigt: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Bild gespeichert unter %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Bild konnte nicht gespeichert werden</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Bild konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Schnappschuss nicht aufgenommen: %1 Schnappschüsse warten noch auf das Speichern</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Der Datenträger des Albums antwortet nicht; der Schnappschuss wird geschrieben, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Es werden noch Dateien auf einen Datenträger geschrieben, der nicht antwortet; das Programm endet, sobald sie geschrieben sind. Erneut schließen, um ohne sie zu beenden.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,18 @@
         <translation>Er kan niet in de albummap %1 worden geschreven; %2 wordt gebruikt</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>de temperatuurgegevens kunnen niet in de afbeelding worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>er is geen bestandsnaam opgegeven</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>De albummap %1 is er niet (is het station aangesloten?); %2 wordt gebruikt</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correctie mislukt, ongecorrigeerde waarde getoond: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Afbeelding opgeslagen in %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Afbeelding opslaan mislukt</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Afbeelding opslaan mislukt: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Momentopname niet gemaakt: nog %1 momentopnamen wachten om te worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>De schijf van het album reageert niet; de momentopname wordt geschreven zodra hij reageert</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Er worden nog bestanden geschreven naar een schijf die niet reageert; het programma stopt zodra ze geschreven zijn. Sluit het opnieuw om zonder ze af te sluiten.</translation>
     </message>
 </context>
 <context>

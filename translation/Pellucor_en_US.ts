@@ -54,6 +54,18 @@
         <translation>The album folder %1 cannot be written to; %2 is used</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>the temperature data cannot be stored in the picture</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>The album folder %1 is not there (is its drive connected?); %2 is used</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correction failed, uncorrected value shown: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Picture saved to %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Picture save failed</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Picture save failed: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Snapshot not taken: %1 snapshots are still waiting to be saved</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>The album&apos;s disk does not answer; the snapshot is written when it does</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</translation>
     </message>
 </context>
 <context>

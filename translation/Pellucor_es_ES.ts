@@ -54,6 +54,18 @@
         <translation>No se puede escribir en la carpeta del álbum %1; se usa %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>los datos de temperatura no se pueden guardar en la imagen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>La carpeta del álbum %1 no existe (¿está conectada su unidad?); se usa %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Corrección fallida, se muestra el valor sin corregir: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Imagen guardada en %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>No se pudo guardar la imagen</translation>
+        <source>Picture save failed: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Captura no tomada: %1 capturas esperan todavía a guardarse</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>El disco del álbum no responde; la captura se escribirá cuando responda</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Aún se están escribiendo archivos en un disco que no responde; el programa se cerrará cuando estén escritos. Ciérrelo de nuevo para salir sin ellos.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,18 @@
         <translation>Impossible d’écrire dans le dossier de l’album %1 ; %2 est utilisé</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>les données de température ne peuvent pas être enregistrées dans l’image</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été indiqué</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Le dossier de l’album %1 est introuvable (son lecteur est-il connecté ?) ; %2 est utilisé</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Échec de la correction, valeur non corrigée affichée : %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Image enregistrée dans %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Échec de l&apos;enregistrement de l&apos;image : %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Capture non prise : %1 captures attendent encore d'être enregistrées</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Le disque de l&apos;album ne répond pas ; l&apos;instantané sera écrit dès qu&apos;il répondra</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Des fichiers sont encore en cours d&apos;écriture sur un disque qui ne répond pas ; le programme se fermera une fois qu&apos;ils seront écrits. Fermez-le à nouveau pour quitter sans eux.</translation>
     </message>
 </context>
 <context>

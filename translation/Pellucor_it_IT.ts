@@ -54,6 +54,18 @@
         <translation>Impossibile scrivere nella cartella dell’album %1; viene usata %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>i dati di temperatura non possono essere salvati nell’immagine</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>non è stato indicato alcun nome di file</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>La cartella dell’album %1 non esiste (l’unità è collegata?); viene usata %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correzione non riuscita, mostrato il valore non corretto: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Immagine salvata in %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Impossibile salvare l&apos;immagine</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Impossibile salvare l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Istantanea non scattata: %1 istantanee attendono ancora il salvataggio</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Il disco dell&apos;album non risponde; l&apos;istantanea verrà scritta quando risponderà</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Alcuni file sono ancora in scrittura su un disco che non risponde; il programma terminerà quando saranno scritti. Chiudilo di nuovo per uscire senza di essi.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,18 @@
         <translation>アルバムフォルダー %1 に書き込めません。%2 を使用します</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>温度データを画像に保存できません</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ファイル名が指定されていません</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>アルバムフォルダー %1 がありません（ドライブは接続されていますか？）。%2 を使用します</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>補正に失敗しました。補正前の値を表示しています: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>画像を %1 に保存しました</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>画像を保存できませんでした</translation>
+        <source>Picture save failed: %1</source>
+        <translation>画像を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>スナップショットを撮影しませんでした：%1 枚のスナップショットが保存を待っています</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>アルバムのディスクが応答しません。応答があり次第スナップショットを書き込みます</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>応答しないディスクにまだファイルを書き込み中です。書き込みが終わるとプログラムを終了します。もう一度閉じると待たずに終了します。</translation>
     </message>
 </context>
 <context>

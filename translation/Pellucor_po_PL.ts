@@ -54,6 +54,18 @@
         <translation>Nie można zapisywać w folderze albumu %1; używany jest %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>nie można zapisać danych temperatury w obrazie</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Folder albumu %1 nie istnieje (czy jego dysk jest podłączony?); używany jest %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekcja nie powiodła się, pokazano wartość nieskorygowaną: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Obraz zapisano w %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Nie udało się zapisać obrazu</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Nie udało się zapisać obrazu: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Nie zrobiono zdjęcia: %1 zdjęć nadal czeka na zapisanie</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Dysk albumu nie odpowiada; zdjęcie zostanie zapisane, gdy odpowie</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Pliki są nadal zapisywane na dysk, który nie odpowiada; program zakończy działanie po ich zapisaniu. Zamknij go ponownie, aby wyjść bez nich.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,18 @@
         <translation>Não é possível gravar na pasta do álbum %1; é usada %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>os dados de temperatura não podem ser guardados na imagem</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>não foi indicado nenhum nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>A pasta do álbum %1 não existe (a unidade está ligada?); é usada %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Falha na correção, mostrado o valor não corrigido: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Imagem guardada em %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Não foi possível guardar a imagem</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Não foi possível guardar a imagem: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Captura não feita: %1 capturas ainda aguardam ser guardadas</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>O disco do álbum não responde; a captura será gravada quando responder</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Ainda estão a ser gravados ficheiros num disco que não responde; o programa termina quando estiverem gravados. Feche-o de novo para sair sem eles.</translation>
     </message>
 </context>
 <context>

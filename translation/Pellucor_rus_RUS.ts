@@ -54,6 +54,18 @@
         <translation>В папку альбома %1 нельзя записать; используется %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>данные о температуре нельзя сохранить в изображении</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>имя файла не указано</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Папки альбома %1 нет (подключён ли её диск?); используется %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Коррекция не удалась, показано нескорректированное значение: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Изображение сохранено в %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Не удалось сохранить изображение</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Снимок не сделан: ещё %1 снимков ждут сохранения</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Диск альбома не отвечает; снимок будет записан, когда он ответит</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Файлы ещё записываются на диск, который не отвечает; программа завершится, когда они будут записаны. Закройте её ещё раз, чтобы выйти без них.</translation>
     </message>
 </context>
 <context>

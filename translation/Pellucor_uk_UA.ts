@@ -54,6 +54,18 @@
         <translation>До теки альбому %1 неможливо записати; використовується %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>дані про температуру неможливо зберегти в зображенні</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ім’я файлу не вказано</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Теки альбому %1 немає (чи підключено її диск?); використовується %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Корекція не вдалася, показано нескориговане значення: %1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>Зображення збережено в %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Не вдалося зберегти зображення</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Не вдалося зберегти зображення: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Знімок не зроблено: ще %1 знімків чекають на збереження</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Диск альбому не відповідає; знімок буде записано, коли він відповість</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Файли ще записуються на диск, який не відповідає; програма завершиться, коли їх буде записано. Закрийте її ще раз, щоб вийти без них.</translation>
     </message>
 </context>
 <context>

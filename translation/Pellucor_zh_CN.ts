@@ -54,6 +54,18 @@
         <translation>无法写入相册文件夹 %1；改用 %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>温度数据无法保存到图片中</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未指定文件名</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>相册文件夹 %1 不存在（其所在驱动器是否已连接？）；改用 %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>校正失败，显示未校正的值：%1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>图片已保存到 %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>图片保存失败</translation>
+        <source>Picture save failed: %1</source>
+        <translation>图片保存失败：%1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>未截图：仍有 %1 张截图等待保存</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>相册所在的磁盘没有响应；磁盘响应后将写入快照</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>仍有文件正在写入未响应的磁盘；写入完成后程序将退出。再次关闭可不等待直接退出。</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,18 @@
         <translation>無法寫入相簿資料夾 %1；改用 %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>溫度資料無法儲存到圖片中</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未指定檔案名稱</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>相簿資料夾 %1 不存在（其所在磁碟機是否已連接？）；改用 %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>校正失敗，顯示未校正的值：%1</translation>
     </message>
@@ -75,8 +87,8 @@
         <translation>圖片已儲存到 %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>圖片儲存失敗</translation>
+        <source>Picture save failed: %1</source>
+        <translation>圖片儲存失敗：%1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -156,6 +168,14 @@
     <message>
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>未截圖：仍有 %1 張截圖等待儲存</translation>
+    </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>相簿所在的磁碟沒有回應；磁碟回應後將寫入快照</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>仍有檔案正在寫入未回應的磁碟；寫入完成後程式將結束。再次關閉可不等待直接結束。</translation>
     </message>
 </context>
 <context>

@@ -487,7 +487,7 @@ bool Report::make_path(const QString& folder)
     if (dir.exists()) {
         return true;
     }
-    return QDir().mkpath(dir.absolutePath());
+    return thermiqa::StagedFile::make_folder(dir.absolutePath());
 }
 
 QString Report::environment_key(const QString& item_key)
@@ -527,7 +527,7 @@ void Report::set_before_writing(std::function<void()> hook)
 QString Report::write_report(const QVariantMap& request, const QImage& image, const QString& folder)
 {
     const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
-    if (!QDir().mkpath(QDir(folder).absolutePath())) {
+    if (!thermiqa::StagedFile::make_folder(QDir(folder).absolutePath())) {
         TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf cannot make the folder", folder),
             "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder));
         return QString();

@@ -967,14 +967,22 @@ void TestReport::report_folder_rules()
     report.set_report_path(QString()); // an empty text keeps the folder
     QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("report")));
 
+    // A missing folder is made where its parent is there.
+    QVERIFY(QDir().mkpath(QStringLiteral("nested/deeper")));
     report.set_report_path(QStringLiteral("nested/deeper/reports"));
     QVERIFY(QDir(QStringLiteral("nested/deeper/reports")).exists());
     QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("nested/deeper/reports")));
 
     // A folder removed after it was set is made again for the next report.
-    QVERIFY(QDir(QStringLiteral("nested")).removeRecursively());
+    QVERIFY(QDir(QStringLiteral("nested/deeper/reports")).removeRecursively());
     QVERIFY(report.generate_report_pdf(field_map()));
     QVERIFY(!only_report(QStringLiteral("nested/deeper/reports")).isEmpty());
+
+    // One whose parent is gone too (a drive that is not there) is not made
+    // on the system disk: no report is written.
+    QVERIFY(QDir(QStringLiteral("nested")).removeRecursively());
+    QVERIFY(!report.generate_report_pdf(field_map()));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("nested")));
     QCOMPARE(Report::environment_key("C3"), QStringLiteral("arc3"));
     QCOMPARE(Report::environment_key("R10"), QStringLiteral("rect10"));
 }
