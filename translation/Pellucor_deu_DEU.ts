@@ -169,6 +169,14 @@
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Schnappschuss nicht aufgenommen: %1 Schnappschüsse warten noch auf das Speichern</translation>
     </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Der Datenträger des Albums antwortet nicht; der Schnappschuss wird geschrieben, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Es werden noch Dateien auf einen Datenträger geschrieben, der nicht antwortet; das Programm endet, sobald sie geschrieben sind. Erneut schließen, um ohne sie zu beenden.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -169,6 +169,14 @@
         <source>Snapshot not taken: %1 snapshots are still waiting to be saved</source>
         <translation>Momentopname niet gemaakt: nog %1 momentopnamen wachten om te worden opgeslagen</translation>
     </message>
+    <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>De schijf van het album reageert niet; de momentopname wordt geschreven zodra hij reageert</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Er worden nog bestanden geschreven naar een schijf die niet reageert; het programma stopt zodra ze geschreven zijn. Sluit het opnieuw om zonder ze af te sluiten.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
