@@ -355,19 +355,22 @@ Rectangle {
         }
     }
 
+    // The window's own keys: they act only while the window has the
+    // keyboard and no popup of it is open (a popup holds the keys; the
+    // device and upgrade windows are windows of their own).
     Shortcut {
         sequence: "Ctrl+D"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.open_file_dialog()
     }
     Shortcut {
         sequence: "Ctrl+S"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.save()
     }
     Shortcut {
         sequence: "Ctrl+Shift+S"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.save_as()
     }
 
