@@ -4,6 +4,7 @@
 #include "constants.h"
 #include "crashdump.h"
 #include "imageprovider.h"
+#include "inisettings.h"
 #include "launcher.h"
 #include "logger.h"
 #include "openglrender.h"
@@ -95,6 +96,13 @@ void register_qml_types()
     qmlRegisterSingletonType("window_settings_type", 1, 0, "WindowSettings", [](QQmlEngine*, QJSEngine* js) {
         QJSValue settings = js->newObject();
         settings.setProperty(QStringLiteral("file"), QString::fromLatin1(kWindowSettingsFile));
+        return settings;
+    });
+    // The common store beside the program (the version service's address),
+    // which the core and the upgrade windows share: named by IniSettings only.
+    qmlRegisterSingletonType("common_settings_type", 1, 0, "CommonSettings", [](QQmlEngine*, QJSEngine* js) {
+        QJSValue settings = js->newObject();
+        settings.setProperty(QStringLiteral("file"), QString::fromLatin1(IniSettings::kCommonFile));
         return settings;
     });
 }

@@ -8,6 +8,8 @@
 #include "testworkdir.h"
 #include "transfer.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstring>
@@ -17,6 +19,58 @@
 
 using Entry = std::function<bool(const DeviceCmdTable&, DeviceCmdHandle*)>;
 Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+// The table's own listing: its members in declaration order, as the header
+// declares them. A slot named "unusedN" stays null; every other is an entry.
+struct ListedSlots
+{
+    QList<int> entries;
+    int declared = 0; // slots the struct declares
+    int stated = -1; // what the header's comment says are filled
+    QString problem;
+};
+
+ListedSlots listed_slots()
+{
+    ListedSlots listed;
+    QFile header(QStringLiteral(THERMIQA_SOURCE_DIR "/components/transfer/devicecmdtable.h"));
+    if (!header.open(QIODevice::ReadOnly)) {
+        listed.problem = header.fileName() + QStringLiteral(" cannot be read");
+        return listed;
+    }
+    const QString text = QString::fromUtf8(header.readAll());
+    const QRegularExpressionMatch stated
+        = QRegularExpression(QStringLiteral("(\\d+) are filled")).match(text);
+    listed.stated = stated.hasMatch() ? stated.captured(1).toInt() : -1;
+    const int begin = text.indexOf(QStringLiteral("struct DeviceCmdTable\n{"));
+    const int end = text.indexOf(QStringLiteral("\n};"), begin);
+    if (begin < 0 || end < 0) {
+        listed.problem = QStringLiteral("no struct DeviceCmdTable in the header");
+        return listed;
+    }
+    // One member a declaration: a function pointer "(*name)(...)" or a
+    // plain one "dev_cmd_plain_fn name"; a "// N" after it gives its slot.
+    const QRegularExpression member(QStringLiteral(
+        "(?:\\(\\*(\\w+)\\)\\([^;]*|dev_cmd_plain_fn (\\w+)\\s*)= nullptr;(?:\\s*// (\\d+))?"));
+    QRegularExpressionMatchIterator it = member.globalMatch(text.mid(begin, end - begin));
+    for (; it.hasNext(); ++listed.declared) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        if (!m.captured(3).isEmpty() && m.captured(3).toInt() != listed.declared) {
+            listed.problem = QStringLiteral("%1 is commented as slot %2 but is slot %3")
+                                 .arg(name, m.captured(3))
+                                 .arg(listed.declared);
+        }
+        if (!name.startsWith(QLatin1String("unused"))) {
+            listed.entries << listed.declared;
+        }
+    }
+    return listed;
+}
+
+} // namespace
 
 class TestDeviceCmdTable : public QObject
 {
@@ -75,9 +129,12 @@ void TestDeviceCmdTable::cleanup()
 
 void TestDeviceCmdTable::filled_slots()
 {
-    const QList<int> filled
-        = { 0, 1, 2, 3, 4, 7, 8, 10, 12, 14, 16, 21, 22, 25, 26, 31, 32, 39, 40, 41, 42, 43, 44, 45, 46 };
-    QCOMPARE(filled.size(), 25);
+    // What the header lists, not a copy of it: the declaration decides.
+    const ListedSlots listed = listed_slots();
+    QVERIFY2(listed.problem.isEmpty(), qPrintable(listed.problem));
+    QCOMPARE(listed.declared, kDeviceCmdSlots);
+    QCOMPARE(listed.entries.size(), listed.stated);
+    const QList<int>& filled = listed.entries;
     // Whatever the handle, and whatever the table held before.
     DeviceCmdTable table {};
     std::memset(static_cast<void*>(&table), 0xA5, sizeof(table));

@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import window_place_type 1.0
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import common_settings_type 1.0
 import "upgrade.js" as Upgrade
 
 // Device information window: the module's firmware version, serial number
@@ -103,7 +104,7 @@ Window {
     title: qsTr("Device info")
 
     Settings {
-        fileName: "./Common.ini"
+        fileName: CommonSettings.file
         category: "Upgrade"
         property alias server: device_info_page.version_server
     }

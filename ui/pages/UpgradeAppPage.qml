@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import window_place_type 1.0
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
+import common_settings_type 1.0
 import ui_interation_type 1.0
 import "upgrade.js" as Upgrade
 
@@ -140,7 +141,7 @@ Window {
     title: qsTr("Upgrade")
 
     Settings {
-        fileName: "./Common.ini"
+        fileName: CommonSettings.file
         category: "Upgrade"
         property alias server: upgrade_app_page.version_server
     }

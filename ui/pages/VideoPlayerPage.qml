@@ -17,7 +17,6 @@ Rectangle {
     readonly property bool playStatus: video_mPlayer.playbackState === MediaPlayer.PlayingState
     property alias video_mPlayer: video_mPlayer
     property real speed: 1
-    // The file that failed, kept while the player checks whether it exists.
 
     // A file to play (autoPlay starts it).
     function play(source) {
