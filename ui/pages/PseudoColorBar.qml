@@ -297,42 +297,42 @@ Item {
             Column {
                 property alias high: high_input
                 property alias low: low_input
-            Grid {
-                id: range_grid
-                columns: 2
-                spacing: 10
-                padding: 10
-                verticalItemAlignment: Grid.AlignVCenter
-                Text { text: qsTr("High temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
-                TextLineInput {
-                    id: high_input
-                    objectName: "color_bar_high_input"
-                    text: Units.fixed(bar.high_temp, 1)
-                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
-                    onTextChanged: edit_popup.check()
+                Grid {
+                    id: range_grid
+                    columns: 2
+                    spacing: 10
+                    padding: 10
+                    verticalItemAlignment: Grid.AlignVCenter
+                    Text { text: qsTr("High temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    TextLineInput {
+                        id: high_input
+                        objectName: "color_bar_high_input"
+                        text: Units.fixed(bar.high_temp, 1)
+                        validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                        onTextChanged: edit_popup.check()
+                    }
+                    Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    TextLineInput {
+                        id: low_input
+                        objectName: "color_bar_low_input"
+                        text: Units.fixed(bar.low_temp, 1)
+                        validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                        onTextChanged: edit_popup.check()
+                    }
                 }
-                Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
-                TextLineInput {
-                    id: low_input
-                    objectName: "color_bar_low_input"
-                    text: Units.fixed(bar.low_temp, 1)
-                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
-                    onTextChanged: edit_popup.check()
+                // Said where Confirm is greyed out.
+                Text {
+                    objectName: "color_bar_range_refusal"
+                    width: range_grid.width
+                    leftPadding: 10
+                    rightPadding: 10
+                    visible: text !== ""
+                    text: edit_popup.refusal
+                    color: Theme.error_text_soft
+                    font.pointSize: 11
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
-            }
-            // Said where Confirm is greyed out.
-            Text {
-                objectName: "color_bar_range_refusal"
-                width: range_grid.width
-                leftPadding: 10
-                rightPadding: 10
-                visible: text !== ""
-                text: edit_popup.refusal
-                color: Theme.error_text_soft
-                font.pointSize: 11
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-            }
             }
         }
     }
