@@ -118,7 +118,8 @@ void TestE2eDialogs::save_key_waits_behind_the_report_popup()
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QStringList shots;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(shots = QDir(QStringLiteral("album")).entryList({ QStringLiteral("Cap_*.jpg") }, QDir::Files)).isEmpty(),
+        !(shots = QDir(QStringLiteral("album")).entryList({ QStringLiteral("Cap_*.jpg") }, QDir::Files))
+             .isEmpty(),
         10000);
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
@@ -157,7 +158,8 @@ void TestE2eDialogs::failed_stream_start_is_told()
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_DEV_SIG_START).isEmpty(), 15000);
     QCOMPARE(values_of(to_ui, UiInteration::UI_DEV_SIG_START), QList<QVariant> { false });
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
-    QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("The camera's stream could not be started"));
+    QTRY_COMPARE(
+        toast->property("text").toString(), QStringLiteral("The camera's stream could not be started"));
     QVERIFY(!program_->object(QStringLiteral("main_window"))->property("camera_running").toBool());
 }
 
@@ -177,7 +179,8 @@ void TestE2eDialogs::too_short_recording_is_told()
     QCOMPARE(values_of(to_ui, UiInteration::UI_REC_STOP), QList<QVariant> { false });
     QQuickItem* toast = program_->item(QStringLiteral("toast_text"));
     QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("The recording was too short to keep"));
-    QCOMPARE(QDir(QStringLiteral("album")).entryList({ QStringLiteral("Rec_*") }, QDir::Files), QStringList());
+    QCOMPARE(
+        QDir(QStringLiteral("album")).entryList({ QStringLiteral("Rec_*") }, QDir::Files), QStringList());
 }
 
 // A window settings file that cannot be read is told once and kept beside
@@ -209,8 +212,10 @@ void TestE2eDialogs::unreadable_window_settings_are_kept()
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
     QTest::qWait(500);
-    QVERIFY(!program_->item(QStringLiteral("toast_text"))->property("text").toString().contains(
-        QStringLiteral("could not be read")));
+    QVERIFY(!program_->item(QStringLiteral("toast_text"))
+                 ->property("text")
+                 .toString()
+                 .contains(QStringLiteral("could not be read")));
     QCOMPARE(QDir().entryList({ QStringLiteral("ui_settings.ini.unreadable*") }, QDir::Files),
         QStringList { QStringLiteral("ui_settings.ini.unreadable") });
 }

@@ -561,8 +561,9 @@ void TestE2eUpgrade::each_window_takes_its_own_download()
     QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), refused);
     QCOMPARE(
         program_->object(QStringLiteral("upgrade_app_page"))->property("processing_num").toDouble(), 0.0);
+    // What the service gives for its signature is the offer again.
     QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")),
-        QStringLiteral("Upgrade failed: the download has no signature"));
+        QStringLiteral("Upgrade failed: the signature of the download does not verify"));
 }
 
 // The firmware check asks with the channel of the module at hand: the
