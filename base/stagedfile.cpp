@@ -48,6 +48,38 @@ QByteArray fd_link(int fd)
     return QByteArray("/proc/self/fd/") + QByteArray::number(fd);
 }
 
+StagedFile::StepHook step_hook = nullptr;
+
+void reached(StagedFile::Step step)
+{
+    if (step_hook != nullptr) {
+        step_hook(step);
+    }
+}
+
+// An exclusive lock on a folder for as long as it lives: held for a look at
+// a name and the step that acts on it, and by a clean-up while it sweeps.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) { }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace
 
 StagedFile::StagedFile(const QString& target)
@@ -96,6 +128,7 @@ bool StagedFile::open()
     if (!file_.open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         return fail(file_.errorString());
     }
+    reached(Step::Opened);
     return true;
 }
 
@@ -121,29 +154,38 @@ bool StagedFile::rename_to_free_name(const QByteArray& target)
     const QByteArray staging = QFile::encodeName(staging_);
     if (::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
         staging_.clear();
+        reached(Step::Named);
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
         return false;
     }
-    // Nor a rename that keeps a taken name: the name is claimed with an
-    // empty file of our own, which the rename then replaces.
-    const int claim = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (claim < 0) {
+    // Nor a rename that keeps a taken name (FUSE and network file systems
+    // without it): the name is looked at and given under the folder's lock,
+    // which every instance's commits and clean-ups take for such a step. An
+    // empty file claiming the name first would stay under it after a kill.
+    const FolderLock folder(QFileInfo(target_).absolutePath());
+    reached(Step::FolderLocked);
+    struct stat taken
+    {
+    };
+    if (::lstat(target.constData(), &taken) == 0) {
+        errno = EEXIST;
         return false;
     }
-    ::close(claim);
+    if (errno != ENOENT) {
+        return false;
+    }
+    reached(Step::NameChecked);
     if (std::rename(staging.constData(), target.constData()) != 0) {
-        const int cause = errno;
-        ::unlink(target.constData());
-        errno = cause;
         return false;
     }
     staging_.clear();
+    reached(Step::Named);
     return true;
 }
 
-bool StagedFile::commit(Commit mode)
+bool StagedFile::flush_and_sync()
 {
     if (fd_ < 0) {
         error_ = QStringLiteral("the file is not open");
@@ -153,8 +195,20 @@ bool StagedFile::commit(Commit mode)
         return fail(file_.errorString());
     }
     file_.close();
+    reached(Step::Flushed);
+    // On the disk before it is named: a power cut after the rename must not
+    // find the name on an empty file.
     if (::fdatasync(fd_) != 0) {
         return fail(errno_text(errno));
+    }
+    reached(Step::Synced);
+    return true;
+}
+
+bool StagedFile::commit(Commit mode)
+{
+    if (!flush_and_sync()) {
+        return false;
     }
     const QByteArray target = QFile::encodeName(target_);
     if (mode == Commit::NewOnly) {
@@ -162,7 +216,9 @@ bool StagedFile::commit(Commit mode)
         const int linked = staging_.isEmpty()
             ? ::linkat(AT_FDCWD, fd_link(fd_).constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW)
             : ::link(QFile::encodeName(staging_).constData(), target.constData());
-        if (linked != 0) {
+        if (linked == 0) {
+            reached(Step::Named);
+        } else {
             if (staging_.isEmpty() || !no_links_here(errno)) {
                 return fail(errno_text(errno));
             }
@@ -186,8 +242,77 @@ bool StagedFile::commit(Commit mode)
             return fail(errno_text(errno));
         }
         staging_.clear();
+        reached(Step::Named);
     }
     cancel(); // drops the staging name a new file was linked from
+    return true;
+}
+
+bool StagedFile::commit_over(int original_fd)
+{
+    struct stat original
+    {
+    };
+    if (::fstat(original_fd, &original) != 0) {
+        return fail(errno_text(errno));
+    }
+    const dev_t device = original.st_dev;
+    const ino_t inode = original.st_ino;
+    if (!flush_and_sync()) {
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(target_);
+    const auto is_expected = [device, inode](const QByteArray& path) {
+        struct stat now
+        {
+        };
+        return ::lstat(path.constData(), &now) == 0 && now.st_dev == device && now.st_ino == inode;
+    };
+    struct stat replaced
+    {
+    };
+    if (::stat(target.constData(), &replaced) != 0) {
+        return fail(errno_text(errno));
+    }
+    if (!is_expected(target)) {
+        return fail(QStringLiteral("another file took its name"));
+    }
+    ::fchmod(fd_, replaced.st_mode & 07777);
+    if (staging_.isEmpty() && !link_staging_name()) {
+        return fail(errno_text(errno));
+    }
+    const QByteArray staging = QFile::encodeName(staging_);
+    const FolderLock folder(QFileInfo(target_).absolutePath());
+    reached(Step::FolderLocked);
+    // The exchange needs both names: a target removed meanwhile stays gone.
+    if (::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        reached(Step::Named);
+        if (!is_expected(staging)) {
+            // Another file took the name between the look and the exchange:
+            // it gets its name back.
+            ::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+            return fail(QStringLiteral("another file took its name"));
+        }
+        // The file replaced now bears the staging name.
+        ::unlink(staging.constData());
+        staging_.clear();
+        cancel();
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return fail(errno_text(errno));
+    }
+    // No exchange here: the look and the rename under the folder's lock.
+    if (!is_expected(target)) {
+        return fail(QStringLiteral("another file took its name"));
+    }
+    reached(Step::NameChecked);
+    if (std::rename(staging.constData(), target.constData()) != 0) {
+        return fail(errno_text(errno));
+    }
+    staging_.clear();
+    reached(Step::Named);
+    cancel();
     return true;
 }
 
@@ -223,6 +348,42 @@ bool StagedFile::is_leftover(const QString& path)
         = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return leftover;
+}
+
+QStringList StagedFile::remove_leftovers(const QString& folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists()) {
+        return removed;
+    }
+    const FolderLock lock(dir.absolutePath());
+    const QString pattern = kStagingPrefix + QLatin1Char('*');
+    for (const QString& name : dir.entryList({ pattern }, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = dir.absoluteFilePath(name);
+        if (is_leftover(path) && ::unlink(QFile::encodeName(path).constData()) == 0) {
+            removed << path;
+        }
+    }
+    return removed;
+}
+
+bool StagedFile::make_folder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(QDir(folder).absolutePath());
+    if (info.isDir()) {
+        return true;
+    }
+    return !info.exists() && !info.isSymLink() && QFileInfo(info.absolutePath()).isDir()
+        && QDir().mkdir(info.absoluteFilePath());
+}
+
+void StagedFile::set_step_hook(StepHook hook)
+{
+    step_hook = hook;
 }
 
 bool StagedFile::can_write_into(const QString& folder)

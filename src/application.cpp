@@ -1,4 +1,6 @@
 #include "application.h"
+#include "albummodel.h"
+#include "albumthumbnails.h"
 
 #include "centermodule.h"
 #include "constants.h"
@@ -91,6 +93,7 @@ void register_qml_types()
     qmlRegisterType<OpenGlRender>("OpenGlRender", 1, 0, "OpenGlRender");
     qRegisterMetaType<OpenGlRender::Direction_e>("OpenGlRender:Direction_e");
     qmlRegisterType<VersionRequest>("version_request_type", 1, 0, "VersionRequest");
+    qmlRegisterType<AlbumModel>("album_model_type", 1, 0, "AlbumModel");
     qmlRegisterSingletonType<WindowPlace>("window_place_type", 1, 0, "WindowPlace",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new WindowPlace; });
     qmlRegisterSingletonType("window_settings_type", 1, 0, "WindowSettings", [](QQmlEngine*, QJSEngine* js) {
@@ -120,6 +123,7 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
     engine.addImageProvider(
         QStringLiteral("ThumbnailVideoProvider"), hub.thumbnail_video_image()->hand_over_provider());
     engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
+    engine.addImageProvider(QString::fromLatin1(AlbumThumbnails::kName), new AlbumThumbnails);
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
     warn_unusable_window_settings();
     const QString kept = set_aside_unreadable_window_settings();

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     void packer_first_setup();
     QImage apply_mirror_rotate(const QImage& image) const;
     int pack_record_to_file(const QString& path);
+    // The source's record as pack_record_to_file packs it, into `jpeg` held
+    // in memory; `out` gets the radiometric file's bytes.
+    int pack_record_into(const QByteArray& jpeg, QByteArray* out);
+    int pack_record_with(const std::function<int(const Tjpeg_AllData_t*)>& pack);
     int pack_api_data_to_tjpeg(const QString& path);
     void send_file_shapes();
 
@@ -174,8 +179,9 @@ private:
     // Runs a module command that reads a text; "Read Error" when it fails.
     QString read_text(int command);
     // Saves the grab at `path` with a copy of the opened file's record packed
-    // into it; true when both are in.
-    bool save_picture(const QImage& image, const QString& path);
+    // into it; true when both are in, else `error` tells why in the user's
+    // words.
+    bool save_picture(const QImage& image, const QString& path, QString* error);
     // What a picture file saved now cannot keep of the environment in use
     // (a value outside the record's range, a shape's own humidity and air
     // temperature), as the user reads it; empty when it keeps everything.

@@ -184,11 +184,13 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_SIG_SAVE_FILE: {
         const QVariantMap map = value.toMap();
         const QString path = local_path(map.value(QStringLiteral("image_path")).toString());
-        const bool saved = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path);
+        QString error;
+        const bool saved
+            = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path, &error);
         // One text: what a saved picture could not keep belongs to the
         // answer, not to a notice after it.
         QString text = saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
-                             : tr("Picture save failed");
+                             : tr("Picture save failed: %1").arg(error);
         const QString note = saved ? unstored_note(unstored_environment()) : QString();
         if (!note.isEmpty()) {
             text += QLatin1Char('\n') + note;
@@ -458,7 +460,29 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             // /proc/self) would fail every snapshot and recording: the album
             // keeps the folder it has, and the page shows that one.
             const QString folder = local_path(text);
-            if (!QDir().mkpath(folder) || !thermiqa::StagedFile::can_write_into(folder)) {
+            // A folder on a drive that is not there (a card's
+            // "/media/<card>/DCIM") is not made on the system disk, where
+            // the pictures would hide once the card is mounted over it: the
+            // default album takes them, and the user is told.
+            if (!thermiqa::StagedFile::make_folder(folder)) {
+                const QString album = QDir(Capture::default_album()).absolutePath();
+                const bool usable
+                    = thermiqa::StagedFile::make_folder(album) && thermiqa::StagedFile::can_write_into(album);
+                const QString used = usable ? album : capture_.album_path();
+                TLOG(hub, warn, "album folder %s is not there, %s is used", folder.toUtf8().constData(),
+                    used.toUtf8().constData());
+                if (usable) {
+                    capture_.set_path(album);
+                    recording_.set_path(album);
+                    remove_stale_files(album);
+                }
+                send_to_ui(UiInteration::UI_CAP_PATH, used);
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("The album folder %1 is not there (is its drive connected?); %2 is used")
+                        .arg(folder, used));
+                break;
+            }
+            if (!thermiqa::StagedFile::can_write_into(folder)) {
                 const QString kept = capture_.album_path();
                 TLOG(hub, warn, "album folder %s does not exist or cannot be written to, %s is used",
                     folder.toUtf8().constData(), kept.toUtf8().constData());

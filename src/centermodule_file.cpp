@@ -4,25 +4,16 @@
 
 #include "logger.h"
 #include "stagedfile.h"
-#include "videocheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace {
 
 // The isotherm and colour-bar span (℃) an opened picture starts with.
 constexpr double kOpenedSpanLow = -10.0;
 constexpr double kOpenedSpanHigh = 200.0;
-// A recording's file up to this size is looked at for a picture at a
-// clean-up; one killed in its first second holds only its header (under a
-// kilobyte). A larger file is no such stub and is left as it is.
-constexpr qint64 kRecordingStubMaxBytes = 1024 * 1024;
 
 } // namespace
 
@@ -78,47 +69,40 @@ void CenterModule::open_picture(const QString& path)
     tell_picture_env();
 }
 
-bool CenterModule::save_picture(const QImage& image, const QString& path)
+bool CenterModule::save_picture(const QImage& image, const QString& path, QString* error)
 {
     if (path.isEmpty()) {
         TLOG(hub, error, "CenterModule::save_picture no path");
+        *error = tr("no file name was given");
         return false;
     }
-    // The grab and the record go into a file of their own beside the target,
-    // which replaces the target only once both are in: a refused pack or a
-    // failed write never costs the radiometric data of the file there.
-    const QFileInfo target(path);
-    QTemporaryFile staging(target.absolutePath() + QLatin1Char('/') + thermiqa::StagedFile::kStagingPrefix
-        + QStringLiteral("XXXXXX.jpg"));
-    if (!staging.open()) {
-        TLOG(hub, error, "CenterModule::save_picture cannot write into %s",
-            target.absolutePath().toUtf8().constData());
+    // The grab and the record are put together in memory and written once,
+    // staged beside the target, which they replace only once both are on
+    // the disk: a refused pack or a failed write never costs the
+    // radiometric data of the file there. A picture without its record
+    // cannot be measured or opened again: a refused pack writes nothing.
+    QByteArray jpeg;
+    QString why;
+    if (!Capture::encode_jpeg(image, &jpeg, &why)) {
+        TLOG(hub, error, "CenterModule::save_picture %s: %s", path.toUtf8().constData(),
+            why.toUtf8().constData());
+        *error = why;
         return false;
     }
-    staging.close();
-    if (!capture_.save_image(image, staging.fileName())) {
-        return false;
-    }
-    // A picture without its record cannot be measured or opened again: a
-    // refused pack writes nothing (the staging file goes with `staging`),
-    // whether a file of that name is there or not.
-    if (const int packed = pack_record_to_file(staging.fileName()); packed != 0) {
-        TLOG(hub, error, "CenterModule::save_picture pack failed (%d), %s not written", packed,
+    QByteArray packed;
+    if (const int status = pack_record_into(jpeg, &packed); status != 0) {
+        TLOG(hub, error, "CenterModule::save_picture pack failed (%d), %s not written", status,
             path.toUtf8().constData());
+        *error = tr("the temperature data cannot be stored in the picture");
         return false;
     }
-    // A file replaced keeps its permissions; a new one is readable by all.
-    const QFileDevice::Permissions permissions = target.exists()
-        ? QFile::permissions(path)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(staging.fileName(), permissions);
-    // POSIX rename replaces the target in one step.
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData())
-        != 0) {
-        TLOG(hub, error, "CenterModule::save_picture cannot replace %s", path.toUtf8().constData());
+    // In place of the file chosen: that is what Save and Save as are for.
+    if (!Capture::write_file(path, packed, &why)) {
+        TLOG(hub, error, "CenterModule::save_picture cannot write %s: %s", path.toUtf8().constData(),
+            why.toUtf8().constData());
+        *error = why;
         return false;
     }
-    staging.setAutoRemove(false);
     return true;
 }
 
@@ -135,29 +119,20 @@ void CenterModule::remove_stale_files(const QString& folder)
     // Only what the program writes under its own staging prefix, and none
     // that a write still holds: a finished file, whatever its name, is the
     // user's.
-    const QDir dir(absolute);
-    const QString pattern = thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*');
-    for (const QString& name : dir.entryList({ pattern }, QDir::Files | QDir::Hidden)) {
-        const QString path = dir.filePath(name);
-        if (thermiqa::StagedFile::is_leftover(path) && QFile::remove(path)) {
+    for (const QString& path : thermiqa::StagedFile::remove_leftovers(absolute)) {
+        TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
+    }
+    // What a killed recording left, only where the recorder writes and only
+    // what its own marker names: a user's copy of a video, cut short or
+    // not, is never taken for a stub.
+    if (absolute == QDir(recording_.path()).absolutePath()) {
+        for (const QString& path :
+            thermiqa::StagedFile::remove_leftovers(absolute + QStringLiteral("/thumbnail"))) {
             TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
         }
-    }
-    // A recording killed before its first frames reached the disk leaves a
-    // header without a picture: a video under the recorder's own name that
-    // no player can show. A link of that name is the user's, and what it
-    // points to may lie outside the folder.
-    static const QRegularExpression recording_name(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$"));
-    for (const QFileInfo& video :
-        dir.entryInfoList({ QStringLiteral("Rec_*.mp4") }, QDir::Files | QDir::NoSymLinks)) {
-        if (!recording_name.match(video.fileName()).hasMatch() || video.size() > kRecordingStubMaxBytes
-            || videocheck::check(video.absoluteFilePath()) != videocheck::Verdict::Damaged) {
-            continue;
-        }
-        if (QFile::remove(video.absoluteFilePath())) {
+        for (const QString& path : Recording::remove_unfinished(absolute)) {
             TLOG(hub, info, "CenterModule removed the recording without a picture %s",
-                video.absoluteFilePath().toUtf8().constData());
-            QFile::remove(dir.filePath(Capture::thumbnail_name(video.fileName())));
+                path.toUtf8().constData());
         }
     }
 }

@@ -257,6 +257,19 @@ void CenterModule::tell_outcome(const QString& text)
 
 int CenterModule::pack_record_to_file(const QString& path)
 {
+    return pack_record_with(
+        [this, &path](const Tjpeg_AllData_t* record) { return tjpeg_packer_.pack_record(path, record); });
+}
+
+int CenterModule::pack_record_into(const QByteArray& jpeg, QByteArray* out)
+{
+    return pack_record_with([this, &jpeg, out](const Tjpeg_AllData_t* record) {
+        return tjpeg_packer_.pack_record_jpeg(jpeg, record, out);
+    });
+}
+
+int CenterModule::pack_record_with(const std::function<int(const Tjpeg_AllData_t*)>& pack)
+{
     // A copy of the whole record, pointers included: the packer only reads it.
     Tjpeg_AllData_t copy;
     std::memcpy(&copy, &transfer_.record(), sizeof(copy));
@@ -290,7 +303,7 @@ int CenterModule::pack_record_to_file(const QString& path)
     store(&copy.hum, env.hum, 0.0f, 1.0f);
     store(&copy.ref_temp, env.tu, -20.0f, 60.0f);
     copy.temp_unit = unit_code(temperature_.unit());
-    return tjpeg_packer_.pack_record(path, &copy);
+    return pack(&copy);
 }
 
 std::vector<TempMeasureNode> CenterModule::measured_shapes(const uint8_t* plane, size_t plane_bytes)

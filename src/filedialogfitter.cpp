@@ -11,13 +11,13 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -44,12 +44,11 @@ public:
                 const QModelIndex source = mapToSource(index);
                 if (!files->isDir(source)) {
                     const QFileInfo info = files->fileInfo(source);
-                    return index.column() == kSizeColumn
-                        ? FileDialogFitter::size_text(info.size())
-                        : QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+                    return index.column() == kSizeColumn ? FileDialogFitter::size_text(info.size())
+                                                         : FileDialogFitter::date_text(info.lastModified());
                 }
                 if (index.column() == kDateColumn) {
-                    return QLocale().toString(files->fileInfo(source).lastModified(), QLocale::ShortFormat);
+                    return FileDialogFitter::date_text(files->fileInfo(source).lastModified());
                 }
             }
         }
@@ -106,15 +105,31 @@ void FileDialogFitter::install()
 
 QString FileDialogFitter::size_text(qint64 bytes)
 {
-    // As Qt's own file model counts: powers of 1024, two decimals above bytes.
-    const QLocale locale;
-    if (bytes < 1024) {
-        return tr("%1 bytes").arg(locale.toString(bytes));
-    }
+    // Qt's own size ("1,24 MiB"): its number, and its unit where Qt has it
+    // in the language. Qt writes the binary units in English in most
+    // languages; there the program's own catalogue has them ("1,24 МиБ").
+    const QString text = QLocale().formattedDataSize(bytes);
+    const int gap = text.lastIndexOf(QLatin1Char(' '));
+    const QStringRef unit = text.midRef(gap + 1);
+    const char* const english[] = { "KiB", "MiB", "GiB", "TiB" };
     const QString units[] = { tr("%1 KiB"), tr("%1 MiB"), tr("%1 GiB"), tr("%1 TiB") };
-    const int power = std::min(static_cast<int>(std::log2(static_cast<double>(bytes)) / 10), 4);
-    const double value = static_cast<double>(bytes) / std::pow(1024.0, power);
-    return units[power - 1].arg(locale.toString(value, 'f', 2));
+    for (int i = 0; gap > 0 && i < 4; ++i) {
+        if (unit == QLatin1String(english[i])) {
+            return units[i].arg(text.left(gap));
+        }
+    }
+    return text;
+}
+
+QString FileDialogFitter::date_text(const QDateTime& time)
+{
+    // The locale's short form with the year in full: "17.12.26" reads as
+    // well as a day of 2017 or 1926.
+    static const QRegularExpression two_digit_year(QStringLiteral("(?<!y)yy(?!y)"));
+    const QLocale locale;
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    format.replace(two_digit_year, QStringLiteral("yyyy"));
+    return locale.toString(time, format);
 }
 
 bool FileDialogFitter::eventFilter(QObject* watched, QEvent* event)
@@ -156,7 +171,7 @@ void FileDialogFitter::fit(QFileDialog* dialog)
                 QCoreApplication::translate(kQtFileDialog, "%1 File").arg(QStringLiteral("jpeg")),
                 QCoreApplication::translate(kQtFileDialog, "Folder", "All other platforms"),
                 QCoreApplication::translate(kQtFileDialog, "File") }),
-        text_width(tree, { title(kDateColumn), QLocale().toString(late, QLocale::ShortFormat) }),
+        text_width(tree, { title(kDateColumn), date_text(late) }),
     };
     // A column the user widened stays as wide.
     int columns = 0;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QDateTime;
 class QFileDialog;
 
 // Qt's file dialogs, which the front end's file dialogs open, in the
@@ -22,6 +23,9 @@ public:
 
     // A file size in the program's locale and language ("1,19 KiB").
     static QString size_text(qint64 bytes);
+    // A file's time in the program's locale, short, with a four-digit year
+    // ("17.12.2026 21:43").
+    static QString date_text(const QDateTime& time);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

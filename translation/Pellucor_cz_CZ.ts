@@ -54,6 +54,18 @@
         <translation>Do složky alba %1 nelze zapisovat; použije se %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>teplotní data nelze uložit do obrázku</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nebyl zadán název souboru</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Složka alba %1 neexistuje (je její jednotka připojena?); použije se %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekce selhala, zobrazena neopravená hodnota: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Obrázek uložen do %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Obrázek se nepodařilo uložit</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Obrázek se nepodařilo uložit: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 B</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

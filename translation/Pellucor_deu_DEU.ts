@@ -54,6 +54,18 @@
         <translation>In den Albumordner %1 kann nicht geschrieben werden; %2 wird verwendet</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>die Temperaturdaten können nicht im Bild gespeichert werden</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Der Albumordner %1 ist nicht vorhanden (ist sein Laufwerk angeschlossen?); %2 wird verwendet</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korrektur fehlgeschlagen, unkorrigierter Wert angezeigt: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Bild gespeichert unter %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Bild konnte nicht gespeichert werden</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Bild konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

@@ -54,6 +54,18 @@
         <translation>Er kan niet in de albummap %1 worden geschreven; %2 wordt gebruikt</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>de temperatuurgegevens kunnen niet in de afbeelding worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>er is geen bestandsnaam opgegeven</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>De albummap %1 is er niet (is het station aangesloten?); %2 wordt gebruikt</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correctie mislukt, ongecorrigeerde waarde getoond: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Afbeelding opgeslagen in %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Afbeelding opslaan mislukt</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Afbeelding opslaan mislukt: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

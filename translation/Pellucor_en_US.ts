@@ -54,6 +54,18 @@
         <translation>The album folder %1 cannot be written to; %2 is used</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>the temperature data cannot be stored in the picture</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>The album folder %1 is not there (is its drive connected?); %2 is used</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correction failed, uncorrected value shown: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Picture saved to %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Picture save failed</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Picture save failed: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

@@ -54,6 +54,18 @@
         <translation>No se puede escribir en la carpeta del álbum %1; se usa %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>los datos de temperatura no se pueden guardar en la imagen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>La carpeta del álbum %1 no existe (¿está conectada su unidad?); se usa %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Corrección fallida, se muestra el valor sin corregir: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Imagen guardada en %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>No se pudo guardar la imagen</translation>
+        <source>Picture save failed: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

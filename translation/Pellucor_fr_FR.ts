@@ -54,6 +54,18 @@
         <translation>Impossible d’écrire dans le dossier de l’album %1 ; %2 est utilisé</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>les données de température ne peuvent pas être enregistrées dans l’image</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été indiqué</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Le dossier de l’album %1 est introuvable (son lecteur est-il connecté ?) ; %2 est utilisé</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Échec de la correction, valeur non corrigée affichée : %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Image enregistrée dans %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Échec de l&apos;enregistrement de l&apos;image : %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 Kio</translation>

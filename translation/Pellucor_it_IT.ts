@@ -54,6 +54,18 @@
         <translation>Impossibile scrivere nella cartella dell’album %1; viene usata %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>i dati di temperatura non possono essere salvati nell’immagine</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>non è stato indicato alcun nome di file</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>La cartella dell’album %1 non esiste (l’unità è collegata?); viene usata %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Correzione non riuscita, mostrato il valore non corretto: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Immagine salvata in %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Impossibile salvare l&apos;immagine</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Impossibile salvare l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

@@ -54,6 +54,18 @@
         <translation>アルバムフォルダー %1 に書き込めません。%2 を使用します</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>温度データを画像に保存できません</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ファイル名が指定されていません</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>アルバムフォルダー %1 がありません（ドライブは接続されていますか？）。%2 を使用します</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>補正に失敗しました。補正前の値を表示しています: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>画像を %1 に保存しました</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>画像を保存できませんでした</translation>
+        <source>Picture save failed: %1</source>
+        <translation>画像を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 バイト</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

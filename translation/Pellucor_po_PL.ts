@@ -54,6 +54,18 @@
         <translation>Nie można zapisywać w folderze albumu %1; używany jest %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>nie można zapisać danych temperatury w obrazie</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Folder albumu %1 nie istnieje (czy jego dysk jest podłączony?); używany jest %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Korekcja nie powiodła się, pokazano wartość nieskorygowaną: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Obraz zapisano w %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Nie udało się zapisać obrazu</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Nie udało się zapisać obrazu: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 B</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

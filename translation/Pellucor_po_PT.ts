@@ -54,6 +54,18 @@
         <translation>Não é possível gravar na pasta do álbum %1; é usada %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>os dados de temperatura não podem ser guardados na imagem</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>não foi indicado nenhum nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>A pasta do álbum %1 não existe (a unidade está ligada?); é usada %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Falha na correção, mostrado o valor não corrigido: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Imagem guardada em %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Não foi possível guardar a imagem</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Não foi possível guardar a imagem: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

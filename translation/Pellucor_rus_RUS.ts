@@ -54,6 +54,18 @@
         <translation>В папку альбома %1 нельзя записать; используется %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>данные о температуре нельзя сохранить в изображении</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>имя файла не указано</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Папки альбома %1 нет (подключён ли её диск?); используется %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Коррекция не удалась, показано нескорректированное значение: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Изображение сохранено в %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Не удалось сохранить изображение</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Б</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 КиБ</translation>

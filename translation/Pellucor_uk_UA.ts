@@ -54,6 +54,18 @@
         <translation>До теки альбому %1 неможливо записати; використовується %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>дані про температуру неможливо зберегти в зображенні</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ім’я файлу не вказано</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>Теки альбому %1 немає (чи підключено її диск?); використовується %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>Корекція не вдалася, показано нескориговане значення: %1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>Зображення збережено в %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>Не вдалося зберегти зображення</translation>
+        <source>Picture save failed: %1</source>
+        <translation>Не вдалося зберегти зображення: %1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Б</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 КіБ</translation>

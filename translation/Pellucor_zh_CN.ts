@@ -54,6 +54,18 @@
         <translation>无法写入相册文件夹 %1；改用 %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>温度数据无法保存到图片中</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未指定文件名</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>相册文件夹 %1 不存在（其所在驱动器是否已连接？）；改用 %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>校正失败，显示未校正的值：%1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>图片已保存到 %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>图片保存失败</translation>
+        <source>Picture save failed: %1</source>
+        <translation>图片保存失败：%1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 字节</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

@@ -54,6 +54,18 @@
         <translation>無法寫入相簿資料夾 %1；改用 %2</translation>
     </message>
     <message>
+        <source>the temperature data cannot be stored in the picture</source>
+        <translation>溫度資料無法儲存到圖片中</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未指定檔案名稱</translation>
+    </message>
+    <message>
+        <source>The album folder %1 is not there (is its drive connected?); %2 is used</source>
+        <translation>相簿資料夾 %1 不存在（其所在磁碟機是否已連接？）；改用 %2</translation>
+    </message>
+    <message>
         <source>Correction failed, uncorrected value shown: %1</source>
         <translation>校正失敗，顯示未校正的值：%1</translation>
     </message>
@@ -70,8 +82,8 @@
         <translation>圖片已儲存到 %1</translation>
     </message>
     <message>
-        <source>Picture save failed</source>
-        <translation>圖片儲存失敗</translation>
+        <source>Picture save failed: %1</source>
+        <translation>圖片儲存失敗：%1</translation>
     </message>
     <message>
         <source>No program can open %1</source>
@@ -561,10 +573,6 @@
 </context>
 <context>
     <name>FileDialogFitter</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 位元組</translation>
-    </message>
     <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>

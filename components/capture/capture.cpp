@@ -149,7 +149,7 @@ bool Capture::capture(TjpegPacker& packer)
 
 bool Capture::make_path()
 {
-    return QDir().mkpath(album_path_);
+    return thermiqa::StagedFile::make_folder(album_path_);
 }
 
 QString Capture::album_path()
@@ -199,6 +199,11 @@ bool Capture::write_jpeg(const QImage& image, const QString& path, QString* erro
     if (!encode_jpeg(image, &bytes, error)) {
         return false;
     }
+    return write_staged(path, bytes, thermiqa::StagedFile::Commit::Replace, error);
+}
+
+bool Capture::write_file(const QString& path, const QByteArray& bytes, QString* error)
+{
     return write_staged(path, bytes, thermiqa::StagedFile::Commit::Replace, error);
 }
 

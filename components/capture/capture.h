@@ -36,6 +36,9 @@ public:
 
     QString album_path();
     bool set_path(const QString& folder);
+    // The album a first start uses, and the one taken in place of a chosen
+    // folder that is not there.
+    static QString default_album() { return QStringLiteral("./album"); }
     bool make_path();
 
     bool save_image(const QImage& image, const QString& path);
@@ -50,6 +53,9 @@ public:
     // already at `path` is never replaced (the write fails). On failure
     // nothing is left behind and `error` names the cause.
     static bool write_new_file(const QString& path, const QByteArray& bytes, QString* error);
+    // As write_new_file, but in place of a file at `path` (which keeps its
+    // permissions), for a save over it.
+    static bool write_file(const QString& path, const QByteArray& bytes, QString* error);
     // Names are plain file names inside the album folder. A recording's
     // thumbnail (thumbnail_name) is removed and renamed with it.
     bool remove_files(const QStringList& names);
@@ -78,7 +84,7 @@ private:
     void fail_capture(const char* text, const QString& reason = QString());
 
     bool armed_ = false;
-    QString album_path_ = QStringLiteral("./album");
+    QString album_path_ = default_album();
     int32_t count_ = 1;
     int32_t left_ = 1;
     int32_t interval_ms_ = 0;

@@ -5,13 +5,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,15 +29,10 @@ struct InputCloser
     void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
 };
 
+// The output's I/O context is our own (IoFreer).
 struct OutputFreer
 {
-    void operator()(AVFormatContext* p) const
-    {
-        if (p->pb) {
-            avio_closep(&p->pb);
-        }
-        avformat_free_context(p);
-    }
+    void operator()(AVFormatContext* p) const { avformat_free_context(p); }
 };
 
 struct PacketFreer
@@ -54,8 +48,47 @@ bool refused(const char* what, int status, const QString& path)
     return false;
 }
 
-// Copies every packet of `source` into a new plain MP4 at `target`.
-bool copy_packets(const QString& source, const QString& target, const QDateTime& created)
+struct IoFreer
+{
+    void operator()(AVIOContext* p) const
+    {
+        if (p != nullptr) {
+            av_freep(&p->buffer);
+        }
+        avio_context_free(&p);
+    }
+};
+
+// The muxer's output into the staged file's device.
+int write_packet(void* opaque, uint8_t* data, int size)
+{
+    QIODevice* device = static_cast<QIODevice*>(opaque);
+    return device->write(reinterpret_cast<const char*>(data), size) == size ? size : AVERROR(EIO);
+}
+
+int64_t seek_device(void* opaque, int64_t offset, int whence)
+{
+    QIODevice* device = static_cast<QIODevice*>(opaque);
+    switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE:
+        return device->size();
+    case SEEK_SET:
+        break;
+    case SEEK_CUR:
+        offset += device->pos();
+        break;
+    case SEEK_END:
+        offset += device->size();
+        break;
+    default:
+        return AVERROR(EINVAL);
+    }
+    return device->seek(offset) ? offset : AVERROR(EIO);
+}
+
+// Copies every packet of `source` into a new plain MP4 written to `sink`
+// (`target` names it in the log).
+bool copy_packets(const QString& source, QIODevice& sink, const QString& target, const QDateTime& created)
 {
     AVFormatContext* input_raw = nullptr;
     int status = avformat_open_input(&input_raw, QFile::encodeName(source).constData(), nullptr, nullptr);
@@ -65,8 +98,7 @@ bool copy_packets(const QString& source, const QString& target, const QDateTime&
     }
 
     AVFormatContext* output_raw = nullptr;
-    status
-        = avformat_alloc_output_context2(&output_raw, nullptr, "mp4", QFile::encodeName(target).constData());
+    status = avformat_alloc_output_context2(&output_raw, nullptr, "mp4", nullptr);
     std::unique_ptr<AVFormatContext, OutputFreer> output(output_raw);
     if (status < 0 || !output) {
         return refused("avformat_alloc_output_context2", status, target);
@@ -96,10 +128,17 @@ bool copy_packets(const QString& source, const QString& target, const QDateTime&
     }
     av_dict_set(&output->metadata, "creation_time", creation_time_text(created).constData(), 0);
 
-    status = avio_open(&output->pb, QFile::encodeName(target).constData(), AVIO_FLAG_WRITE);
-    if (status < 0) {
-        return refused("avio_open", status, target);
+    constexpr int kIoBufferBytes = 64 * 1024;
+    uint8_t* io_buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+    std::unique_ptr<AVIOContext, IoFreer> io(io_buffer
+            ? avio_alloc_context(io_buffer, kIoBufferBytes, 1, &sink, nullptr, write_packet, seek_device)
+            : nullptr);
+    if (!io) {
+        av_free(io_buffer);
+        return refused("avio_alloc_context", AVERROR(ENOMEM), target);
     }
+    output->pb = io.get();
+    output->flags |= AVFMT_FLAG_CUSTOM_IO;
     status = avformat_write_header(output.get(), nullptr);
     if (status < 0) {
         return refused("avformat_write_header", status, target);
@@ -143,24 +182,11 @@ bool copy_packets(const QString& source, const QString& target, const QDateTime&
     if (status < 0) {
         return refused("av_write_trailer", status, target);
     }
-    status = avio_closep(&output->pb);
-    if (status < 0) {
-        return refused("avio_close", status, target);
+    avio_flush(io.get());
+    if (io->error < 0) {
+        return refused("avio_flush", io->error, target);
     }
     return true;
-}
-
-// Puts the copy's bytes on the disk before it takes the video's name, so
-// that a power loss leaves one of the two whole.
-bool flush_to_disk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 } // namespace
@@ -172,47 +198,32 @@ QByteArray creation_time_text(const QDateTime& created)
 
 bool rewrite(const QString& path, const QDateTime& created)
 {
-    const QByteArray video = QFile::encodeName(path);
-    struct stat before = {};
-    if (::stat(video.constData(), &before) != 0) {
+    // Held open until the copy has replaced it: the copy takes the place of
+    // this very file or of none.
+    const int video = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (video < 0) {
         TLOG(recording, error, "plainmp4 %s is gone", qUtf8Printable(path));
         return false;
     }
-    QTemporaryFile staging(QFileInfo(path).absolutePath() + QLatin1Char('/')
-        + thermiqa::StagedFile::kStagingPrefix + QStringLiteral("XXXXXX.mp4"));
-    if (!staging.open()) {
+    const auto close_video = qScopeGuard([video] { ::close(video); });
+    thermiqa::StagedFile copy(path);
+    if (!copy.open()) {
         TLOG(recording, error, "plainmp4 cannot write beside %s: %s", qUtf8Printable(path),
-            qUtf8Printable(staging.errorString()));
+            qUtf8Printable(copy.errorString()));
         return false;
     }
-    // The muxer writes the copy through a handle of its own; this one stays
-    // open only to hold the lock that keeps every clean-up off the copy
-    // until it has replaced the video.
-    ::flock(staging.handle(), LOCK_EX | LOCK_NB);
-    const QString copy = staging.fileName();
-    if (!copy_packets(path, copy, created)) {
-        return false; // the copy goes with `staging`
-    }
-    if (!flush_to_disk(copy)) {
-        TLOG(recording, error, "plainmp4 cannot flush %s", qUtf8Printable(copy));
-        return false;
+    if (!copy_packets(path, copy.device(), path, created)) {
+        return false; // the copy goes with `copy`
     }
     // The user may have removed or renamed the video meanwhile (from the
-    // album): the copy must neither bring it back nor replace another file.
-    struct stat now = {};
-    if (::stat(video.constData(), &now) != 0 || now.st_ino != before.st_ino || now.st_dev != before.st_dev) {
-        TLOG(recording, warn, "plainmp4 %s changed while it was rewritten, left as it is",
-            qUtf8Printable(path));
+    // album): the copy neither brings it back nor replaces another file.
+    // Synced first, then in place of the video in one step: a reader sees
+    // the fragmented file or the plain one, whole.
+    if (!copy.commit_over(video)) {
+        TLOG(recording, warn, "plainmp4 %s left as it is: %s", qUtf8Printable(path),
+            qUtf8Printable(copy.errorString()));
         return false;
     }
-    ::chmod(QFile::encodeName(copy).constData(), before.st_mode & 07777);
-    // POSIX rename replaces the video in one step: a reader sees either the
-    // fragmented file or the plain one, whole.
-    if (std::rename(QFile::encodeName(copy).constData(), video.constData()) != 0) {
-        TLOG(recording, error, "plainmp4 cannot replace %s", qUtf8Printable(path));
-        return false;
-    }
-    staging.setAutoRemove(false);
     return true;
 }
 

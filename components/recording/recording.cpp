@@ -3,19 +3,44 @@
 #include "crashdump.h"
 #include "logger.h"
 #include "plainmp4.h"
+#include "stagedfile.h"
+#include "videocheck.h"
 #include "videoencoder.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kMarkerPrefix = QStringLiteral(".thermiqa_rec_");
+const QString kMarkerSuffix = QStringLiteral(".lock");
+// A recording's file up to this size is looked at for a picture at a
+// clean-up; one killed in its first second holds only its header (under a
+// kilobyte). A larger file is no such stub and is left as it is.
+constexpr qint64 kRecordingStubMaxBytes = 1024 * 1024;
+
+QString thumbnail_of(const QString& folder, const QString& video_name)
+{
+    return folder + QStringLiteral("/thumbnail/thumbnail_") + video_name + QStringLiteral(".jpg");
+}
+
+} // namespace
 
 extern "C" {
 #include <libavutil/error.h>
@@ -29,6 +54,10 @@ Recording::Recording(QObject* parent)
                                         .count());
     })
     , encoder_(std::make_unique<VideoEncoder>())
+    , space_query_([](const QString& folder) {
+        const QStorageInfo storage(folder);
+        return std::make_pair(storage.bytesFree(), storage.bytesTotal());
+    })
 {
     // Emitted on the recorder thread; the clean-up runs queued on ours.
     connect(this, &Recording::sig_recording_finished, this, &Recording::slot_stop_cleanup);
@@ -93,6 +122,90 @@ void Recording::set_clock(std::function<int64_t()> now_ns)
     now_ns_ = std::move(now_ns);
 }
 
+void Recording::set_space_query(SpaceQuery query)
+{
+    space_query_ = std::move(query);
+}
+
+bool Recording::has_room(qint64 bytes_free, qint64 bytes_total)
+{
+    if (bytes_total <= 0) {
+        return true;
+    }
+    return (bytes_free >> 20) > 1;
+}
+
+QString Recording::marker_name(const QString& video_name)
+{
+    return kMarkerPrefix + video_name + kMarkerSuffix;
+}
+
+void Recording::mark_unfinished(const QString& video_path)
+{
+    const QFileInfo video(video_path);
+    marker_path_ = video.absolutePath() + QLatin1Char('/') + marker_name(video.fileName());
+    marker_fd_
+        = ::open(QFile::encodeName(marker_path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (marker_fd_ < 0 || ::flock(marker_fd_, LOCK_EX | LOCK_NB) != 0) {
+        // Without it a recording killed in its first second leaves its stub
+        // in the album; the recording itself goes on.
+        TLOG(recording, warn, "Recording cannot mark %s as being written: %s", qUtf8Printable(video_path),
+            std::strerror(errno));
+    }
+}
+
+void Recording::drop_marker()
+{
+    if (!marker_path_.isEmpty()) {
+        QFile::remove(marker_path_);
+        marker_path_.clear();
+    }
+    if (marker_fd_ >= 0) {
+        ::close(marker_fd_);
+        marker_fd_ = -1;
+    }
+}
+
+QStringList Recording::remove_unfinished(const QString& folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    static const QRegularExpression recording_name(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$"));
+    const QString pattern = kMarkerPrefix + QLatin1Char('*') + kMarkerSuffix;
+    for (const QString& marker_file : dir.entryList({ pattern }, QDir::Files | QDir::Hidden)) {
+        const QString marker = dir.absoluteFilePath(marker_file);
+        const int fd = ::open(QFile::encodeName(marker).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        // Locked: a recorder (of this or another running instance) is
+        // writing that video.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        const QString name = marker_file.mid(
+            kMarkerPrefix.size(), marker_file.size() - kMarkerPrefix.size() - kMarkerSuffix.size());
+        const QFileInfo video(dir.absoluteFilePath(name));
+        // A link of that name is the user's, and what it points to may lie
+        // outside the folder; a video with a picture plays up to where it was
+        // cut and stays.
+        if (recording_name.match(name).hasMatch() && video.isFile() && !video.isSymLink()
+            && video.size() <= kRecordingStubMaxBytes
+            && videocheck::check(video.absoluteFilePath()) == videocheck::Verdict::Damaged
+            && QFile::remove(video.absoluteFilePath())) {
+            removed << video.absoluteFilePath();
+            const QString thumbnail = thumbnail_of(dir.absolutePath(), name);
+            if (QFile::remove(thumbnail)) {
+                removed << thumbnail;
+            }
+        }
+        QFile::remove(marker);
+        ::close(fd);
+    }
+    return removed;
+}
+
 bool Recording::take_user_stop()
 {
     const bool stopped = stopped_by_user_;
@@ -133,18 +246,21 @@ bool Recording::set_record(bool on)
     }
 
     QDir folder(folder_);
-    if (!folder.exists() && !QDir().mkpath(folder_)) {
+    // Made only where its parent is there: not on the system disk for a
+    // card that is not in.
+    if (!thermiqa::StagedFile::make_folder(folder_)) {
         return fail_start("recording path make fail", tr("the album folder cannot be made"));
     }
     const QString thumbnail_folder = folder.absoluteFilePath(QStringLiteral("thumbnail"));
-    if (!QDir(thumbnail_folder).exists() && !QDir().mkpath(thumbnail_folder)) {
+    if (!thermiqa::StagedFile::make_folder(thumbnail_folder)) {
         return fail_start("recording thumbnail path make fail", tr("the album folder cannot be written"));
     }
     const QString absolute_folder = folder.absolutePath();
     if (!QFileInfo(absolute_folder).isWritable()) {
         return fail_start("current folder is only read!", tr("the album folder is read-only"));
     }
-    if ((QStorageInfo(absolute_folder).bytesFree() >> 20) <= 1) {
+    const auto [bytes_free, bytes_total] = space_query_(absolute_folder);
+    if (!has_room(bytes_free, bytes_total)) {
         return fail_start("No enough room for recording!", tr("not enough room on the album's disk"));
     }
 
@@ -158,6 +274,7 @@ bool Recording::set_record(bool on)
             return fail_start("rec_file open fail!", tr("the video file cannot be written"));
         }
     }
+    mark_unfinished(video_path);
     thumbnail_path_ = thumbnail_folder + QStringLiteral("/thumbnail_") + name + QStringLiteral(".jpg");
     video_path_ = video_path;
     started_ = started;
@@ -167,6 +284,7 @@ bool Recording::set_record(bool on)
         // The encoder has logged why; an empty file would only show up in
         // the album as a video that does not play.
         QFile::remove(video_path);
+        drop_marker();
         refusal_ = tr("the video encoder cannot start");
         recording_ = false;
         return false;
@@ -227,7 +345,20 @@ void Recording::push_frame(QImage image)
     if (!thumbnail_written_ && !image.isNull()) {
         TLOG(recording, debug, "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
-        thumbnail.save(thumbnail_path_, "JPG", 100);
+        // Staged as every file: a full disk or a kill leaves no cut-off
+        // thumbnail under its name.
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPG");
+        writer.setQuality(100);
+        thermiqa::StagedFile file(thumbnail_path_);
+        if (!writer.write(thumbnail) || !file.open() || file.device().write(jpeg) != jpeg.size()
+            || !file.commit()) {
+            TLOG(recording, warn, "Recording thumbnail %s not written: %s", qUtf8Printable(thumbnail_path_),
+                qUtf8Printable(
+                    file.errorString().isEmpty() ? file.device().errorString() : file.errorString()));
+        }
         thumbnail_written_ = true;
     }
 }
@@ -381,6 +512,8 @@ bool Recording::finish_file()
         QFile::remove(thumbnail_path_);
     }
     const bool saved = !writes_failed_ && closed && !empty && !gone;
+    // Finished: the clean-up leaves the video as it is from now on.
+    drop_marker();
     if (writes_failed_ || !closed) {
         TLOG(recording, error, "Recording ended early, the video keeps what was written before");
     }

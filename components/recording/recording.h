@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QTime>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 class VideoEncoder;
 
@@ -36,6 +38,8 @@ public:
     bool set_fps(int fps);
     bool set_duration(QTime duration);
     bool set_path(QString folder);
+    // The folder the recordings go to, as set.
+    QString path() const { return folder_; }
     // true starts a recording (false when it cannot, or while the previous
     // one is still finishing); false is the user's stop.
     bool set_record(bool on);
@@ -52,6 +56,24 @@ public:
     // The clock pictures are timed by, in nanoseconds (the steady clock by
     // default); a test steps a clock of its own to place each picture.
     void set_clock(std::function<int64_t()> now_ns);
+    // Free and total bytes of the volume that holds a folder (QStorageInfo
+    // by default); a test names a volume of its own.
+    using SpaceQuery = std::function<std::pair<qint64, qint64>(const QString& folder)>;
+    void set_space_query(SpaceQuery query);
+    // Whether a volume with these free and total bytes has room to start a
+    // recording. A file system that cannot tell (FUSE ones report 0 blocks
+    // of 0) is tried: a full one then fails the recording and tells so.
+    static bool has_room(qint64 bytes_free, qint64 bytes_total);
+
+    // While a recording is written, the recorder holds a marker of its own
+    // beside the video, locked: ".thermiqa_rec_<video name>.lock". One left
+    // unlocked tells a recording killed before it was finished.
+    static QString marker_name(const QString& video_name);
+    // Removes from `folder` (the one the recorder writes to) what killed
+    // recordings left: each unlocked marker, and with it its video and
+    // thumbnail where that holds no picture. A video without a marker of
+    // the recorder's is never touched, whatever its name. The paths removed.
+    static QStringList remove_unfinished(const QString& folder);
 
 signals:
     void sig_recording_finished();
@@ -96,6 +118,9 @@ private:
     QString write_failure() const;
     // Wakes the thread after a change it waits for.
     void wake();
+    // Creates and locks the running recording's marker; drops it.
+    void mark_unfinished(const QString& video_path);
+    void drop_marker();
 
     std::atomic<bool> recording_ { false };
     QString folder_ = QStringLiteral("./album");
@@ -149,4 +174,7 @@ private:
     enum class Loss { None, NoFrame, Failed, Removed };
     Loss loss_ = Loss::None;
     double saved_s_ = 0.0;
+    SpaceQuery space_query_;
+    QString marker_path_;
+    int marker_fd_ = -1;
 };

@@ -27,14 +27,21 @@
 namespace {
 
 const int kRowHeight_px = 100;
-// A table cell's text keeps this far from the cell's sides. It wraps at word
-// ends and is drawn a little smaller where that makes it fit one row; a
-// longer text keeps the normal size and makes its row taller. Only a word
-// wider than its cell is drawn smaller, down to the smallest size that
-// still reads well, and broken anywhere beyond that.
+// A table cell's text keeps this far from the cell's sides. It wraps
+// between words (and between the characters of Chinese and Japanese) and is
+// drawn a little smaller where that makes it fit one row; a longer text keeps
+// the normal size and makes its row taller. A word wider than its cell is
+// drawn smaller, down to the smallest size that still reads well; the
+// columns are as wide as their captions' and values' words need, so that no
+// word of them is ever broken. Only a typed annotation's word wider than its
+// cell at the smallest size is broken where the cell ends.
 const int kCellPadding_px = 8;
 const qreal kCellFontPoints = 10.0;
 const qreal kSmallestCellFontPoints = 8.0;
+const qreal kCellFontStep = 0.5;
+// The annotation, the last column, is this much wider than the others
+// where the captions leave room.
+const int kAnnotationMore_px = 100;
 
 // The header: the title's line, below it the author, location and date lines
 // on the left and the logo on the right; the body starts below them. A long
@@ -122,6 +129,11 @@ int draw_wrapped(
     return height_px;
 }
 
+QPen report_pen(int width_px)
+{
+    return QPen(Qt::black, width_px, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
 // A table cell's font and flags: the normal size, smaller only while a word
 // is wider than the cell.
 struct CellText
@@ -139,7 +151,7 @@ CellText cell_text(QPainter& painter, int width_px, const QString& text)
         cell.flags = wrapping(painter, width_px, text, Qt::AlignCenter);
     };
     // A size at which the text fits one row, whole words on their lines.
-    for (qreal points = kCellFontPoints; points >= kSmallestCellFontPoints; points -= 0.5) {
+    for (qreal points = kCellFontPoints; points >= kSmallestCellFontPoints; points -= kCellFontStep) {
         set_size(points);
         if (!(cell.flags & Qt::TextWrapAnywhere)
             && wrapped_height(painter, width_px, cell.flags, text) <= kRowHeight_px) {
@@ -150,29 +162,122 @@ CellText cell_text(QPainter& painter, int width_px, const QString& text)
     // than the cell.
     set_size(kCellFontPoints);
     while ((cell.flags & Qt::TextWrapAnywhere) && cell.font.pointSizeF() > kSmallestCellFontPoints) {
-        set_size(cell.font.pointSizeF() - 0.5);
+        set_size(cell.font.pointSizeF() - kCellFontStep);
     }
     return cell;
 }
 
-// The widths of a row's cells across the painter's viewport.
-QVector<int> cell_widths(const QPainter& painter, int count)
+// The width `text` needs at `points` in the table's font: on one line, or
+// (`words`) as wide as its widest word, where Qt's wrapping may break it.
+int text_need(QPainter& painter, qreal points, const QString& text, bool words)
 {
-    const int cell_width_px = (painter.viewport().width() - 100) / count;
-    QVector<int> widths(count, cell_width_px);
-    widths.last() += 100;
+    QFont font = table_font();
+    font.setPointSizeF(points);
+    painter.setFont(font);
+    const int flags = Qt::AlignCenter | (words ? Qt::TextWordWrap : 0);
+    // Wrapped into a room one pixel wide, every line holds one unbreakable
+    // run: the widest of them is the width the text cannot do without.
+    return painter.boundingRect(QRect(0, 0, words ? 1 : 1 << 20, 1 << 20), flags, text).width()
+        + 2 * kCellPadding_px;
+}
+
+// Widths of `count` columns that add up to `total_px`, each at least its
+// `need`, the others as near their `share` as that leaves; empty when the
+// needs do not fit.
+QVector<int> fitted_widths(const QVector<int>& need, const QVector<int>& share, int total_px)
+{
+    const int count = need.size();
+    long long needed = 0;
+    for (int i = 0; i < count; ++i) {
+        needed += need.at(i);
+    }
+    if (needed > total_px) {
+        return {};
+    }
+    // Columns that need more than their share get what they need; the rest
+    // share what is left in proportion to their shares, until none of them
+    // would get less than it needs.
+    QVector<bool> fixed(count, false);
+    QVector<int> widths(count, 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        long long left = total_px;
+        long long shares = 0;
+        for (int i = 0; i < count; ++i) {
+            if (fixed.at(i)) {
+                left -= need.at(i);
+            } else {
+                shares += share.at(i);
+            }
+        }
+        int last_free = -1;
+        long long given = 0;
+        for (int i = 0; i < count; ++i) {
+            if (fixed.at(i)) {
+                widths[i] = need.at(i);
+                continue;
+            }
+            widths[i] = shares > 0 ? int(left * share.at(i) / shares) : 0;
+            given += widths.at(i);
+            last_free = i;
+            if (widths.at(i) < need.at(i)) {
+                fixed[i] = true;
+                changed = true;
+            }
+        }
+        if (!changed && last_free >= 0) {
+            widths[last_free] += int(left - given); // the rounding's rest
+        }
+    }
+    return widths;
+}
+
+// The table's column widths across `total_px`: equal (the annotation's a
+// little wider) where every caption and value fits, else as wide as each
+// column's texts need. Where they can, the columns take each caption on one
+// line at the normal size; else each takes its widest word, at the largest
+// size at which all of them fit side by side. The annotation's column needs
+// only its caption's room: a typed text wraps in what is left.
+QVector<int> column_widths(QPainter& painter, int total_px, const QList<QStringList>& rows)
+{
+    const int count = rows.isEmpty() ? 0 : rows.first().size();
+    if (count == 0) {
+        return {};
+    }
+    QVector<int> share(count, (total_px - kAnnotationMore_px) / count);
+    share.last() = total_px - (count - 1) * share.first();
+    auto needs = [&](qreal points, bool words) {
+        QVector<int> need(count, 0);
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int i = 0; i < count && i < rows.at(row).size(); ++i) {
+                // The header's captions on one line; the values each on one
+                // line in any case; the annotations not at all.
+                if (row > 0 && i == count - 1) {
+                    continue;
+                }
+                need[i]
+                    = std::max(need.at(i), text_need(painter, points, rows.at(row).at(i), words && row == 0));
+            }
+        }
+        return need;
+    };
+    QVector<int> widths = fitted_widths(needs(kCellFontPoints, false), share, total_px);
+    for (qreal points = kCellFontPoints; widths.isEmpty() && points >= kSmallestCellFontPoints;
+         points -= kCellFontStep) {
+        widths = fitted_widths(needs(points, true), share, total_px);
+    }
+    if (widths.isEmpty()) {
+        TLOG(report, warn, "generate_report_pdf the table's captions are wider than the page");
+        return share;
+    }
     return widths;
 }
 
 // The height of a table row: its tallest cell's text, at least one row.
-int row_height(QPainter& painter, const QStringList& cells)
+int row_height(QPainter& painter, const QStringList& cells, const QVector<int>& widths)
 {
-    if (cells.isEmpty()) {
-        return 0;
-    }
-    const QVector<int> widths = cell_widths(painter, cells.size());
     int height_px = kRowHeight_px;
-    for (int i = 0; i < cells.size(); ++i) {
+    for (int i = 0; i < cells.size() && i < widths.size(); ++i) {
         const int inner_px = widths.at(i) - 2 * kCellPadding_px;
         const CellText cell = cell_text(painter, inner_px, cells.at(i));
         const int text_px = wrapped_height(painter, inner_px, cell.flags, cells.at(i));
@@ -185,9 +290,26 @@ int row_height(QPainter& painter, const QStringList& cells)
     return height_px;
 }
 
-QPen report_pen(int width_px)
+// One table row at y in columns of `widths` from x = 0; y moves down by the
+// row's height.
+void draw_table_row(QPainter& painter, int& y, const QStringList& cells, const QVector<int>& widths)
 {
-    return QPen(Qt::black, width_px, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (cells.isEmpty()) {
+        return;
+    }
+    const int height_px = row_height(painter, cells, widths);
+    painter.setPen(report_pen(2));
+    int x = 0;
+    for (int i = 0; i < cells.size() && i < widths.size(); ++i) {
+        const QRect frame(x, y, widths.at(i), height_px);
+        const QRect inside = frame.adjusted(kCellPadding_px, 0, -kCellPadding_px, 0);
+        const CellText cell = cell_text(painter, inside.width(), cells.at(i));
+        painter.setFont(cell.font);
+        painter.drawText(inside, cell.flags, cells.at(i));
+        painter.drawRect(frame);
+        x += widths.at(i);
+    }
+    y += height_px;
 }
 
 // A value of the list with two decimals; empty when the list is too short or
@@ -365,7 +487,7 @@ bool Report::make_path(const QString& folder)
     if (dir.exists()) {
         return true;
     }
-    return QDir().mkpath(dir.absolutePath());
+    return thermiqa::StagedFile::make_folder(dir.absolutePath());
 }
 
 QString Report::environment_key(const QString& item_key)
@@ -383,27 +505,6 @@ QString Report::environment_key(const QString& item_key)
     }
     // The whole index, so that shapes from 10 on find their own record.
     return name + item_key.mid(1);
-}
-
-void Report::draw_table_row(QPainter& painter, int& y, const QStringList& cells)
-{
-    if (cells.isEmpty()) {
-        return;
-    }
-    const int height_px = row_height(painter, cells);
-    painter.setPen(report_pen(2));
-    const QVector<int> widths = cell_widths(painter, cells.size());
-    int x = 0;
-    for (int i = 0; i < cells.size(); ++i) {
-        const QRect frame(x, y, widths.at(i), height_px);
-        const QRect inside = frame.adjusted(kCellPadding_px, 0, -kCellPadding_px, 0);
-        const CellText cell = cell_text(painter, inside.width(), cells.at(i));
-        painter.setFont(cell.font);
-        painter.drawText(inside, cell.flags, cells.at(i));
-        painter.drawRect(frame);
-        x += widths.at(i);
-    }
-    y += height_px;
 }
 
 bool Report::generate_report_pdf(const QVariantMap& request)
@@ -426,7 +527,7 @@ void Report::set_before_writing(std::function<void()> hook)
 QString Report::write_report(const QVariantMap& request, const QImage& image, const QString& folder)
 {
     const QVariantMap results = request.value(QStringLiteral("tempResult")).toMap();
-    if (!QDir().mkpath(QDir(folder).absolutePath())) {
+    if (!thermiqa::StagedFile::make_folder(QDir(folder).absolutePath())) {
         TLOG_SHOWN(report, error, thermiqa::debug_text("generate_report_pdf cannot make the folder", folder),
             "generate_report_pdf cannot make the folder %s", qUtf8Printable(folder));
         return QString();
@@ -580,20 +681,18 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
     };
 
     // The shapes' temperatures are in the unit the page showed them in, and
-    // each row states the environment its values were measured with.
-    const QString shown = unit.isEmpty() ? QString() : QStringLiteral("(") + unit + QStringLiteral(")");
-    const QString environment_shown = QStringLiteral("(") + environment_unit + QStringLiteral(")");
-    const QStringList header = { tr("Item"), tr("Lowest Temp") + shown, tr("Highest Temp") + shown,
-        tr("Average Temp") + shown, tr("Distance") + QStringLiteral("(") + metre + QStringLiteral(")"),
-        tr("Emissivity"), tr("Humidity") + QStringLiteral("(%)"), tr("Environment Temp") + environment_shown,
-        tr("Reflected Temp") + environment_shown, tr("Annotation") };
-    make_room(80 + 150 + row_height(painter, header));
-    painter.setFont(heading_font);
-    painter.setPen(report_pen(5));
-    painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
-    y += 150;
-    draw_table_row(painter, y, header);
-
+    // each row states the environment its values were measured with. A
+    // caption's unit stands apart from it, where the caption may wrap.
+    auto with_unit = [](const QString& caption, const QString& shown_unit) {
+        return shown_unit.isEmpty() ? caption
+                                    : caption + QStringLiteral(" (") + shown_unit + QStringLiteral(")");
+    };
+    const QStringList header = { tr("Item"), with_unit(tr("Lowest Temp"), unit),
+        with_unit(tr("Highest Temp"), unit), with_unit(tr("Average Temp"), unit),
+        with_unit(tr("Distance"), metre), tr("Emissivity"), with_unit(tr("Humidity"), QStringLiteral("%")),
+        with_unit(tr("Environment Temp"), environment_unit),
+        with_unit(tr("Reflected Temp"), environment_unit), tr("Annotation") };
+    QList<QStringList> table = { header };
     QStringList keys = results.keys();
     std::sort(keys.begin(), keys.end(), item_key_less);
     for (const QString& key : keys) {
@@ -607,13 +706,24 @@ QString Report::write_report(const QVariantMap& request, const QImage& image, co
                 "generate_report_pdf %s: %d results, %d environment values; missing cells stay empty",
                 qUtf8Printable(key), int(result.size()), int(env.size()));
         }
-        const QStringList row = { key, measured_text(result, 0), measured_text(result, 1),
+        table << QStringList { key, measured_text(result, 0), measured_text(result, 1),
             measured_text(result, 2), number_text(env, 0), number_text(env, 1), percent_text(env, 2),
             temperature_text(env, 3, environment_unit), temperature_text(env, 4, environment_unit),
             request.value(key + QStringLiteral("comments")).toString() };
+    }
+    const QVector<int> widths = column_widths(painter, w, table);
+
+    make_room(80 + 150 + row_height(painter, header, widths));
+    painter.setFont(heading_font);
+    painter.setPen(report_pen(5));
+    painter.drawText(QRect(100, y, w, 80), left, tr("2.Temperature measurement"));
+    y += 150;
+    draw_table_row(painter, y, header, widths);
+    for (int i = 1; i < table.size(); ++i) {
+        const QStringList& row = table.at(i);
         TLOG_VALUES(report, debug, "===================list", row);
-        make_room(row_height(painter, row));
-        draw_table_row(painter, y, row);
+        make_room(row_height(painter, row, widths));
+        draw_table_row(painter, y, row, widths);
         if (y > H - kBottomReserve_px) {
             writer->newPage();
             y = 0;

@@ -9,8 +9,6 @@
 
 #include <functional>
 
-class QPainter;
-
 // The PDF inspection report of an opened radiometric picture: header, the
 // detecting conditions, the display grab with an optional second picture and
 // a table of the chosen shapes. The report folder lives here too.
@@ -62,10 +60,6 @@ public:
     // The absolute path of the file the last generate_report_pdf wrote;
     // empty when it wrote none.
     QString last_report() const { return last_report_; }
-
-    // One table row of equal cells (the last 100 pixels wider) across the
-    // painter's viewport at y; y moves down by the row height.
-    static void draw_table_row(QPainter& painter, int& y, const QStringList& cells);
 
     // The environment record key of an item key: "P12" -> "point12",
     // "C3" -> "arc3".

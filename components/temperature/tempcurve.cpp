@@ -180,8 +180,7 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     if (!folder_info.isDir()) {
         bool created = false;
         if (!folder_info.exists() && !folder_info.isSymLink()) {
-            QDir dir;
-            created = dir.mkpath(folder);
+            created = thermiqa::StagedFile::make_folder(folder);
             TLOG_VALUES(temperature, info, "dir not exist", "create directory result", created);
         }
         if (!created) {

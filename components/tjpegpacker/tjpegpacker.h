@@ -248,6 +248,9 @@ public:
     // Packs a ready record (not changed, not freed); -1 when it holds no
     // infrared data or the file could not be read, -2 as for pack.
     int pack_record(const QString& path, const Tjpeg_AllData_t* record);
+    // Packs a ready record into a JPEG held in memory, as pack_jpeg does:
+    // -1 no infrared data or no picture, -2 the coder refused.
+    int pack_record_jpeg(const QByteArray& jpeg, const Tjpeg_AllData_t* record, QByteArray* out);
     bool write_tjpeg_data_for_pack(Tjpeg_AllData_t* record);
     static int cal_image_org_type(const Tjpeg_AllData_t* record);
     // Reads the whole file into a malloc'ed buffer that belongs to the caller.

@@ -646,6 +646,26 @@ int TjpegPacker::pack_record(const QString& path, const Tjpeg_AllData_t* record)
     return pack_and_write(path, record);
 }
 
+int TjpegPacker::pack_record_jpeg(const QByteArray& jpeg, const Tjpeg_AllData_t* record, QByteArray* out)
+{
+    if (record == nullptr || record->ir_data == nullptr || out == nullptr || jpeg.isEmpty()) {
+        TLOG(radiometric, error, "TjpegPacker::pack_record_jpeg no picture or no IR data");
+        return -1;
+    }
+    File_Info_t in;
+    std::memset(&in, 0, sizeof(in));
+    // The coder only reads the picture.
+    in.data = reinterpret_cast<uint8_t*>(const_cast<char*>(jpeg.constData()));
+    in.length = static_cast<uint32_t>(jpeg.size());
+    return coder_pack(record, in, [out](uint32_t size) -> uint8_t* {
+        if (size > uint32_t(std::numeric_limits<int>::max() - 64)) {
+            return nullptr;
+        }
+        out->resize(static_cast<int>(size));
+        return reinterpret_cast<uint8_t*>(out->data());
+    });
+}
+
 void TjpegPacker::release_data()
 {
     for (Block& b : blocks_) {

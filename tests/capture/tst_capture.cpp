@@ -14,8 +14,11 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -78,7 +81,62 @@ private:
     QString mounted_;
 };
 
+using Step = thermiqa::StagedFile::Step;
+
+// The step a writing child kills itself at.
+Step kill_at = Step::Opened;
+
+void kill_here(Step step)
+{
+    if (step == kill_at) {
+        ::kill(::getpid(), SIGKILL);
+    }
+}
+
+// Writes `bytes` as a new file at `path` in a child process that is killed
+// (SIGKILL) as it reaches `step`. True when the child was killed, false
+// when it never reached the step and ended by itself.
+bool write_killed_at(Step step, const QString& path, const QByteArray& bytes)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        kill_at = step;
+        thermiqa::StagedFile::set_step_hook(kill_here);
+        QString error;
+        ::_exit(Capture::write_new_file(path, bytes, &error) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// What happens to the target in the moment between a commit's look at it
+// and its rename.
+enum class Meanwhile { Nothing, Removed, Replaced };
+QString window_target;
+Meanwhile window_action = Meanwhile::Nothing;
+
+void act_in_the_window(Step step)
+{
+    if (step != Step::FolderLocked) {
+        return;
+    }
+    const QByteArray target = QFile::encodeName(window_target);
+    if (window_action == Meanwhile::Removed) {
+        ::unlink(target.constData());
+    } else if (window_action == Meanwhile::Replaced) {
+        ::unlink(target.constData());
+        QFile other(window_target);
+        if (other.open(QIODevice::WriteOnly)) {
+            other.write("another file");
+        }
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Meanwhile)
 
 class TestCapture : public QObject
 {
@@ -91,6 +149,11 @@ private slots:
     void snapshot_bytes_as_packed_from_a_file();
     void new_file_never_replaces_one_data();
     void new_file_never_replaces_one();
+    void killed_write_leaves_no_empty_file_data();
+    void killed_write_leaves_no_empty_file();
+    void replace_over_the_same_file_only_data();
+    void replace_over_the_same_file_only();
+    void missing_folder_made_only_under_its_parent();
     void leftovers_are_only_the_programs_own_data();
     void leftovers_are_only_the_programs_own();
     void two_requests_give_one_picture();
@@ -274,6 +337,135 @@ void TestCapture::new_file_never_replaces_one()
         (QStringList { "Cap_1.jpg", "Cap_1.jpg.2" }));
 }
 
+void TestCapture::killed_write_leaves_no_empty_file_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::addColumn<Step>("step");
+    const std::pair<const char*, Step> steps[] = { { "opened", Step::Opened }, { "flushed", Step::Flushed },
+        { "synced", Step::Synced }, { "folder locked", Step::FolderLocked },
+        { "name checked", Step::NameChecked }, { "named", Step::Named } };
+    for (const bool fat : { false, true }) {
+        for (const auto& [name, step] : steps) {
+            QTest::addRow("%s, killed %s", fat ? "FAT volume" : "local folder", name) << fat << step;
+        }
+    }
+}
+
+// A writer killed at any step of a new file's write leaves the user's name
+// free or on the whole file, never on an empty or cut-off one; what it
+// left staged is a leftover that the clean-up removes. On a FAT volume
+// through FUSE the name is given by the fallback without links or a rename
+// that keeps a taken name.
+void TestCapture::killed_write_leaves_no_empty_file()
+{
+    QFETCH(bool, fat);
+    QFETCH(Step, step);
+    const QString folder
+        = QDir().absoluteFilePath(QStringLiteral("killed_%1_%2").arg(int(fat)).arg(int(step)));
+    QVERIFY(QDir().mkpath(folder));
+    FatVolume volume;
+    if (fat) {
+        const QString why = volume.mount(folder);
+        if (!why.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("no FAT volume here: %1").arg(why)));
+        }
+    }
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("Cap_1.jpg"));
+    const QByteArray bytes(64 * 1024, 'p');
+    const bool killed = write_killed_at(step, path, bytes);
+    // Where the file system has links, a new file is named by one link
+    // from the unnamed file: no folder lock, no look at the name first.
+    const bool reached = fat || (step != Step::FolderLocked && step != Step::NameChecked);
+    QCOMPARE(killed, reached);
+    const bool named = !killed || step == Step::Named;
+    QCOMPARE(QFileInfo::exists(path), named);
+    if (named) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == bytes);
+    }
+    thermiqa::StagedFile::remove_leftovers(folder);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        named ? QStringList { QStringLiteral("Cap_1.jpg") } : QStringList());
+}
+
+void TestCapture::replace_over_the_same_file_only_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::addColumn<Meanwhile>("meanwhile");
+    for (const bool fat : { false, true }) {
+        const char* where = fat ? "FAT volume" : "local folder";
+        QTest::addRow("%s, left alone", where) << fat << Meanwhile::Nothing;
+        QTest::addRow("%s, removed meanwhile", where) << fat << Meanwhile::Removed;
+        QTest::addRow("%s, replaced meanwhile", where) << fat << Meanwhile::Replaced;
+    }
+}
+
+// A rewrite replaces the file it read only while that is still there: one
+// the user removed in the moment before its rename does not come back, one
+// put in its place stays.
+void TestCapture::replace_over_the_same_file_only()
+{
+    QFETCH(bool, fat);
+    QFETCH(Meanwhile, meanwhile);
+    const QString folder
+        = QDir().absoluteFilePath(QStringLiteral("over_%1_%2").arg(int(fat)).arg(int(meanwhile)));
+    QVERIFY(QDir().mkpath(folder));
+    FatVolume volume;
+    if (fat) {
+        const QString why = volume.mount(folder);
+        if (!why.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("no FAT volume here: %1").arg(why)));
+        }
+    }
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("Rec_1.mp4"));
+    QString error;
+    QVERIFY2(Capture::write_new_file(path, "fragmented", &error), qPrintable(error));
+    // Held open as a rewrite holds what it reads.
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+
+    window_target = path;
+    window_action = meanwhile;
+    thermiqa::StagedFile::set_step_hook(act_in_the_window);
+    const auto unhooked = qScopeGuard([] { thermiqa::StagedFile::set_step_hook(nullptr); });
+    thermiqa::StagedFile copy(path);
+    QVERIFY(copy.open());
+    copy.device().write("plain");
+    const bool replaced = copy.commit_over(original.handle());
+    // FUSE keeps a file removed while it is open under a hidden name until
+    // it is closed.
+    original.close();
+    QCOMPARE(replaced, meanwhile == Meanwhile::Nothing);
+    const QByteArray expected[] = { "plain", "", "another file" };
+    QCOMPARE(QFileInfo::exists(path), meanwhile != Meanwhile::Removed);
+    if (meanwhile != Meanwhile::Removed) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected[int(meanwhile)]);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        meanwhile == Meanwhile::Removed ? QStringList() : QStringList { QStringLiteral("Rec_1.mp4") });
+}
+
+// A folder is made only where its parent is there: one on a drive that is
+// not mounted is not made on the system disk.
+void TestCapture::missing_folder_made_only_under_its_parent()
+{
+    const QString card = QDir().absoluteFilePath(QStringLiteral("media/card"));
+    QVERIFY(!thermiqa::StagedFile::make_folder(card + QStringLiteral("/DCIM")));
+    QVERIFY(!QFileInfo::exists(QDir().absoluteFilePath(QStringLiteral("media"))));
+    QVERIFY(QDir().mkpath(card));
+    QVERIFY(thermiqa::StagedFile::make_folder(card + QStringLiteral("/DCIM/")));
+    QVERIFY(QFileInfo(card + QStringLiteral("/DCIM")).isDir());
+    QVERIFY(thermiqa::StagedFile::make_folder(card + QStringLiteral("/DCIM")));
+    // An album set to a folder of a missing drive makes nothing either.
+    Capture capture;
+    capture.set_path(QDir().absoluteFilePath(QStringLiteral("unplugged/DCIM")));
+    QCOMPARE(capture.album_path(), QString());
+    QVERIFY(!QFileInfo::exists(QDir().absoluteFilePath(QStringLiteral("unplugged"))));
+}
+
 void TestCapture::leftovers_are_only_the_programs_own_data()
 {
     QTest::addColumn<QString>("name");
@@ -305,6 +497,9 @@ void TestCapture::leftovers_are_only_the_programs_own()
         QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
     }
     QCOMPARE(thermiqa::StagedFile::is_leftover(path), leftover);
+    QCOMPARE(thermiqa::StagedFile::remove_leftovers(QStringLiteral("leftovers")),
+        leftover ? QStringList { path } : QStringList());
+    QCOMPARE(QFileInfo::exists(path), !leftover);
     file.close();
     QFile::remove(path);
 }

@@ -90,10 +90,13 @@ private slots:
     void refused_file_keeps_the_previous_source();
     void save_a_copy_with_the_record();
     void refused_pack_keeps_the_file_there();
+    void failed_save_tells_why();
     void capture_only_while_streaming();
     void quick_capture_requests_each_get_a_snapshot();
     void album_messages();
     void clean_up_leaves_links_alone();
+    void album_on_a_missing_drive_uses_the_default();
+    void recording_stubs_go_only_where_the_recorder_writes();
     void curve_folder_leftovers_go_at_start();
     void sharpness_and_contrast_data();
     void sharpness_and_contrast();
@@ -313,11 +316,29 @@ void TestHandlers::refused_pack_keeps_the_file_there()
     const QByteArray before = file_bytes(QStringLiteral("no_ir.jpg"));
     QImage grab(kWidth, kHeight, QImage::Format_RGB888);
     grab.fill(Qt::white);
+    thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of("no_ir.jpg") }, { "image_data", grab } });
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
+        QStringLiteral("Picture save failed: the temperature data cannot be stored in the picture"));
     QCOMPARE(file_bytes(QStringLiteral("no_ir.jpg")), before);
     QVERIFY(thermiqa_test::log_content().contains("CenterModule::save_picture pack failed"));
     QVERIFY(QDir().entryList({ ".thermiqa_save_*" }, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Save and Save as tell the system's reason for a failure.
+void TestHandlers::failed_save_tells_why()
+{
+    send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("plain.jpg")));
+    QVERIFY(hub().transfer().is_file_opened());
+    QImage grab(kWidth, kHeight, QImage::Format_RGB888);
+    grab.fill(Qt::white);
+    thermiqa_test::MessageLog to_ui(hub());
+    send(UiInteration::UI_SIG_SAVE_FILE,
+        QVariantMap { { "image_path", url_of("no_such_folder/saved.jpg") }, { "image_data", grab } });
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
+        QStringLiteral("Picture save failed: ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("no_such_folder")));
 }
 
 void TestHandlers::capture_only_while_streaming()
@@ -435,6 +456,55 @@ void TestHandlers::clean_up_leaves_links_alone()
         QVERIFY2(QFileInfo("linked_album/" + name).isSymLink(), qPrintable(name));
         QVERIFY2(QFileInfo::exists("outside/" + name), qPrintable(name));
     }
+}
+
+// An album folder on a drive that is not there is not made on the system
+// disk: the default album is used, and the user is told.
+void TestHandlers::album_on_a_missing_drive_uses_the_default()
+{
+    const QString album = QDir(QStringLiteral("album")).absolutePath();
+    send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere_too")));
+    QCOMPARE(hub().capture().album_path(), QDir(QStringLiteral("elsewhere_too")).absolutePath());
+    thermiqa_test::MessageLog to_ui(hub());
+    const QString card = QDir().absoluteFilePath(QStringLiteral("media/card/DCIM"));
+    send(UiInteration::UI_CAP_PATH, url_of(card));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("media")));
+    QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_PATH).toString(), album);
+    QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
+        QStringLiteral("The album folder %1 is not there (is its drive connected?); %2 is used")
+            .arg(card, album));
+    QCOMPARE(hub().capture().album_path(), album);
+    QCOMPARE(QDir(hub().recording().path()).absolutePath(), album);
+}
+
+// A video that holds no picture goes at a clean-up only in the folder the
+// recorder writes to, and only where the recorder's own marker names it: a
+// user's partly copied recording stays, in the album as in the report
+// folder.
+void TestHandlers::recording_stubs_go_only_where_the_recorder_writes()
+{
+    const QString stub = QStringLiteral("Rec_20240101_120002_000.mp4");
+    const QString copied = QStringLiteral("Rec_20240101_120003_000.mp4");
+    for (const QString& folder : { QStringLiteral("stub_album"), QStringLiteral("stub_reports") }) {
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : { stub, copied }) {
+            QVERIFY(radiometric_test::write_file(folder + '/' + name, QByteArray(200, 'x')));
+        }
+        QVERIFY(radiometric_test::write_file(folder + '/' + Recording::marker_name(stub), QByteArray()));
+        // A thumbnail a killed run left staged.
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("thumbnail")));
+        QVERIFY(radiometric_test::write_file(
+            folder + "/thumbnail/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd", "cut off"));
+    }
+    send(UiInteration::UI_OFFLINE_PATH, QDir(QStringLiteral("stub_reports")).absolutePath());
+    send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("stub_album")));
+    QCOMPARE(hub().capture().album_path(), QDir(QStringLiteral("stub_album")).absolutePath());
+    QVERIFY(!QFileInfo::exists("stub_album/" + stub));
+    QVERIFY(!QFileInfo::exists("stub_album/" + Recording::marker_name(stub)));
+    QVERIFY(QFileInfo::exists("stub_album/" + copied));
+    QVERIFY(!QFileInfo::exists("stub_album/thumbnail/" + thermiqa::StagedFile::kStagingPrefix + "Ab12Cd"));
+    QVERIFY(QFileInfo::exists("stub_reports/" + stub));
+    QVERIFY(QFileInfo::exists("stub_reports/" + copied));
 }
 
 // What a killed run left staged in the curve folder goes at start, as in the

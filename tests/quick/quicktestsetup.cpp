@@ -1,5 +1,6 @@
 #include "quicktestsetup.h"
 
+#include "albumthumbnails.h"
 #include "application.h"
 #include "fakeuiinteration.h"
 #include "framewait.h"
@@ -124,6 +125,7 @@ void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine)
         { "video_thumbnail", "thumbnail_video_provider", "ThumbnailVideoProvider" },
         { "pip", "picture_in_picture_provider", "PIPProvider" },
     };
+    engine->addImageProvider(QString::fromLatin1(AlbumThumbnails::kName), new AlbumThumbnails);
     for (const Picture& p : pictures) {
         auto* picture = new ShowImage(engine);
         context->setContextProperty(QString::fromLatin1(p.context_name), picture);

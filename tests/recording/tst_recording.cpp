@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -175,6 +176,12 @@ private slots:
     void failed_writes_data();
     void failed_writes();
     void full_disk_fails_recording();
+    void room_on_the_volume_data();
+    void room_on_the_volume();
+    void unknown_room_is_tried_and_a_failure_told();
+    void thumbnail_on_a_full_disk_is_whole_or_none();
+    void killed_recordings_told_by_their_marker_data();
+    void killed_recordings_told_by_their_marker();
     void cut_by_a_full_disk_stays_playable();
     void queue_bound_drops_and_counts();
     void starts_while_running_and_finishing();
@@ -207,6 +214,12 @@ void TestRecording::records_video_and_thumbnail()
     QVERIFY(recording.set_record(true));
     QVERIFY(recording.is_recording());
     QCOMPARE(videos(folder).size(), 1);
+    // Marked as the recorder's while it is written, and held: no clean-up
+    // takes it for a killed recording's.
+    const QString marker = folder + QLatin1Char('/') + Recording::marker_name(videos(folder).value(0));
+    QVERIFY(QFileInfo::exists(marker));
+    QCOMPARE(Recording::remove_unfinished(folder), QStringList());
+    QVERIFY(QFileInfo::exists(marker));
     const int frames = 40;
     for (int i = 0; i < frames; ++i) {
         recording.push_frame(test_picture(kVideo, i));
@@ -223,6 +236,7 @@ void TestRecording::records_video_and_thumbnail()
 
     const QString video = videos(folder).value(0);
     QVERIFY(QRegularExpression(QStringLiteral("^Rec_\\d{8}_\\d{6}_\\d{3}\\.mp4$")).match(video).hasMatch());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { video });
     const VideoProbe probe = probe_video(folder + QLatin1Char('/') + video);
     QVERIFY(probe.ok);
     QCOMPARE(probe.codec, QStringLiteral("h264"));
@@ -427,11 +441,15 @@ void TestRecording::rewrite_copy_is_no_leftover()
         return writer >= 0;
     };
     QTRY_VERIFY(rewrite_reads());
+    // Unnamed where the file system allows it, else named and held.
     const QDir dir(folder);
     const QStringList copies = dir.entryList(
         { thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
-    QCOMPARE(copies.size(), 1);
-    QVERIFY(!thermiqa::StagedFile::is_leftover(dir.absoluteFilePath(copies.first())));
+    QVERIFY(copies.size() <= 1);
+    for (const QString& copy : copies) {
+        QVERIFY(!thermiqa::StagedFile::is_leftover(dir.absoluteFilePath(copy)));
+    }
+    QCOMPARE(thermiqa::StagedFile::remove_leftovers(folder), QStringList());
     finish();
     QVERIFY(!rewritten);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -699,6 +717,165 @@ void TestRecording::full_disk_fails_recording()
     QVERIFY(!recording.is_recording());
     QVERIFY(log.contains("[error] recording frame write fail"));
     QVERIFY(log.contains("[error] recording error!"));
+}
+
+void TestRecording::room_on_the_volume_data()
+{
+    QTest::addColumn<qint64>("bytes_free");
+    QTest::addColumn<qint64>("bytes_total");
+    QTest::addColumn<bool>("starts");
+    // What a FUSE file system without a size of its own reports.
+    QTest::newRow("a file system that cannot tell") << qint64(0) << qint64(0) << true;
+    QTest::newRow("1 MiB free") << qint64(1) * 1024 * 1024 << qint64(8) * 1024 * 1024 * 1024 << false;
+    QTest::newRow("nothing free") << qint64(0) << qint64(8) * 1024 * 1024 * 1024 << false;
+    QTest::newRow("2 MiB free") << qint64(2) * 1024 * 1024 << qint64(8) * 1024 * 1024 * 1024 << true;
+}
+
+// A full volume refuses the start; one whose file system cannot tell its
+// room is tried.
+void TestRecording::room_on_the_volume()
+{
+    QFETCH(qint64, bytes_free);
+    QFETCH(qint64, bytes_total);
+    QFETCH(bool, starts);
+    QCOMPARE(Recording::has_room(bytes_free, bytes_total), starts);
+    const QString folder = QStringLiteral("album_room_%1").arg(QTest::currentDataTag()).replace(' ', '_');
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    recording.set_space_query([=](const QString&) { return std::make_pair(bytes_free, bytes_total); });
+    QCOMPARE(recording.set_record(true), starts);
+    if (!starts) {
+        QVERIFY(log.contains("[error] No enough room for recording!"));
+        QVERIFY(!recording.refusal().isEmpty());
+        QCOMPARE(videos(folder), QStringList());
+        return;
+    }
+    push(recording, 10);
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QCOMPARE(outcome.ended_saved, QList<bool> { true });
+    QCOMPARE(probe_video(folder + QLatin1Char('/') + videos(folder).value(0)).frames, 10);
+}
+
+// A disk that is full for real while its file system reports no size: the
+// recording is tried, and its failure told (a refused start, or a lost
+// recording).
+void TestRecording::unknown_room_is_tried_and_a_failure_told()
+{
+    const QString folder = QStringLiteral("album_unknown_room");
+    const SmallDisk disk(folder, 1024 * 1024);
+    if (!disk.mounted()) {
+        QSKIP("no permission to mount a small tmpfs");
+    }
+    disk.fill(0);
+    const LogWatch log;
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    recording.set_space_query([](const QString&) { return std::make_pair(qint64(0), qint64(0)); });
+    const QSize size(768, 576);
+    QVERIFY(recording.set_size(size.width(), size.height()));
+    if (recording.set_record(true)) {
+        for (int i = 0; i < 60 && !outcome.ended(); ++i) {
+            recording.push_frame(noise_picture(size, static_cast<uint32_t>(i)));
+        }
+        QVERIFY(recording.set_record(false));
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.ended_saved.isEmpty(), 60000);
+        QCOMPARE(outcome.ended_saved, QList<bool> { false });
+    } else {
+        QVERIFY(!recording.refusal().isEmpty());
+    }
+    QVERIFY(!log.contains("No enough room for recording!"));
+}
+
+// The thumbnail is staged as every file: a disk that fills while it is
+// written leaves no cut-off picture under its name.
+void TestRecording::thumbnail_on_a_full_disk_is_whole_or_none()
+{
+    const QString folder = QStringLiteral("album_thumbnail_full");
+    const SmallDisk disk(folder, 4 * 1024 * 1024);
+    if (!disk.mounted()) {
+        QSKIP("no permission to mount a small tmpfs");
+    }
+    Recording recording;
+    Outcome outcome(recording);
+    prepare(recording, folder);
+    QVERIFY(recording.set_record(true));
+    disk.fill(8 * 1024);
+    // Noise: its JPEG of quality 100 is far larger than the room left.
+    recording.push_frame(noise_picture(kVideo, 1));
+    const QString thumbnail = thumbnail_of(folder, videos(folder).value(0));
+    QVERIFY2(!QFileInfo::exists(thumbnail), qPrintable(QString::number(QFileInfo(thumbnail).size())));
+    QCOMPARE(
+        QDir(folder + QStringLiteral("/thumbnail")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(recording.set_record(false));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+}
+
+void TestRecording::killed_recordings_told_by_their_marker_data()
+{
+    QTest::addColumn<bool>("whole"); // a playable video, else one cut before its first picture
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("held"); // the marker locked, as a running recorder holds it
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("stub of a killed recording") << false << true << false << true;
+    QTest::newRow("stub another instance is writing") << false << true << true << false;
+    QTest::newRow("a user's partly copied video") << false << false << false << false;
+    QTest::newRow("killed after its first pictures") << true << true << false << false;
+}
+
+// The clean-up removes a video that holds no picture only where the
+// recorder's own marker names it, and no marker a recorder holds.
+void TestRecording::killed_recordings_told_by_their_marker()
+{
+    QFETCH(bool, whole);
+    QFETCH(bool, marked);
+    QFETCH(bool, held);
+    QFETCH(bool, removed);
+    const QString folder
+        = QStringLiteral("album_marker_%1%2%3").arg(int(whole)).arg(int(marked)).arg(int(held));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/thumbnail")));
+    const QString name = QStringLiteral("Rec_20240101_120002_000.mp4");
+    const QString path = folder + QLatin1Char('/') + name;
+    {
+        VideoEncoder encoder;
+        QVERIFY(
+            encoder.open(QFile::encodeName(path).constData(), 60.0f, kVideo.width(), kVideo.height(), 25));
+        for (int i = 0; i < 50; ++i) {
+            const QImage picture = test_picture(kVideo, i);
+            bool limit_passed = false;
+            QVERIFY(encoder.encode_frame(picture.constBits(), limit_passed, picture.bytesPerLine()));
+        }
+        QVERIFY(encoder.close());
+    }
+    if (!whole) {
+        QFile video(path);
+        QVERIFY(video.open(QIODevice::ReadWrite));
+        const qint64 first_fragment = video.readAll().indexOf("moof") - 4;
+        QVERIFY(first_fragment > 0);
+        QVERIFY(video.resize(first_fragment));
+    }
+    QFile thumbnail(thumbnail_of(folder, name));
+    QVERIFY(thumbnail.open(QIODevice::WriteOnly));
+    thumbnail.close();
+    const QString marker = folder + QLatin1Char('/') + Recording::marker_name(name);
+    QFile mark(marker);
+    if (marked) {
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        if (held) {
+            QCOMPARE(::flock(mark.handle(), LOCK_EX | LOCK_NB), 0);
+        } else {
+            mark.close();
+        }
+    }
+    const QStringList gone = Recording::remove_unfinished(folder);
+    QCOMPARE(gone.size(), removed ? 2 : 0);
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    QCOMPARE(QFileInfo::exists(thumbnail_of(folder, name)), !removed);
+    // A marker no recorder holds goes, whatever became of its video.
+    QCOMPARE(QFileInfo::exists(marker), held);
 }
 
 void TestRecording::cut_by_a_full_disk_stays_playable()

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -59,8 +60,8 @@ QString pdf_plain_text(const QString& pdf, int page)
 
 // The table's header for shapes measured in degrees Fahrenheit.
 const QString kTableHeader
-    = QString::fromUtf8("Item Lowest Temp(℉) Highest Temp(℉) Average Temp(℉) Distance(m) "
-                        "Emissivity Humidity(%) Environment Temp(℉) Reflected Temp(℉) "
+    = QString::fromUtf8("Item Lowest Temp (℉) Highest Temp (℉) Average Temp (℉) Distance (m) "
+                        "Emissivity Humidity (%) Environment Temp (℉) Reflected Temp (℉) "
                         "Annotation");
 
 struct Word
@@ -81,7 +82,13 @@ QList<Word> pdf_words(const QString& pdf, int page = 1)
         "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
     for (auto it = word.globalMatch(boxes); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        words << Word { m.captured(5),
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words << Word { text,
             QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())) };
     }
@@ -117,35 +124,118 @@ QPointF page_point(double x_px, double y_px)
     return margins.topLeft() + QPointF(x_px, y_px) * 72.0 / 300.0;
 }
 
-// The captions of the table's header row of a page, cell by cell (a wrapped
-// caption's lines in turn), one blank between words; empty without "Item".
-QString table_header(const QString& pdf, int page)
+// The borders of a table row (points) found on the page rendered at the
+// report's 300 dpi: the x of its cells' sides, dark all the way up and down
+// the row's middle, and the y of its top and bottom, which run through the
+// cells' padding beside the first cell's left side.
+struct RowGrid
+{
+    QList<double> edges;
+    double top = 0;
+    double bottom = 0;
+};
+
+RowGrid row_grid(const QString& pdf, int page, double middle_pt)
+{
+    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/grid");
+    const QString number = QString::number(page);
+    // Rendered from `above_px` over the row, which is far less tall.
+    const int above_px = 400;
+    const int first_px = std::max(0, qRound(middle_pt * 300.0 / 72.0) - above_px);
+    run_tool(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+            number, QStringLiteral("-y"), QString::number(first_px), QStringLiteral("-W"),
+            QStringLiteral("2480"), QStringLiteral("-H"), QString::number(2 * above_px),
+            QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix });
+    const QImage image(prefix + QStringLiteral(".png"));
+    auto dark = [&image](int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) < 128; };
+    const int middle_px = qRound(middle_pt * 300.0 / 72.0) - first_px;
+    const int band_px = 25; // above and below the middle: less than a row, more than a glyph
+    RowGrid grid;
+    int run_start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        bool line = x < image.width();
+        for (int y = middle_px - band_px; line && y <= middle_px + band_px; ++y) {
+            line = dark(x, y);
+        }
+        if (line && run_start < 0) {
+            run_start = x;
+        } else if (!line && run_start >= 0) {
+            grid.edges << (run_start + x - 1) / 2.0 * 72.0 / 300.0;
+            run_start = -1;
+        }
+    }
+    if (!grid.edges.isEmpty()) {
+        const int x = qRound(grid.edges.first() * 300.0 / 72.0) + 4;
+        int top = middle_px;
+        while (top > 0 && !dark(x, top)) {
+            --top;
+        }
+        int bottom = middle_px;
+        while (bottom < image.height() && !dark(x, bottom)) {
+            ++bottom;
+        }
+        grid.top = (first_px + top) * 72.0 / 300.0;
+        grid.bottom = (first_px + bottom) * 72.0 / 300.0;
+    }
+    return grid;
+}
+
+QList<double> cell_edges(const QString& pdf, int page, double middle_pt)
+{
+    return row_grid(pdf, page, middle_pt).edges;
+}
+
+// The cell (0 on) between `edges` that holds the box's middle; -1 outside.
+int cell_of(const QList<double>& edges, const QRectF& box)
+{
+    for (int i = 0; i + 1 < edges.size(); ++i) {
+        if (box.center().x() >= edges.at(i) && box.center().x() < edges.at(i + 1)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The words of a page's table header, the row of `first` (the caption of
+// the first column), cell by cell (a wrapped caption's lines in turn); empty
+// without that caption.
+QList<QList<Word>> header_cells(const QString& pdf, int page, const QString& first = QStringLiteral("Item"))
 {
     const QList<Word> words = pdf_words(pdf, page);
-    const Word item = first_word(words, QStringLiteral("Item"), 0);
+    const Word item = first_word(words, first, 0);
     if (item.text.isEmpty()) {
-        return QString();
+        return {};
     }
-    const double half_row_pt = 50 * 72.0 / 300.0;
-    const double cell_pt = (2395 - 100) / 10 * 72.0 / 300.0;
-    QList<Word> row;
+    const RowGrid grid = row_grid(pdf, page, item.box.center().y());
+    QList<QList<Word>> cells;
+    for (int i = 0; i + 1 < grid.edges.size(); ++i) {
+        cells << QList<Word>();
+    }
     for (const Word& word : words) {
-        if (qAbs(word.box.center().y() - item.box.center().y()) < half_row_pt) {
-            row << word;
+        const int cell = cell_of(grid.edges, word.box);
+        if (cell >= 0 && word.box.center().y() > grid.top && word.box.center().y() < grid.bottom) {
+            cells[cell] << word;
         }
     }
-    const double left = page_point(0, 0).x();
-    std::stable_sort(row.begin(), row.end(), [&](const Word& a, const Word& b) {
-        const int cell_a = qMin(9, int((a.box.center().x() - left) / cell_pt));
-        const int cell_b = qMin(9, int((b.box.center().x() - left) / cell_pt));
-        if (cell_a != cell_b) {
-            return cell_a < cell_b;
-        }
-        return qAbs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
-    });
+    for (QList<Word>& cell : cells) {
+        std::stable_sort(cell.begin(), cell.end(), [](const Word& a, const Word& b) {
+            return qAbs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top()
+                                                       : a.box.left() < b.box.left();
+        });
+    }
+    return cells;
+}
+
+// The captions of the table's header row of a page, cell by cell, one
+// blank between words; empty without "Item".
+QString table_header(const QString& pdf, int page)
+{
     QStringList texts;
-    for (const Word& word : row) {
-        texts << word.text;
+    for (const QList<Word>& cell : header_cells(pdf, page)) {
+        for (const Word& word : cell) {
+            texts << word.text;
+        }
     }
     return texts.join(QLatin1Char(' '));
 }
@@ -276,6 +366,8 @@ private slots:
     void table_texts_stay_in_their_cells();
     void table_header_names_the_unit_data();
     void table_header_names_the_unit();
+    void table_header_breaks_between_words_data();
+    void table_header_breaks_between_words();
     void empty_name_gives_program_title();
     void pictures_data();
     void pictures();
@@ -459,8 +551,10 @@ void TestReport::long_fields_wrap_and_copy_as_written()
     // inside the last cell.
     const Word p0 = first_word(words, QStringLiteral("P0"), at);
     QVERIFY(!p0.text.isEmpty());
-    const double cell_pt = (2395 - 100) / 10 * 72.0 / 300.0;
-    const double last_cell_left = page_point(0, 0).x() + 9 * cell_pt;
+    const QList<double> edges
+        = cell_edges(pdf, 1, first_word(words, QStringLiteral("Item")).box.center().y());
+    QCOMPARE(edges.size(), 11);
+    const double last_cell_left = edges.at(9);
     const QStringList comment_words = comment.split(QLatin1Char(' '));
     QRectF annotation;
     for (const Word& word : words) {
@@ -470,7 +564,7 @@ void TestReport::long_fields_wrap_and_copy_as_written()
         }
     }
     QVERIFY2(annotation.height() > 3 * p0.box.height(), "the annotation wraps onto several lines");
-    QVERIFY(annotation.right() <= last_cell_left + cell_pt + 100 * 72.0 / 300.0);
+    QVERIFY(annotation.right() <= edges.at(10));
 }
 
 void TestReport::table_texts_stay_in_their_cells_data()
@@ -493,11 +587,7 @@ void TestReport::table_texts_stay_in_their_cells()
     QVERIFY(report.generate_report_pdf(map));
     const QString pdf = only_report(folder);
 
-    // Cells are (w - 100) / 10 pixels wide, the last 100 more, from x = 0;
-    // every word of the header row and of row P0 lies inside its own cell.
-    const int w = 2395;
-    const double cell_pt = (w - 100) / 10 * 72.0 / 300.0;
-    const double left_pt = page_point(0, 0).x();
+    // Every word of the header row and of row P0 lies inside its own cell.
     const QList<Word> words = pdf_words(pdf);
     int header = -1;
     for (int i = 0; i < words.size() && header < 0; ++i) {
@@ -505,6 +595,8 @@ void TestReport::table_texts_stay_in_their_cells()
     }
     QVERIFY(header >= 0);
     const QRectF item = words.at(header).box;
+    const QList<double> edges = cell_edges(pdf, 1, item.center().y());
+    QCOMPARE(edges.size(), 11);
     const QRectF c3 = first_word(words, "C3", header).box;
     const QRectF p12 = first_word(words, "P12", header).box;
     QVERIFY(!c3.isNull() && !p12.isNull());
@@ -522,10 +614,10 @@ void TestReport::table_texts_stay_in_their_cells()
             if (word.box.center().y() < row_top || word.box.center().y() > row_bottom) {
                 continue;
             }
-            const int cell = qMin(9, int((word.box.center().x() - left_pt) / cell_pt));
-            const double cell_left = left_pt + cell * cell_pt;
-            const double cell_right = cell_left + cell_pt + (cell == 9 ? 100 * 72.0 / 300.0 : 0.0);
-            QVERIFY2(word.box.left() >= cell_left && word.box.right() <= cell_right, qPrintable(word.text));
+            const int cell = cell_of(edges, word.box);
+            QVERIFY2(cell >= 0, qPrintable(word.text));
+            QVERIFY2(word.box.left() >= edges.at(cell) && word.box.right() <= edges.at(cell + 1),
+                qPrintable(word.text));
             QVERIFY2(word.box.top() >= row_top && word.box.bottom() <= row_bottom, qPrintable(word.text));
             ++checked;
         }
@@ -574,9 +666,9 @@ void TestReport::table_header_names_the_unit()
     // that is not known.
     const QString environment_unit = shown.isEmpty() ? QString::fromUtf8("(℃)") : shown;
     const QString header
-        = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance(m) Emissivity "
-                         "Humidity(%) Environment Temp%2 Reflected Temp%2 Annotation")
-              .arg(shown, environment_unit);
+        = QStringLiteral("Item Lowest Temp%1 Highest Temp%1 Average Temp%1 Distance (m) Emissivity "
+                         "Humidity (%) Environment Temp%2 Reflected Temp%2 Annotation")
+              .arg(shown.isEmpty() ? shown : QLatin1Char(' ') + shown, QLatin1Char(' ') + environment_unit);
     QCOMPARE(table_header(only_report(folder), 1), header);
     const QString text = pdf_text(only_report(folder));
     QCOMPARE(row_of(text, "P0"),
@@ -589,6 +681,88 @@ void TestReport::table_header_names_the_unit()
         + environment_unit.mid(1, environment_unit.size() - 2);
     QVERIFY2(text.contains(condition), qPrintable(condition));
     QCOMPARE(thermiqa_test::log_since(before).contains("the table shows none"), logged);
+}
+
+void TestReport::table_header_breaks_between_words_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<double>("smallest"); // of the captions' sizes to the normal size
+    for (const char* code : { "en_US", "deu_DEU", "rus_RUS", "uk_UA", "fr_FR", "es_ES", "it_IT", "po_PT",
+             "po_PL", "cz_CZ", "du_NL" }) {
+        QTest::newRow(code) << QString::fromLatin1(code) << 0.8;
+    }
+    // Chinese and Japanese captions are short enough for the normal size.
+    for (const char* code : { "ja_JA", "zh_CN", "zh_TW" }) {
+        QTest::newRow(code) << QString::fromLatin1(code) << 1.0;
+    }
+}
+
+// In every language the header's captions wrap between their words (or
+// between Chinese and Japanese characters), never inside a word, each in its
+// own cell, at no less than the smallest size.
+void TestReport::table_header_breaks_between_words()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(double, smallest);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translation/Pellucor_%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    auto caption = [](const char* text, const QString& unit = QString()) {
+        const QString translated = QCoreApplication::translate("Report", text);
+        return unit.isEmpty() ? translated : translated + QStringLiteral(" (") + unit + QLatin1Char(')');
+    };
+    const QString metre = QCoreApplication::translate("Report", "m");
+    const QString kelvin = QStringLiteral("K");
+    const QStringList captions = { caption("Item"), caption("Lowest Temp", kelvin),
+        caption("Highest Temp", kelvin), caption("Average Temp", kelvin), caption("Distance", metre),
+        caption("Emissivity"), caption("Humidity", QStringLiteral("%")), caption("Environment Temp", kelvin),
+        caption("Reflected Temp", kelvin), caption("Annotation") };
+
+    const QString folder = QStringLiteral("words_") + catalogue;
+    Report report;
+    report.set_report_path(folder);
+    QVariantMap map = field_map();
+    map["unit"] = kelvin;
+    // A Latin and a Chinese word of the normal size to measure the
+    // captions' sizes by.
+    map["P0comments"] = QString::fromUtf8("注 ok");
+    map["name"] = QStringLiteral("Survey");
+    QVERIFY(report.generate_report_pdf(map));
+    const QString pdf = only_report(folder);
+    const QList<Word> words = pdf_words(pdf);
+    auto cjk = [](const QString& text) { return !text.isEmpty() && text.at(0).unicode() >= 0x2e80; };
+    auto box_of = [&words](const QString& text) {
+        for (const Word& word : words) {
+            if (word.text == text) {
+                return word.box;
+            }
+        }
+        return QRectF();
+    };
+    const QRectF latin_normal = box_of(QStringLiteral("ok"));
+    const QRectF cjk_normal = box_of(QString::fromUtf8("注"));
+    QVERIFY(!latin_normal.isNull() && !cjk_normal.isNull());
+
+    const QList<QList<Word>> cells = header_cells(pdf, 1, captions.first());
+    QCOMPARE(cells.size(), captions.size());
+    for (int i = 0; i < cells.size(); ++i) {
+        QString joined;
+        for (const Word& word : cells.at(i)) {
+            joined += word.text;
+            // A Latin or Cyrillic word whole; a Chinese or Japanese one
+            // may break between its characters.
+            QVERIFY2(cjk(captions.at(i)) || captions.at(i).split(QLatin1Char(' ')).contains(word.text),
+                qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(word.text, captions.at(i))));
+            const double normal = (cjk(word.text) ? cjk_normal : latin_normal).height();
+            // (Sizes are whole pixels: 8 points are 33 of the 10 points' 42.)
+            QVERIFY2(word.box.height() >= smallest * normal * 0.98,
+                qPrintable(QStringLiteral("\"%1\" at %2 of the normal size")
+                               .arg(word.text)
+                               .arg(word.box.height() / normal)));
+        }
+        QCOMPARE(joined, QString(captions.at(i)).remove(QLatin1Char(' ')));
+    }
 }
 
 void TestReport::empty_name_gives_program_title()
@@ -793,14 +967,22 @@ void TestReport::report_folder_rules()
     report.set_report_path(QString()); // an empty text keeps the folder
     QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("report")));
 
+    // A missing folder is made where its parent is there.
+    QVERIFY(QDir().mkpath(QStringLiteral("nested/deeper")));
     report.set_report_path(QStringLiteral("nested/deeper/reports"));
     QVERIFY(QDir(QStringLiteral("nested/deeper/reports")).exists());
     QCOMPARE(report.report_path(), QDir::current().absoluteFilePath(QStringLiteral("nested/deeper/reports")));
 
     // A folder removed after it was set is made again for the next report.
-    QVERIFY(QDir(QStringLiteral("nested")).removeRecursively());
+    QVERIFY(QDir(QStringLiteral("nested/deeper/reports")).removeRecursively());
     QVERIFY(report.generate_report_pdf(field_map()));
     QVERIFY(!only_report(QStringLiteral("nested/deeper/reports")).isEmpty());
+
+    // One whose parent is gone too (a drive that is not there) is not made
+    // on the system disk: no report is written.
+    QVERIFY(QDir(QStringLiteral("nested")).removeRecursively());
+    QVERIFY(!report.generate_report_pdf(field_map()));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("nested")));
     QCOMPARE(Report::environment_key("C3"), QStringLiteral("arc3"));
     QCOMPARE(Report::environment_key("R10"), QStringLiteral("rect10"));
 }

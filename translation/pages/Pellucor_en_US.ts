@@ -158,8 +158,8 @@
     </message>
     <message>
         <location filename="../../ui/PhotoAlbum.qml" line="165"/>
-        <source>Open picture</source>
-        <translation>Open picture</translation>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
     </message>
     <message>
         <location filename="../../ui/PhotoAlbum.qml" line="178"/>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <location filename="../../ui/PhotoAlbum.qml" line="165"/>
-        <source>Open picture</source>
+        <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
     <message>

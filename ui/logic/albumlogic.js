@@ -1,20 +1,7 @@
 .pragma library
+.import "fileurl.js" as FileUrl
 
 // Pure rules of the album page.
-
-// Files in model order grouped by day: a new group starts whenever a
-// file's day differs from the previous file's, so one day can appear twice.
-// files: [{ name, day }] with day as "yyyy-MM-dd".
-function groupByDay(files) {
-    var groups = []
-    for (var i = 0; i < files.length; ++i) {
-        var f = files[i]
-        if (groups.length === 0 || groups[groups.length - 1].day !== f.day)
-            groups.push({ day: f.day, names: [] })
-        groups[groups.length - 1].names.push(f.name)
-    }
-    return groups
-}
 
 // A new name: 1 to 20 characters, none of them one that a file name
 // or the suffix rule cannot take, nor a control character or a direction
@@ -36,6 +23,12 @@ function tileSource(folder, name) {
     if (/jpg$/.test(String(name)))
         return folder + "/" + name
     return folder + "/thumbnail/thumbnail_" + name + ".jpg"
+}
+
+// The tile's picture, decoded at the tile's size by the album's provider;
+// the provider takes the local path, percent-encoded.
+function tileImage(folder, name) {
+    return "image://albumthumb/" + encodeURIComponent(FileUrl.localPath(tileSource(folder, name)))
 }
 
 // Button state after the selection changed.

@@ -33,14 +33,15 @@ Column {
             anchors.fill: parent
             anchors.margins: 2
             asynchronous: true
+            // The album's own provider keeps a bounded cache of tiles.
             cache: false
             // A portrait snapshot keeps its shape, with bars at its sides.
             fillMode: Image.PreserveAspectFit
             // Decoded at the size the tile shows (device pixels), not the
-            // picture's: an album of hundreds of entries keeps every tile.
+            // picture's, away from the window's thread.
             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
             source: root.is_picture || root.thumbnail_ready
-                    ? Album.tileSource(root.album_path, root.file_name) : ""
+                    ? Album.tileImage(root.album_path, root.file_name) : ""
         }
         Image {
             objectName: "tile_placeholder"

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.3
-import Qt.labs.folderlistmodel 2.15
+import album_model_type 1.0
 import ui_interation_type 1.0
 import "albumlogic.js" as Album
 import "fileurl.js" as FileUrl
@@ -17,13 +17,10 @@ Rectangle {
     property var selected: []
     property string oldFileName: ""
     property string newFileName: ""
-    // [{ day, names }] in the folder model's order, and the folder they
-    // were listed in (the tiles keep it until the new folder is listed).
-    property var groups: []
-    property string listed_folder: ""
-    // Names of the video thumbnails that exist, name → true.
-    property var thumbnails: ({})
+    // The folder as rows of a lazily made view: day headings and rows of
+    // tiles, listed away from the window's thread.
     property alias album_model: album_model
+    property alias album_view: album_view
     property alias btn_delete: btn_delete
     property alias btn_edit: btn_edit
 
@@ -56,33 +53,14 @@ Rectangle {
         set_selected(Album.toggled(selected, name))
     }
 
-    function regroup() {
-        var files = []
-        for (var i = 0; i < album_model.count; ++i) {
-            files.push({ name: album_model.get(i, "fileName"),
-                         day: Qt.formatDate(album_model.get(i, "fileModified"), "yyyy-MM-dd") })
-        }
-        listed_folder = albumPath
-        // Listed again each time: the thumbnail folder may be new, or hold
-        // thumbnails written since the last listing.
-        thumbnail_model.folder = ""
-        if (albumPath !== "")
-            thumbnail_model.folder = albumPath + "/thumbnail"
-        groups = Album.groupByDay(files)
-        var kept = []
-        for (var k = 0; k < selected.length; ++k) {
-            if (files.some(function (f) { return f.name === selected[k] }))
-                kept.push(selected[k])
-        }
+    // A listing dropped files: the selection keeps only those still there
+    // (a hidden album lists nothing and keeps it whole).
+    function keep_listed_selection() {
+        if (album_model.folder === "")
+            return
+        var kept = selected.filter(function (name) { return album_model.contains(name) })
         if (kept.length !== selected.length)
             set_selected(kept)
-    }
-
-    function list_thumbnails() {
-        var names = {}
-        for (var i = 0; i < thumbnail_model.count; ++i)
-            names[thumbnail_model.get(i, "fileName")] = true
-        thumbnails = names
     }
 
     function open_entry(name) {
@@ -140,42 +118,22 @@ Rectangle {
         }
     }
 
-    FolderListModel {
+    AlbumModel {
         id: album_model
         objectName: "album_model"
-        folder: root.albumPath
-        showDirs: false
-        showDotAndDotDot: false
-        showOnlyReadable: true
-        nameFilters: ["*.jpg", "*.mp4"]
-        sortField: FolderListModel.Time
-        onStatusChanged: if (status === FolderListModel.Ready) regroup_later.restart()
-        onCountChanged: regroup_later.restart()
+        // Listed while shown; hidden, the album holds no rows, tiles or
+        // pictures.
+        folder: root.visible ? root.albumPath : ""
+        // As many 200-wide tiles 30 apart as the view has room for.
+        columns: Math.max(1, Math.floor((album_view.width + 30) / (200 + 30)))
+        onListed: root.keep_listed_selection()
     }
 
-    // A recording is listed before its thumbnail is written: the tiles
-    // wait for the thumbnail to appear here.
-    FolderListModel {
-        id: thumbnail_model
-        showDirs: false
-        showDotAndDotDot: false
-        nameFilters: ["*.jpg"]
-        onStatusChanged: if (status === FolderListModel.Ready) root.list_thumbnails()
-        onCountChanged: root.list_thumbnails()
-    }
-
-    // The model changes row by row; one regrouping after the burst.
     // The buttons' font: a narrow button still keeps its longest word whole.
     FontMetrics {
         id: button_metrics
         font.family: Theme.font_family
         font.pointSize: 13
-    }
-
-    Timer {
-        id: regroup_later
-        interval: 0
-        onTriggered: root.regroup()
     }
 
     Rectangle {
@@ -270,7 +228,7 @@ Rectangle {
                 topPadding: 2
                 bottomPadding: 2
                 Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                text: qsTr("Open picture")
+                text: qsTr("Open folder")
                 onClicked: ui_interation.slot_from_ui(UiInteration.UI_CAP_OPEN_FOLDER, root.albumPath)
             }
             Item { Layout.preferredWidth: top_bar.path_below ? 0 : 10; Layout.fillWidth: top_bar.path_below }
@@ -305,49 +263,56 @@ Rectangle {
         }
     }
 
-    ScrollView {
-        id: scroll
+    // Only the rows near what is shown are made; those scrolled far away
+    // are released with their pictures.
+    ListView {
+        id: album_view
+        objectName: "album_view"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: top_bar.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 10
         clip: true
-        contentWidth: availableWidth
+        model: album_model
+        // About a screen of rows above and below the view.
+        cacheBuffer: Math.max(0, height)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { objectName: "album_scroll_bar" }
 
-        Column {
-            id: group_column
-            width: scroll.availableWidth
-            spacing: 20
+        delegate: Item {
+            id: row
+            readonly property bool heading: model.kind === "day"
+            readonly property var tiles: model.tiles
+            width: album_view.width
+            // A day's heading stands 20 below the tiles before it and 10
+            // above its own; rows of tiles stand 30 apart.
+            height: heading ? (index > 0 ? 20 : 0) + day_text.height + 10 : tile_row.height + 30
 
-            Repeater {
-                model: root.groups
-                delegate: Column {
-                    property var group: modelData
-                    width: group_column.width
-                    spacing: 10
+            Text {
+                id: day_text
+                objectName: "album_day"
+                visible: row.heading
+                y: index > 0 ? 20 : 0
+                text: row.heading ? model.day : ""
+                color: "white"
+                font.bold: true
+                font.pointSize: 14
+            }
+            Row {
+                id: tile_row
+                visible: !row.heading
+                spacing: 30
 
-                    Text {
-                        text: group.day
-                        color: "white"
-                        font.bold: true
-                        font.pointSize: 14
-                    }
-                    Flow {
-                        width: parent.width
-                        spacing: 30
-
-                        Repeater {
-                            model: group.names
-                            delegate: AlbumTile {
-                                file_name: modelData
-                                album_path: root.listed_folder
-                                thumbnail_ready: root.thumbnails["thumbnail_" + modelData + ".jpg"] === true
-                                selected: root.selected.indexOf(modelData) >= 0
-                                onToggled: root.toggle_selection(modelData)
-                                onOpened: root.open_entry(modelData)
-                            }
-                        }
+                Repeater {
+                    model: row.heading ? [] : row.tiles
+                    delegate: AlbumTile {
+                        file_name: modelData.name
+                        album_path: album_model.listed_folder
+                        thumbnail_ready: modelData.thumbnail
+                        selected: root.selected.indexOf(modelData.name) >= 0
+                        onToggled: root.toggle_selection(modelData.name)
+                        onOpened: root.open_entry(modelData.name)
                     }
                 }
             }

@@ -994,15 +994,28 @@ void TestE2eMedia::half_written_files_go_at_start()
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
+    // Each with the marker the recorder leaves beside a video it did not
+    // finish.
     QVERIFY(QDir().mkpath(album + "/thumbnail"));
-    for (const char* name : { "Rec_20261217_101500_123.mp4", "Rec_20261217_101501_000.mp4" }) {
+    for (const QString name : { "Rec_20261217_101500_123.mp4", "Rec_20261217_101501_000.mp4" }) {
         QVERIFY(put(album + "/" + name, video.left(video.indexOf("moof") - 4)));
         QVERIFY(put(album + "/thumbnail/thumbnail_" + name + ".jpg", "picture"));
-        stale << album + "/" + name << album + "/thumbnail/thumbnail_" + name + ".jpg";
+        QVERIFY(put(album + "/" + Recording::marker_name(name), QByteArray()));
+        stale << album + "/" + name << album + "/thumbnail/thumbnail_" + name + ".jpg"
+              << album + "/" + Recording::marker_name(name);
     }
     QVERIFY(put(album + "/Rec_20261217_101502_000.mp4", video));
     QVERIFY(put(album + "/Rec_site_visit.mp4", video.left(video.indexOf("moof") - 4)));
     kept << album + "/Rec_20261217_101502_000.mp4" << album + "/Rec_site_visit.mp4";
+    // A user's partly copied recording bears no marker; and the recorder
+    // writes into no report folder.
+    const QString copied = QStringLiteral("Rec_20240101_120002_000.mp4");
+    for (const QString& folder : { album, reports }) {
+        QVERIFY(put(folder + "/" + copied, video.left(video.indexOf("moof") - 4)));
+        kept << folder + "/" + copied;
+    }
+    QVERIFY(put(reports + "/" + Recording::marker_name(copied), QByteArray()));
+    kept << reports + "/" + Recording::marker_name(copied);
     program_ = std::make_unique<thermiqa_test::ProgramUnderTest>();
     QVERIFY(program_->start());
     UiInteration* relay = program_->hub().get_ui_interation();

@@ -264,15 +264,20 @@ void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("date");
+    // Qt's sizes, with the program's own binary units where Qt's are in
+    // English; the year in full in every language.
     QTest::newRow("Russian") << QString::fromUtf8("Русский") << QString::fromUtf8("1,24 МиБ")
-                             << QStringLiteral("17.12.2026 04:10");
+                             << QString::fromUtf8("1\u00a0000 байты") << QStringLiteral("17.12.2026 04:10");
     QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("1,24 MiB")
-                            << QStringLiteral("17.12.26 04:10");
+                            << QStringLiteral("1.000 Bytes") << QStringLiteral("17.12.2026 04:10");
+    QTest::newRow("French") << QString::fromUtf8("Français") << QStringLiteral("1,24 Mio")
+                            << QString::fromUtf8("1\u202f000 octets") << QStringLiteral("17/12/2026 04:10");
     QTest::newRow("Japanese") << QString::fromUtf8("日本語") << QStringLiteral("1.24 MiB")
-                              << QStringLiteral("2026/12/17 4:10");
+                              << QString::fromUtf8("1,000 バイト") << QStringLiteral("2026/12/17 4:10");
     QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("1.24 MiB")
-                             << QStringLiteral("12/17/26 4:10 AM");
+                             << QStringLiteral("1,000 bytes") << QStringLiteral("12/17/2026 4:10 AM");
 }
 
 // Qt's open dialog in the chosen language: a file's size and date as that
@@ -282,6 +287,7 @@ void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language()
 {
     QFETCH(QString, language);
     QFETCH(QString, size);
+    QFETCH(QString, bytes);
     QFETCH(QString, date);
     {
         QSettings module(QStringLiteral("qm310_asic_384_640/Settings.ini"), QSettings::IniFormat);
@@ -298,6 +304,12 @@ void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language()
         QVERIFY(file.setFileTime(
             QDateTime(QDate(2026, 12, 17), QTime(4, 10)), QFileDevice::FileModificationTime));
     }
+    const QString small = QDir(QStringLiteral("dated")).absoluteFilePath(QStringLiteral("Cap_small.jpg"));
+    {
+        QFile file(small);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(QByteArray(1000, 'x')) == 1000);
+    }
     QVERIFY(program_->start());
     program_->key(Qt::Key_D, Qt::ControlModifier);
     QFileDialog* dialog = thermiqa_test::shown_file_dialog(15000);
@@ -306,21 +318,21 @@ void TestE2eShell::file_dialog_writes_sizes_and_dates_in_the_language()
     dialog->setDirectory(QFileInfo(path).absolutePath());
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(view && view->isVisible());
+    const auto row_of = [view](const QString& file) {
+        const QModelIndex root = view->rootIndex();
+        for (int i = 0; i < view->model()->rowCount(root); ++i) {
+            const QModelIndex name = view->model()->index(i, 0, root);
+            if (name.data().toString() == QFileInfo(file).fileName()) {
+                return name;
+            }
+        }
+        return QModelIndex();
+    };
     QModelIndex row;
-    QTRY_VERIFY_WITH_TIMEOUT((row =
-                                     [&] {
-                                         const QModelIndex root = view->rootIndex();
-                                         for (int i = 0; i < view->model()->rowCount(root); ++i) {
-                                             const QModelIndex name = view->model()->index(i, 0, root);
-                                             if (name.data().toString() == QFileInfo(path).fileName()) {
-                                                 return name;
-                                             }
-                                         }
-                                         return QModelIndex();
-                                     }())
-                                 .isValid(),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT((row = row_of(path)).isValid(), 15000);
     QCOMPARE(row.siblingAtColumn(1).data().toString(), size);
+    QTRY_VERIFY_WITH_TIMEOUT(row_of(small).isValid(), 15000);
+    QCOMPARE(row_of(small).siblingAtColumn(1).data().toString(), bytes);
     QCOMPARE(row.siblingAtColumn(3).data().toString(), date);
     // Each column shows its whole text.
     for (int column = 0; column < 4; ++column) {

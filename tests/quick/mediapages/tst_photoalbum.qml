@@ -61,37 +61,23 @@ Item {
         }
 
         function listed(album) {
+            var groups = album.album_model.groups()
             var names = []
-            for (var g = 0; g < album.groups.length; ++g)
-                names = names.concat(album.groups[g].names)
+            for (var g = 0; g < groups.length; ++g)
+                names = names.concat(groups[g].names)
             return names.sort()
         }
 
         function create_album() {
             var album = createTemporaryObject(album_component, top, { albumPath: FileUrl.folderUrl(folder) })
             verify(album)
-            tryVerify(function () { return album.groups.length === 1 }, 15000)
+            tryVerify(function () { return album.album_model.day_count === 1 }, 15000)
             tryVerify(function () { return findChild(album, "album_tile_Rec_1.mp4") !== null }, 15000)
             return album
         }
 
         function tile_box(album, name) {
             return findChild(findChild(album, "album_tile_" + name), "tile_check")
-        }
-
-        function test_groups_data() {
-            return [
-                { tag: "one day", files: [{ name: "a", day: "2026-01-01" }, { name: "b", day: "2026-01-01" }],
-                  groups: [{ day: "2026-01-01", names: ["a", "b"] }] },
-                { tag: "same day apart in time order gives two groups",
-                  files: [{ name: "a", day: "2026-01-01" }, { name: "b", day: "2026-01-02" }, { name: "c", day: "2026-01-01" }],
-                  groups: [{ day: "2026-01-01", names: ["a"] }, { day: "2026-01-02", names: ["b"] },
-                           { day: "2026-01-01", names: ["c"] }] },
-                { tag: "empty", files: [], groups: [] }
-            ]
-        }
-        function test_groups(data) {
-            compare(Album.groupByDay(data.files), data.groups)
         }
 
         function test_rename_input_data() {
@@ -124,7 +110,7 @@ Item {
             compare(ui_interation.values(UiInteration.UI_CAP_PATH), [""])
             ui_interation.emit_to_ui(UiInteration.UI_CAP_PATH, folder)
             compare(album.albumPath, "file://" + folder)
-            tryVerify(function () { return album.groups.length === 1 }, 15000)
+            tryVerify(function () { return album.album_model.day_count === 1 }, 15000)
             compare(listed(album), files.slice(0, 3).sort(), "pictures and videos only")
         }
 
