@@ -33,7 +33,7 @@ AlbumModel::AlbumModel(QObject* parent)
     connect(&thread_, &QThread::finished, lister_, &QObject::deleteLater);
     connect(lister_, &AlbumLister::listed, this, &AlbumModel::apply);
     thread_.setObjectName(QStringLiteral("album lister"));
-    thread_.start(QThread::LowPriority);
+    thread_.start();
     // A burst of changes (a deletion of many files) is listed once.
     relist_later_.setSingleShot(true);
     relist_later_.setInterval(150);

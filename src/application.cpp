@@ -39,6 +39,8 @@ namespace {
 // The window's own settings file: named here only, and given to the
 // window's Settings elements as WindowSettings.file.
 const char* const kWindowSettingsFile = "./ui_settings.ini";
+// How long the end of the program waits for a file write that runs.
+constexpr int kLastWriteWaitMs = 3000;
 
 QUrl g_main_url;
 bool g_restart_pending = false;
@@ -221,6 +223,14 @@ int run_application(int argc, char** argv, const QUrl& main_url)
 
 int end_application(CenterModule& hub, int exit_code)
 {
+    // A write the user quit without is left to the system: the staged file
+    // never takes the picture's name, and the next start removes it.
+    if (!hub.disk_writes_ended(kLastWriteWaitMs)) {
+        TLOG(app, warn, "application ends while a file is written to a disk that does not answer");
+        start_pending_restart();
+        std::fflush(nullptr);
+        std::_Exit(exit_code);
+    }
     if (!hub.command_in_flight()) {
         return exit_code;
     }

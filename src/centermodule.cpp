@@ -40,6 +40,19 @@ CenterModule::CenterModule()
     connect(&recording_, &Recording::sig_recording_ended, this,
         [this](bool saved) { send_to_ui(UiInteration::UI_REC_STOP, saved); });
 
+    // A write that waits for its disk is told once; its answer comes when
+    // it ends.
+    connect(&disk_worker_, &DiskWorker::sig_not_answering, this,
+        [this](const QString& notice) { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, notice); });
+    // A quit that waited for the last writes.
+    connect(&disk_worker_, &DiskWorker::sig_idle, this, [this] {
+        if (quit_waiting_) {
+            const std::function<void()> quit = std::move(quit_waiting_);
+            quit_waiting_ = nullptr;
+            quit();
+        }
+    });
+
     report_writer_.setMaxThreadCount(1);
     // Half-written files of a run that was killed, in the default folders
     // and the curve folder; folders the window names later are cleaned when

@@ -4,6 +4,7 @@
 #include "cmdthread.h"
 #include "color_bar.h"
 #include "devicecmdhandle.h"
+#include "diskworker.h"
 #include "framebuffers.h"
 #include "httpmanager.h"
 #include "image_processor.h"
@@ -72,6 +73,9 @@ public:
     // A snapshot request with its grab: armed at once, or queued behind the
     // one that waits for its frame.
     void queue_snapshot(const QImage& grab);
+    // Hands a snapshot taken from `image` to the disk worker; answered once
+    // it is written.
+    void write_snapshot(const Capture::Shot& shot, const QImage& image);
     void packer_first_setup();
     QImage apply_mirror_rotate(const QImage& image) const;
     int pack_record_to_file(const QString& path);
@@ -89,6 +93,10 @@ public:
 
     // Frames processed since program start; never reset.
     static uint32_t frame_count();
+
+    // Whether no file write runs any more, waited for up to `timeout_ms`;
+    // false when one still waits for a disk that does not answer.
+    bool disk_writes_ended(int timeout_ms);
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
@@ -201,6 +209,10 @@ private:
     // written there.
     void remove_stale_files(const QString& folder);
     void send_to_ui(UiInteration::UiSigType_e type, const QVariant& value);
+    // Quits once the file writes asked for are done, and tells the user
+    // when that takes a while; asked again meanwhile, quits without the
+    // writes still waiting.
+    void quit_once_written(const std::function<void()>& quit);
     // The source's shapes in list order, each with its own environment and
     // its values over `plane` (no plane: the values stay 0); `next` unlinked.
     std::vector<TempMeasureNode> measured_shapes(const uint8_t* plane, size_t plane_bytes);
@@ -266,6 +278,13 @@ private:
     // none; beyond the bound a request is refused and the user told.
     std::deque<QImage> queued_snapshots_;
     static constexpr size_t kMaxQueuedSnapshots = 10;
+    // Snapshots taken and not yet written; beyond the bound the requests
+    // wait for the disk.
+    int snapshot_writes_ = 0;
+    static constexpr int kMaxSnapshotWrites = 10;
+    // The quit that waits for the last file writes; empty when none waits.
+    std::function<void()> quit_waiting_;
+    static constexpr int kQuitNoticeMs = 1000;
     HttpManager http_manager_;
     // Whose download the downloader runs: its progress and its Cancel belong
     // to that upgrade window only.
@@ -301,4 +320,7 @@ private:
     QPointer<OpenGlRender> hotmap_item_;
     Resources resources_;
     IniSettings ini_settings_;
+    // The file work that may wait on a disk, in order, off the window's
+    // thread. Last, so that it ends first: its answers use the rest.
+    DiskWorker disk_worker_;
 };

@@ -90,7 +90,7 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
     switch (type) {
     case UiInteration::UI_SYS_SIG_CLOSE_ALL:
         TLOG(hub, info, "close all");
-        QCoreApplication::quit();
+        quit_once_written([] { QCoreApplication::quit(); });
         break;
     case UiInteration::UI_SYS_SIG_SWITCH_LANG: {
         const QString language = value.toString();
@@ -103,8 +103,10 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
         // The new copy gets the arguments this one was started with (not
         // the program path a second time). It starts once this copy has
         // written its settings and released the camera.
-        thermiqa::request_restart(QCoreApplication::arguments().mid(1));
-        QCoreApplication::exit(0);
+        quit_once_written([] {
+            thermiqa::request_restart(QCoreApplication::arguments().mid(1));
+            QCoreApplication::exit(0);
+        });
         break;
     }
     case UiInteration::UI_SYS_SIG_USER_MANUAL: {
@@ -573,6 +575,39 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
+}
+
+void CenterModule::quit_once_written(const std::function<void()>& quit)
+{
+    if (disk_worker_.pending() == 0) {
+        quit();
+        return;
+    }
+    if (quit_waiting_) {
+        // Asked again while waiting: the user leaves what is not written.
+        TLOG(
+            hub, warn, "CenterModule quits while %d file writes wait for their disk", disk_worker_.pending());
+        disk_worker_.drop_waiting();
+        quit_waiting_ = nullptr;
+        quit();
+        return;
+    }
+    quit_waiting_ = quit;
+    // The last files (the curves saved at closing) are usually written at
+    // once: the user hears of the wait only when it lasts.
+    QTimer::singleShot(kQuitNoticeMs, this, [this] {
+        if (quit_waiting_) {
+            TLOG(hub, info, "CenterModule waits for %d file writes before it quits", disk_worker_.pending());
+            send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                tr("Files are still being written to a disk that does not answer; the program ends once "
+                   "they are written. Close it again to quit without them."));
+        }
+    });
+}
+
+bool CenterModule::disk_writes_ended(int timeout_ms)
+{
+    return disk_worker_.wait_until_idle(timeout_ms);
 }
 
 void CenterModule::write_report(const QVariantMap& fields)

@@ -76,7 +76,9 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
 {
     const int width = image.width();
     const int height = image.height();
-    if (capture_.is_capture_pending()) {
+    // A disk that does not answer holds the snapshots after the bound in
+    // their requests until the written ones make room.
+    if (capture_.is_capture_pending() && snapshot_writes_ < kMaxSnapshotWrites) {
         tjpeg_packer_.set_image_org_type(TjpegPacker::IR_AND_TEMP);
         tjpeg_packer_.set_data_info(BLOCK_TEMPERATURE,
             reinterpret_cast<const uint8_t*>(temperature.constData()), width, height,
@@ -87,20 +89,11 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         tjpeg_packer_.set_data_info(BLOCK_INFRARED, reinterpret_cast<const uint8_t*>(grey.constData()), width,
             height, static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2, DATA_FORMAT_Y8, 8);
         packer_first_setup();
-        const bool saved = capture_.capture(tjpeg_packer_);
-        if (saved) {
-            thumbnail_image_->send_image(image);
-        }
-        send_to_ui(UiInteration::UI_CAP_START, saved);
-        // Each shot of a burst too says what it could not keep, or why it
-        // failed, in place of the plain answer.
-        if (saved) {
-            const QString note = unstored_note(unstored_environment());
-            if (!note.isEmpty()) {
-                tell_outcome(note);
-            }
-        } else if (!capture_.failure_reason().isEmpty()) {
-            tell_outcome(tr("Screenshot failed: %1").arg(capture_.failure_reason()));
+        Capture::Shot shot;
+        if (capture_.take_shot(tjpeg_packer_, &shot)) {
+            write_snapshot(shot, image);
+        } else {
+            send_to_ui(UiInteration::UI_CAP_START, false);
         }
         // The next request waiting is taken by the next frame.
         if (!capture_.is_capture_pending() && !queued_snapshots_.empty()) {
@@ -117,6 +110,40 @@ void CenterModule::frame_to_media(const QImage& image, const QByteArray& grey, c
         recording_last_frame_ = QImage();
         thumbnail_video_image_->send_image(image);
     }
+}
+
+void CenterModule::write_snapshot(const Capture::Shot& shot, const QImage& image)
+{
+    // What the picture cannot keep is of the environment it was taken with.
+    const QString note = unstored_note(unstored_environment());
+    ++snapshot_writes_;
+    struct written_t
+    {
+        bool written = false;
+        QString error;
+    };
+    disk_worker_.post<written_t>(
+        tr("The album's disk does not answer; the snapshot is written when it does"),
+        [shot] {
+            written_t outcome;
+            outcome.written = Capture::write_shot(shot, &outcome.error);
+            return outcome;
+        },
+        [this, shot, image, note](const written_t& outcome) {
+            --snapshot_writes_;
+            capture_.shot_written(shot, outcome.written, outcome.error);
+            if (outcome.written) {
+                thumbnail_image_->send_image(image);
+            }
+            send_to_ui(UiInteration::UI_CAP_START, outcome.written);
+            // Each shot of a burst too says what it could not keep, or why
+            // it failed, in place of the plain answer.
+            if (outcome.written && !note.isEmpty()) {
+                tell_outcome(note);
+            } else if (!outcome.written && !outcome.error.isEmpty()) {
+                tell_outcome(tr("Screenshot failed: %1").arg(outcome.error));
+            }
+        });
 }
 
 void CenterModule::queue_snapshot(const QImage& grab)

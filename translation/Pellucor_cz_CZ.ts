@@ -165,6 +165,14 @@
         <translation>Snímek nepořízen: %1 snímků stále čeká na uložení</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Disk alba neodpovídá; snímek bude zapsán, jakmile odpoví</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Soubory se stále zapisují na disk, který neodpovídá; program skončí, jakmile budou zapsány. Zavřete jej znovu pro ukončení bez nich.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>stažený soubor je neúplný</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Schnappschuss nicht aufgenommen: %1 Schnappschüsse warten noch auf das Speichern</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Der Datenträger des Albums antwortet nicht; der Schnappschuss wird geschrieben, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Es werden noch Dateien auf einen Datenträger geschrieben, der nicht antwortet; das Programm endet, sobald sie geschrieben sind. Erneut schließen, um ohne sie zu beenden.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>der Download ist unvollständig</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Momentopname niet gemaakt: nog %1 momentopnamen wachten om te worden opgeslagen</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>De schijf van het album reageert niet; de momentopname wordt geschreven zodra hij reageert</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Er worden nog bestanden geschreven naar een schijf die niet reageert; het programma stopt zodra ze geschreven zijn. Sluit het opnieuw om zonder ze af te sluiten.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>de download is onvolledig</translation>
     </message>

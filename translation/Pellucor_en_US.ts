@@ -165,6 +165,14 @@
         <translation>Snapshot not taken: %1 snapshots are still waiting to be saved</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>The album&apos;s disk does not answer; the snapshot is written when it does</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>the download is incomplete</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Captura no tomada: %1 capturas esperan todavía a guardarse</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>El disco del álbum no responde; la captura se escribirá cuando responda</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Aún se están escribiendo archivos en un disco que no responde; el programa se cerrará cuando estén escritos. Ciérrelo de nuevo para salir sin ellos.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>la descarga está incompleta</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Capture non prise : %1 captures attendent encore d'être enregistrées</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Le disque de l&apos;album ne répond pas ; l&apos;instantané sera écrit dès qu&apos;il répondra</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Des fichiers sont encore en cours d&apos;écriture sur un disque qui ne répond pas ; le programme se fermera une fois qu&apos;ils seront écrits. Fermez-le à nouveau pour quitter sans eux.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>le téléchargement est incomplet</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Istantanea non scattata: %1 istantanee attendono ancora il salvataggio</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Il disco dell&apos;album non risponde; l&apos;istantanea verrà scritta quando risponderà</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Alcuni file sono ancora in scrittura su un disco che non risponde; il programma terminerà quando saranno scritti. Chiudilo di nuovo per uscire senza di essi.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>il download è incompleto</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>スナップショットを撮影しませんでした：%1 枚のスナップショットが保存を待っています</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>アルバムのディスクが応答しません。応答があり次第スナップショットを書き込みます</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>応答しないディスクにまだファイルを書き込み中です。書き込みが終わるとプログラムを終了します。もう一度閉じると待たずに終了します。</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>ダウンロードが不完全です</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Nie zrobiono zdjęcia: %1 zdjęć nadal czeka na zapisanie</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Dysk albumu nie odpowiada; zdjęcie zostanie zapisane, gdy odpowie</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Pliki są nadal zapisywane na dysk, który nie odpowiada; program zakończy działanie po ich zapisaniu. Zamknij go ponownie, aby wyjść bez nich.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>pobieranie jest niekompletne</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Captura não feita: %1 capturas ainda aguardam ser guardadas</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>O disco do álbum não responde; a captura será gravada quando responder</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Ainda estão a ser gravados ficheiros num disco que não responde; o programa termina quando estiverem gravados. Feche-o de novo para sair sem eles.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>a transferência está incompleta</translation>
     </message>

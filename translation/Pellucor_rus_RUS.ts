@@ -165,6 +165,14 @@
         <translation>Снимок не сделан: ещё %1 снимков ждут сохранения</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Диск альбома не отвечает; снимок будет записан, когда он ответит</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Файлы ещё записываются на диск, который не отвечает; программа завершится, когда они будут записаны. Закройте её ещё раз, чтобы выйти без них.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>загрузка не завершена</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>Знімок не зроблено: ще %1 знімків чекають на збереження</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>Диск альбому не відповідає; знімок буде записано, коли він відповість</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>Файли ще записуються на диск, який не відповідає; програма завершиться, коли їх буде записано. Закрийте її ще раз, щоб вийти без них.</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>завантаження неповне</translation>
     </message>

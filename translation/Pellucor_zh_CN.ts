@@ -165,6 +165,14 @@
         <translation>未截图：仍有 %1 张截图等待保存</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>相册所在的磁盘没有响应；磁盘响应后将写入快照</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>仍有文件正在写入未响应的磁盘；写入完成后程序将退出。再次关闭可不等待直接退出。</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>下载不完整</translation>
     </message>

@@ -165,6 +165,14 @@
         <translation>未截圖：仍有 %1 張截圖等待儲存</translation>
     </message>
     <message>
+        <source>The album&apos;s disk does not answer; the snapshot is written when it does</source>
+        <translation>相簿所在的磁碟沒有回應；磁碟回應後將寫入快照</translation>
+    </message>
+    <message>
+        <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
+        <translation>仍有檔案正在寫入未回應的磁碟；寫入完成後程式將結束。再次關閉可不等待直接結束。</translation>
+    </message>
+    <message>
         <source>the download is incomplete</source>
         <translation>下載不完整</translation>
     </message>

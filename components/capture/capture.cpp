@@ -97,21 +97,29 @@ bool Capture::capture(TjpegPacker& packer)
     if (!armed_) {
         return true;
     }
-    failure_reason_.clear();
-    if (!make_path()) {
-        fail_capture("can't save photo!");
+    Shot shot;
+    if (!take_shot(packer, &shot)) {
         return false;
     }
+    QString error;
+    const bool written = write_shot(shot, &error);
+    shot_written(shot, written, error);
+    return written;
+}
+
+bool Capture::take_shot(TjpegPacker& packer, Shot* shot)
+{
+    failure_reason_.clear();
     const QString name = QStringLiteral("Cap_")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
         + QStringLiteral(".jpg");
-    const QDir album(album_path_);
-    const QString path = album.absoluteFilePath(name);
+    shot->folder = album_path_;
+    shot->path = QDir(album_path_).absoluteFilePath(name);
     QByteArray jpeg;
     QString error;
     if (!encode_jpeg(image_, &jpeg, &error)) {
-        TLOG(
-            capture, error, "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
+        TLOG(capture, error, "Capture::capture %s: %s", shot->path.toUtf8().constData(),
+            error.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
@@ -121,23 +129,15 @@ bool Capture::capture(TjpegPacker& packer)
     // is never touched. A snapshot without its record would be a picture
     // the program cannot measure or open again: a refused pack (the packer
     // has logged why) fails the snapshot instead of leaving a plain JPEG.
-    QByteArray packed;
-    const bool pack_ok = packer.pack_jpeg(jpeg, &packed) == 0;
+    const bool pack_ok = packer.pack_jpeg(jpeg, &shot->bytes) == 0;
     packer.release_data();
     if (!pack_ok) {
         TLOG(capture, error, "Capture::capture %s: the radiometric record was refused",
-            path.toUtf8().constData());
+            shot->path.toUtf8().constData());
         fail_capture("cap_photo save fail!");
         return false;
     }
-    if (!write_new_file(path, packed, &error)) {
-        TLOG(
-            capture, error, "Capture::capture %s: %s", path.toUtf8().constData(), error.toUtf8().constData());
-        fail_capture("cap_photo save fail!", error);
-        return false;
-    }
-    last_file_ = path;
-
+    // Taken: the burst goes on at its pace while the file is written.
     --left_;
     if (left_ <= 0) {
         timer_.stop();
@@ -145,6 +145,36 @@ bool Capture::capture(TjpegPacker& packer)
     }
     armed_ = false;
     return true;
+}
+
+bool Capture::write_shot(const Shot& shot, QString* error)
+{
+    if (!QDir().mkpath(shot.folder)) {
+        TLOG(capture, error, "can't save photo!");
+        error->clear();
+        return false;
+    }
+    if (!write_new_file(shot.path, shot.bytes, error)) {
+        TLOG(capture, error, "Capture::capture %s: %s", shot.path.toUtf8().constData(),
+            error->toUtf8().constData());
+        TLOG(capture, error, "cap_photo save fail!");
+        return false;
+    }
+    return true;
+}
+
+void Capture::shot_written(const Shot& shot, bool written, const QString& error)
+{
+    if (written) {
+        last_file_ = shot.path;
+        return;
+    }
+    // A burst stops at its first snapshot that could not be written, which
+    // does not count as taken.
+    failure_reason_ = error;
+    timer_.stop();
+    armed_ = false;
+    ++left_;
 }
 
 bool Capture::make_path()

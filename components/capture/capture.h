@@ -25,7 +25,28 @@ public:
     void cancel();
     // Saves the kept grab with the filled packer's record in it; true when
     // the whole radiometric file was written, false (and no file) otherwise.
+    // take_shot, write_shot and shot_written in one go.
     bool capture(TjpegPacker& packer);
+
+    // A snapshot taken and not yet written: the whole file in memory, its
+    // album folder and its path.
+    struct Shot
+    {
+        QString folder;
+        QString path;
+        QByteArray bytes;
+    };
+    // Takes the armed request: encodes the kept grab and has the filled
+    // packer add its record, in memory; the burst counts it as taken. False
+    // (logged, the burst stopped) when it cannot be made.
+    bool take_shot(TjpegPacker& packer, Shot* shot);
+    // Makes the album folder and writes the shot as a new file; touches no
+    // member, so that it runs on a thread of its own. `error` gets the
+    // system's cause of a failure (empty when none is known).
+    static bool write_shot(const Shot& shot, QString* error);
+    // The written shot's end: kept as the last file, or the burst stopped
+    // with the cause.
+    void shot_written(const Shot& shot, bool written, const QString& error);
     int captured_count() const;
     // The last snapshot written, empty before the first.
     QString last_file() const { return last_file_; }
@@ -36,6 +57,10 @@ public:
 
     QString album_path();
     bool set_path(const QString& folder);
+    // The album folder as named, without asking its disk.
+    QString folder() const { return album_path_; }
+    // Takes the folder without asking its disk (the caller has checked it).
+    void set_folder(const QString& folder) { album_path_ = folder; }
     // The album a first start uses, and the one taken in place of a chosen
     // folder that is not there.
     static QString default_album() { return QStringLiteral("./album"); }
