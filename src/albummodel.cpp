@@ -7,7 +7,7 @@
 namespace {
 
 // The local path of a "file:" URL as the album keeps it (not percent-encoded).
-QString local_path(const QString& url)
+QString album_local_path(const QString& url)
 {
     if (url.startsWith(QLatin1String("file:///"))) {
         return url.at(8) == QLatin1Char('/') ? url.mid(8) : url.mid(7);
@@ -187,7 +187,7 @@ void AlbumModel::refresh()
 {
     const quint64 generation = ++generation_;
     lister_->supersede(generation);
-    const QString local = local_path(folder_);
+    const QString local = album_local_path(folder_);
     QMetaObject::invokeMethod(
         lister_, "request", Qt::QueuedConnection, Q_ARG(quint64, generation), Q_ARG(QString, local));
 }

@@ -253,6 +253,8 @@ bool Capture::is_plain_file_name(const QString& name)
 bool Capture::remove_files(const QStringList& names)
 {
     const QDir album(album_path_);
+    // Not between a rewrite's look at a video and its rename.
+    const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     bool all = true;
     for (const QString& name : names) {
         if (!is_plain_file_name(name)) {
@@ -281,6 +283,7 @@ bool Capture::rename_file(const QString& old_name, const QString& new_name)
         return false;
     }
     const QDir album(album_path_);
+    const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     if (!QFile::rename(album.filePath(old_name), album.filePath(new_name))) {
         return false;
     }

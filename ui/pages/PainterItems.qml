@@ -508,7 +508,7 @@ Item {
             ctx.beginPath()
             ctx.arc(x, y, 2, 0, 2 * Math.PI)
             ctx.fill()
-            var text = Units.resultText(r, index, 1) + painter.temp_unit
+            var text = Units.resultText(r, index, 1) + Units.sign(painter.temp_unit)
             // Right of and below the marker as the user sees it; in the
             // picture as drawn, left of it near the right edge and clear of
             // the top and bottom rows. Moved aside where that place covers a

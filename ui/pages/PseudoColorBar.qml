@@ -128,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_high, 1) + bar.temp_unit
+        text: Units.fixed(bar.scale_high, 1) + Units.sign(bar.temp_unit)
         color: "white"
         font.pointSize: 9
     }
@@ -239,7 +239,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_low, 1) + bar.temp_unit
+        text: Units.fixed(bar.scale_low, 1) + Units.sign(bar.temp_unit)
         color: "white"
         font.pointSize: 9
     }
@@ -275,7 +275,7 @@ Item {
                 refusal = qsTr("Enter temperatures from %1 to %2 %3")
                         .arg(Units.fixed(Units.fromCelsius(bar.temp_unit, -10), 1))
                         .arg(Units.fixed(Units.fromCelsius(bar.temp_unit, 550), 1))
-                        .arg(bar.temp_unit)
+                        .arg(Units.sign(bar.temp_unit))
             else if (Number(l.high.text) <= Number(l.low.text))
                 refusal = qsTr("The low temperature must be below the high temperature")
             else
@@ -303,7 +303,7 @@ Item {
                     spacing: 10
                     padding: 10
                     verticalItemAlignment: Grid.AlignVCenter
-                    Text { text: qsTr("High temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    Text { text: qsTr("High temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
                     TextLineInput {
                         id: high_input
                         objectName: "color_bar_high_input"
@@ -311,7 +311,7 @@ Item {
                         validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                         onTextChanged: edit_popup.check()
                     }
-                    Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    Text { text: qsTr("Low temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
                     TextLineInput {
                         id: low_input
                         objectName: "color_bar_low_input"

@@ -355,9 +355,9 @@ Rectangle {
         }
     }
 
-    // The window's own keys: they act only while the window has the
-    // keyboard and no popup of it is open (a popup holds the keys; the
-    // device and upgrade windows are windows of their own).
+    // Each only while the main window has the focus, never through a
+    // window that is modal to it, and not while a popup of the window
+    // holds the keyboard (the page behind does not act on its keys).
     Shortcut {
         sequence: "Ctrl+D"
         context: Qt.WindowShortcut

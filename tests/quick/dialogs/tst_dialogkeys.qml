@@ -298,7 +298,7 @@ Item {
                 { tag: "low equal to high", high: "40.0", low: "40.0", ok: false,
                   why: "The low temperature must be below the high temperature" },
                 { tag: "out of range", high: "600", low: "0", ok: false,
-                  why: "Enter temperatures from -10.0 to 550.0 ℃" },
+                  why: "Enter temperatures from -10.0 to 550.0 °C" },
                 { tag: "acceptable", high: "40.0", low: "12.5", ok: true, why: "" },
             ]
         }
