@@ -80,6 +80,9 @@ Item {
                 // Two values on one row, 6 pixels apart: "24.3°C24.7°C".
                 { tag: "values side by side", kind: "rect", coords: [100, 100, 120, 110],
                   result: [24.3, 24.7, 24.5, 102, 108, 108, 108], name: "R0" },
+                // The hottest pixel where the name would stand.
+                { tag: "marker at the name", kind: "rect", coords: [100, 100, 112, 106],
+                  result: [24.3, 24.7, 24.5, 102, 104, 106, 101], name: "R0" },
                 { tag: "small circle", kind: "arc", coords: [60, 60, 2],
                   result: [24.3, 24.7, 24.5, 61, 59, 60, 58], name: "C0" },
                 { tag: "short line", kind: "line", coords: [40, 150, 44, 151],
@@ -130,6 +133,16 @@ Item {
                     var b = boxes[j]
                     verify(!intersects(a, b), a.text + " [" + [a.x, a.y, a.w, a.h] + "] covers " + b.text
                            + " [" + [b.x, b.y, b.w, b.h] + "]")
+                }
+                // No text over a value's marker: each marker stays in sight
+                // beside its value.
+                var markers = painter.marker_boxes
+                compare(markers.length, 2)
+                for (var m = 0; m < markers.length; ++m) {
+                    var mx = markers[m].x + markers[m].w / 2
+                    var my = markers[m].y + markers[m].h / 2
+                    verify(!(mx > a.x && mx < a.x + a.w && my > a.y && my < a.y + a.h),
+                           a.text + " [" + [a.x, a.y, a.w, a.h] + "] covers the marker at " + [mx, my])
                 }
             }
         }
