@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Soubory se stále zapisují na disk, který neodpovídá; program skončí, jakmile budou zapsány. Zavřete jej znovu pro ukončení bez nich.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Disk %1 neodpovídá; čeká se na odpověď</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

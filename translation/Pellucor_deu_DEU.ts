@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Es werden noch Dateien auf einen Datenträger geschrieben, der nicht antwortet; das Programm endet, sobald sie geschrieben sind. Erneut schließen, um ohne sie zu beenden.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Der Datenträger von %1 antwortet nicht; es wird auf ihn gewartet</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

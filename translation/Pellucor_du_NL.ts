@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Er worden nog bestanden geschreven naar een schijf die niet reageert; het programma stopt zodra ze geschreven zijn. Sluit het opnieuw om zonder ze af te sluiten.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>De schijf van %1 reageert niet; er wordt op gewacht</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

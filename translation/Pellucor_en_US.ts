@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>The disk of %1 does not answer; waiting for it</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Aún se están escribiendo archivos en un disco que no responde; el programa se cerrará cuando estén escritos. Ciérrelo de nuevo para salir sin ellos.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>El disco de %1 no responde; se espera a que responda</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Des fichiers sont encore en cours d&apos;écriture sur un disque qui ne répond pas ; le programme se fermera une fois qu&apos;ils seront écrits. Fermez-le à nouveau pour quitter sans eux.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Le disque de %1 ne répond pas ; en attente de sa réponse</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Alcuni file sono ancora in scrittura su un disco che non risponde; il programma terminerà quando saranno scritti. Chiudilo di nuovo per uscire senza di essi.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Il disco di %1 non risponde; in attesa della risposta</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

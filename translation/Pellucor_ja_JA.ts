@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>応答しないディスクにまだファイルを書き込み中です。書き込みが終わるとプログラムを終了します。もう一度閉じると待たずに終了します。</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 のディスクが応答しません。応答を待っています</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

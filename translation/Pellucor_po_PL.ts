@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Pliki są nadal zapisywane na dysk, który nie odpowiada; program zakończy działanie po ich zapisaniu. Zamknij go ponownie, aby wyjść bez nich.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Dysk %1 nie odpowiada; oczekiwanie na odpowiedź</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Ainda estão a ser gravados ficheiros num disco que não responde; o programa termina quando estiverem gravados. Feche-o de novo para sair sem eles.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>O disco de %1 não responde; a aguardar resposta</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

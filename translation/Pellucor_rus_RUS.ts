@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Файлы ещё записываются на диск, который не отвечает; программа завершится, когда они будут записаны. Закройте её ещё раз, чтобы выйти без них.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Диск %1 не отвечает; ожидание ответа</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Файли ще записуються на диск, який не відповідає; програма завершиться, коли їх буде записано. Закрийте її ще раз, щоб вийти без них.</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Диск %1 не відповідає; очікування відповіді</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

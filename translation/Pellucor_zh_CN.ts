@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>仍有文件正在写入未响应的磁盘；写入完成后程序将退出。再次关闭可不等待直接退出。</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 所在的磁盘没有响应；正在等待</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -177,6 +177,10 @@
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>仍有檔案正在寫入未回應的磁碟；寫入完成後程式將結束。再次關閉可不等待直接結束。</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 所在的磁碟沒有回應；正在等待</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>
