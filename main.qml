@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.1
 import window_settings_type 1.0
+import window_place_type 1.0
 import ui_interation_type 1.0
 import "qrc:/ui"
 import "qrc:/ui/units.js" as Units
@@ -504,18 +505,22 @@ Window {
     }
 
     objectName: "main_window"
-    // The geometry the settings file holds, brought onto a screen; the
-    // window opens with it and the bindings end once it is shown.
+    // The geometry the settings file holds, brought into the available area
+    // of a screen; the window opens with it and the bindings end once it is
+    // shown. The window manager's frame is kept inside that area too once
+    // it is known (WindowPlace.keep_inside).
+    readonly property size least_size: Qt.size(546, 572)
     readonly property var start_geometry: WindowGeometry.fit(
         { "x": window_settings.x, "y": window_settings.y, "width": window_settings.width, "height": window_settings.height },
-        Qt.application.screens, { "width": minimumWidth, "height": minimumHeight }, { "width": 1020, "height": 820 })
+        WindowPlace.screen_areas(), { "width": least_size.width, "height": least_size.height },
+        { "width": 1020, "height": 820 })
     property bool geometry_kept: false
     x: start_geometry.x
     y: start_geometry.y
     width: start_geometry.width
     height: start_geometry.height
-    minimumWidth: 546
-    minimumHeight: 572
+    minimumWidth: start_geometry.minimumWidth
+    minimumHeight: start_geometry.minimumHeight
     color: Theme.window_background
     visible: true
     title: global_soft_title + " " + global_soft_version
@@ -539,6 +544,8 @@ Window {
         main_window.y = main_window.y
         main_window.width = main_window.width
         main_window.height = main_window.height
+        main_window.minimumWidth = main_window.minimumWidth
+        main_window.minimumHeight = main_window.minimumHeight
         geometry_kept = true
         store_geometry()
     }
@@ -570,6 +577,7 @@ Window {
     }
 
     Component.onCompleted: {
+        WindowPlace.keep_inside(main_window, least_size)
         check_stored_values()
         ui_interation.slot_from_ui(UiInteration.UI_TEMP_SIG_SET_UNIT, temp_unit)
         display_area.setCanvasScale(Screen.devicePixelRatio)

@@ -57,29 +57,6 @@ void reached(StagedFile::Step step)
     }
 }
 
-// An exclusive lock on a folder for as long as it lives: held for a look at
-// a name and the step that acts on it, and by a clean-up while it sweeps.
-class FolderLock
-{
-public:
-    explicit FolderLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) { }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
 } // namespace
 
 StagedFile::StagedFile(const QString& target)
@@ -366,6 +343,19 @@ QStringList StagedFile::remove_leftovers(const QString& folder)
         }
     }
     return removed;
+}
+
+StagedFile::FolderLock::FolderLock(const QString& folder)
+    : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) { }
+}
+
+StagedFile::FolderLock::~FolderLock()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 bool StagedFile::make_folder(const QString& folder)

@@ -75,6 +75,23 @@ public:
     // /proc/self.
     static bool can_write_into(const QString& folder);
 
+    // An exclusive lock on a folder for as long as it lives. A commit holds
+    // it while it looks at a name and then gives it, where the file system
+    // cannot do both in one step; so do the clean-up while it sweeps and the
+    // album while it removes or renames a file, so that none of them falls
+    // between that look and that step.
+    class FolderLock
+    {
+    public:
+        explicit FolderLock(const QString& folder);
+        ~FolderLock();
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+
+    private:
+        int fd_ = -1;
+    };
+
     // The steps of a write, for tests that stop a writing process between
     // them: a hook set here is called as each is reached.
     enum class Step { Opened, Flushed, Synced, FolderLocked, NameChecked, Named };

@@ -2,10 +2,17 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 AlbumLister::AlbumLister(QObject* parent)
@@ -24,21 +31,39 @@ AlbumListing AlbumLister::list(const QString& folder)
     const QDir dir(folder);
     listing.folder_exists = dir.exists();
     listing.thumbnails_exist = QFileInfo(dir.filePath(QStringLiteral("thumbnail"))).isDir();
-    // Read unsorted and sorted here on each file's time read once: QDir's
-    // own sort by time converts both times of every comparison to local
-    // time, seconds for a folder of ten thousand files.
+    // Read with the system's own calls and sorted here on each file's time
+    // read once: QDir's sort by time converts both times of every
+    // comparison to local time, seconds for a folder of ten thousand files.
     struct Entry
     {
         qint64 modified_ms;
         QString name;
     };
     std::vector<Entry> entries;
-    QDirIterator it(folder, { QStringLiteral("*.jpg"), QStringLiteral("*.mp4") },
-        QDir::Files | QDir::Readable | QDir::CaseSensitive);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.push_back({ info.lastModified().toMSecsSinceEpoch(), info.fileName() });
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(
+        ::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (stream) {
+        const int at = ::dirfd(stream.get());
+        while (const dirent* entry = ::readdir(stream.get())) {
+            const char* name = entry->d_name;
+            const size_t length = std::strlen(name);
+            // Pictures and recordings, no hidden files.
+            if (name[0] == '.' || length < 5
+                || (std::strcmp(name + length - 4, ".jpg") != 0
+                    && std::strcmp(name + length - 4, ".mp4") != 0)) {
+                continue;
+            }
+            struct stat info
+            {
+            };
+            if (::fstatat(at, name, &info, 0) != 0 || !S_ISREG(info.st_mode)
+                || ::faccessat(at, name, R_OK, 0) != 0) {
+                continue;
+            }
+            entries.push_back(
+                { static_cast<qint64>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+                    QFile::decodeName(QByteArray(name, static_cast<int>(length))) });
+        }
     }
     // The order a folder view sorted by time shows: newest first, equal
     // times by name.

@@ -7,7 +7,7 @@
 namespace {
 
 // The local path of a "file:" URL as the album keeps it (not percent-encoded).
-QString local_path(const QString& url)
+QString album_local_path(const QString& url)
 {
     if (url.startsWith(QLatin1String("file:///"))) {
         return url.at(8) == QLatin1Char('/') ? url.mid(8) : url.mid(7);
@@ -33,7 +33,7 @@ AlbumModel::AlbumModel(QObject* parent)
     connect(&thread_, &QThread::finished, lister_, &QObject::deleteLater);
     connect(lister_, &AlbumLister::listed, this, &AlbumModel::apply);
     thread_.setObjectName(QStringLiteral("album lister"));
-    thread_.start(QThread::LowPriority);
+    thread_.start();
     // A burst of changes (a deletion of many files) is listed once.
     relist_later_.setSingleShot(true);
     relist_later_.setInterval(150);
@@ -187,7 +187,7 @@ void AlbumModel::refresh()
 {
     const quint64 generation = ++generation_;
     lister_->supersede(generation);
-    const QString local = local_path(folder_);
+    const QString local = album_local_path(folder_);
     QMetaObject::invokeMethod(
         lister_, "request", Qt::QueuedConnection, Q_ARG(quint64, generation), Q_ARG(QString, local));
 }

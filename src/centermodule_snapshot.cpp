@@ -57,12 +57,14 @@ int item_kind(uint8_t type)
     }
 }
 
-// A temperature kept in ℃ as the window shows it, with its unit.
+// A temperature kept in ℃ as the window shows it, with its unit's sign as
+// the window writes it ("°C", "°F", "K").
 QString shown_temperature(float celsius, const QString& unit)
 {
-    const bool other = unit == QString::fromUtf8("℉") || unit == QLatin1String("K");
-    return QString::number(temperature_namespace::celsius_in_unit(celsius, unit), 'f', 1)
-        + (other ? unit : QString::fromUtf8("℃"));
+    const QString sign = unit == QString::fromUtf8("℉") ? QString::fromUtf8("°F")
+        : unit == QLatin1String("K")                    ? unit
+                                                        : QString::fromUtf8("°C");
+    return QString::number(temperature_namespace::celsius_in_unit(celsius, unit), 'f', 1) + sign;
 }
 
 uint16_t position(float value)

@@ -8,6 +8,7 @@
 // Goals: first tiles within 1 s, no pause over 100 ms while scrolling,
 // under 150 MiB more than before at 10,000 pictures (300 MiB at 50,000).
 // usage: bench_album [pictures=10000] [days=pictures/80]
+#include "albumlister.h"
 #include "albumscale.h"
 #include "programundertest.h"
 #include "simcontrol.h"
@@ -37,6 +38,13 @@ int main(int argc, char** argv)
     std::printf("album of %d pictures over %d days made in %lld ms\n", pictures, days,
         static_cast<long long>(filling.elapsed()));
 
+    // The listing alone, on this thread, for comparison.
+    QElapsedTimer listing;
+    listing.start();
+    const int listed = AlbumLister::list(QDir(QStringLiteral("album")).absolutePath()).files.size();
+    std::printf("the folder's listing alone: %d files in %lld ms\n", listed,
+        static_cast<long long>(listing.elapsed()));
+
     thermiqa_test::ProgramUnderTest program;
     if (!program.start()) {
         std::fprintf(stderr, "the program did not start\n");
@@ -45,6 +53,7 @@ int main(int argc, char** argv)
     const thermiqa_test::AlbumScale f = thermiqa_test::measure_album(program, 60000);
     const double memory_goal = pictures > 10000 ? 300 : 150;
     std::printf("%-44s %10s %10s\n", "", "measured", "goal");
+    std::printf("%-44s %10.0f %10s\n", "longest pause, idle before the click (ms)", f.idle_pause_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "folder listed after the click (ms)", f.listed_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "first tile made after the click (ms)", f.tile_made_ms, "-");
     std::printf("%-44s %10.0f %10s\n", "first tile shown after the click (ms)", f.first_tile_ms, "1000");

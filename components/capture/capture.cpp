@@ -263,6 +263,8 @@ bool Capture::remove_files(const QStringList& names)
 bool Capture::remove_files_in(const QString& folder, const QStringList& names)
 {
     const QDir album(folder);
+    // Not between a rewrite's look at a video and its rename.
+    const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     bool all = true;
     for (const QString& name : names) {
         if (!is_plain_file_name(name)) {
@@ -296,6 +298,7 @@ bool Capture::rename_file_in(const QString& folder, const QString& old_name, con
         return false;
     }
     const QDir album(folder);
+    const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     if (!QFile::rename(album.filePath(old_name), album.filePath(new_name))) {
         return false;
     }

@@ -13,11 +13,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -154,6 +156,7 @@ private slots:
     void replace_over_the_same_file_only_data();
     void replace_over_the_same_file_only();
     void missing_folder_made_only_under_its_parent();
+    void album_changes_wait_for_a_commit_in_the_folder();
     void leftovers_are_only_the_programs_own_data();
     void leftovers_are_only_the_programs_own();
     void two_requests_give_one_picture();
@@ -464,6 +467,28 @@ void TestCapture::missing_folder_made_only_under_its_parent()
     capture.set_path(QDir().absoluteFilePath(QStringLiteral("unplugged/DCIM")));
     QCOMPARE(capture.album_path(), QString());
     QVERIFY(!QFileInfo::exists(QDir().absoluteFilePath(QStringLiteral("unplugged"))));
+}
+
+// The album removes or renames a file only while no commit holds the
+// folder between its look at a name and its rename.
+void TestCapture::album_changes_wait_for_a_commit_in_the_folder()
+{
+    const QString folder = QDir().absoluteFilePath(QStringLiteral("locked_album"));
+    QVERIFY(QDir().mkpath(folder));
+    touch(folder + QStringLiteral("/Rec_1.mp4"));
+    Capture capture;
+    capture.set_path(folder);
+    std::atomic<bool> removed { false };
+    std::thread remover;
+    {
+        const thermiqa::StagedFile::FolderLock held(folder);
+        remover = std::thread([&] { removed = capture.remove_files({ QStringLiteral("Rec_1.mp4") }); });
+        QTest::qWait(200);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Rec_1.mp4")));
+    }
+    remover.join();
+    QVERIFY(removed);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Rec_1.mp4")));
 }
 
 void TestCapture::leftovers_are_only_the_programs_own_data()

@@ -285,7 +285,7 @@ void TestHandlers::save_a_copy_with_the_record()
         QVariantList { QStringLiteral("Picture saved to %1\nSaved; the picture cannot keep the reflected "
                                       "temperature 150.0")
                            .arg(QFileInfo(QStringLiteral("saved.jpg")).absoluteFilePath())
-            + QString::fromUtf8("℃") });
+            + QString::fromUtf8("°C") });
     send(UiInteration::UI_CMD_SIG_SET_PARAM_ENV, QVariantList { 0.25, 0.95, 0.45, 25.0, 25.0 });
     Tjpeg_AllData_t record;
     std::memset(&record, 0, sizeof(record));

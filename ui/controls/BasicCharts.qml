@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "curvelogic.js" as CurveLogic
+import "units.js" as Units
 
 // The curve chart: highest temperature in red and lowest in Theme.low_curve over
 // a 60-second time axis, the value axis following the recent values.
@@ -13,10 +14,10 @@ Item {
     property var series_l: []
     // Left edge of the time axis, in seconds since the epoch.
     property real min_X: 0
-    // Value axis labels from top to bottom.
-    property var axisY_label: [5.0, 4.0, 3.0, 2.0, 1.0]
+    // Value axis labels from top to bottom, in round steps.
+    property var axisY_label: [5, 4, 3, 2, 1]
     readonly property real max_Y: axisY_label[0]
-    readonly property real min_Y: axisY_label[4]
+    readonly property real min_Y: axisY_label[axisY_label.length - 1]
     // Room above the plot for the legend; more where the legend takes two lines.
     property int margin_top: 20
     readonly property int margin_right: 30
@@ -24,7 +25,9 @@ Item {
     // The unit of the values, written after each value axis label; the
     // labels' room is as wide as the widest of them.
     property string unit: "℃"
-    readonly property var axis_texts: axisY_label.map(function (v) { return Number(v).toFixed(1) + chart.unit })
+    readonly property var axis_texts: axisY_label.map(function (v) {
+        return CurveLogic.axisText(chart.axisY_label, v) + Units.sign(chart.unit)
+    })
     readonly property int margin_left: Math.max(40, Math.ceil(Math.max.apply(null, axis_texts.map(function (t) {
         return axis_metrics.advanceWidth(t)
     }))) + 8)
@@ -67,7 +70,9 @@ Item {
         series_h = series_h.map(point)
         series_l = series_l.map(point)
         recent_values = recent_values.map(convert)
-        axisY_label = axisY_label.map(convert)
+        // Round steps of the new unit, over the same values.
+        axisY_label = CurveLogic.axisLabels(recent_values.length > 0 ? recent_values
+                                                                    : [convert(min_Y), convert(max_Y)])
         canvas.requestPaint()
     }
 
@@ -125,12 +130,14 @@ Item {
             ctx.moveTo(chart.margin_left, chart.margin_top)
             ctx.lineTo(chart.margin_left, bottom)
             ctx.lineTo(chart.margin_left + plotW, bottom)
-            // Value axis: five ticks and labels, four grid lines.
-            for (var k = 0; k < 5; ++k) {
-                var y = chart.margin_top + plotH * k / 4
+            // Value axis: a tick and label at every step, a grid line at
+            // every step above the time axis.
+            var steps = Math.max(1, chart.axis_texts.length - 1)
+            for (var k = 0; k <= steps; ++k) {
+                var y = chart.margin_top + plotH * k / steps
                 ctx.moveTo(chart.margin_left - 5, y)
                 ctx.lineTo(chart.margin_left, y)
-                if (k < 4) {
+                if (k < steps) {
                     ctx.moveTo(chart.margin_left, y)
                     ctx.lineTo(chart.margin_left + plotW, y)
                 }

@@ -42,7 +42,7 @@ Item {
         width: handle.width - handle.tip
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
-        text: Units.fixed(handle.value, 1) + handle.unit
+        text: Units.fixed(handle.value, 1) + Units.sign(handle.unit)
         color: "white"
         font.pixelSize: 8
     }

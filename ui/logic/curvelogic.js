@@ -30,23 +30,65 @@ function pushWindow(values, value, limit) {
     return values
 }
 
-// The five value-axis labels, top to bottom, spanning the values given: the
-// highest, three quarters, half, a quarter of the range above the lowest,
-// the lowest. A flat range is widened by half a degree each way so that the
-// curve stays inside the plot. A value shown as out of range (infinite, or
-// NaN) has no place on the axis.
+// The most intervals the value axis is divided into.
+var maxAxisSteps = 6
+
+// The step of the value axis for the values from lo to hi: the smallest of
+// 1, 2 and 5 times a power of ten that divides the span into at most
+// maxAxisSteps whole steps.
+function axisStep(lo, hi) {
+    var span = Math.max(hi - lo, 1e-9)
+    var step = Math.pow(10, Math.floor(Math.log(span / maxAxisSteps) / Math.LN10))
+    for (var guard = 0; guard < 8; ++guard) {
+        var factors = [1, 2, 5]
+        for (var f = 0; f < factors.length; ++f) {
+            var s = factors[f] * step
+            if (Math.ceil(hi / s - 1e-9) - Math.floor(lo / s + 1e-9) <= maxAxisSteps)
+                return s
+        }
+        step *= 10
+    }
+    return step
+}
+
+// The decimals a label of the axis with `step` needs (none for 5, one for
+// 0.5, two for 0.05).
+function axisDecimals(step) {
+    return Math.max(0, -Math.floor(Math.log(step) / Math.LN10 + 1e-9))
+}
+
+// The value-axis labels, top to bottom: round steps (1, 2 or 5 times a power
+// of ten) from a multiple of the step at or below the lowest value to one at
+// or above the highest. A flat range is widened by half a degree each way so
+// that the curve stays inside the plot. A value shown as out of range
+// (infinite, or NaN) has no place on the axis.
 function axisLabels(values) {
     values = values.filter(function (v) { return isFinite(v) })
     if (values.length === 0)
-        return [5.0, 4.0, 3.0, 2.0, 1.0]
+        return [5, 4, 3, 2, 1]
     var lo = Math.min.apply(null, values)
     var hi = Math.max.apply(null, values)
     if (hi - lo < 1e-6) {
         lo -= 0.5
         hi += 0.5
     }
-    var r = hi - lo
-    return [hi, lo + r * 0.75, lo + r * 0.5, lo + r * 0.25, lo]
+    var step = axisStep(lo, hi)
+    var first = Math.floor(lo / step + 1e-9)
+    var last = Math.ceil(hi / step - 1e-9)
+    var decimals = axisDecimals(step)
+    var labels = []
+    // Each label from its whole count of steps, so that no sum of steps
+    // drifts off the round figure.
+    for (var k = last; k >= first; --k)
+        labels.push(Number((k * step).toFixed(decimals)))
+    return labels
+}
+
+// A value-axis label as the chart writes it: as many decimals as the step
+// of the labels needs.
+function axisText(labels, value) {
+    var step = labels.length > 1 ? Math.abs(labels[0] - labels[1]) : 1
+    return Number(value).toFixed(axisDecimals(step))
 }
 
 // A recording's flat list [lowest, highest, average, time, ...] with every

@@ -12,7 +12,7 @@ function gainRangeText(gainStatus, unit, limits, wideText, qualityText) {
     var lower = high ? limits.highLower : limits.lowLower
     var upper = high ? limits.highUpper : limits.lowUpper
     function figure(celsius) {
-        return Units.limitText(Units.fromCelsius(unit, Number(celsius))) + unit
+        return Units.limitText(Units.fromCelsius(unit, Number(celsius))) + Units.sign(unit)
     }
     return (high ? qualityText : wideText) + " " + figure(lower) + "~" + figure(upper)
 }

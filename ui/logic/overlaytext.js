@@ -11,6 +11,8 @@
 var ascent = 12
 var descent = 2
 var edge = 1
+// The room a text keeps from the texts and markers beside it.
+var gap = 1
 
 // The box {x, y, w, h} on the canvas of a text `width` wide drawn at (x, y)
 // with the alignment "left" or "right", after the label's mirror factors
@@ -74,9 +76,12 @@ function place(candidates, width, taken, bounds, xs, ys, rot, up, down) {
             if (pass === 0 && (move[0] !== 0 || move[1] !== 0))
                 continue
             r = { "x": r.x + move[0], "y": r.y + move[1], "w": r.w, "h": r.h }
+            // A text keeps a pixel clear of the others: touching reads as
+            // one text.
+            var spaced = { "x": r.x - gap, "y": r.y - gap, "w": r.w + 2 * gap, "h": r.h + 2 * gap }
             var cost = 0
             for (var j = 0; j < taken.length; ++j)
-                cost += overlapArea(r, taken[j])
+                cost += overlapArea(spaced, taken[j])
             var spot = { "x": c[0] + move[0], "y": c[1] + move[1], "align": c[2], "rect": r }
             if (cost === 0)
                 return spot

@@ -17,9 +17,22 @@ function fixed(value, decimals) {
     return v < 0 && whole !== 0 ? "-" + text : text
 }
 
-// A shown temperature: one decimal and the unit ("311.9K").
+// The sign a unit is written with wherever the window shows it: "°C" and
+// "°F" in two characters, which every font draws alike (the one-character
+// "℃" comes from a different font in each face and language), and "K". The
+// units themselves keep their names ("℃", "℉", "K") in the settings and in
+// what the core is told.
+function sign(unit) {
+    if (unit === "℃")
+        return "°C"
+    if (unit === "℉")
+        return "°F"
+    return String(unit)
+}
+
+// A shown temperature: one decimal and the unit's sign ("311.9K").
 function valueText(value, unit) {
-    return fixed(value, 1) + unit
+    return fixed(value, 1) + sign(unit)
 }
 
 // Converts value from last_unit to new_unit; returns the text with two

@@ -16,13 +16,23 @@ function clamp(v, lo, hi) {
 }
 
 // stored: {x, y, width, height} as read (numbers, texts or undefined);
-// screens: [{virtualX, virtualY, width, height}], the primary first;
-// minimum and fallback: {width, height}. Returns whole numbers
-// {x, y, width, height}: the window's size at least the minimum and at most
-// its screen, placed wholly on that screen.
-function fit(stored, screens, minimum, fallback) {
+// areas: [{virtualX, virtualY, width, height}], the available areas of the
+// screens (each screen less the desktop's panels), the primary's first;
+// minimum and fallback: {width, height}; frame: the margins
+// {left, top, right, bottom} the window manager draws around the window
+// (none where omitted or not yet known). Returns whole numbers
+// {x, y, width, height, minimumWidth, minimumHeight}: the window's size at
+// least the minimum and at most what its area leaves inside the frame,
+// placed with its frame wholly in that area. Where the area is smaller than
+// the minimum and the frame, the minimum yields to the area.
+function fit(stored, areas, minimum, fallback, frame) {
     var s = stored || {}
-    var list = screens && screens.length ? screens : [{ virtualX: 0, virtualY: 0, width: fallback.width, height: fallback.height }]
+    var list = areas && areas.length ? areas : [{ virtualX: 0, virtualY: 0, width: fallback.width, height: fallback.height }]
+    var f = frame || {}
+    var left = Math.max(0, finite(f.left) || 0)
+    var top = Math.max(0, finite(f.top) || 0)
+    var right = Math.max(0, finite(f.right) || 0)
+    var bottom = Math.max(0, finite(f.bottom) || 0)
     var x = finite(s.x)
     var y = finite(s.y)
     var w = finite(s.width)
@@ -30,8 +40,8 @@ function fit(stored, screens, minimum, fallback) {
     w = isNaN(w) ? fallback.width : Math.max(w, minimum.width)
     h = isNaN(h) ? fallback.height : Math.max(h, minimum.height)
 
-    // The screen that holds the window's centre, else the one it overlaps
-    // most; a window on none is centred on the primary screen.
+    // The area that holds the window's centre, else the one it overlaps
+    // most; a window on none is centred on the primary screen's area.
     var screen = null
     var placed = false
     if (!isNaN(x) && !isNaN(y)) {
@@ -54,13 +64,19 @@ function fit(stored, screens, minimum, fallback) {
     if (!placed)
         screen = list[0]
 
-    w = Math.max(minimum.width, Math.min(w, screen.width))
-    h = Math.max(minimum.height, Math.min(h, screen.height))
+    // What the area leaves for the window inside its frame.
+    var room_w = Math.max(1, screen.width - left - right)
+    var room_h = Math.max(1, screen.height - top - bottom)
+    var least_w = Math.min(minimum.width, room_w)
+    var least_h = Math.min(minimum.height, room_h)
+    w = Math.max(least_w, Math.min(w, room_w))
+    h = Math.max(least_h, Math.min(h, room_h))
     if (!placed) {
-        x = screen.virtualX + (screen.width - w) / 2
-        y = screen.virtualY + (screen.height - h) / 2
+        x = screen.virtualX + left + (room_w - w) / 2
+        y = screen.virtualY + top + (room_h - h) / 2
     }
-    x = clamp(x, screen.virtualX, Math.max(screen.virtualX, screen.virtualX + screen.width - w))
-    y = clamp(y, screen.virtualY, Math.max(screen.virtualY, screen.virtualY + screen.height - h))
-    return { x: Math.round(x), y: Math.round(y), width: Math.round(w), height: Math.round(h) }
+    x = clamp(x, screen.virtualX + left, screen.virtualX + left + room_w - w)
+    y = clamp(y, screen.virtualY + top, screen.virtualY + top + room_h - h)
+    return { x: Math.round(x), y: Math.round(y), width: Math.round(w), height: Math.round(h),
+             minimumWidth: Math.round(least_w), minimumHeight: Math.round(least_h) }
 }

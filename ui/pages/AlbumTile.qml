@@ -47,7 +47,7 @@ Column {
             objectName: "tile_placeholder"
             anchors.centerIn: parent
             visible: !root.is_picture && !root.thumbnail_ready
-            source: "qrc:/image/video_play_btn.png"
+            source: visible ? "qrc:/image/video_play_btn.png" : ""
         }
         MouseArea {
             anchors.fill: parent
@@ -66,7 +66,7 @@ Column {
                 anchors.fill: parent
                 anchors.margins: 2
                 visible: root.selected
-                source: "qrc:/image/menu_checked.png"
+                source: visible ? "qrc:/image/menu_checked.png" : ""
             }
             MouseArea {
                 anchors.fill: parent

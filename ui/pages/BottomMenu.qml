@@ -284,13 +284,35 @@ Rectangle {
         }
 
         // In a narrow panel (a small window with the alarm panel open) the
-        // buttons draw smaller, and the title gives way to the shape list
-        // rather than being cut or run over.
+        // buttons draw smaller, and where the title has no room beside the
+        // shape list it stands above it in a smaller font, rather than being
+        // cut, run over or left out.
         readonly property bool compact: bottom_menu.width < 480
         readonly property real title_room: width - 20 - curve_buttons.width
                                             - (combo.visible ? combo.Layout.preferredWidth + 16 : 0)
                                             - (time_text.visible ? time_text.implicitWidth + 16 : 0)
                                             - (others_text.visible ? others_text.implicitWidth + 16 : 0)
+        readonly property bool title_beside: title_room >= Math.ceil(title_metrics.width) + 1
+        readonly property int stacked_title_height: 14
+
+        TextMetrics {
+            id: title_metrics
+            font.family: Theme.font_family
+            font.pointSize: 12
+            text: qsTr("Temperature curve")
+        }
+
+        Text {
+            objectName: "curve_title"
+            x: 10
+            y: bar.title_beside ? (bar.height - height) / 2 : 2
+            width: Math.min(Math.ceil(implicitWidth) + 1, bar.width - 20 - curve_buttons.width)
+            text: title_metrics.text
+            color: "white"
+            font.family: Theme.font_family
+            font.pointSize: bar.title_beside ? 12 : 9
+            elide: Text.ElideRight
+        }
 
         // Title and shape choice take what the buttons leave.
         RowLayout {
@@ -299,19 +321,14 @@ Rectangle {
             anchors.right: curve_buttons.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: bar.title_beside ? 0 : bar.stacked_title_height / 2
             spacing: 16
 
-            Text {
-                objectName: "curve_title"
-                visible: bar.title_room >= Math.ceil(implicitWidth) + 1
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth) + 1
-                Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                text: qsTr("Temperature curve")
-                color: "white"
-                font.family: Theme.font_family
-                font.pointSize: 12
-                elide: Text.ElideRight
+            // The title's place, where it stands beside the shape list.
+            Item {
+                visible: bar.title_beside
+                Layout.preferredWidth: Math.ceil(title_metrics.width) + 1
+                Layout.preferredHeight: 1
             }
 
             ComboBox {
@@ -323,7 +340,7 @@ Rectangle {
                 Layout.preferredWidth: Math.max(140, Math.ceil(bottom_menu.widest_label(combo_metrics)) + combo.indicator.width
                                                 + combo.leftPadding + combo.rightPadding + 8)
                 Layout.minimumWidth: Layout.preferredWidth
-                Layout.preferredHeight: 30
+                Layout.preferredHeight: bar.title_beside ? 30 : 26
                 model: bottom_menu.chartLabel
                 displayText: bottom_menu.shown_label === undefined ? qsTr("None")
                              : bottom_menu.shown_label === "" ? bottom_menu.item_label[5]

@@ -97,11 +97,19 @@ Window {
 
     objectName: "device_info_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
+    // As a dialog: the main window cannot leave the camera this window
+    // speaks for while it is open.
+    modality: Qt.WindowModal
     width: own_size.width
     height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Device info")
+
+    onVisibleChanged: {
+        if (!visible)
+            confirm_popup.close()
+    }
 
     Settings {
         fileName: CommonSettings.file
@@ -115,15 +123,15 @@ Window {
         onAnswered: device_info_page.take_reply(reply)
     }
 
-    BasicIconButton {
-        objectName: "device_info_close"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        z: 1
-        img_source: "qrc:/image/close.png"
-        img_margin: 17
-        tip_text: qsTr("Close")
-        onClicked: device_info_page.hide()
+    // Above the window's question, which goes with the window.
+    AbovePopups {
+        BasicIconButton {
+            objectName: "device_info_close"
+            img_source: "qrc:/image/close.png"
+            img_margin: 17
+            tip_text: qsTr("Close")
+            onClicked: device_info_page.hide()
+        }
     }
 
     Column {

@@ -183,7 +183,7 @@ BasicPopup {
     TextMetrics {
         id: value_metrics
         font.pointSize: 12
-        text: "-888.8℉"
+        text: "-888.8°F"
     }
 
     component RowLabel: Text {
@@ -275,7 +275,7 @@ BasicPopup {
                     model: ["℃", "℉", "K"]
                     BasicRadio {
                         objectName: "unit_" + index
-                        text: modelData
+                        text: Units.sign(modelData)
                         checked: popup.temp_unit === modelData
                         onClicked: popup.sig_unit(modelData)
                     }

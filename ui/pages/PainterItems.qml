@@ -52,6 +52,9 @@ Item {
     // ({text, x, y, w, h} in the overlay's pixels): no two overlap where there
     // is room.
     property var text_boxes: []
+    // The markers of the values of the last drawing, boxes as text_boxes
+    // hold them: no text lies over one.
+    property var marker_boxes: []
     property var pending_delete: null
     // What the recording question asks: what a confirmation will do.
     property string recording_question: ""
@@ -393,6 +396,10 @@ Item {
         // whole picture's extreme at the same pixel).
         property var placed: []
         property var values_drawn: ({})
+        // The markers of this painting's values: {x, y, w, h, color}. Every
+        // text keeps off each one but its own, and the markers are drawn
+        // last, so that no text's plate hides one.
+        property var markers: []
 
         // A text's height above and below its baseline as drawn, its edge
         // included: a glyph from a taller fallback font (the unit sign in
@@ -439,13 +446,15 @@ Item {
         }
 
         // A shape's name at its usual place (x, y), or beside it where a
-        // name drawn before stands there (a point at a circle's centre).
+        // name drawn before or a value's marker stands there (a point at a
+        // circle's centre, a rectangle's hottest pixel at its middle).
         function name(ctx, text, x, y) {
             var ext = extent(text)
             var spot = OverlayText.place(OverlayText.valueCandidates(x, y, 0, 0, "left", painter.xScale,
                                                                      painter.yScale, painter.canvasRotation,
                                                                      ext[0] + ext[1] + 1),
-                                         ctx.measureText(text).width, placed, [painter.width, painter.height],
+                                         ctx.measureText(text).width, placed.concat(markers),
+                                         [painter.width, painter.height],
                                          painter.xScale, painter.yScale, painter.canvasRotation, ext[0], ext[1])
             label(ctx, text, spot.x, spot.y, spot.align, painter.item_color)
         }
@@ -497,18 +506,30 @@ Item {
             }
         }
 
-        // Marker and value of one extreme of a result, at picture pixel (px, py).
+        // The marker of a value at picture pixel (px, py): its dot and a
+        // pixel around it.
+        function markerBox(px, py) {
+            return { "x": px * painter.mask_scale_width - 3, "y": py * painter.mask_scale_height - 3, "w": 6, "h": 6 }
+        }
+
+        // Notes the marker of one extreme of a result, at picture pixel
+        // (px, py), before any text is placed.
+        function noteMarker(px, py, color) {
+            var box = markerBox(px, py)
+            box.color = color
+            markers.push(box)
+        }
+
+        // The value of one extreme of a result, beside its marker at picture
+        // pixel (px, py).
         function drawValue(ctx, r, index, px, py, color) {
             var sx = painter.mask_scale_width
             var sy = painter.mask_scale_height
             var x = px * sx
             var y = py * sy
-            ctx.fillStyle = color
-            ctx.strokeStyle = color
-            ctx.beginPath()
-            ctx.arc(x, y, 2, 0, 2 * Math.PI)
-            ctx.fill()
-            var text = Units.resultText(r, index, 1) + painter.temp_unit
+            var own = markerBox(px, py)
+            var others = markers.filter(function (m) { return m.x !== own.x || m.y !== own.y })
+            var text = Units.resultText(r, index, 1) + Units.sign(painter.temp_unit)
             // Right of and below the marker as the user sees it; in the
             // picture as drawn, left of it near the right edge and clear of
             // the top and bottom rows. Moved aside where that place covers a
@@ -527,7 +548,7 @@ Item {
                                                                      painter.xScale, painter.yScale,
                                                                      painter.canvasRotation,
                                                                      ext[0] + ext[1] + 1),
-                                         width, placed, [painter.width, painter.height],
+                                         width, placed.concat(others), [painter.width, painter.height],
                                          painter.xScale, painter.yScale, painter.canvasRotation,
                                          ext[0], ext[1])
             label(ctx, text, spot.x, spot.y, spot.align, color)
@@ -541,9 +562,29 @@ Item {
             ctx.font = "14px sans-serif"
             placed = []
             values_drawn = {}
+            markers = []
             var color = String(painter.item_color)
             ctx.strokeStyle = color
             ctx.fillStyle = color
+            // The values' markers first, so that the names keep off them.
+            var res = painter.tempResult
+            var values = []
+            var last = painter.enable_global_point ? 5 : 4
+            for (var kind = 0; res && res.length >= 6 && kind <= last; ++kind) {
+                var results = res[kind]
+                for (var j = 0; results && j < results.length; ++j) {
+                    var r = results[j]
+                    if (!r || r.length < 7)
+                        continue
+                    var rec = painter.items_env_params[painter.type[kind] + j]
+                    var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
+                    var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
+                                                      painter.temp_color, color)
+                    values.push([r, 1, r[5], r[6], String(colors[0])], [r, 0, r[3], r[4], String(colors[1])])
+                    noteMarker(r[5], r[6], String(colors[0]))
+                    noteMarker(r[3], r[4], String(colors[1]))
+                }
+            }
             var kinds = ["point", "line", "rect", "arc"]
             for (var k = 0; k < kinds.length; ++k) {
                 var list = painter.map_items[kinds[k]]
@@ -553,29 +594,17 @@ Item {
             if (painter.rubber_band)
                 drawShape(ctx, painter.rubber_band[0], painter.rubber_band[1], -1)
 
-            var res = painter.tempResult
-            if (!res || res.length < 6) {
-                painter.text_boxes = placed.slice()
-                return
-            }
-            var last = painter.enable_global_point ? 5 : 4
-            for (var kind = 0; kind <= last; ++kind) {
-                var results = res[kind]
-                if (!results)
-                    continue
-                for (var j = 0; j < results.length; ++j) {
-                    var r = results[j]
-                    if (!r || r.length < 7)
-                        continue
-                    var rec = painter.items_env_params[painter.type[kind] + j]
-                    var shapeLimit = rec && kind < 5 ? [rec[5], rec[6], rec[7]] : null
-                    var colors = Measure.resultColors(r[1], r[0], shapeLimit, painter.global_temp_limit,
-                                                      painter.temp_color, color)
-                    drawValue(ctx, r, 1, r[5], r[6], String(colors[0]))
-                    drawValue(ctx, r, 0, r[3], r[4], String(colors[1]))
-                }
+            for (var v = 0; v < values.length; ++v)
+                drawValue(ctx, values[v][0], values[v][1], values[v][2], values[v][3], values[v][4])
+            // The markers over everything, each in its value's colour.
+            for (var m = 0; m < markers.length; ++m) {
+                ctx.fillStyle = markers[m].color
+                ctx.beginPath()
+                ctx.arc(markers[m].x + 3, markers[m].y + 3, 2, 0, 2 * Math.PI)
+                ctx.fill()
             }
             painter.text_boxes = placed.slice()
+            painter.marker_boxes = markers.map(function (b) { return { "x": b.x, "y": b.y, "w": b.w, "h": b.h } })
         }
     }
 

@@ -23,6 +23,8 @@ Rectangle {
     property alias album_view: album_view
     property alias btn_delete: btn_delete
     property alias btn_edit: btn_edit
+    // A tile's height before it is made: the picture, and its name below.
+    readonly property real tile_height: 150 + 4 + Math.ceil(tile_name_metrics.height)
 
     // A double-clicked entry: the main window opens the file at url.
     signal sig_open_file(string url)
@@ -134,6 +136,11 @@ Rectangle {
         id: button_metrics
         font.family: Theme.font_family
         font.pointSize: 13
+    }
+
+    FontMetrics {
+        id: tile_name_metrics
+        font.pointSize: 12
     }
 
     Rectangle {
@@ -267,6 +274,8 @@ Rectangle {
     // are released with their pictures.
     ListView {
         id: album_view
+        // Moved within the last quarter of a second.
+        property bool scrolling: false
         objectName: "album_view"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -279,6 +288,16 @@ Rectangle {
         cacheBuffer: Math.max(0, height)
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { objectName: "album_scroll_bar" }
+        onContentYChanged: {
+            scrolling = true
+            scrolled_later.restart()
+        }
+
+        Timer {
+            id: scrolled_later
+            interval: 250
+            onTriggered: album_view.scrolling = false
+        }
 
         delegate: Item {
             id: row
@@ -287,7 +306,7 @@ Rectangle {
             width: album_view.width
             // A day's heading stands 20 below the tiles before it and 10
             // above its own; rows of tiles stand 30 apart.
-            height: heading ? (index > 0 ? 20 : 0) + day_text.height + 10 : tile_row.height + 30
+            height: heading ? (index > 0 ? 20 : 0) + day_text.height + 10 : root.tile_height + 30
 
             Text {
                 id: day_text
@@ -299,20 +318,29 @@ Rectangle {
                 font.bold: true
                 font.pointSize: 14
             }
-            Row {
-                id: tile_row
-                visible: !row.heading
-                spacing: 30
+            // While the view scrolls the tiles are made a few at a time
+            // between frames (a scroll bar dragged fast brings a screen of
+            // new rows every frame); at rest at once.
+            Loader {
+                id: tile_loader
+                active: !row.heading
+                asynchronous: album_view.scrolling
+                sourceComponent: Item {
+                    width: row.tiles.length * (200 + 30) - 30
+                    height: root.tile_height
 
-                Repeater {
-                    model: row.heading ? [] : row.tiles
-                    delegate: AlbumTile {
-                        file_name: modelData.name
-                        album_path: album_model.listed_folder
-                        thumbnail_ready: modelData.thumbnail
-                        selected: root.selected.indexOf(modelData.name) >= 0
-                        onToggled: root.toggle_selection(modelData.name)
-                        onOpened: root.open_entry(modelData.name)
+                    Repeater {
+                        model: row.tiles
+                        delegate: AlbumTile {
+                            // Placed as soon as made, before any layout pass.
+                            x: index * (200 + 30)
+                            file_name: modelData.name
+                            album_path: album_model.listed_folder
+                            thumbnail_ready: modelData.thumbnail
+                            selected: root.selected.indexOf(modelData.name) >= 0
+                            onToggled: root.toggle_selection(modelData.name)
+                            onOpened: root.open_entry(modelData.name)
+                        }
                     }
                 }
             }

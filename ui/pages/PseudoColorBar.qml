@@ -128,7 +128,7 @@ Item {
         objectName: "color_bar_highest"
         anchors.top: lock_button.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_high, 1) + bar.temp_unit
+        text: Units.fixed(bar.scale_high, 1) + Units.sign(bar.temp_unit)
         color: "white"
         font.pointSize: 9
     }
@@ -239,7 +239,7 @@ Item {
         objectName: "color_bar_lowest"
         anchors.bottom: edit_button.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Units.fixed(bar.scale_low, 1) + bar.temp_unit
+        text: Units.fixed(bar.scale_low, 1) + Units.sign(bar.temp_unit)
         color: "white"
         font.pointSize: 9
     }
@@ -285,7 +285,7 @@ Item {
                 spacing: 10
                 padding: 10
                 verticalItemAlignment: Grid.AlignVCenter
-                Text { text: qsTr("High temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                Text { text: qsTr("High temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
                 TextLineInput {
                     id: high_input
                     objectName: "color_bar_high_input"
@@ -293,7 +293,7 @@ Item {
                     validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                     onTextChanged: edit_popup.check()
                 }
-                Text { text: qsTr("Low temperature") + "(" + bar.temp_unit + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                Text { text: qsTr("Low temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
                 TextLineInput {
                     id: low_input
                     objectName: "color_bar_low_input"

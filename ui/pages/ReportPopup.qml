@@ -76,7 +76,7 @@ BasicPopup {
         if (!g || g.length <= i)
             return ""
         if (i >= 3)
-            return Units.changeUnit("℃", unit(), g[i]) + unit()
+            return Units.changeUnit("℃", unit(), g[i]) + Units.sign(unit())
         if (i === 2)
             return Units.percentText(g[i])
         return Number(g[i]).toFixed(2) + (i === 0 ? menu.metre : "")
@@ -85,7 +85,7 @@ BasicPopup {
     // Value `index` of a shape's result in the shown unit, with it; one the
     // correction could not take as out of range.
     function result_text(values, index) {
-        return Units.resultText(values, index, 2) + unit()
+        return Units.resultText(values, index, 2) + Units.sign(unit())
     }
 
     // File dialogs are made when needed and dropped when closed.

@@ -223,7 +223,7 @@ Rectangle {
                         onClicked: right_menu.emitAlarm(checked)
                     }
                 }
-                AlarmPanelText { text: qsTr("Temperature upper limit") + "(" + right_menu.temp_unit + ")" }
+                AlarmPanelText { text: qsTr("Temperature upper limit") + "(" + Units.sign(right_menu.temp_unit) + ")" }
                 Row {
                     spacing: 8
                     TextLineInput {
@@ -244,7 +244,7 @@ Rectangle {
                         onClicked: color_popup.openFor(true)
                     }
                 }
-                AlarmPanelText { text: qsTr("Temperature lower limit") + "(" + right_menu.temp_unit + ")" }
+                AlarmPanelText { text: qsTr("Temperature lower limit") + "(" + Units.sign(right_menu.temp_unit) + ")" }
                 Row {
                     spacing: 8
                     TextLineInput {
@@ -288,7 +288,7 @@ Rectangle {
                 Flow {
                     width: 204
                     spacing: 8
-                    AlarmPanelText { text: qsTr("High temp capture") + "(" + right_menu.temp_unit + ")"; width: widest_word() <= 139 ? 140 : 204 }
+                    AlarmPanelText { text: qsTr("High temp capture") + "(" + Units.sign(right_menu.temp_unit) + ")"; width: widest_word() <= 139 ? 140 : 204 }
                     BasicSwitch {
                         id: snap_high_switch
                         objectName: "snap_high_switch"
@@ -313,7 +313,7 @@ Rectangle {
                 Flow {
                     width: 204
                     spacing: 8
-                    AlarmPanelText { text: qsTr("Low temp capture") + "(" + right_menu.temp_unit + ")"; width: widest_word() <= 139 ? 140 : 204 }
+                    AlarmPanelText { text: qsTr("Low temp capture") + "(" + Units.sign(right_menu.temp_unit) + ")"; width: widest_word() <= 139 ? 140 : 204 }
                     BasicSwitch {
                         id: snap_low_switch
                         objectName: "snap_low_switch"

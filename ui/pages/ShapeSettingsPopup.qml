@@ -2,9 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "units.js" as Units
 
-// Settings of one measuring shape: its environment (temperatures always in
-// ℃) and its own high and low alarm limits (in the shown unit). Confirm is
-// enabled only while every input is acceptable.
+// Settings of one measuring shape: its environment and its own high and low
+// alarm limits. Every value is shown as the settings dialog and the alarm
+// panel show it: temperatures in the shown unit, emissivity and humidity in
+// percent. The record keeps the environment's temperatures in ℃ and its
+// emissivity and humidity as fractions; an input left as it was shown keeps
+// the value it stands for. Confirm is enabled only while every input is
+// acceptable.
 BasicPopup {
     id: popup
     dialog: true
@@ -17,13 +21,37 @@ BasicPopup {
     // alarm panel's limits (with room for two decimals of a converted value).
     readonly property var limit_range: [Units.fromCelsius(temp_unit, -10) - 0.005,
                                         Units.fromCelsius(temp_unit, 550) + 0.005]
+    // The environment's temperature ranges, -10 to 55 ℃ in the air and -20
+    // to 550 ℃ reflected, in the unit shown to a tenth of a degree.
+    readonly property var atmos_range: [Units.fromCelsius(temp_unit, -10) - 0.05,
+                                        Units.fromCelsius(temp_unit, 55) + 0.05]
+    readonly property var ref_range: [Units.fromCelsius(temp_unit, -20) - 0.05,
+                                      Units.fromCelsius(temp_unit, 550) + 0.05]
 
     signal accepted(var values)
 
+    // The texts the inputs show for the record's values.
+    function percentText(fraction) {
+        return Units.fixed(Number(fraction) * 100, 0)
+    }
+    function temperatureText(celsius) {
+        return Units.fixed(Units.fromCelsius(temp_unit, Number(celsius)), 1)
+    }
+
+    // What the inputs say, as the record keeps it: an input left as shown
+    // keeps the record's own value, which the shown text may have rounded.
     function values() {
         var l = loader.item
-        return [Number(l.dist.text), Number(l.ems.text), Number(l.hum.text), Number(l.ta.text),
-                Number(l.tu.text), l.alarm.checked, Number(l.high.text), Number(l.low.text)]
+        var kept = function (input, shown, index, taken) {
+            return input.text === shown ? record[index] : taken(Number(input.text))
+        }
+        var percent = function (v) { return Math.round(v * 100) / 10000 }
+        var celsius = function (v) { return Units.toCelsius(temp_unit, v) }
+        return [Number(l.dist.text), kept(l.ems, percentText(record[1]), 1, percent),
+                kept(l.hum, percentText(record[2]), 2, percent),
+                kept(l.ta, temperatureText(record[3]), 3, celsius),
+                kept(l.tu, temperatureText(record[4]), 4, celsius),
+                l.alarm.checked, Number(l.high.text), Number(l.low.text)]
     }
 
     function check() {
@@ -68,36 +96,44 @@ BasicPopup {
                 validator: DoubleValidator { locale: "C"; bottom: 0.25; top: 5; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { text: qsTr("Emissivity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            Text { objectName: "shape_ems_label"; text: qsTr("Emissivity:") + "(%)"; color: "white"; font.bold: true; font.pointSize: 12 }
             TextLineInput {
                 id: ems_input
                 objectName: "shape_ems_input"
-                text: Number(popup.record[1]).toFixed(2)
-                validator: DoubleValidator { locale: "C"; bottom: 0.01; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
+                text: popup.percentText(popup.record[1])
+                validator: DoubleValidator { locale: "C"; bottom: 1; top: 100; decimals: 0; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { text: qsTr("Humidity:"); color: "white"; font.bold: true; font.pointSize: 12 }
+            Text { objectName: "shape_hum_label"; text: qsTr("Humidity:") + "(%)"; color: "white"; font.bold: true; font.pointSize: 12 }
             TextLineInput {
                 id: hum_input
                 objectName: "shape_hum_input"
-                text: Number(popup.record[2]).toFixed(2)
-                validator: DoubleValidator { locale: "C"; bottom: 0; top: 1; decimals: 2; notation: DoubleValidator.StandardNotation }
+                text: popup.percentText(popup.record[2])
+                validator: DoubleValidator { locale: "C"; bottom: 0; top: 100; decimals: 0; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { text: qsTr("Atmospheric temperature:") + "(℃)"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text {
+                objectName: "shape_ta_label"
+                text: qsTr("Atmospheric temperature:") + "(" + Units.sign(popup.temp_unit) + ")"
+                color: "white"; font.bold: true; font.pointSize: 12
+            }
             TextLineInput {
                 id: ta_input
                 objectName: "shape_ta_input"
-                text: Units.fixed(popup.record[3], 1)
-                validator: DoubleValidator { locale: "C"; bottom: -10; top: 55; decimals: 1; notation: DoubleValidator.StandardNotation }
+                text: popup.temperatureText(popup.record[3])
+                validator: DoubleValidator { locale: "C"; bottom: popup.atmos_range[0]; top: popup.atmos_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { text: qsTr("Reflection temperature:") + "(℃)"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text {
+                objectName: "shape_tu_label"
+                text: qsTr("Reflection temperature:") + "(" + Units.sign(popup.temp_unit) + ")"
+                color: "white"; font.bold: true; font.pointSize: 12
+            }
             TextLineInput {
                 id: tu_input
                 objectName: "shape_tu_input"
-                text: Units.fixed(popup.record[4], 1)
-                validator: DoubleValidator { locale: "C"; bottom: -20; top: 550; decimals: 1; notation: DoubleValidator.StandardNotation }
+                text: popup.temperatureText(popup.record[4])
+                validator: DoubleValidator { locale: "C"; bottom: popup.ref_range[0]; top: popup.ref_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
             Text { text: qsTr("Over temperature alarm:"); color: "white"; font.bold: true; font.pointSize: 12 }
@@ -108,7 +144,7 @@ BasicPopup {
             }
             Text {
                 objectName: "shape_high_label"
-                text: qsTr("Temperature upper limit") + "(" + popup.temp_unit + ")"
+                text: qsTr("Temperature upper limit") + "(" + Units.sign(popup.temp_unit) + ")"
                 color: "white"; font.bold: true; font.pointSize: 12
             }
             TextLineInput {
@@ -121,7 +157,7 @@ BasicPopup {
             }
             Text {
                 objectName: "shape_low_label"
-                text: qsTr("Temperature lower limit") + "(" + popup.temp_unit + ")"
+                text: qsTr("Temperature lower limit") + "(" + Units.sign(popup.temp_unit) + ")"
                 color: "white"; font.bold: true; font.pointSize: 12
             }
             TextLineInput {

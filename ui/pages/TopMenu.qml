@@ -355,19 +355,21 @@ Rectangle {
         }
     }
 
+    // Each only while the main window has the focus, never through a
+    // window that is modal to it.
     Shortcut {
         sequence: "Ctrl+D"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.open_file_dialog()
     }
     Shortcut {
         sequence: "Ctrl+S"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.save()
     }
     Shortcut {
         sequence: "Ctrl+Shift+S"
-        context: Qt.ApplicationShortcut
+        context: Qt.WindowShortcut
         onActivated: top_menu.save_as()
     }
 

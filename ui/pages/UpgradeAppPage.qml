@@ -131,11 +131,18 @@ Window {
 
     objectName: "upgrade_app_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
+    // As a dialog: nothing in the main window is worked behind it.
+    modality: Qt.WindowModal
     width: own_size.width
     height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Upgrade")
+
+    onVisibleChanged: {
+        if (!visible)
+            news_popup.close()
+    }
 
     Settings {
         fileName: CommonSettings.file
@@ -149,14 +156,15 @@ Window {
         onAnswered: upgrade_app_page.take_reply(reply)
     }
 
-    BasicIconButton {
-        objectName: "upgrade_app_close"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        img_source: "qrc:/image/close.png"
-        img_margin: 17
-        tip_text: qsTr("Close")
-        onClicked: upgrade_app_page.hide()
+    // Above the window's "What's New", which goes with the window.
+    AbovePopups {
+        BasicIconButton {
+            objectName: "upgrade_app_close"
+            img_source: "qrc:/image/close.png"
+            img_margin: 17
+            tip_text: qsTr("Close")
+            onClicked: upgrade_app_page.hide()
+        }
     }
 
     Column {

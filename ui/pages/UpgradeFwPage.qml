@@ -107,11 +107,19 @@ Window {
 
     objectName: "upgrade_fw_page"
     flags: Qt.FramelessWindowHint | Qt.Dialog
+    // As a dialog: the main window cannot leave the camera this window
+    // upgrades while it is open.
+    modality: Qt.WindowModal
     width: own_size.width
     height: own_size.height
     color: Theme.panel_background
     visible: false
     title: qsTr("Firmware upgrade")
+
+    onVisibleChanged: {
+        if (!visible)
+            news_popup.close()
+    }
 
     NumberAnimation {
         id: progress_animation
@@ -121,15 +129,16 @@ Window {
         duration: upgrade_fw_page.processing_time
     }
 
-    BasicIconButton {
-        id: close_icon
-        objectName: "upgrade_fw_close"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        img_source: "qrc:/image/close.png"
-        img_margin: 17
-        tip_text: qsTr("Close")
-        onClicked: upgrade_fw_page.hide()
+    // Above the window's "What's New", which goes with the window.
+    AbovePopups {
+        BasicIconButton {
+            id: close_icon
+            objectName: "upgrade_fw_close"
+            img_source: "qrc:/image/close.png"
+            img_margin: 17
+            tip_text: qsTr("Close")
+            onClicked: upgrade_fw_page.hide()
+        }
     }
 
     Column {

@@ -28,8 +28,28 @@ Item {
         }
         // Values shown as out of range do not stretch the value axis.
         function test_values_out_of_range_stay_off_the_axis() {
-            compare(CurveLogic.axisLabels([20, -Infinity, 30, NaN, Infinity]), [30, 27.5, 25, 22.5, 20])
-            compare(CurveLogic.axisLabels([-Infinity]), [5.0, 4.0, 3.0, 2.0, 1.0])
+            compare(CurveLogic.axisLabels([20, -Infinity, 30, NaN, Infinity]), [30, 28, 26, 24, 22, 20])
+            compare(CurveLogic.axisLabels([-Infinity]), [5, 4, 3, 2, 1])
+        }
+
+        // The value axis in round steps (1, 2 or 5 times a power of ten)
+        // from a multiple of its step below the values to one above them,
+        // in at most six steps, each label with the decimals its step needs.
+        function test_value_axis_has_round_steps_data() {
+            return [
+                { tag: "tenths of a degree", values: [81.9, 82.3, 82.9], labels: ["83.0", "82.8", "82.6", "82.4", "82.2", "82.0", "81.8"] },
+                { tag: "kelvin", values: [355.3, 355.8], labels: ["355.8", "355.7", "355.6", "355.5", "355.4", "355.3"] },
+                { tag: "ten degrees", values: [20, 30], labels: ["30", "28", "26", "24", "22", "20"] },
+                { tag: "flat", values: [25.3], labels: ["25.8", "25.6", "25.4", "25.2", "25.0", "24.8"] },
+                { tag: "flat whole", values: [20], labels: ["20.6", "20.4", "20.2", "20.0", "19.8", "19.6", "19.4"] },
+                { tag: "below zero", values: [-12.4, 3.1], labels: ["5", "0", "-5", "-10", "-15"] },
+                { tag: "hot and cold", values: [4.7, 81.2], labels: ["100", "80", "60", "40", "20", "0"] },
+                { tag: "the whole range", values: [-4, 1022], labels: ["1500", "1000", "500", "0", "-500"] }
+            ]
+        }
+        function test_value_axis_has_round_steps(d) {
+            var labels = CurveLogic.axisLabels(d.values)
+            compare(labels.map(function (v) { return CurveLogic.axisText(labels, v) }), d.labels)
         }
 
         function test_time_labels_stay_apart(d) {

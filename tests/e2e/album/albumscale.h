@@ -33,6 +33,7 @@ struct AlbumScale
     double tile_made_ms = -1; // the click until the first tile was made
     double first_tile_ms = -1; // the click until the first tile showed its picture
     double first_move_ms = -1; // the first wheel step until the view moved
+    double idle_pause_ms = -1; // the longest pause over 3 s before the click: what the machine itself adds
     double opening_pause_ms = -1; // the longest pause from the click to the first tiles
     double longest_pause_ms = -1; // the longest pause while scrolling
     bool last_row_shown = false; // the album's last row (of its oldest day) in view at the end
@@ -190,8 +191,11 @@ inline AlbumScale measure_album(ProgramUnderTest& program, int timeout_ms)
     // What the program holds before: started, the album not yet shown.
     QTest::qWait(1500);
     figures.before_mib = resident_mib();
-
     PauseMeter pauses;
+    pauses.start();
+    QTest::qWait(3000);
+    figures.idle_pause_ms = pauses.stop();
+
     pauses.start();
     QElapsedTimer clock;
     clock.start();

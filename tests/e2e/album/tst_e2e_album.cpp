@@ -51,7 +51,8 @@ void TestE2eAlbum::ten_thousand_pictures_open_and_scroll()
                              .arg(figures.scrolled_mib, 0, 'f', 1)
                              .arg(figures.days)
                              .arg(figures.listed_ms)
-                             .arg(figures.tile_made_ms);
+                             .arg(figures.tile_made_ms)
+                             .arg(figures.idle_pause_ms);
     qInfo().noquote() << told;
     QVERIFY2(figures.failure.isEmpty(), qPrintable(figures.failure + QStringLiteral("; ") + told));
     QCOMPARE(figures.days, 120);

@@ -990,11 +990,9 @@ void TestE2eMeasure::uncorrected_value_is_told_once()
     QVERIFY(program_->wait_for_frames());
     QVERIFY(program_->click(QStringLiteral("shape_ems_input")));
     program_->key(Qt::Key_A, Qt::ControlModifier);
-    for (const Qt::Key key : { Qt::Key_0, Qt::Key_Period, Qt::Key_0, Qt::Key_1 }) {
-        program_->key(key);
-    }
+    program_->key(Qt::Key_1); // per cent
     QTRY_COMPARE_WITH_TIMEOUT(program_->item(QStringLiteral("shape_ems_input"))->property("text").toString(),
-        QStringLiteral("0.01"), 15000);
+        QStringLiteral("1"), 15000);
     QVERIFY(program_->click(QStringLiteral("painter_settings_popup_confirm")));
 
     const QString told = QStringLiteral("Correction failed, shown as out of range: R0");
@@ -1070,8 +1068,8 @@ void TestE2eMeasure::uncorrectable_value_is_shown_out_of_range()
     QVERIFY(below(result(0, 1).value(1)));
     QVERIFY(below(result(5, 0).value(0)));
     QCOMPARE(result(5, 0).value(1), hot);
-    QTRY_VERIFY_WITH_TIMEOUT(drawn_texts(painter()).contains(QStringLiteral("< -50.0℃")), 15000);
-    QVERIFY2(drawn_texts(painter()).contains(QString::number(hot, 'f', 1) + QStringLiteral("℃")),
+    QTRY_VERIFY_WITH_TIMEOUT(drawn_texts(painter()).contains(QString::fromUtf8("< -50.0°C")), 15000);
+    QVERIFY2(drawn_texts(painter()).contains(QString::number(hot, 'f', 1) + QString::fromUtf8("°C")),
         qPrintable(drawn_texts(painter()).join(QLatin1Char('|'))));
 
     QObject* bar = program_->object(QStringLiteral("pseudo_color_bar"));

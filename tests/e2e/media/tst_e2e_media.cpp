@@ -239,7 +239,7 @@ void TestE2eMedia::snapshot_to_report()
     QVERIFY2(text.contains(QStringLiteral("R0")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Lowest")), qPrintable(text)); // the table header
     // The shapes' temperatures are headed by the unit the window shows them in.
-    QVERIFY2(text.simplified().contains(QString::fromUtf8("Lowest Temp(℃)")), qPrintable(text));
+    QVERIFY2(text.simplified().contains(QString::fromUtf8("Lowest Temp (℃)")), qPrintable(text));
 }
 
 // Path of a recording: record for three seconds, stop with the indicator,
@@ -760,14 +760,15 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QVERIFY(QMetaObject::invokeMethod(settings, "close"));
     QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 15000);
 
-    // The rectangle's own humidity, air and reflected temperatures (℃).
+    // The rectangle's own humidity (in percent), air and reflected
+    // temperatures (30 and 50 ℃, typed in the unit shown).
     QVERIFY(program_->draw_rect(150, 20, 250, 100));
     QTest::mouseClick(program_->window(), Qt::RightButton, Qt::NoModifier, program_->at_pixel(200, 60));
     QObject* shape = program_->object(QStringLiteral("painter_settings_popup"));
     QTRY_VERIFY_WITH_TIMEOUT(shape->property("opened").toBool(), 15000);
     QVERIFY(program_->wait_for_frames());
-    const QMap<QString, QString> own { { "shape_hum_input", "0.30" }, { "shape_ta_input", "30.0" },
-        { "shape_tu_input", "50.0" } };
+    const QMap<QString, QString> own { { "shape_hum_input", "30" }, { "shape_ta_input", "86.0" },
+        { "shape_tu_input", "122.0" } };
     for (auto it = own.cbegin(); it != own.cend(); ++it) {
         QVERIFY(program_->click(it.key()));
         program_->key(Qt::Key_A, Qt::ControlModifier);
@@ -788,7 +789,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(album_files(QStringLiteral("Cap_*.jpg")).size(), 1, 10000);
-    const QString told = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1℉; the "
+    const QString told = QStringLiteral("Saved; the picture cannot keep the reflected temperature %1°F; the "
                                         "humidity and air temperature set for R0")
                              .arg(reflected_f, 0, 'f', 1);
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -805,7 +806,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     // The popup: the picture's conditions in ℉. The reflected temperature
     // it could not keep is the record's preset, 25 ℃, not the live one.
     const QStringList conditions
-        = { "0.25m", "0.95", "45%", QString::fromUtf8("77.00℉"), QString::fromUtf8("77.00℉") };
+        = { "0.25m", "0.95", "45%", QString::fromUtf8("77.00°F"), QString::fromUtf8("77.00°F") };
     for (int i = 0; i < conditions.size(); ++i) {
         QQuickItem* condition = program_->item(QStringLiteral("report_condition_%1").arg(i));
         QVERIFY(condition);
@@ -815,7 +816,7 @@ void TestE2eMedia::reopened_snapshot_reports_its_conditions()
     QTRY_VERIFY_WITH_TIMEOUT((box = program_->item(QStringLiteral("check_report_R0"))) != nullptr, 15000);
     QQuickItem* highest = program_->item(QStringLiteral("report_highest_R0"));
     QVERIFY(highest);
-    QVERIFY(highest->property("text").toString().endsWith(QString::fromUtf8("℉")));
+    QVERIFY(highest->property("text").toString().endsWith(QString::fromUtf8("°F")));
     QVERIFY(scroll_into_view(program_->item(QStringLiteral("report_scroll")), box));
     QVERIFY(program_->click(box));
     QTRY_VERIFY_WITH_TIMEOUT(box->property("checked").toBool(), 15000);
@@ -891,14 +892,16 @@ void TestE2eMedia::snapshot_names_what_it_cannot_keep_data()
 {
     QTest::addColumn<int>("unit_index");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("celsius") << 0 << QString::fromUtf8("℃");
-    QTest::newRow("kelvin") << 2 << QStringLiteral("K");
+    QTest::addColumn<QString>("sign"); // as the window writes it
+    QTest::newRow("celsius") << 0 << QString::fromUtf8("℃") << QString::fromUtf8("°C");
+    QTest::newRow("kelvin") << 2 << QStringLiteral("K") << QStringLiteral("K");
 }
 
 void TestE2eMedia::snapshot_names_what_it_cannot_keep()
 {
     QFETCH(int, unit_index);
     QFETCH(QString, unit);
+    QFETCH(QString, sign);
     UiInteration* relay = program_->hub().get_ui_interation();
     QVERIFY(program_->select_camera(kCameraReady));
     QVERIFY(program_->click(QStringLiteral("tool_settings")));
@@ -937,7 +940,7 @@ void TestE2eMedia::snapshot_names_what_it_cannot_keep()
     QCOMPARE(program_->item(QStringLiteral("toast_text"))->property("text").toString(),
         QStringLiteral("Saved; the picture cannot keep the reflected temperature %1%2")
             .arg(shown, 0, 'f', 1)
-            .arg(unit));
+            .arg(sign));
 }
 
 // Files a killed run left half written in the album and the report folder

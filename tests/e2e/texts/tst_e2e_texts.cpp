@@ -299,19 +299,30 @@ void TestE2eTexts::pause_for_double_click() const
 void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("English");
-    QTest::newRow("German") << QStringLiteral("Deutsch");
-    QTest::newRow("Russian") << QStringLiteral("Русский");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("point"); // a point plotted, else a rectangle
+    QTest::newRow("English") << QStringLiteral("English") << QSize() << false;
+    QTest::newRow("German") << QStringLiteral("Deutsch") << QSize() << false;
+    QTest::newRow("Russian") << QStringLiteral("Русский") << QSize() << false;
+    // The narrowest bar: the title above the shape list.
+    QTest::newRow("Russian, 640 wide, a point") << QStringLiteral("Русский") << QSize(640, 596) << true;
+    QTest::newRow("Russian, 640 wide, a rectangle") << QStringLiteral("Русский") << QSize(640, 596) << false;
 }
 
-// With the alarm panel open at the default size, the curve bar shows its
-// whole title and the whole name of the shape plotted, number included.
+// With the alarm panel open, the curve bar shows its whole title and the
+// whole name of the shape plotted, number included, apart from each other.
 void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name()
 {
     QFETCH(QString, language);
-    start(language);
+    QFETCH(QSize, size);
+    QFETCH(bool, point);
+    start_at(language, size);
     QVERIFY(program_->select_camera());
-    draw_rect(165, 25, 215, 100);
+    if (point) {
+        draw_shape("tool_point", 192, 48, 192, 48);
+    } else {
+        draw_rect(165, 25, 215, 100);
+    }
     QVERIFY(program_->click(QStringLiteral("right_menu_toggle")));
     QTRY_VERIFY_WITH_TIMEOUT(program_->item(QStringLiteral("alarm_switch"))->isVisible(), 15000);
     QVERIFY(program_->click(QStringLiteral("curve_expand")));
@@ -333,6 +344,13 @@ void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name()
     // The bar's buttons stay clear of the shape list.
     QVERIFY2(scene_rect(combo).right() <= scene_rect(program_->item(QStringLiteral("curve_record"))).left(),
         qPrintable(why(scene_rect(combo), scene_rect(program_->item(QStringLiteral("curve_record"))))));
+    // The title in sight, whole, and clear of the shape list.
+    QQuickItem* title = program_->item(QStringLiteral("curve_title"));
+    QVERIFY(title->isVisible() && title->width() > 10);
+    QVERIFY2(!scene_rect(title).intersects(scene_rect(combo)),
+        qPrintable(why(scene_rect(title), scene_rect(combo))));
+    QVERIFY2(
+        scene_rect(bar).contains(scene_rect(title)), qPrintable(why(scene_rect(title), scene_rect(bar))));
     // The legend is in the chart and whole.
     QQuickItem* legend = program_->item(QStringLiteral("curve_legend"));
     QVERIFY(legend->isVisible());
@@ -342,7 +360,10 @@ void TestE2eTexts::curve_bar_keeps_its_title_and_shape_name()
 
 void TestE2eTexts::narrow_window_keeps_the_source_names_and_a_larger_picture_data()
 {
-    curve_bar_keeps_its_title_and_shape_name_data();
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("Russian") << QStringLiteral("Русский");
 }
 
 // In a 640 × 596 window the top bar's source buttons show their whole
@@ -1236,7 +1257,7 @@ void TestE2eTexts::figures_carry_their_units()
     // Metres as the settings dialog writes them.
     const QString metre
         = language == QString::fromUtf8("Русский") ? QString::fromUtf8("м") : QStringLiteral("m");
-    const QString celsius = QString::fromUtf8("℃");
+    const QString celsius = QString::fromUtf8("°C");
     start_at(language, size);
     QVERIFY(program_->select_camera(thermiqa_test::ProgramUnderTest::ToolsOffered));
     QStringList read; // "what: text" of every figure looked at
@@ -1342,7 +1363,7 @@ void TestE2eTexts::figures_carry_their_units()
             QRegularExpression::escape(QCoreApplication::translate("Report", "Ambient humidity:"))
                 + "\\d+(\\.\\d+)?%",
             QRegularExpression::escape(QCoreApplication::translate("Report", "Reflected temperature:"))
-                + "-?\\d+\\.\\d\\d" + celsius }) {
+                + "-?\\d+\\.\\d\\d" + QString::fromUtf8("℃") }) { // the report's own sign
         QVERIFY2(QRegularExpression(condition).match(text).hasMatch(),
             qPrintable(condition + QStringLiteral(" in ") + text));
     }

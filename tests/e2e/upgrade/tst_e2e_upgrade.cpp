@@ -526,6 +526,9 @@ void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade()
     QVERIFY(picture);
     const QImage before = program_->grab_item(picture);
     QTRY_VERIFY_WITH_TIMEOUT(program_->grab_item(picture) != before, 10000);
+    // The firmware window, modal to the main window, is closed first.
+    QVERIFY(click(QStringLiteral("upgrade_fw_close")));
+    QTRY_VERIFY(!program_->object(QStringLiteral("upgrade_fw_page"))->property("visible").toBool());
     const int snapshots = thermiqa_test::album_files(QStringLiteral("Cap_*.jpg")).size();
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_COMPARE_WITH_TIMEOUT(

@@ -52,8 +52,8 @@ Item {
         // The texts a shape's result is told with: its highest and lowest,
         // or one where both are the same reading at one pixel (a point).
         function values_of(result) {
-            var high = result[1].toFixed(1) + "℃"
-            var low = result[0].toFixed(1) + "℃"
+            var high = result[1].toFixed(1) + "°C"
+            var low = result[0].toFixed(1) + "°C"
             return high === low && result[3] === result[5] && result[4] === result[6] ? [high] : [high, low]
         }
 
@@ -77,9 +77,12 @@ Item {
                 // under its name, its lowest's under the highest.
                 { tag: "small rectangle", kind: "rect", coords: [100, 100, 106, 104],
                   result: [24.3, 24.7, 24.5, 104, 101, 103, 100], name: "R0" },
-                // Two values on one row, 6 pixels apart: "24.3℃24.7℃".
+                // Two values on one row, 6 pixels apart: "24.3°C24.7°C".
                 { tag: "values side by side", kind: "rect", coords: [100, 100, 120, 110],
                   result: [24.3, 24.7, 24.5, 102, 108, 108, 108], name: "R0" },
+                // The hottest pixel where the name would stand.
+                { tag: "marker at the name", kind: "rect", coords: [100, 100, 112, 106],
+                  result: [24.3, 24.7, 24.5, 102, 104, 106, 101], name: "R0" },
                 { tag: "small circle", kind: "arc", coords: [60, 60, 2],
                   result: [24.3, 24.7, 24.5, 61, 59, 60, 58], name: "C0" },
                 { tag: "short line", kind: "line", coords: [40, 150, 44, 151],
@@ -131,6 +134,16 @@ Item {
                     verify(!intersects(a, b), a.text + " [" + [a.x, a.y, a.w, a.h] + "] covers " + b.text
                            + " [" + [b.x, b.y, b.w, b.h] + "]")
                 }
+                // No text over a value's marker: each marker stays in sight
+                // beside its value.
+                var markers = painter.marker_boxes
+                compare(markers.length, 2)
+                for (var m = 0; m < markers.length; ++m) {
+                    var mx = markers[m].x + markers[m].w / 2
+                    var my = markers[m].y + markers[m].h / 2
+                    verify(!(mx > a.x && mx < a.x + a.w && my > a.y && my < a.y + a.h),
+                           a.text + " [" + [a.x, a.y, a.w, a.h] + "] covers the marker at " + [mx, my])
+                }
             }
         }
 
@@ -158,7 +171,7 @@ Item {
             painter.global_temp_limit = [true, 30, 20]
             painter.temp_color = d.colour === "red" ? ["red", "#1020a0"] : ["red", d.colour]
             var boxes = draw("rect", [100, 80, 200, 160], d.result)
-            var low = boxes.filter(function (b) { return b.text === d.result[0].toFixed(1) + "℃" })[0]
+            var low = boxes.filter(function (b) { return b.text === d.result[0].toFixed(1) + "°C" })[0]
             verify(low)
             var image = grabImage(root)
             var counts = {}
@@ -180,8 +193,8 @@ Item {
         // its baseline 8 below it (here scale 3: marker at 3 x the pixel).
         function test_values_with_room_keep_their_place() {
             var boxes = draw("rect", [40, 40, 200, 160], [24.3, 35.1, 30.0, 60, 150, 180, 50])
-            var high = boxes.filter(function (b) { return b.text === "35.1℃" })[0]
-            var low = boxes.filter(function (b) { return b.text === "24.3℃" })[0]
+            var high = boxes.filter(function (b) { return b.text === "35.1°C" })[0]
+            var low = boxes.filter(function (b) { return b.text === "24.3°C" })[0]
             verify(high && low)
             // (The box takes in the text's dark edge.)
             fuzzyCompare(high.x, 180 * 3 + 2, 1.5)

@@ -3,6 +3,7 @@ import QtTest 1.15
 import ui_interation_type 1.0
 import "qrc:/ui"
 import "qrc:/ui/measure.js" as Measure
+import "qrc:/ui/units.js" as Units
 
 // The measuring overlay driven with real mouse events on a stretched
 // picture, checked through the messages it sends to the core.
@@ -214,8 +215,8 @@ Item {
         // none of them. The point reads 82.31 ℃ and 38.7 ℃ (311.85 K).
         function test_unit_change_converts_the_values_shown_data() {
             return [
-                { tag: "K to ℃", from: "K", to: "℃", texts: ["38.7℃", "82.3℃"] },
-                { tag: "℃ to ℉", from: "℃", to: "℉", texts: ["101.7℉", "180.2℉"] },
+                { tag: "K to ℃", from: "K", to: "℃", texts: ["38.7°C", "82.3°C"] },
+                { tag: "℃ to ℉", from: "℃", to: "℉", texts: ["101.7°F", "180.2°F"] },
                 { tag: "℉ to K", from: "℉", to: "K", texts: ["311.9K", "355.5K"] },
                 { tag: "℃ to K", from: "℃", to: "K", texts: ["311.9K", "355.5K"] }
             ]
@@ -230,7 +231,7 @@ Item {
             painter.tempUnitChange(d.from, d.to)
             tryVerify(function () {
                 return painter.text_boxes.filter(function (b) { return b.text !== "P0" }).length === 2
-                        && painter.text_boxes.some(function (b) { return b.text.indexOf(d.to) > 0 })
+                        && painter.text_boxes.some(function (b) { return b.text.indexOf(Units.sign(d.to)) > 0 })
             }, 5000)
             var texts = painter.text_boxes.map(function (b) { return b.text }).filter(function (t) { return t !== "P0" })
             compare(texts.sort(), d.texts)
@@ -313,8 +314,8 @@ Item {
             var highLabel = findChild(popup.contentItem, "shape_high_label").text
             var lowLabel = findChild(popup.contentItem, "shape_low_label").text
             verify(highLabel !== lowLabel, highLabel)
-            verify(highLabel.indexOf("(" + data.unit + ")") > 0, highLabel)
-            verify(lowLabel.indexOf("(" + data.unit + ")") > 0, lowLabel)
+            verify(highLabel.indexOf("(" + Units.sign(data.unit) + ")") > 0, highLabel)
+            verify(lowLabel.indexOf("(" + Units.sign(data.unit) + ")") > 0, lowLabel)
             compare(popup.btn_confirm.enabled, true)
             // Confirmed unchanged, the limits stay what they were.
             mouseClick(popup.btn_confirm)
@@ -323,6 +324,65 @@ Item {
             fuzzyCompare(kept[7], Number(Measure.changeUnit("℃", data.unit, -10)), 1e-9)
             tryCompare(popup, "visible", false, 15000)
             painter.tempUnitChange(data.unit, "℃")
+            painter.temp_unit = "℃"
+        }
+
+        // The popup shows the shape's environment as the settings dialog
+        // does: its temperatures in the unit shown, its emissivity and
+        // humidity in percent; what is typed goes back into the record in
+        // ℃ and as fractions, what is left as shown keeps its value, and
+        // the inputs take the same ranges in every unit.
+        function test_shape_settings_show_the_environment_as_the_settings_data() {
+            return [{ tag: "℃", unit: "℃", sign: "°C", ta: "25.3", tu: "30.0", typed: ["50", "30", "50", "-20"], celsius: [50, -20],
+                      outside: ["55.1", "-20.1"] },
+                    { tag: "℉", unit: "℉", sign: "°F", ta: "77.5", tu: "86.0", typed: ["50", "30", "122", "-4"], celsius: [50, -20],
+                      outside: ["131.1", "-4.1"] },
+                    { tag: "K", unit: "K", sign: "K", ta: "298.5", tu: "303.2", typed: ["50", "30", "323.2", "253.2"],
+                      celsius: [50.05, -19.95], outside: ["328.3", "253"] }]
+        }
+
+        function test_shape_settings_show_the_environment_as_the_settings(data) {
+            painter.addItem("rect", [100, 80, 140, 120])
+            painter.currentShape = [2, 0]
+            var record = [0.25, 0.95, 0.45, 25.3, 30, false, Units.fromCelsius(data.unit, 30),
+                          Units.fromCelsius(data.unit, 20)]
+            painter.confirmSettings(record.slice())
+            painter.temp_unit = data.unit
+            mouseClick(painter, 120 * 3, 100 * 3, Qt.RightButton)
+            var popup = findChild(painter, "painter_settings_popup")
+            tryCompare(popup, "opened", true, 15000)
+            var input = function (name) { return findChild(popup.contentItem, "shape_" + name + "_input") }
+            var label = function (name) { return findChild(popup.contentItem, "shape_" + name + "_label").text }
+            // As typed: the input keeps the binding that shows the next
+            // shape's value.
+            var type = function (name, text) {
+                var field = input(name)
+                field.remove(0, field.text.length)
+                field.insert(0, text)
+            }
+            compare([input("ems").text, input("hum").text, input("ta").text, input("tu").text],
+                    ["95", "45", data.ta, data.tu])
+            verify(label("ems").indexOf("(%)") > 0 && label("hum").indexOf("(%)") > 0, label("ems") + label("hum"))
+            verify(label("ta").indexOf("(" + data.sign + ")") > 0, label("ta"))
+            verify(label("tu").indexOf("(" + data.sign + ")") > 0, label("tu"))
+            // Left as shown, the values stay what they were.
+            compare(popup.values(), record)
+            // The air above 55 ℃ and the reflection below -20 ℃ are refused.
+            type("ta", data.outside[0])
+            verify(!input("ta").acceptableInput && !popup.btn_confirm.enabled, data.outside[0])
+            type("tu", data.outside[1])
+            verify(!input("tu").acceptableInput, data.outside[1])
+            var names = ["ems", "hum", "ta", "tu"]
+            for (var i = 0; i < names.length; ++i)
+                type(names[i], data.typed[i])
+            verify(popup.btn_confirm.enabled)
+            popup.btn_confirm.clicked()
+            var kept = painter.items_env_params["rect0"]
+            fuzzyCompare(kept[1], 0.5, 1e-9)
+            fuzzyCompare(kept[2], 0.3, 1e-9)
+            fuzzyCompare(kept[3], data.celsius[0], 1e-9)
+            fuzzyCompare(kept[4], data.celsius[1], 1e-9)
+            tryCompare(popup, "visible", false, 15000)
             painter.temp_unit = "℃"
         }
 
@@ -357,7 +417,7 @@ Item {
             verify(quick_test.wait_for_frames(painter)) // drawn anew
             // Counted in the box the highest's text was drawn in.
             var box = function () {
-                return painter.text_boxes.filter(function (b) { return b.text === "35.0℃" })[0]
+                return painter.text_boxes.filter(function (b) { return b.text === "35.0°C" })[0]
             }
             verify(box())
             var img = grabImage(painter)

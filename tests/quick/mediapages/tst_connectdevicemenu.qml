@@ -72,10 +72,10 @@ Item {
         function test_gain_tooltip_data() {
             return [
                 // The high gain (state 1, the "H" icon) has the narrow range.
-                { tag: "high gain in ℃", gain: 1, unit: "℃", text: "high quality -20℃~150℃" },
-                { tag: "low gain in ℃", gain: 0, unit: "℃", text: "wide range 150℃~550℃" },
-                { tag: "high gain in ℉", gain: 1, unit: "℉", text: "high quality -4℉~302℉" },
-                { tag: "low gain in ℉", gain: 0, unit: "℉", text: "wide range 302℉~1022℉" },
+                { tag: "high gain in ℃", gain: 1, unit: "℃", text: "high quality -20°C~150°C" },
+                { tag: "low gain in ℃", gain: 0, unit: "℃", text: "wide range 150°C~550°C" },
+                { tag: "high gain in ℉", gain: 1, unit: "℉", text: "high quality -4°F~302°F" },
+                { tag: "low gain in ℉", gain: 0, unit: "℉", text: "wide range 302°F~1022°F" },
                 { tag: "high gain in K", gain: 1, unit: "K", text: "high quality 253.15K~423.15K" },
                 { tag: "low gain in K", gain: 0, unit: "K", text: "wide range 423.15K~823.15K" }
             ]
@@ -94,8 +94,8 @@ Item {
         // until the reply, and a refused switch returns to the old state.
         function test_gain_click_data() {
             return [
-                { tag: "accepted", reply: true, after: "high quality -20℃~150℃", gain: 1 },
-                { tag: "refused", reply: false, after: "wide range 150℃~550℃", gain: 0 }
+                { tag: "accepted", reply: true, after: "high quality -20°C~150°C", gain: 1 },
+                { tag: "refused", reply: false, after: "wide range 150°C~550°C", gain: 0 }
             ]
         }
         function test_gain_click(data) {
@@ -103,7 +103,7 @@ Item {
             bar.gain_status = 0
             mouseClick(bar.btn_set_gain)
             compare(sent(), [[UiInteration.UI_CMD_SIG_SET_GAIN, 1]])
-            compare(bar.gain_range_text, "high quality -20℃~150℃")
+            compare(bar.gain_range_text, "high quality -20°C~150°C")
             verify(bar.popup_set_gain.opened || bar.popup_set_gain.visible)
             verify(!bar.btn_set_gain.enabled)
             mouseClick(bar.btn_set_gain)

@@ -88,7 +88,7 @@ Item {
             for (var i = 0; i < handles.length; ++i) {
                 var handle = handles[i]
                 var label = findChild(handle, handle.objectName + "_text")
-                compare(label.text, Units.fixed(i === 0 ? d.low : d.high, 1) + d.unit)
+                compare(label.text, Units.fixed(i === 0 ? d.low : d.high, 1) + Units.sign(d.unit))
                 compare(handle.text, label.text)
                 verify(label.implicitWidth <= label.width, label.text + ": " + label.implicitWidth + " in " + label.width)
                 var box = label.mapToItem(handle, 0, 0)

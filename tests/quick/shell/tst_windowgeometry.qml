@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/ui/windowgeometry.js" as WindowGeometry
 
-// Where the main window opens for a stored geometry, on one screen or two.
+// Where the main window opens for a stored geometry, on one screen or two,
+// and inside the available area of a screen with a panel, its frame included.
 TestCase {
     name: "WindowGeometry"
 
@@ -33,5 +34,33 @@ TestCase {
         var g = WindowGeometry.fit({ x: d.stored[0], y: d.stored[1], width: d.stored[2], height: d.stored[3] },
                                    two_screens, minimum, fallback)
         compare([g.x, g.y, g.width, g.height], d.at)
+    }
+
+    // A laptop's screen less a panel at its foot, under a window manager's
+    // frame (a title bar, thin borders).
+    readonly property var laptop: [{ virtualX: 0, virtualY: 0, width: 1366, height: 736 }]
+    readonly property var netbook: [{ virtualX: 0, virtualY: 0, width: 1024, height: 570 }]
+    readonly property var frame: ({ left: 1, top: 21, right: 1, bottom: 4 })
+
+    function test_fit_framed_data() {
+        return [
+            { tag: "new, centred with its frame inside", areas: laptop, stored: [undefined, undefined, undefined, undefined],
+              at: [173, 21, 1020, 711], least: [546, 572] },
+            { tag: "at the top, its title bar moved inside", areas: laptop, stored: [0, 0, 1020, 700],
+              at: [1, 21, 1020, 700], least: [546, 572] },
+            { tag: "reaching under the panel, moved up", areas: laptop, stored: [40, 268, 900, 700],
+              at: [40, 32, 900, 700], least: [546, 572] },
+            { tag: "an area lower than the minimum, the minimum yields", areas: netbook,
+              stored: [undefined, undefined, undefined, undefined], at: [2, 21, 1020, 545], least: [546, 545] },
+            { tag: "an area lower than the minimum, a stored window", areas: netbook, stored: [0, 0, 800, 600],
+              at: [1, 21, 800, 545], least: [546, 545] }
+        ]
+    }
+
+    function test_fit_framed(d) {
+        var g = WindowGeometry.fit({ x: d.stored[0], y: d.stored[1], width: d.stored[2], height: d.stored[3] },
+                                   d.areas, minimum, fallback, frame)
+        compare([g.x, g.y, g.width, g.height], d.at)
+        compare([g.minimumWidth, g.minimumHeight], d.least)
     }
 }
