@@ -313,7 +313,13 @@ Window {
             }
             break
         case UiInteration.UI_DEV_SIG_START:
+            // The camera is open either way; only a started stream is told
+            // as a success.
             camera_running = value
+            if (!value) {
+                show_toast(qsTr("The camera's stream could not be started"))
+                break
+            }
             bottom_menu.collapse_enabled = true
             show_toast(qsTr("Start success"))
             break

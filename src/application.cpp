@@ -19,12 +19,16 @@
 #include "windowplace.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +128,16 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
     engine.addImageProvider(QString::fromLatin1(AlbumThumbnails::kName), new AlbumThumbnails);
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
     warn_unusable_window_settings();
+    const QString kept = set_aside_unreadable_window_settings();
+    if (!kept.isEmpty()) {
+        // Told once the window is up: the event loop runs after the load.
+        UiInteration* relay = hub.get_ui_interation();
+        const QString text = QCoreApplication::translate("Application",
+            "The window's settings could not be read and start anew; the old file is kept as %1")
+                                 .arg(kept);
+        QTimer::singleShot(0, relay,
+            [relay, text] { relay->slot_to_ui_interation(UiInteration::UI_SIG_COMMON_TOAST, text); });
+    }
 }
 
 void warn_unusable_window_settings()
@@ -133,6 +147,38 @@ void warn_unusable_window_settings()
         TLOG(app, warn, "%s is not a file: the window's settings are neither read nor kept",
             kWindowSettingsFile);
     }
+}
+
+QString set_aside_unreadable_window_settings()
+{
+    const QString name = QString::fromLatin1(kWindowSettingsFile);
+    if (!QFileInfo(name).isFile()) {
+        return QString();
+    }
+    QFile file(name);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray content = opened ? file.readAll() : QByteArray();
+    file.close();
+    const QSettings settings(name, QSettings::IniFormat);
+    // The settings reader takes any bytes as some key: a file with NUL
+    // bytes is no settings file either.
+    if (opened && settings.status() == QSettings::NoError && !content.contains('\0')) {
+        return QString();
+    }
+    // Beside it under a name of its own, never over one kept before.
+    QString aside = name + QStringLiteral(".unreadable");
+    for (int n = 1; QFileInfo::exists(aside); ++n) {
+        aside = name + QStringLiteral(".unreadable.%1").arg(n);
+    }
+    if (!QFile::rename(name, aside)) {
+        TLOG(app, error,
+            "%s cannot be read and cannot be set aside as %s: the window starts with its defaults",
+            kWindowSettingsFile, qUtf8Printable(aside));
+        return QString();
+    }
+    TLOG(app, warn, "%s cannot be read: kept as %s, the window starts with its defaults", kWindowSettingsFile,
+        qUtf8Printable(aside));
+    return QFileInfo(aside).fileName();
 }
 
 int run_application(int argc, char** argv, const QUrl& main_url)

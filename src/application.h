@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
@@ -33,6 +34,13 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub);
 // Warns when the window's settings file is there but no file (a folder of
 // that name): the window then keeps nothing from one run to the next.
 void warn_unusable_window_settings();
+
+// A window's settings file that cannot be read (refused, malformed, or no
+// text) is renamed beside itself ("ui_settings.ini.unreadable", numbered
+// where that is taken), so that the window starts with its defaults and
+// nothing of the old file is lost. Returns the name it was kept under, or
+// empty when the file was readable or absent.
+QString set_aside_unreadable_window_settings();
 
 // Ends the event loop with -1 when the main QML file produced no root object.
 void main_object_created(QObject* object, const QUrl& url);

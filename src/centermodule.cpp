@@ -30,9 +30,10 @@ CenterModule::CenterModule()
     // delivering is stopped and the user is told.
     connect(&polling_frame_thread_, &PollingFrameThread::sig_get_frames_fail, this,
         &CenterModule::frames_stopped, Qt::QueuedConnection);
-    // The user hears of a recording that broke off; its stop is no success.
+    // The user hears of a recording that broke off, with its cause and what
+    // of it was saved; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,
-        [this] { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, tr("Recording failed")); });
+        [this](const QString& why) { send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, why); });
     // Every recording's end is answered as its stop, once the file is
     // closed: saved only when the whole video is in it. A recording that
     // failed by itself ends the window's indicator this way too.

@@ -27,14 +27,26 @@ bool usable_download(const HttpManager& manager, const QString& file_name)
     return manager.last_download_ok() && info.isFile() && info.size() > 0;
 }
 
-QVariantMap download_result(bool ok, bool cancelled = false)
+// The end of an upgrade for the window: whether it went through, that the
+// user cancelled it, or why it failed in the user's words.
+QVariantMap download_result(bool ok, bool cancelled = false, const QString& reason = QString())
 {
     QVariantMap result;
     result.insert(QStringLiteral("result"), ok);
     if (cancelled) {
         result.insert(QStringLiteral("cancelled"), true);
     }
+    if (!ok && !reason.isEmpty()) {
+        result.insert(QStringLiteral("reason"), reason);
+    }
     return result;
+}
+
+// Why a download that ended cannot be used.
+QString unusable_reason(const HttpManager& manager)
+{
+    const QString reason = manager.last_failure();
+    return reason.isEmpty() ? CenterModule::tr("the download is incomplete") : reason;
 }
 
 } // namespace
@@ -73,7 +85,8 @@ void CenterModule::start_app_upgrade(const QVariant& value)
     }
     if (http_manager_.is_downloading()) {
         TLOG(upgrade, error, "UI_SYS_SIG_UPGRADE refused: a download is under way");
-        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
+        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE,
+            download_result(false, false, tr("another download is under way")));
         return;
     }
     download_ = Download::Application;
@@ -96,7 +109,10 @@ void CenterModule::start_firmware_upgrade(const QVariant& value)
     }
     if (http_manager_.is_downloading() || cmd_thread_.is_busy()) {
         TLOG(upgrade, error, "UI_CMD_SIG_FW_UPGRADE refused: a download or a command is under way");
-        send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, false);
+        send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE,
+            download_result(false, false,
+                http_manager_.is_downloading() ? tr("another download is under way")
+                                               : tr("the camera is busy with a command")));
         return;
     }
     paused_for_firmware_ = transfer_.is_streaming();
@@ -125,7 +141,8 @@ void CenterModule::upgrage(QString file_name)
     if (!usable_download(http_manager_, file_name)) {
         TLOG(upgrade, error, "CenterModule::upgrage the download of %s cannot be used",
             file_name.toUtf8().constData());
-        send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(false));
+        send_to_ui(
+            UiInteration::UI_SYS_SIG_UPGRADE, download_result(false, false, unusable_reason(http_manager_)));
         return;
     }
     QFile::setPermissions(
@@ -135,7 +152,8 @@ void CenterModule::upgrage(QString file_name)
     if (!started) {
         TLOG(upgrade, error, "CenterModule::upgrage cannot start %s", file_name.toUtf8().constData());
     }
-    send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE, download_result(started));
+    send_to_ui(UiInteration::UI_SYS_SIG_UPGRADE,
+        download_result(started, false, tr("the installer cannot be started")));
 }
 
 void CenterModule::upgrage_firmware(QString file_name)
@@ -153,10 +171,12 @@ void CenterModule::upgrage_firmware(QString file_name)
         return;
     }
     bool flashed = false;
+    QString reason;
     if (usable_download(http_manager_, file_name)) {
         flashed = cmd_thread_.do_cmd(CMD_FW_UPGRADE, file_name);
         if (!flashed) {
             TLOG(upgrade, error, "CenterModule::upgrage_firmware error");
+            reason = tr("the camera did not take the firmware");
         }
         // A flash that outlasted its wait is still writing the module: the
         // result goes out only once it has really ended.
@@ -175,9 +195,11 @@ void CenterModule::upgrage_firmware(QString file_name)
     } else {
         TLOG(upgrade, error, "CenterModule::upgrage_firmware the download of %s cannot be used",
             file_name.toUtf8().constData());
+        reason = unusable_reason(http_manager_);
     }
-    // One reply per firmware upgrade, carrying whether the module took it.
-    send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, flashed);
+    // One reply per firmware upgrade, carrying whether the module took it
+    // and, where it did not, why.
+    send_to_ui(UiInteration::UI_CMD_SIG_FW_UPGRADE, download_result(flashed, false, reason));
     end_firmware_pause(flashed);
 }
 

@@ -78,11 +78,6 @@
         <translation>Kamera přestala posílat snímky</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Nahrávání selhalo</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Obrázek uložen do %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Soubory se stále zapisují na disk, který neodpovídá; program skončí, jakmile budou zapsány. Zavřete jej znovu pro ukončení bez nich.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>stažený soubor je neúplný</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>probíhá jiné stahování</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>kamera právě provádí příkaz</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>instalační program nelze spustit</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>kamera firmware nepřijala</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Nahrávání zahájeno</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Obraz kamery se nepodařilo spustit</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>kodér videa nelze spustit</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>na disku alba nezbývá místo</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>na disk alba nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>okno neposkytlo žádný obraz k nahrání</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>kodér videa selhal</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>Nahrávka byla příliš krátká na uložení</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Nahrávání selhalo: video bylo během zápisu odstraněno</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Nahrávání zastaveno: %1; uloženo bylo %2 s</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Nahrávání selhalo: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 se nepodařilo zapsat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Nejvýše %1 znaků</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>stahování se zastavilo: %1 s nic nepřišlo</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>stahování nemá adresu</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>adresa stahování není platná</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>stažený soubor nelze zapsat na disk</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>aktualizační služba poslala víc, než ohlásila</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>stahovaný soubor je větší než jakákoli aktualizace</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>na disku není pro stahování dost místa</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>podpis staženého souboru není platný</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>stahování bylo předčasně přerušeno</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>stažený soubor nemá podpis</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>aktualizační služba není dostupná</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>certifikát aktualizační služby není důvěryhodný</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>aktualizační služba soubor nemá</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>aktualizační služba odpověděla chybou %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>stahování selhalo</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Nastavení okna nebylo možné přečíst a začíná znovu; původní soubor je uložen jako %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>Die Kamera liefert keine Bilder mehr</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Aufnahme fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Bild gespeichert unter %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Es werden noch Dateien auf einen Datenträger geschrieben, der nicht antwortet; das Programm endet, sobald sie geschrieben sind. Erneut schließen, um ohne sie zu beenden.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>der Download ist unvollständig</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>ein anderer Download läuft bereits</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>die Kamera führt gerade einen Befehl aus</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>das Installationsprogramm kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>die Kamera hat die Firmware nicht übernommen</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Aufzeichnung gestartet</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Der Videostrom der Kamera konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>der Video-Encoder kann nicht starten</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>kein Platz mehr auf dem Datenträger des Albums</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>der Datenträger des Albums konnte nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>das Fenster lieferte kein Bild zum Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>der Video-Encoder ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>Die Aufnahme war zu kurz, um sie zu behalten</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Aufnahme fehlgeschlagen: das Video wurde während des Schreibens entfernt</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Aufnahme beendet: %1; %2 s wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Aufnahme fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Höchstens %1 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>der Download stockt: %1 s lang kam nichts an</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>der Download hat keine Adresse</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>die Download-Adresse ist ungültig</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>der Download kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>der Aktualisierungsdienst sandte mehr als angekündigt</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>der Download ist größer als jede Aktualisierung</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>zu wenig Platz auf dem Datenträger für den Download</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>die Signatur des Downloads ist nicht gültig</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>der Download wurde vorzeitig abgebrochen</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>der Download hat keine Signatur</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>der Aktualisierungsdienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Aktualisierungsdienstes wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>der Aktualisierungsdienst hat die Datei nicht</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>der Aktualisierungsdienst antwortete mit Fehler %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>der Download ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Die Fenstereinstellungen konnten nicht gelesen werden und beginnen neu; die alte Datei bleibt als %1 erhalten</translation>
     </message>
 </context>
 </TS>

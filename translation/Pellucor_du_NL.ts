@@ -78,11 +78,6 @@
         <translation>De camera levert geen beelden meer</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Opname mislukt</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Afbeelding opgeslagen in %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Er worden nog bestanden geschreven naar een schijf die niet reageert; het programma stopt zodra ze geschreven zijn. Sluit het opnieuw om zonder ze af te sluiten.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>de download is onvolledig</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>er loopt al een andere download</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>de camera is bezig met een opdracht</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>het installatieprogramma kan niet worden gestart</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>de camera heeft de firmware niet overgenomen</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Opname gestart</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>De beeldstroom van de camera kon niet worden gestart</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>de video-encoder kan niet starten</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>geen ruimte meer op de schijf van het album</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>er kon niet naar de schijf van het album worden geschreven</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>het venster leverde geen beeld om op te nemen</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>de video-encoder is mislukt</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>De opname was te kort om te bewaren</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Opname mislukt: de video werd verwijderd terwijl hij werd geschreven</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Opname gestopt: %1; %2 s is opgeslagen</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Opname mislukt: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Maximaal %1 tekens</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>de download staat stil: %1 s lang kwam er niets binnen</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>de download heeft geen adres</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>het downloadadres is ongeldig</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>de download kan niet naar de schijf worden geschreven</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>de updatedienst stuurde meer dan aangekondigd</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>de download is groter dan welke update ook</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>te weinig ruimte op de schijf voor de download</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>de handtekening van de download klopt niet</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>de download werd voortijdig afgebroken</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>de download heeft geen handtekening</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>de updatedienst is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>het certificaat van de updatedienst wordt niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>de updatedienst heeft het bestand niet</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>de updatedienst antwoordde met fout %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>de download is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>De vensterinstellingen konden niet worden gelezen en beginnen opnieuw; het oude bestand is bewaard als %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>The camera stopped delivering pictures</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Recording failed</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Picture saved to %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>the download is incomplete</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>another download is under way</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>the camera is busy with a command</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>the installer cannot be started</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>the camera did not take the firmware</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Start Recording</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>The camera&apos;s stream could not be started</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>the video encoder cannot start</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>no space left on the album&apos;s disk</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>the album&apos;s disk could not be written</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>the window gave no picture to record</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>the video encoder failed</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>The recording was too short to keep</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Recording failed: the video was removed while it was written</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Recording stopped: %1; %2 s were saved</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Recording failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>At most %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>the download stalled: nothing arrived for %1 s</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>the download has no address</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>the download address is not valid</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>the download cannot be written to the disk</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>the update service sent more than it announced</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>the download is larger than any update</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>not enough room on the disk for the download</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>the signature of the download does not verify</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>the download was cut short</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>the download has no signature</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>the update service cannot be reached</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>the update service&apos;s certificate is not trusted</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>the update service does not have the file</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>the update service answered with error %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>the download failed</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>The window&apos;s settings could not be read and start anew; the old file is kept as %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>La cámara ha dejado de enviar imágenes</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Error en la grabación</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Imagen guardada en %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Aún se están escribiendo archivos en un disco que no responde; el programa se cerrará cuando estén escritos. Ciérrelo de nuevo para salir sin ellos.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>la descarga está incompleta</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>ya hay otra descarga en curso</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>la cámara está ocupada con un comando</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>no se puede iniciar el instalador</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>la cámara no aceptó el firmware</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Grabación iniciada</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>No se pudo iniciar la transmisión de la cámara</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>el codificador de vídeo no puede iniciarse</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>no queda espacio en el disco del álbum</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>no se pudo escribir en el disco del álbum</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>la ventana no proporcionó ninguna imagen para grabar</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>el codificador de vídeo falló</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>La grabación fue demasiado corta para conservarla</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Error en la grabación: el vídeo se eliminó mientras se escribía</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Grabación detenida: %1; se guardaron %2 s</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Error en la grabación: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>no se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Como máximo %1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>la descarga se detuvo: no llegó nada durante %1 s</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>la descarga no tiene dirección</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>la dirección de descarga no es válida</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>la descarga no se puede escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>el servicio de actualizaciones envió más de lo anunciado</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>la descarga es mayor que cualquier actualización</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>no hay espacio suficiente en el disco para la descarga</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>la firma de la descarga no es válida</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>la descarga se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>la descarga no tiene firma</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>no se puede contactar con el servicio de actualizaciones</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>el certificado del servicio de actualizaciones no es de confianza</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>el servicio de actualizaciones no tiene el archivo</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>el servicio de actualizaciones respondió con el error %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>la descarga falló</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>No se pudo leer la configuración de la ventana y empieza de nuevo; el archivo anterior se conserva como %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>La caméra ne fournit plus d&apos;images</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Échec de l&apos;enregistrement</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Image enregistrée dans %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Des fichiers sont encore en cours d&apos;écriture sur un disque qui ne répond pas ; le programme se fermera une fois qu&apos;ils seront écrits. Fermez-le à nouveau pour quitter sans eux.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>le téléchargement est incomplet</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>un autre téléchargement est en cours</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>la caméra exécute une commande</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>le programme d&apos;installation ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>la caméra n&apos;a pas accepté le micrologiciel</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Enregistrement démarré</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Le flux de la caméra n&apos;a pas pu démarrer</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>l'encodeur vidéo ne peut pas démarrer</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>plus de place sur le disque de l&apos;album</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>le disque de l&apos;album n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>la fenêtre n&apos;a fourni aucune image à enregistrer</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>l&apos;encodeur vidéo a échoué</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>L&apos;enregistrement était trop court pour être conservé</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Échec de l&apos;enregistrement : la vidéo a été supprimée pendant son écriture</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Enregistrement arrêté : %1 ; %2 s ont été enregistrées</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>%1 caractères au plus</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>le téléchargement est bloqué : rien reçu depuis %1 s</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>le téléchargement n&apos;a pas d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>l&apos;adresse du téléchargement n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>le téléchargement ne peut pas être écrit sur le disque</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>le service de mise à jour a envoyé plus que prévu</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>le téléchargement est plus gros que toute mise à jour</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>pas assez de place sur le disque pour le téléchargement</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>la signature du téléchargement n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>le téléchargement a été interrompu avant la fin</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>le téléchargement n&apos;a pas de signature</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>le service de mise à jour est injoignable</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>le certificat du service de mise à jour n&apos;est pas fiable</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>le service de mise à jour n&apos;a pas le fichier</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>le service de mise à jour a répondu par l&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>le téléchargement a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Les réglages de la fenêtre n&apos;ont pas pu être lus et repartent de zéro ; l&apos;ancien fichier est conservé sous %1</translation>
     </message>
 </context>
 </TS>

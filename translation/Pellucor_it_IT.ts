@@ -78,11 +78,6 @@
         <translation>La telecamera ha smesso di inviare immagini</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Registrazione non riuscita</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Immagine salvata in %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Alcuni file sono ancora in scrittura su un disco che non risponde; il programma terminerà quando saranno scritti. Chiudilo di nuovo per uscire senza di essi.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>il download è incompleto</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>è già in corso un altro download</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>la telecamera sta eseguendo un comando</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>impossibile avviare il programma di installazione</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>la telecamera non ha accettato il firmware</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Registrazione avviata</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Impossibile avviare il flusso della telecamera</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>impossibile avviare il codificatore video</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>spazio esaurito sul disco dell&apos;album</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>impossibile scrivere sul disco dell&apos;album</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>la finestra non ha fornito immagini da registrare</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>il codificatore video non è riuscito</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>La registrazione era troppo breve per essere conservata</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Registrazione non riuscita: il video è stato rimosso durante la scrittura</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Registrazione interrotta: %1; sono stati salvati %2 s</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Registrazione non riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Al massimo %1 caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>il download si è bloccato: non è arrivato nulla per %1 s</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>il download non ha un indirizzo</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>l&apos;indirizzo del download non è valido</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>impossibile scrivere il download sul disco</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>il servizio di aggiornamento ha inviato più di quanto annunciato</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>il download è più grande di qualsiasi aggiornamento</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>spazio su disco insufficiente per il download</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>la firma del download non è valida</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>il download si è interrotto prima della fine</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>il download non ha una firma</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>il servizio di aggiornamento non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>il certificato del servizio di aggiornamento non è attendibile</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>il servizio di aggiornamento non ha il file</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>il servizio di aggiornamento ha risposto con l&apos;errore %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>il download non è riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Le impostazioni della finestra non sono leggibili e ripartono da zero; il vecchio file è conservato come %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>カメラからの画像が途絶えました</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>録画に失敗しました</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>画像を %1 に保存しました</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>応答しないディスクにまだファイルを書き込み中です。書き込みが終わるとプログラムを終了します。もう一度閉じると待たずに終了します。</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>ダウンロードが不完全です</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>別のダウンロードが進行中です</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>カメラがコマンドを実行中です</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>インストーラーを起動できません</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>カメラがファームウェアを受け付けませんでした</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>録画を開始しました</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>カメラの映像を開始できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>動画エンコーダーを起動できません</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>アルバムのディスクに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>アルバムのディスクに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>録画する画像がウィンドウから得られませんでした</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>動画エンコーダーでエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>録画が短すぎるため保存しませんでした</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>録画に失敗しました: 書き込み中に動画が削除されました</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>録画を停止しました: %1。%2 秒分を保存しました</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>録画に失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>最大 %1 文字</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>ダウンロードが停止しました: %1 秒間データが届きませんでした</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>ダウンロード先のアドレスがありません</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>ダウンロードのアドレスが無効です</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>ダウンロードをディスクに書き込めません</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>更新サービスが予告より多くのデータを送信しました</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>ダウンロードが更新ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>ダウンロードに必要なディスク容量が足りません</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>ダウンロードの署名を検証できません</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>ダウンロードが途中で切断されました</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>ダウンロードに署名がありません</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>更新サービスに接続できません</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>更新サービスの証明書は信頼されていません</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>更新サービスにファイルがありません</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>更新サービスがエラー %1 を返しました</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>ウィンドウの設定を読み込めなかったため初期状態に戻しました。元のファイルは %1 として残しています</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>Kamera przestała przesyłać obrazy</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Nagrywanie nie powiodło się</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Obraz zapisano w %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Pliki są nadal zapisywane na dysk, który nie odpowiada; program zakończy działanie po ich zapisaniu. Zamknij go ponownie, aby wyjść bez nich.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>pobieranie jest niekompletne</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>trwa inne pobieranie</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>kamera wykonuje polecenie</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>nie można uruchomić instalatora</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>kamera nie przyjęła oprogramowania układowego</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Rozpoczęto nagrywanie</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Nie udało się uruchomić obrazu z kamery</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>nie można uruchomić kodera wideo</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>brak miejsca na dysku albumu</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>nie udało się zapisać na dysku albumu</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>okno nie dostarczyło obrazu do nagrania</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>koder wideo zawiódł</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>Nagranie było zbyt krótkie, by je zachować</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Nagrywanie nie powiodło się: wideo usunięto podczas zapisu</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Nagrywanie zatrzymane: %1; zapisano %2 s</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Nagrywanie nie powiodło się: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>nie udało się zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Najwyżej %1 znaków</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>pobieranie stanęło: przez %1 s nic nie dotarło</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>pobieranie nie ma adresu</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>adres pobierania jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>nie można zapisać pobieranego pliku na dysku</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>usługa aktualizacji wysłała więcej, niż zapowiedziała</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>pobierany plik jest większy niż jakakolwiek aktualizacja</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>za mało miejsca na dysku na pobieranie</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>podpis pobranego pliku jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>pobieranie zostało przerwane przed końcem</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>pobrany plik nie ma podpisu</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>nie można połączyć się z usługą aktualizacji</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>certyfikat usługi aktualizacji nie jest zaufany</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>usługa aktualizacji nie ma tego pliku</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>usługa aktualizacji odpowiedziała błędem %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>pobieranie nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Nie udało się odczytać ustawień okna, zaczynają się od nowa; stary plik zachowano jako %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>A câmara deixou de enviar imagens</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Falha na gravação</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Imagem guardada em %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Ainda estão a ser gravados ficheiros num disco que não responde; o programa termina quando estiverem gravados. Feche-o de novo para sair sem eles.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>a transferência está incompleta</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>está em curso outra transferência</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>a câmara está ocupada com um comando</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>não é possível iniciar o instalador</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>a câmara não aceitou o firmware</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Gravação iniciada</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Não foi possível iniciar a transmissão da câmara</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>o codificador de vídeo não consegue iniciar</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>não resta espaço no disco do álbum</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>não foi possível escrever no disco do álbum</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>a janela não forneceu nenhuma imagem para gravar</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>o codificador de vídeo falhou</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>A gravação foi demasiado curta para ser guardada</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Falha na gravação: o vídeo foi removido enquanto era escrito</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Gravação interrompida: %1; foram guardados %2 s</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Falha na gravação: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>não foi possível escrever %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>No máximo %1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>a transferência parou: nada chegou durante %1 s</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>a transferência não tem endereço</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>o endereço da transferência não é válido</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>não é possível escrever a transferência no disco</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>o serviço de atualizações enviou mais do que anunciou</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>a transferência é maior do que qualquer atualização</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>não há espaço suficiente no disco para a transferência</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>a assinatura da transferência não é válida</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>a transferência foi interrompida antes do fim</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>a transferência não tem assinatura</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>não é possível contactar o serviço de atualizações</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>o certificado do serviço de atualizações não é fidedigno</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>o serviço de atualizações não tem o ficheiro</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>o serviço de atualizações respondeu com o erro %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>a transferência falhou</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Não foi possível ler as definições da janela, que recomeçam do início; o ficheiro antigo foi guardado como %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>Камера перестала передавать изображения</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Ошибка записи</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Изображение сохранено в %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Файлы ещё записываются на диск, который не отвечает; программа завершится, когда они будут записаны. Закройте её ещё раз, чтобы выйти без них.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>загрузка не завершена</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>уже идёт другая загрузка</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>камера занята выполнением команды</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>не удаётся запустить установщик</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>камера не приняла прошивку</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Запись начата</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Не удалось запустить поток камеры</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>не удаётся запустить видеокодер</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>на диске альбома не осталось места</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>не удалось записать на диск альбома</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>окно не передало изображения для записи</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>сбой видеокодера</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>Запись слишком короткая, чтобы её сохранить</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Ошибка записи: видео удалено во время записи</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Запись остановлена: %1; сохранено %2 с</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Ошибка записи: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Не более %1 символов</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>загрузка остановилась: за %1 с ничего не пришло</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>у загрузки нет адреса</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>неверный адрес загрузки</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>не удаётся записать загрузку на диск</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>служба обновлений прислала больше, чем объявила</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>загрузка больше любого обновления</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>на диске недостаточно места для загрузки</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>подпись загрузки не прошла проверку</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>загрузка прервалась до конца</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>у загрузки нет подписи</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>служба обновлений недоступна</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>сертификат службы обновлений не является доверенным</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>в службе обновлений нет этого файла</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>служба обновлений ответила ошибкой %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>загрузка не удалась</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Не удалось прочитать настройки окна, они начинаются заново; старый файл сохранён как %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>Камера перестала передавати зображення</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>Помилка запису</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>Зображення збережено в %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>Файли ще записуються на диск, який не відповідає; програма завершиться, коли їх буде записано. Закрийте її ще раз, щоб вийти без них.</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>завантаження неповне</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>вже триває інше завантаження</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>камера зайнята виконанням команди</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>не вдається запустити інсталятор</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>камера не прийняла прошивку</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>Запис розпочато</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>Не вдалося запустити потік камери</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>не вдається запустити відеокодер</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>на диску альбому не залишилося місця</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>не вдалося записати на диск альбому</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>вікно не передало зображення для запису</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>збій відеокодера</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>Запис занадто короткий, щоб його зберегти</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>Помилка запису: відео видалено під час запису</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>Запис зупинено: %1; збережено %2 с</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>Помилка запису: %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>не вдалося записати %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Не більше %1 символів</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>завантаження зупинилося: за %1 с нічого не надійшло</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>завантаження не має адреси</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>недійсна адреса завантаження</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>не вдається записати завантаження на диск</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>служба оновлень надіслала більше, ніж оголосила</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>завантаження більше за будь-яке оновлення</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>на диску недостатньо місця для завантаження</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>підпис завантаження не пройшов перевірку</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>завантаження перервалося до кінця</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>завантаження не має підпису</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>служба оновлень недоступна</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>сертифікат служби оновлень не є довіреним</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>у службі оновлень немає цього файлу</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>служба оновлень відповіла помилкою %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>завантаження не вдалося</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>Не вдалося прочитати налаштування вікна, вони починаються заново; старий файл збережено як %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>相机已停止传送画面</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>录制失败</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>图片已保存到 %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>仍有文件正在写入未响应的磁盘；写入完成后程序将退出。再次关闭可不等待直接退出。</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>下载不完整</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>另一项下载正在进行</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>相机正在执行命令</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>无法启动安装程序</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>相机未接受该固件</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>开始录像</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>无法启动相机的视频流</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>视频编码器无法启动</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>相册所在磁盘已无剩余空间</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>无法写入相册所在磁盘</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>窗口未提供可录制的画面</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>视频编码器出错</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>录制时间太短，未保存</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>录制失败：视频在写入时被删除</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>录制已停止：%1；已保存 %2 秒</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>录制失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>最多 %1 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>下载停滞：%1 秒内未收到任何数据</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>下载没有地址</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>下载地址无效</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>无法将下载内容写入磁盘</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>更新服务发送的数据超过了其声明的大小</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>下载内容超过了任何更新的大小</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>磁盘空间不足，无法下载</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>下载内容的签名验证失败</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>下载中途被中断</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>下载内容没有签名</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>无法连接更新服务</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>更新服务的证书不受信任</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>更新服务上没有该文件</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>更新服务返回错误 %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>下载失败</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>无法读取窗口设置，已恢复默认；原文件保留为 %1</translation>
     </message>
 </context>
 </TS>

@@ -78,11 +78,6 @@
         <translation>相機已停止傳送畫面</translation>
     </message>
     <message>
-        <location filename="../src/centermodule.cpp" line="+25"/>
-        <source>Recording failed</source>
-        <translation>錄製失敗</translation>
-    </message>
-    <message>
         <source>Picture saved to %1</source>
         <translation>圖片已儲存到 %1</translation>
     </message>
@@ -176,6 +171,26 @@
     <message>
         <source>Files are still being written to a disk that does not answer; the program ends once they are written. Close it again to quit without them.</source>
         <translation>仍有檔案正在寫入未回應的磁碟；寫入完成後程式將結束。再次關閉可不等待直接結束。</translation>
+    </message>
+    <message>
+        <source>the download is incomplete</source>
+        <translation>下載不完整</translation>
+    </message>
+    <message>
+        <source>another download is under way</source>
+        <translation>另一項下載正在進行</translation>
+    </message>
+    <message>
+        <source>the camera is busy with a command</source>
+        <translation>相機正在執行命令</translation>
+    </message>
+    <message>
+        <source>the installer cannot be started</source>
+        <translation>無法啟動安裝程式</translation>
+    </message>
+    <message>
+        <source>the camera did not take the firmware</source>
+        <translation>相機未接受該韌體</translation>
     </message>
     <message>
         <source>The disk of %1 does not answer; waiting for it</source>
@@ -689,6 +704,10 @@
         <source>Start Recording</source>
         <translation>開始錄影</translation>
     </message>
+    <message>
+        <source>The camera&apos;s stream could not be started</source>
+        <translation>無法啟動相機的影像串流</translation>
+    </message>
 </context>
 <context>
     <name>PhotoAlbum</name>
@@ -764,6 +783,38 @@
         <source>the video encoder cannot start</source>
         <translation>影片編碼器無法啟動</translation>
     </message>
+    <message>
+        <source>no space left on the album&apos;s disk</source>
+        <translation>相簿所在磁碟已無剩餘空間</translation>
+    </message>
+    <message>
+        <source>the album&apos;s disk could not be written</source>
+        <translation>無法寫入相簿所在磁碟</translation>
+    </message>
+    <message>
+        <source>the window gave no picture to record</source>
+        <translation>視窗未提供可錄製的畫面</translation>
+    </message>
+    <message>
+        <source>the video encoder failed</source>
+        <translation>視訊編碼器出錯</translation>
+    </message>
+    <message>
+        <source>The recording was too short to keep</source>
+        <translation>錄製時間太短，未儲存</translation>
+    </message>
+    <message>
+        <source>Recording failed: the video was removed while it was written</source>
+        <translation>錄製失敗：影片在寫入時被刪除</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1; %2 s were saved</source>
+        <translation>錄製已停止：%1；已儲存 %2 秒</translation>
+    </message>
+    <message>
+        <source>Recording failed: %1</source>
+        <translation>錄製失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayerPage</name>
@@ -801,6 +852,83 @@
     <message>
         <source>%1 could not be written: %2</source>
         <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineInput</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>最多 %1 個字元</translation>
+    </message>
+</context>
+<context>
+    <name>HttpManager</name>
+    <message>
+        <source>the download stalled: nothing arrived for %1 s</source>
+        <translation>下載停滯：%1 秒內未收到任何資料</translation>
+    </message>
+    <message>
+        <source>the download has no address</source>
+        <translation>下載沒有位址</translation>
+    </message>
+    <message>
+        <source>the download address is not valid</source>
+        <translation>下載位址無效</translation>
+    </message>
+    <message>
+        <source>the download cannot be written to the disk</source>
+        <translation>無法將下載內容寫入磁碟</translation>
+    </message>
+    <message>
+        <source>the update service sent more than it announced</source>
+        <translation>更新服務傳送的資料超過其宣告的大小</translation>
+    </message>
+    <message>
+        <source>the download is larger than any update</source>
+        <translation>下載內容超過了任何更新的大小</translation>
+    </message>
+    <message>
+        <source>not enough room on the disk for the download</source>
+        <translation>磁碟空間不足，無法下載</translation>
+    </message>
+    <message>
+        <source>the signature of the download does not verify</source>
+        <translation>下載內容的簽章驗證失敗</translation>
+    </message>
+    <message>
+        <source>the download was cut short</source>
+        <translation>下載中途被中斷</translation>
+    </message>
+    <message>
+        <source>the download has no signature</source>
+        <translation>下載內容沒有簽章</translation>
+    </message>
+    <message>
+        <source>the update service cannot be reached</source>
+        <translation>無法連線至更新服務</translation>
+    </message>
+    <message>
+        <source>the update service&apos;s certificate is not trusted</source>
+        <translation>更新服務的憑證不受信任</translation>
+    </message>
+    <message>
+        <source>the update service does not have the file</source>
+        <translation>更新服務上沒有該檔案</translation>
+    </message>
+    <message>
+        <source>the update service answered with error %1</source>
+        <translation>更新服務回傳錯誤 %1</translation>
+    </message>
+    <message>
+        <source>the download failed</source>
+        <translation>下載失敗</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>The window&apos;s settings could not be read and start anew; the old file is kept as %1</source>
+        <translation>無法讀取視窗設定，已恢復預設；原檔案保留為 %1</translation>
     </message>
 </context>
 </TS>

@@ -33,8 +33,10 @@ HttpManager::HttpManager(QObject* parent)
     , public_key_(signature_verifier::builtin_public_key())
 {
     idle_.setSingleShot(true);
-    connect(&idle_, &QTimer::timeout, this,
-        [this]() { refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms)); });
+    connect(&idle_, &QTimer::timeout, this, [this]() {
+        refuse(QStringLiteral("nothing received for %1 ms").arg(limits_.idle_ms),
+            tr("the download stalled: nothing arrived for %1 s").arg((limits_.idle_ms + 999) / 1000));
+    });
     progress_catch_up_.setSingleShot(true);
     connect(&progress_catch_up_, &QTimer::timeout, this, &HttpManager::catch_up_progress);
 }
@@ -61,16 +63,17 @@ void HttpManager::download_file(QString url, QString file_name)
     }
     last_ok_ = false;
     cancelled_ = false;
+    failure_.clear();
     file_name_ = file_name;
     if (url.isEmpty() || file_name.isEmpty()) {
         TLOG(upgrade, error, "HttpManager::download_file download file url/file_name is empty!");
-        finish(false);
+        fail(tr("the download has no address"));
         return;
     }
     const QUrl requested = QUrl::fromUserInput(url);
     if (!requested.isValid()) {
         TLOG(upgrade, error, "HttpManager::download_file url invalid!");
-        finish(false);
+        fail(tr("the download address is not valid"));
         return;
     }
     file_ = new QFile(partial_name(file_name));
@@ -80,7 +83,7 @@ void HttpManager::download_file(QString url, QString file_name)
             file_->errorString().toUtf8().constData());
         file_->deleteLater();
         file_ = nullptr;
-        finish(false);
+        fail(tr("the download cannot be written to the disk"));
         return;
     }
     start_request(requested);
@@ -114,6 +117,7 @@ void HttpManager::start_request(QUrl requestedUrl)
     url_ = requestedUrl;
     cancelled_ = false;
     refusal_.clear();
+    refusal_told_.clear();
     stage_ = Stage::File;
     signature_.clear();
     received_ = 0;
@@ -135,15 +139,17 @@ void HttpManager::start_signature()
     watch_idle();
 }
 
-QString HttpManager::file_refusal(qint64 size)
+QString HttpManager::file_refusal(qint64 size, QString* told)
 {
     const QVariant header = reply_->header(QNetworkRequest::ContentLengthHeader);
     const qint64 announced = header.isValid() ? header.toLongLong() : -1;
     const qint64 total = received_ + size;
     if (announced >= 0 && total > announced) {
+        *told = tr("the update service sent more than it announced");
         return QStringLiteral("more than the announced %1 bytes").arg(announced);
     }
     if (announced < 0 && total > limits_.unannounced_max_bytes) {
+        *told = tr("the download is larger than any update");
         return QStringLiteral("no size announced and more than %1 bytes").arg(limits_.unannounced_max_bytes);
     }
     if (total > next_disk_check_) {
@@ -153,6 +159,7 @@ QString HttpManager::file_refusal(qint64 size)
         const QStorageInfo storage(QFileInfo(file_->fileName()).absolutePath());
         if (storage.isValid() && storage.isReady()
             && storage.bytesAvailable() - coming < limits_.disk_margin_bytes) {
+            *told = tr("not enough room on the disk for the download");
             return QStringLiteral("%1 bytes would leave less than %2 bytes free on the disk")
                 .arg(coming)
                 .arg(limits_.disk_margin_bytes);
@@ -162,12 +169,13 @@ QString HttpManager::file_refusal(qint64 size)
     return QString();
 }
 
-void HttpManager::refuse(const QString& why)
+void HttpManager::refuse(const QString& why, const QString& told)
 {
     if (!reply_) {
         return;
     }
     refusal_ = why;
+    refusal_told_ = told;
     // finished comes from abort(), so the download has ended on return.
     reply_->abort();
 }
@@ -186,13 +194,14 @@ void HttpManager::http_ready_read()
             if (data.isEmpty()) {
                 break;
             }
-            const QString refusal = file_refusal(data.size());
+            QString told;
+            const QString refusal = file_refusal(data.size(), &told);
             if (!refusal.isEmpty()) {
-                refuse(refusal);
+                refuse(refusal, told);
                 return;
             }
             if (file_->write(data) != data.size()) {
-                refuse(file_->errorString());
+                refuse(file_->errorString(), tr("the download cannot be written to the disk"));
                 return;
             }
             received_ += data.size();
@@ -204,7 +213,8 @@ void HttpManager::http_ready_read()
     }
     signature_.append(reply_->read(kMaxSignatureBytes + 1 - signature_.size()));
     if (signature_.size() > kMaxSignatureBytes) {
-        refuse(QStringLiteral("the signature passes %1 bytes").arg(kMaxSignatureBytes));
+        refuse(QStringLiteral("the signature passes %1 bytes").arg(kMaxSignatureBytes),
+            tr("the signature of the download does not verify"));
     }
 }
 
@@ -248,7 +258,9 @@ void HttpManager::http_finished()
     reply->deleteLater();
     const bool failed = reply->error() != QNetworkReply::NoError;
     const QString failure = refusal_.isEmpty() ? reply->errorString() : refusal_;
+    const QString told = refusal_told_.isEmpty() ? network_failure(*reply) : refusal_told_;
     refusal_.clear();
+    refusal_told_.clear();
 
     if (stage_ == Stage::File) {
         TLOG(upgrade, debug, "HttpManager::http_finished");
@@ -264,7 +276,16 @@ void HttpManager::http_finished()
         }
         if (failed) {
             TLOG(upgrade, error, "Download failed:%s", failure.toUtf8().constData());
-            finish(false);
+            fail(told);
+            return;
+        }
+        // A transfer that ended without an error may still have ended
+        // before the size it announced.
+        const QVariant header = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (header.isValid() && received_ < header.toLongLong()) {
+            TLOG(upgrade, error, "Download failed: %lld of the announced %lld bytes arrived",
+                static_cast<long long>(received_), static_cast<long long>(header.toLongLong()));
+            fail(tr("the download was cut short"));
             return;
         }
         start_signature();
@@ -278,7 +299,9 @@ void HttpManager::http_finished()
     }
     if (failed) {
         TLOG(upgrade, error, "Download failed:%s", failure.toUtf8().constData());
-        finish(false);
+        // A signature the service does not have is a download that is not signed.
+        fail(reply->error() == QNetworkReply::ContentNotFoundError ? tr("the download has no signature")
+                                                                   : told);
         return;
     }
     QString why;
@@ -286,17 +309,54 @@ void HttpManager::http_finished()
     if (!signature_verifier::verify_file(partial, signature_, public_key_, &why)) {
         TLOG(upgrade, error, "HttpManager::http_finished %s failed its signature check: %s",
             file_name_.toUtf8().constData(), why.toUtf8().constData());
-        finish(false);
+        fail(tr("the signature of the download does not verify"));
         return;
     }
     QFile::remove(file_name_);
     if (!QFile::rename(partial, file_name_)) {
         TLOG(upgrade, error, "HttpManager::http_finished cannot name the download %s",
             file_name_.toUtf8().constData());
-        finish(false);
+        fail(tr("the download cannot be written to the disk"));
         return;
     }
     finish(true);
+}
+
+void HttpManager::fail(const QString& told)
+{
+    failure_ = told;
+    finish(false);
+}
+
+QString HttpManager::network_failure(const QNetworkReply& reply) const
+{
+    switch (reply.error()) {
+    case QNetworkReply::NoError:
+        return QString();
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return tr("the update service cannot be reached");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("the download was cut short");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("the update service's certificate is not trusted");
+    case QNetworkReply::ContentNotFoundError:
+        return tr("the update service does not have the file");
+    default:
+        break;
+    }
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        return tr("the update service answered with error %1").arg(status);
+    }
+    return tr("the download failed");
 }
 
 void HttpManager::finish(bool ok)

@@ -53,6 +53,9 @@ public:
     bool last_download_ok() const { return last_ok_; }
     // The last download ended because cancel_download stopped it.
     bool last_download_cancelled() const { return cancelled_; }
+    // Why the last download cannot be used, in the user's words (empty when
+    // it can, or when it was cancelled).
+    QString last_failure() const { return failure_; }
     // From download_file until its sig_finished has gone out.
     bool is_downloading() const { return reply_ != nullptr || finish_pending_; }
 
@@ -78,10 +81,16 @@ private:
     void start_signature();
     void finish(bool ok);
     void drop_partial();
-    // Ends the download under way as failed, logging why.
-    void refuse(const QString& why);
+    // Ends the download under way as failed, logging why; `told` is the
+    // reason the user is given.
+    void refuse(const QString& why, const QString& told);
+    // Ends the download as failed with `told` as the user's reason.
+    void fail(const QString& told);
+    // The user's reason for a transfer that the network layer ended with
+    // an error.
+    QString network_failure(const QNetworkReply& reply) const;
     // Why the file's next `size` bytes may not be taken, or empty.
-    QString file_refusal(qint64 size);
+    QString file_refusal(qint64 size, QString* told);
     void watch_idle();
     // Tells what has been written when the network layer has not: it tells
     // its progress at most every so often, and nothing for a burst that
@@ -96,6 +105,8 @@ private:
     QFile* file_ = nullptr;
     bool cancelled_ = false;
     QString refusal_;
+    QString refusal_told_;
+    QString failure_;
     Limits limits_;
     QTimer idle_;
     qint64 received_ = 0;

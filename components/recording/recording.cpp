@@ -42,6 +42,10 @@ QString thumbnail_of(const QString& folder, const QString& video_name)
 
 } // namespace
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 Recording::Recording(QObject* parent)
     : QThread(parent)
     , now_ns_([] {
@@ -292,6 +296,7 @@ bool Recording::set_record(bool on)
     first_frame_ns_ = -1;
     limit_reached_ = false;
     writes_failed_ = false;
+    pictures_missing_ = false;
     closed_whole_ = true;
     dropped_frames_ = 0;
     recording_ = true;
@@ -440,6 +445,7 @@ void Recording::run()
                 TLOG(recording, error, "recording frame write fail");
                 ++failed_writes;
             }
+            pictures_missing_ = !written && pixels == nullptr;
         }
     }
     close_video();
@@ -470,7 +476,7 @@ void Recording::slot_stop_cleanup()
 {
     const bool saved = finish_file();
     if (!saved) {
-        emit sig_recording_lost();
+        emit sig_recording_lost(loss_text());
     }
     emit sig_recording_ended(saved);
 }
@@ -511,7 +517,60 @@ bool Recording::finish_file()
     if (writes_failed_ || !closed) {
         TLOG(recording, error, "Recording ended early, the video keeps what was written before");
     }
+    saved_s_ = 0.0;
+    if (saved) {
+        loss_ = Loss::None;
+    } else if (gone) {
+        loss_ = Loss::Removed;
+    } else if (writes_failed_ || !closed) {
+        loss_ = Loss::Failed;
+        if (!empty) {
+            saved_s_ = VideoEncoder::readable_seconds(QFile::encodeName(video_path_).constData());
+        }
+    } else {
+        loss_ = Loss::NoFrame;
+    }
     return saved;
+}
+
+QString Recording::write_failure() const
+{
+    const int status = encoder_->file_status();
+    if (status == AVERROR(ENOSPC) || status == AVERROR(EDQUOT)) {
+        return tr("no space left on the album's disk");
+    }
+    if (status == AVERROR(EROFS) || status == AVERROR(EACCES) || status == AVERROR(EPERM)) {
+        return tr("the album folder cannot be written");
+    }
+    if (status != 0) {
+        return tr("the album's disk could not be written");
+    }
+    // Nothing refused the file: the pictures or the encoder failed.
+    if (pictures_missing_) {
+        return tr("the window gave no picture to record");
+    }
+    return tr("the video encoder failed");
+}
+
+QString Recording::loss_text() const
+{
+    switch (loss_) {
+    case Loss::NoFrame:
+        return tr("The recording was too short to keep");
+    case Loss::Removed:
+        return tr("Recording failed: the video was removed while it was written");
+    case Loss::Failed:
+        if (saved_s_ > 0.0) {
+            // Whole seconds, and at least one: some of the video is kept.
+            return tr("Recording stopped: %1; %2 s were saved")
+                .arg(write_failure())
+                .arg(std::max(1, static_cast<int>(saved_s_ + 0.5)));
+        }
+        return tr("Recording failed: %1").arg(write_failure());
+    case Loss::None:
+        break;
+    }
+    return QString();
 }
 
 void Recording::wake()

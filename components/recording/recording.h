@@ -82,8 +82,10 @@ signals:
     // On our thread, after the clean-up of a recording that did not end
     // whole: writes failed, or the end of the file could not be written.
     // What was written before stays a playable video; a recording that
-    // wrote no frame leaves no file.
-    void sig_recording_lost();
+    // wrote no frame leaves no file. `why` tells it in the user's words: the
+    // cause and how much was saved, or that the recording was too short to
+    // keep (stopped before its first frame was written).
+    void sig_recording_lost(QString why);
     // On our thread, once per recording after its clean-up (after
     // sig_recording_lost when that came): whether a whole video was saved.
     void sig_recording_ended(bool saved);
@@ -110,6 +112,10 @@ private:
     // Closes the recording's file; removes a video without a frame and its
     // thumbnail. True when a whole video was saved.
     bool finish_file();
+    // Why the recording that finish_file closed did not end whole.
+    QString loss_text() const;
+    // The cause of failed writes, in the user's words.
+    QString write_failure() const;
     // Wakes the thread after a change it waits for.
     void wake();
     // Creates and locks the running recording's marker; drops it.
@@ -161,7 +167,13 @@ private:
     bool cleanup_pending_ = false;
     // The recorder thread gave up after failed writes.
     std::atomic<bool> writes_failed_ { false };
+    // The last write failed for want of a picture.
+    std::atomic<bool> pictures_missing_ { false };
     int dropped_frames_ = 0;
+    // How the last recording that did not end whole ended, for loss_text.
+    enum class Loss { None, NoFrame, Failed, Removed };
+    Loss loss_ = Loss::None;
+    double saved_s_ = 0.0;
     SpaceQuery space_query_;
     QString marker_path_;
     int marker_fd_ = -1;

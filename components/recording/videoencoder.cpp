@@ -117,6 +117,7 @@ bool VideoEncoder::open(
     log_ffmpeg_lines();
     close();
     frames_written_ = 0;
+    file_status_ = 0;
     if (path == nullptr || fps <= 0) {
         TLOG(recording, error, "VideoEncoder::open no path or invalid fps:%d", fps);
         return false;
@@ -391,10 +392,18 @@ bool VideoEncoder::write_ready_packets()
         status = av_interleaved_write_frame(output_.get(), packet_.get());
         av_packet_unref(packet_.get());
         if (status < 0) {
-            report_status("av_interleaved_write_frame", status);
+            file_refused("av_interleaved_write_frame", status);
             return false;
         }
         ++frames_written_;
+    }
+}
+
+void VideoEncoder::file_refused(const char* function, int status)
+{
+    report_status(function, status);
+    if (file_status_ == 0) {
+        file_status_ = status;
     }
 }
 
@@ -419,13 +428,13 @@ bool VideoEncoder::close()
     }
     status = av_write_trailer(output_.get());
     if (status < 0) {
-        report_status("av_write_trailer", status);
+        file_refused("av_write_trailer", status);
         whole = false;
     }
     if (output_->pb && !(output_->oformat->flags & AVFMT_NOFILE)) {
         status = avio_closep(&output_->pb);
         if (status < 0) {
-            report_status("avio_close", status);
+            file_refused("avio_close", status);
             whole = false;
         }
     }
@@ -463,4 +472,32 @@ bool VideoEncoder::has_readable_frame(const char* path)
     }
     avformat_close_input(&input);
     return found;
+}
+
+double VideoEncoder::readable_seconds(const char* path)
+{
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path, nullptr, nullptr) < 0) {
+        return 0.0;
+    }
+    // Read to the end: the header of a file cut short tells no length.
+    double start_s = -1.0;
+    double end_s = 0.0;
+    AVPacket* packet = av_packet_alloc();
+    if (packet) {
+        while (av_read_frame(input, packet) >= 0) {
+            const AVStream* stream = input->streams[packet->stream_index];
+            if (packet->size > 0 && packet->pts != AV_NOPTS_VALUE) {
+                const double base = av_q2d(stream->time_base);
+                const double at_s = static_cast<double>(packet->pts) * base;
+                start_s = start_s < 0.0 ? at_s : std::min(start_s, at_s);
+                end_s = std::max(
+                    end_s, at_s + static_cast<double>(std::max<int64_t>(packet->duration, 0)) * base);
+            }
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&input);
+    return start_s < 0.0 ? 0.0 : end_s - start_s;
 }

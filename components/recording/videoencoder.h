@@ -66,9 +66,17 @@ public:
     // Frames that went into the file since the last open (kept after close):
     // a video without any does not play.
     int64_t frames_written() const { return frames_written_; }
+    // FFmpeg's status of the first write into the file that failed since
+    // the last open (kept after close), 0 when none did: why a video ended
+    // early (AVERROR(ENOSPC) for a full disk).
+    int file_status() const { return file_status_; }
     // Whether a video file holds a frame a reader can take out of it: a file
     // cut short by a full disk may end before its first whole fragment.
     static bool has_readable_frame(const char* path);
+    // How long the frames that a reader can take out of a video file last,
+    // in seconds (0 for none or a file that does not open): what is left of
+    // a video cut short.
+    static double readable_seconds(const char* path);
 
 private:
     struct SwsDeleter
@@ -98,6 +106,8 @@ private:
 
     // Moves every packet the encoder has ready into the file.
     bool write_ready_packets();
+    // Logs a refused write into the file and keeps the first one's status.
+    void file_refused(const char* function, int status);
     // Hands the converted picture waiting in frames_ to the encoder for the
     // intervals from its own up to `end_slot` (at least once).
     bool send_pending(int64_t end_slot);
@@ -113,6 +123,7 @@ private:
     int64_t pending_slot_ = 0; // its frame interval
     int64_t next_slot_ = 0; // the first interval after the pictures handed in
     int64_t frames_written_ = 0;
+    int file_status_ = 0;
     // The picture is copied here first: the scaler's vector code reads a
     // little past the end of its source rows, which must stay inside memory
     // that is ours.

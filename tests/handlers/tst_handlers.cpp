@@ -682,9 +682,10 @@ void TestHandlers::recording_through_the_relay()
         return texts;
     };
     if (null_grabs) {
-        // Every grab is a failed write: the recorder gives up and says so.
+        // Every grab is a failed write: the recorder gives up and says why.
         QTRY_VERIFY_WITH_TIMEOUT(!hub().recording().is_recording(), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList { QStringLiteral("Recording failed") }, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts(),
+            QStringList { QStringLiteral("Recording failed: the window gave no picture to record") }, 15000);
         QVERIFY(answered >= 11);
         // The recording ends as not saved, without waiting for a stop, and
         // leaves no video that cannot play.

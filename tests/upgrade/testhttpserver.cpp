@@ -90,6 +90,9 @@ void TestHttpServer::serve(QTcpSocket* socket)
         if (chunked) {
             socket->write("0\r\n\r\n");
         }
+        if (route.hang_up) {
+            socket->disconnectFromHost();
+        }
         return;
     }
     // A slow transfer: one KiB per period until the body is out or the

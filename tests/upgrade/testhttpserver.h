@@ -27,6 +27,9 @@ public:
         qint64 announced = -1;
         // Takes the request and never answers.
         bool silent = false;
+        // Hangs up once the body is out (a body shorter than announced is a
+        // transfer cut short).
+        bool hang_up = false;
     };
 
     TestHttpServer();

@@ -43,6 +43,31 @@ QVariant app_result(const QSignalSpy& spy)
     return QVariant();
 }
 
+// The firmware replies (message 61) as their results, and the reason of
+// the last one that failed.
+QList<QVariant> fw_results(const QSignalSpy& spy, QString* reason = nullptr)
+{
+    QList<QVariant> results;
+    for (const QVariant& value : values_of(spy, UiInteration::UI_CMD_SIG_FW_UPGRADE)) {
+        results << value.toMap().value(QStringLiteral("result"));
+        if (reason && !value.toMap().value(QStringLiteral("result")).toBool()) {
+            *reason = value.toMap().value(QStringLiteral("reason")).toString();
+        }
+    }
+    return results;
+}
+
+// The reason the end of the application's download carries.
+QString app_reason(const QSignalSpy& spy)
+{
+    for (const QVariant& value : values_of(spy, UiInteration::UI_SYS_SIG_UPGRADE)) {
+        if (value.toMap().contains(QStringLiteral("result"))) {
+            return value.toMap().value(QStringLiteral("reason")).toString();
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestUpgrade : public QObject
@@ -140,6 +165,16 @@ void TestUpgrade::initTestCase()
     foreign_sig.body = other_key_.sign(firmware_);
     server_.add("/foreign/fw.bin.sig", foreign_sig);
 
+    // Half the announced bytes, then the service hangs up.
+    TestHttpServer::Route cut;
+    cut.body = firmware_.left(firmware_.size() / 2);
+    cut.announced = firmware_.size();
+    cut.hang_up = true;
+    server_.add("/cut/fw.bin", cut);
+    TestHttpServer::Route cut_sig;
+    cut_sig.body = key_.sign(firmware_);
+    server_.add("/cut/fw.bin.sig", cut_sig);
+
     TestHttpServer::Route unsigned_route;
     unsigned_route.body = firmware_;
     server_.add("/unsigned/fw.bin", unsigned_route);
@@ -194,19 +229,26 @@ void TestUpgrade::download_outcomes_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("usable");
-    QTest::newRow("signed") << QByteArray("/fw.bin") << true;
-    QTest::newRow("redirect followed") << QByteArray("/moved/fw.bin") << true;
-    QTest::newRow("unknown length") << QByteArray("/unknown/fw.bin") << true;
-    QTest::newRow("not found") << QByteArray("/missing/fw.bin") << false;
-    QTest::newRow("tampered") << QByteArray("/tampered/fw.bin") << false;
-    QTest::newRow("other key") << QByteArray("/foreign/fw.bin") << false;
-    QTest::newRow("no signature") << QByteArray("/unsigned/fw.bin") << false;
+    QTest::addColumn<QString>("reason");
+    const QString unverified = QStringLiteral("the signature of the download does not verify");
+    QTest::newRow("signed") << QByteArray("/fw.bin") << true << QString();
+    QTest::newRow("redirect followed") << QByteArray("/moved/fw.bin") << true << QString();
+    QTest::newRow("unknown length") << QByteArray("/unknown/fw.bin") << true << QString();
+    QTest::newRow("not found") << QByteArray("/missing/fw.bin") << false
+                               << QStringLiteral("the update service does not have the file");
+    QTest::newRow("tampered") << QByteArray("/tampered/fw.bin") << false << unverified;
+    QTest::newRow("other key") << QByteArray("/foreign/fw.bin") << false << unverified;
+    QTest::newRow("no signature") << QByteArray("/unsigned/fw.bin") << false
+                                  << QStringLiteral("the download has no signature");
+    QTest::newRow("cut short") << QByteArray("/cut/fw.bin") << false
+                               << QStringLiteral("the download was cut short");
 }
 
 void TestUpgrade::download_outcomes()
 {
     QFETCH(QByteArray, path);
     QFETCH(bool, usable);
+    QFETCH(QString, reason);
     QFile::remove(QStringLiteral("download.bin"));
     HttpManager manager;
     manager.set_public_key(key_.public_key());
@@ -217,6 +259,8 @@ void TestUpgrade::download_outcomes()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("download.bin"));
     QCOMPARE(manager.last_download_ok(), usable);
+    // The user is told why in words of the program's own.
+    QCOMPARE(manager.last_failure(), reason);
     QVERIFY(!QFile::exists(QStringLiteral("download.bin.part")));
     QCOMPARE(QFile::exists(QStringLiteral("download.bin")), usable);
     if (usable) {
@@ -229,15 +273,20 @@ void TestUpgrade::early_failures_end_once_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("file_name");
-    QTest::newRow("empty address") << QString() << QStringLiteral("download.bin");
-    QTest::newRow("empty file name") << server_.url("/fw.bin") << QString();
-    QTest::newRow("file not creatable") << server_.url("/fw.bin") << QStringLiteral("no_such_folder/fw.bin");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty address") << QString() << QStringLiteral("download.bin")
+                                   << QStringLiteral("the download has no address");
+    QTest::newRow("empty file name") << server_.url("/fw.bin") << QString()
+                                     << QStringLiteral("the download has no address");
+    QTest::newRow("file not creatable") << server_.url("/fw.bin") << QStringLiteral("no_such_folder/fw.bin")
+                                        << QStringLiteral("the download cannot be written to the disk");
 }
 
 void TestUpgrade::early_failures_end_once()
 {
     QFETCH(QString, url);
     QFETCH(QString, file_name);
+    QFETCH(QString, reason);
     HttpManager manager;
     QSignalSpy finished(&manager, &HttpManager::sig_finished);
     QSignalSpy progress(&manager, &HttpManager::sig_download_process);
@@ -247,6 +296,7 @@ void TestUpgrade::early_failures_end_once()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(progress.count(), 0);
     QVERIFY(!manager.last_download_ok());
+    QCOMPARE(manager.last_failure(), reason);
     QVERIFY(!manager.is_downloading());
 }
 
@@ -307,17 +357,23 @@ void TestUpgrade::unbounded_downloads_fail_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("disk_full");
-    QTest::newRow("endless, no size") << QByteArray("/endless/fw.bin") << false;
-    QTest::newRow("more than announced") << QByteArray("/overlong/fw.bin") << false;
-    QTest::newRow("announced, then silent") << QByteArray("/stalled/fw.bin") << false;
-    QTest::newRow("signature never comes") << QByteArray("/nosig/fw.bin") << false;
-    QTest::newRow("disk too full") << QByteArray("/fw.bin") << true;
+    QTest::addColumn<QString>("reason");
+    const QString stalled = QStringLiteral("the download stalled: nothing arrived for 2 s");
+    QTest::newRow("endless, no size")
+        << QByteArray("/endless/fw.bin") << false << QStringLiteral("the download is larger than any update");
+    QTest::newRow("more than announced") << QByteArray("/overlong/fw.bin") << false
+                                         << QStringLiteral("the update service sent more than it announced");
+    QTest::newRow("announced, then silent") << QByteArray("/stalled/fw.bin") << false << stalled;
+    QTest::newRow("signature never comes") << QByteArray("/nosig/fw.bin") << false << stalled;
+    QTest::newRow("disk too full") << QByteArray("/fw.bin") << true
+                                   << QStringLiteral("not enough room on the disk for the download");
 }
 
 void TestUpgrade::unbounded_downloads_fail()
 {
     QFETCH(QByteArray, path);
     QFETCH(bool, disk_full);
+    QFETCH(QString, reason);
     QFile::remove(QStringLiteral("bounded.bin"));
     HttpManager manager;
     manager.set_public_key(key_.public_key());
@@ -335,6 +391,7 @@ void TestUpgrade::unbounded_downloads_fail()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
     QVERIFY(!manager.last_download_ok());
     QVERIFY(!manager.last_download_cancelled());
+    QCOMPARE(manager.last_failure(), reason);
     QVERIFY(!manager.is_downloading());
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin.part")));
     QVERIFY(!QFile::exists(QStringLiteral("bounded.bin")));
@@ -421,6 +478,7 @@ void TestUpgrade::installer_runs_for_real()
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/tampered/setup.run"));
     QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 20000);
     QCOMPARE(app_result(to_ui).toBool(), false);
+    QCOMPARE(app_reason(to_ui), QStringLiteral("the signature of the download does not verify"));
     QVERIFY(!QFile::exists(QStringLiteral("setup.run")));
 
     to_ui.clear();
@@ -441,7 +499,7 @@ void TestUpgrade::firmware_flashed_byte_for_byte()
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
     QTest::qWait(100);
     // One reply, after the flash, carrying its result.
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
+    QCOMPARE(fw_results(to_ui), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
     // Message 2 is the application window's: the firmware's progress stays off it.
     QVERIFY(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).isEmpty());
@@ -456,7 +514,9 @@ void TestUpgrade::firmware_refused_when_tampered()
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/tampered/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
     QTest::qWait(100);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { false });
+    QString reason;
+    QCOMPARE(fw_results(to_ui, &reason), QList<QVariant> { false });
+    QCOMPARE(reason, QStringLiteral("the signature of the download does not verify"));
     QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     QVERIFY(!QFile::exists(QStringLiteral("fw.bin")));
 }
@@ -544,11 +604,11 @@ void TestUpgrade::cancelled_firmware_download_is_not_answered()
     QTRY_VERIFY(!QFile::exists(QStringLiteral("fw.bin.part")));
     // No "false" that would read as a failed flash; the next download runs.
     QTest::qWait(300);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> {});
+    QCOMPARE(fw_results(to_ui), QList<QVariant> {});
     QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     send(*hub, UiInteration::UI_CMD_SIG_FW_UPGRADE, server_.url("/fw.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 30000);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
+    QCOMPARE(fw_results(to_ui), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
 }
 
@@ -563,10 +623,10 @@ void TestUpgrade::each_download_keeps_to_its_window()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("fw.bin.part")).size() > 0, 10000);
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, QString());
     send(*hub, UiInteration::UI_SYS_SIG_UPGRADE, server_.url("/setup.run"));
-    const QVariantMap refused { { "result", false } };
+    const QVariantMap refused { { "result", false }, { "reason", "another download is under way" } };
     QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE), QList<QVariant> { refused });
     QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 60000);
-    QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { true });
+    QCOMPARE(fw_results(to_ui), QList<QVariant> { true });
     QCOMPARE(CmdSim::instance().bytes("firmware"), firmware_);
     QCOMPARE(values_of(to_ui, UiInteration::UI_SYS_SIG_UPGRADE).size(), 1); // no firmware progress
 }
@@ -602,7 +662,7 @@ void TestUpgrade::unbounded_upgrades_answer_failed()
         server_.url(path));
     if (firmware) {
         QTRY_VERIFY_WITH_TIMEOUT(!values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE).isEmpty(), 15000);
-        QCOMPARE(values_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE), QList<QVariant> { false });
+        QCOMPARE(fw_results(to_ui), QList<QVariant> { false });
         QCOMPARE(CmdSim::instance().bytes("firmware"), before);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(app_result(to_ui).isValid(), 15000);

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Nízká teplota</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Zadejte teploty od %1 do %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>Nízká teplota musí být nižší než vysoká</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

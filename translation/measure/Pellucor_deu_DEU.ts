@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Niedrige Temperatur</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Temperaturen von %1 bis %2 %3 eingeben</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>Die untere Temperatur muss unter der oberen liegen</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Lage temperatuur</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Voer temperaturen in van %1 tot %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>De lage temperatuur moet onder de hoge liggen</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

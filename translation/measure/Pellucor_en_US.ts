@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Low temperature</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Enter temperatures from %1 to %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>The low temperature must be below the high temperature</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Température basse</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Saisissez des températures de %1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>La température basse doit être inférieure à la haute</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Temperatura bassa</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Inserire temperature da %1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>La temperatura bassa deve essere inferiore a quella alta</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>低温</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>%1～%2 %3 の温度を入力してください</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>低温側は高温側より低くしてください</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Niska temperatura</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Wprowadź temperatury od %1 do %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>Niska temperatura musi być niższa od wysokiej</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

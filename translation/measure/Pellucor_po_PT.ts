@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Temperatura baixa</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Introduza temperaturas de %1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>A temperatura baixa tem de ser inferior à alta</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

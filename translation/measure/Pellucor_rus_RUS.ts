@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Низкая температура</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Введите температуры от %1 до %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>Нижняя температура должна быть ниже верхней</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

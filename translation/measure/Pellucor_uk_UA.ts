@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>Низька температура</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>Введіть температури від %1 до %2 %3</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>Нижня температура має бути нижчою за верхню</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

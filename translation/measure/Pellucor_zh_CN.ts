@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>低温</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>请输入 %1 到 %2 %3 之间的温度</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>低温必须低于高温</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

@@ -344,6 +344,14 @@
         <source>Low temperature</source>
         <translation>低溫</translation>
     </message>
+    <message>
+        <source>Enter temperatures from %1 to %2 %3</source>
+        <translation>請輸入 %1 到 %2 %3 之間的溫度</translation>
+    </message>
+    <message>
+        <source>The low temperature must be below the high temperature</source>
+        <translation>低溫必須低於高溫</translation>
+    </message>
 </context>
 <context>
     <name>RightMenu</name>

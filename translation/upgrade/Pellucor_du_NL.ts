@@ -113,6 +113,10 @@
         <source>Checking for updates…</source>
         <translation>Zoeken naar updates…</translation>
     </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Bijwerken mislukt: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFwPage</name>
@@ -170,6 +174,10 @@
         <location filename="../../ui/UpgradeFwPage.qml" line="213"/>
         <source>Upgrade</source>
         <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Bijwerken mislukt: %1</translation>
     </message>
 </context>
 </TS>

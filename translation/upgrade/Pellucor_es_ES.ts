@@ -115,6 +115,10 @@
         <source>Checking for updates…</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Error en la actualización: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFwPage</name>
@@ -172,6 +176,10 @@
         <location filename="../../ui/UpgradeFwPage.qml" line="219"/>
         <source>Upgrade</source>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Error en la actualización: %1</translation>
     </message>
 </context>
 </TS>

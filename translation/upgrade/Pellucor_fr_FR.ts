@@ -115,6 +115,10 @@
         <source>Checking for updates…</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Échec de la mise à jour : %1</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFwPage</name>
@@ -172,6 +176,10 @@
         <location filename="../../ui/UpgradeFwPage.qml" line="219"/>
         <source>Upgrade</source>
         <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Échec de la mise à jour : %1</translation>
     </message>
 </context>
 </TS>

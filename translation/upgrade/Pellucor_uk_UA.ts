@@ -115,6 +115,10 @@
         <source>Checking for updates…</source>
         <translation>Перевірка оновлень…</translation>
     </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Оновлення не вдалося: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFwPage</name>
@@ -172,6 +176,10 @@
         <location filename="../../ui/UpgradeFwPage.qml" line="219"/>
         <source>Upgrade</source>
         <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>Оновлення не вдалося: %1</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>Checking for updates…</source>
         <translation>正在檢查更新…</translation>
     </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>升級失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFwPage</name>
@@ -172,6 +176,10 @@
         <location filename="../../ui/UpgradeFwPage.qml" line="219"/>
         <source>Upgrade</source>
         <translation>升級</translation>
+    </message>
+    <message>
+        <source>Upgrade failed: %1</source>
+        <translation>升級失敗：%1</translation>
     </message>
 </context>
 </TS>

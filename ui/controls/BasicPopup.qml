@@ -6,8 +6,12 @@ import QtQuick.Controls 2.15
 // handlers (connected to btn_confirm.clicked and so on) have run: the close
 // is queued behind them. The buttons are named after the popup:
 // <objectName>_confirm, _cancel and _close. A dialog (`dialog: true`) also
-// closes with Escape or a press outside it, as Cancel does, and can be moved
-// by its title row.
+// closes with a press outside it, as Cancel does, and can be moved by its
+// title row. Escape is the Cancel of every popup (its close button where it
+// has no Cancel); Enter is its Confirm only where the page says that this is
+// the one safe answer (`enter_confirms`), never for a question that removes
+// or ends something. The popup takes the keyboard while it is open, so that
+// the keys reach it and not the page behind.
 Popup {
     id: popup
 
@@ -19,6 +23,7 @@ Popup {
     property alias btn_confirm: confirm_button
     property alias btn_cancle: cancel_button
     property bool dialog: false
+    property bool enter_confirms: false
     // Where the user dragged the dialog, relative to its centred place.
     property point moved: Qt.point(0, 0)
     // The title and button rows are as wide as the content, or as the
@@ -40,6 +45,22 @@ Popup {
         return room <= 2 * edge ? Math.max(0, room / 2) : room / 2 + offset_inside(offset, room)
     }
 
+    // Escape: what Cancel (or the close button) does, the page's own
+    // handlers included.
+    function dismiss() {
+        if (cancel_button.visible && cancel_button.enabled)
+            cancel_button.clicked()
+        else
+            close_button.clicked()
+    }
+    // Enter: Confirm, where the popup takes it and Confirm may be given now.
+    function accept_by_key() {
+        if (!enter_confirms || !confirm_button.visible || !confirm_button.enabled)
+            return false
+        confirm_button.clicked()
+        return true
+    }
+
     // Centred in the window, then where the user moved it, kept inside.
     x: parent ? place(moved.x, parent.width - width) : 0
     y: parent ? place(moved.y, parent.height - height) : 0
@@ -48,12 +69,25 @@ Popup {
     focus: true
     padding: 0
     closePolicy: dialog ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+    // A popup opened from a menu would leave the keyboard with the menu's
+    // owner as the menu closes.
+    onOpened: keys.forceActiveFocus()
 
     background: Rectangle {
         color: Theme.panel_background
     }
 
     contentItem: Column {
+        id: keys
+        focus: true
+        // Keys that the field or button with the focus leaves go here.
+        Keys.onEscapePressed: {
+            event.accepted = true
+            popup.dismiss()
+        }
+        Keys.onReturnPressed: event.accepted = popup.accept_by_key()
+        Keys.onEnterPressed: event.accepted = popup.accept_by_key()
+
         // The title keeps clear of the close button and wraps where it is
         // longer than the content is wide.
         Item {

@@ -72,6 +72,16 @@ Rectangle {
             pickPalette(p[0], "qrc:/image/palette/" + p[1] + ".png")
     }
 
+    // A tool's menu opens beside its button, and a click on the button while
+    // the menu is open closes it: a press on its own button does not close
+    // the menu first (CloseOnPressOutsideParent), so the click sees it open.
+    function toggleMenu(menu, button) {
+        if (menu.visible)
+            menu.close()
+        else
+            menu.popup(button, button.width, 0)
+    }
+
     // The picture of a palette code, Ironbow's for a code not in the menu.
     function palettePicture(code) {
         var list = palette_menu.palettes
@@ -276,28 +286,28 @@ Rectangle {
                 objectName: "tool_zoom"
                 img_source: "qrc:/image/tool_zoom.png"
                 tip_text: qsTr("Zoom in")
-                onClicked: zoom_menu.popup(zoom_button, zoom_button.width, 0)
+                onClicked: left_menu.toggleMenu(zoom_menu, zoom_button)
             }
             BasicIconButton {
                 id: palette_button
                 objectName: "tool_palette"
                 img_source: "qrc:/image/tool_palette.png"
                 tip_text: qsTr("Palette")
-                onClicked: palette_menu.popup(palette_button, palette_button.width, 0)
+                onClicked: left_menu.toggleMenu(palette_menu, palette_button)
             }
             BasicIconButton {
                 id: temp_bar_button
                 objectName: "tool_temp_bar"
                 img_source: "qrc:/image/tool_tempbar.png"
                 tip_text: qsTr("Temp bar")
-                onClicked: temp_bar_menu.popup(temp_bar_button, temp_bar_button.width, 0)
+                onClicked: left_menu.toggleMenu(temp_bar_menu, temp_bar_button)
             }
             BasicIconButton {
                 id: mirror_button
                 objectName: "tool_mirror"
                 img_source: "qrc:/image/tool_mirror.png"
                 tip_text: qsTr("Mirror,flip and rotate")
-                onClicked: mirror_menu.popup(mirror_button, mirror_button.width, 0)
+                onClicked: left_menu.toggleMenu(mirror_menu, mirror_button)
             }
             BasicIconButton {
                 id: settings_button
@@ -334,6 +344,7 @@ Rectangle {
 
     BasicMenu {
         id: zoom_menu
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         objectName: "zoom_menu"
         BasicMenuItem { objectName: "zoom_on"; text: qsTr("Zoom in"); onTriggered: left_menu.zoomType("on") }
         BasicMenuItem { objectName: "zoom_off"; text: qsTr("Zoom out"); onTriggered: left_menu.zoomType("off") }
@@ -342,11 +353,13 @@ Rectangle {
 
     PaletteMenu {
         id: palette_menu
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         onPicked: left_menu.choosePalette(code, picture)
     }
 
     BasicMenu {
         id: temp_bar_menu
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         objectName: "temp_bar_menu"
         BasicMenuItem { objectName: "temp_bar_off"; text: qsTr("Temp bar OFF"); onTriggered: left_menu.tempBarOff() }
         BasicMenuItem { objectName: "temp_bar_iso"; text: qsTr("Isothermal Mode"); onTriggered: left_menu.tempBarMode(true) }
@@ -355,6 +368,7 @@ Rectangle {
 
     BasicMenu {
         id: mirror_menu
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         objectName: "mirror_menu"
         BasicMenuItem { objectName: "menu_mirror"; text: qsTr("Mirror"); onTriggered: left_menu.sig_mirror_flip_rotate("mirror") }
         BasicMenuItem { objectName: "menu_flip"; text: qsTr("Flip"); onTriggered: left_menu.sig_mirror_flip_rotate("flip") }

@@ -381,6 +381,8 @@ Rectangle {
     BasicPopup {
         id: popup_rename
         objectName: "popup_rename"
+        // Enter renames: the one answer that loses nothing.
+        enter_confirms: true
         // The validator keeps out what can be typed; the album's own rule
         // also what can only be pasted (controls and direction marks).
         btn_confirm.enabled: loader.item !== null && loader.item.input.acceptableInput

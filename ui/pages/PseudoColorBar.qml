@@ -262,10 +262,25 @@ Item {
         objectName: "color_bar_edit_popup"
         title: qsTr("Setting")
         property bool inputs_ok: false
+        // Why Confirm cannot be given, or empty.
+        property string refusal: ""
         function check() {
             var l = loader.item
-            inputs_ok = l !== null && l.high.acceptableInput && l.low.acceptableInput
-                    && Number(l.high.text) > Number(l.low.text)
+            if (l === null) {
+                inputs_ok = false
+                refusal = ""
+                return
+            }
+            if (!l.high.acceptableInput || !l.low.acceptableInput)
+                refusal = qsTr("Enter temperatures from %1 to %2 %3")
+                        .arg(Units.fixed(Units.fromCelsius(bar.temp_unit, -10), 1))
+                        .arg(Units.fixed(Units.fromCelsius(bar.temp_unit, 550), 1))
+                        .arg(Units.sign(bar.temp_unit))
+            else if (Number(l.high.text) <= Number(l.low.text))
+                refusal = qsTr("The low temperature must be below the high temperature")
+            else
+                refusal = ""
+            inputs_ok = refusal === ""
         }
         btn_confirm.enabled: inputs_ok
         onOpened: check()
@@ -277,29 +292,46 @@ Item {
                 bar.moveHandle(true, Number(l.low.text))
             }
         }
+        enter_confirms: true
         content: Component {
-            Grid {
+            Column {
                 property alias high: high_input
                 property alias low: low_input
-                columns: 2
-                spacing: 10
-                padding: 10
-                verticalItemAlignment: Grid.AlignVCenter
-                Text { text: qsTr("High temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
-                TextLineInput {
-                    id: high_input
-                    objectName: "color_bar_high_input"
-                    text: Units.fixed(bar.high_temp, 1)
-                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
-                    onTextChanged: edit_popup.check()
+                Grid {
+                    id: range_grid
+                    columns: 2
+                    spacing: 10
+                    padding: 10
+                    verticalItemAlignment: Grid.AlignVCenter
+                    Text { text: qsTr("High temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    TextLineInput {
+                        id: high_input
+                        objectName: "color_bar_high_input"
+                        text: Units.fixed(bar.high_temp, 1)
+                        validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                        onTextChanged: edit_popup.check()
+                    }
+                    Text { text: qsTr("Low temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
+                    TextLineInput {
+                        id: low_input
+                        objectName: "color_bar_low_input"
+                        text: Units.fixed(bar.low_temp, 1)
+                        validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
+                        onTextChanged: edit_popup.check()
+                    }
                 }
-                Text { text: qsTr("Low temperature") + "(" + Units.sign(bar.temp_unit) + ")"; color: "white"; font.bold: true; font.pointSize: 12 }
-                TextLineInput {
-                    id: low_input
-                    objectName: "color_bar_low_input"
-                    text: Units.fixed(bar.low_temp, 1)
-                    validator: DoubleValidator { locale: "C"; bottom: bar.limit_range[0]; top: bar.limit_range[1]; decimals: 1; notation: DoubleValidator.StandardNotation }
-                    onTextChanged: edit_popup.check()
+                // Said where Confirm is greyed out.
+                Text {
+                    objectName: "color_bar_range_refusal"
+                    width: range_grid.width
+                    leftPadding: 10
+                    rightPadding: 10
+                    visible: text !== ""
+                    text: edit_popup.refusal
+                    color: Theme.error_text_soft
+                    font.pointSize: 11
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
             }
         }

@@ -128,8 +128,11 @@ BasicPopup {
     btn_cancle.visible: false
     closePolicy: Popup.CloseOnEscape
 
-    // Every entry starts cleared: "All" is ticked and cleared once.
+    // Every entry starts cleared: "All" is ticked and cleared once. The
+    // popup opens at its top, whatever was scrolled to last time.
     onAboutToShow: {
+        if (loader.item)
+            loader.item.contentItem.contentY = 0
         take_picture(menu.file_name)
         build_entries()
         set_all(true)

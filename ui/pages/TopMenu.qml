@@ -356,7 +356,8 @@ Rectangle {
     }
 
     // Each only while the main window has the focus, never through a
-    // window that is modal to it.
+    // window that is modal to it, and not while a popup of the window
+    // holds the keyboard (the page behind does not act on its keys).
     Shortcut {
         sequence: "Ctrl+D"
         context: Qt.WindowShortcut

@@ -23,6 +23,8 @@ Window {
     property bool is_have_new_version: false
     property bool is_upgrading: false
     property bool upgrade_failed: false
+    // Why the last upgrade failed, as the core told it (may be empty).
+    property string failure_reason: ""
     // The last version check got no readable answer from the service.
     property bool check_failed: false
     property real processing_num: 0
@@ -91,6 +93,7 @@ Window {
             // upgrading, so its button starts the next offer.
             is_upgrading = false
             if (!progress.result) {
+                failure_reason = progress.reason !== undefined ? progress.reason : ""
                 upgrade_failed = true
                 processing_num = 0
             } else {
@@ -183,7 +186,8 @@ Window {
             font.pointSize: 14
             text: {
                 if (upgrade_app_page.upgrade_failed)
-                    return qsTr("Upgrade failed")
+                    return upgrade_app_page.failure_reason !== ""
+                            ? qsTr("Upgrade failed: %1").arg(upgrade_app_page.failure_reason) : qsTr("Upgrade failed")
                 if (!upgrade_app_page.is_have_new_version) {
                     // While the service is asked, the window says so; no
                     // answer is told before it comes.

@@ -23,6 +23,8 @@ Window {
     property bool is_have_new_upgrade: false
     // The last upgrade ended without the module taking the firmware.
     property bool upgrade_failed: false
+    // Why the last upgrade failed, as the core told it (may be empty).
+    property string failure_reason: ""
 
     // Opens inside the screen the main window stands on, centred over it.
     function open_window() {
@@ -67,8 +69,10 @@ Window {
     }
 
     // The core's one reply to an upgrade that ran to its end: whether the
-    // module took the firmware (a cancelled download gets none).
-    function upgrade_finished(ok) {
+    // module took the firmware, and why not (a cancelled download gets none).
+    // { "result": bool, "reason": text }, or the bare outcome.
+    function upgrade_finished(reply) {
+        var ok = reply !== null && typeof reply === "object" ? reply.result === true : reply === true
         // A failure that comes after Cancel belongs to no upgrade of this window.
         if (!ok && !is_upgrading)
             return
@@ -77,8 +81,9 @@ Window {
             set_processing_num(100, 0)
             return
         }
-        // Back to the offered state, saying that it failed.
+        // Back to the offered state, saying that it failed and why.
         set_processing_status(false)
+        failure_reason = reply !== null && typeof reply === "object" && reply.reason !== undefined ? reply.reason : ""
         upgrade_failed = true
         close_icon.visible = true
         if (is_have_new_upgrade)
@@ -160,7 +165,8 @@ Window {
                 if (p >= 100)
                     return qsTr("Upgrade finished")
                 if (upgrade_fw_page.upgrade_failed)
-                    return qsTr("Upgrade failed")
+                    return upgrade_fw_page.failure_reason !== ""
+                            ? qsTr("Upgrade failed: %1").arg(upgrade_fw_page.failure_reason) : qsTr("Upgrade failed")
                 if (p <= 0)
                     return qsTr("New version available")
                 return qsTr("Upgrading firmware.Don't exit the app or power off")
@@ -257,7 +263,9 @@ Window {
                     visible: upgrade_fw_page.upgrade_failed
                     color: Theme.error_text
                     font.bold: true
-                    text: qsTr("Upgrade failed")
+                    wrapMode: Text.Wrap
+                    text: upgrade_fw_page.failure_reason !== ""
+                          ? qsTr("Upgrade failed: %1").arg(upgrade_fw_page.failure_reason) : qsTr("Upgrade failed")
                 }
                 Text {
                     objectName: "upgrade_fw_news_description"

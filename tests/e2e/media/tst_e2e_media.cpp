@@ -590,22 +590,33 @@ void TestE2eMedia::failures_on_a_full_album_disk()
     // indicator stops without waiting for the user.
     QTRY_VERIFY_WITH_TIMEOUT(has_type(to_ui, UiInteration::UI_REC_STOP), 60000);
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
-    QCOMPARE(
-        first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(), QStringLiteral("Recording failed"));
+    // The toast names the cause and how much of the video was kept.
+    const QString told = first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString();
     QTRY_VERIFY(!indicator->isVisible());
     QVERIFY(!program_->object(QStringLiteral("item_record_timer"))->property("running").toBool());
-    QCOMPARE(toast->property("text").toString(), QStringLiteral("Recording failed"));
+    QCOMPARE(toast->property("text").toString(), told);
     // A stop pressed now saves nothing either.
     to_ui.clear();
     relay->slot_from_ui(UiInteration::UI_REC_STOP, 0);
     QTRY_VERIFY(has_type(to_ui, UiInteration::UI_REC_STOP));
     QCOMPARE(first_value(to_ui, UiInteration::UI_REC_STOP).toBool(), false);
     QTest::qWait(200);
-    QCOMPARE(toast->property("text").toString(), QStringLiteral("Recording failed"));
-    // Whatever stayed of the video plays.
-    for (const QString& video : QDir(folder).entryList({ QStringLiteral("Rec_*.mp4") }, QDir::Files)) {
-        const recording_test::VideoProbe probe = recording_test::probe_video(QDir(folder).filePath(video));
-        QVERIFY2(probe.ok && probe.frames > 0, qPrintable(video));
+    QCOMPARE(toast->property("text").toString(), told);
+    // Whatever stayed of the video plays, and lasts as long as told.
+    const QStringList videos = QDir(folder).entryList({ QStringLiteral("Rec_*.mp4") }, QDir::Files);
+    QVERIFY(videos.size() <= 1);
+    if (videos.isEmpty()) {
+        QCOMPARE(told, QStringLiteral("Recording failed: no space left on the album's disk"));
+    } else {
+        const recording_test::VideoProbe probe
+            = recording_test::probe_video(QDir(folder).filePath(videos.first()));
+        QVERIFY2(probe.ok && probe.frames > 0, qPrintable(videos.first()));
+        const QRegularExpression kept(
+            QStringLiteral("^Recording stopped: no space left on the album's disk; (\\d+) s were saved$"));
+        const QRegularExpressionMatch match = kept.match(told);
+        QVERIFY2(match.hasMatch(), qPrintable(told));
+        QVERIFY2(qAbs(match.captured(1).toInt() - qMax(1.0, probe.duration_s)) <= 1.0,
+            qPrintable(QStringLiteral("%1 against %2 s").arg(told).arg(probe.duration_s)));
     }
     program_.reset(); // the program lets go of the disk before it goes
 }

@@ -449,8 +449,11 @@ void TestE2eUpgrade::unbounded_app_download_fails()
         endless ? QStringLiteral("^Now upgrading, [0-9.]+[MK]?B") : QStringLiteral("^Now upgrading, "));
     QTRY_VERIFY2_WITH_TIMEOUT(progress.match(text_of(QStringLiteral("upgrade_app_status"))).hasMatch(),
         qPrintable(text_of(QStringLiteral("upgrade_app_status"))), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"), 15000);
+    // With the reason, in the window's language.
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_app_status")),
+        endless ? QStringLiteral("Upgrade failed: the download is larger than any update")
+                : QStringLiteral("Upgrade failed: the download stalled: nothing arrived for 3 s"),
+        15000);
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
     QVERIFY(program_->item(QStringLiteral("upgrade_app_start"))->isEnabled());
     QVERIFY(!QFile::exists(QStringLiteral("setup.run.part")));
@@ -515,8 +518,8 @@ void TestE2eUpgrade::camera_streams_again_after_a_failed_firmware_upgrade()
         QTRY_COMPARE(text_of(QStringLiteral("upgrade_fw_start")), QStringLiteral("Cancel"));
         QVERIFY(click(QStringLiteral("upgrade_fw_start")));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(
-            text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(QStringLiteral("upgrade_fw_status")),
+            QStringLiteral("Upgrade failed: the signature of the download does not verify"), 30000);
     }
 
     QTRY_VERIFY_WITH_TIMEOUT(program_->hub().transfer().is_streaming(), 10000);
@@ -550,17 +553,20 @@ void TestE2eUpgrade::each_window_takes_its_own_download()
     QObject* news = program_->object(QStringLiteral("upgrade_app_news"));
     QTRY_VERIFY_WITH_TIMEOUT(news->property("opened").toBool(), 10000);
     QVERIFY(click(QStringLiteral("upgrade_app_news_upgrade")));
-    QTRY_COMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
+    const QString refused = QStringLiteral("Upgrade failed: another download is under way");
+    QTRY_COMPARE(text_of(QStringLiteral("upgrade_app_status")), refused);
     QCOMPARE(text_of(QStringLiteral("upgrade_app_start")), QStringLiteral("Start"));
 
     // The firmware download goes on to its end (it is unsigned, so the
     // module is not flashed) and the application window stays as it was.
     QTRY_VERIFY_WITH_TIMEOUT(count_of(to_ui, UiInteration::UI_CMD_SIG_FW_UPGRADE) > 0, 60000);
     QVERIFY(server_->requested().contains("/slow/fw.bin.sig"));
-    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), QStringLiteral("Upgrade failed"));
+    QCOMPARE(text_of(QStringLiteral("upgrade_app_status")), refused);
     QCOMPARE(
         program_->object(QStringLiteral("upgrade_app_page"))->property("processing_num").toDouble(), 0.0);
-    QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")), QStringLiteral("Upgrade failed"));
+    // What the service gives for its signature is the offer again.
+    QCOMPARE(text_of(QStringLiteral("upgrade_fw_status")),
+        QStringLiteral("Upgrade failed: the signature of the download does not verify"));
 }
 
 // The firmware check asks with the channel of the module at hand: the
