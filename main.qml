@@ -761,6 +761,8 @@ Window {
         id: video_player
         anchors.fill: display_area
         visible: false
+        // What each video's decoder freed goes back to the system.
+        Component.onCompleted: player_memory.watch(video_mPlayer)
     }
 
     RecordingIndicator {

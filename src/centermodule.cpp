@@ -97,6 +97,11 @@ CenterModule::~CenterModule()
 void CenterModule::send_to_ui(UiInteration::UiSigType_e type, const QVariant& value)
 {
     ui_interation_.slot_to_ui_interation(type, value);
+    // A heavy step tells its end with a toast or, for an opened picture,
+    // with its outcome: what it freed goes back to the system.
+    if (type == UiInteration::UI_SIG_COMMON_TOAST || type == UiInteration::UI_SIG_OPEN_FILE) {
+        player_memory_.step_ended();
+    }
 }
 
 UiInteration* CenterModule::get_ui_interation()

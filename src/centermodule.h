@@ -100,7 +100,8 @@ public:
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
-    const PlayerMemory& player_memory() const { return player_memory_; }
+    // The window's video player hands itself to it where it is made.
+    PlayerMemory* player_memory() { return &player_memory_; }
     const ColorBar& color_bar() const { return color_bar_; }
     const IsothermColor& isotherm_color() const { return isotherm_color_; }
     HttpManager& http_manager() { return http_manager_; }
@@ -110,6 +111,8 @@ public:
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
     const Recording& recording() const { return recording_; }
     const PollingFrameThread& frame_thread() const { return polling_frame_thread_; }
+    // The frame path benchmark stops the thread and hands it frames itself.
+    PollingFrameThread& frame_thread() { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
     // The heat-map page's item while the page is open, else null.
     OpenGlRender* hotmap_item() const { return hotmap_item_.data(); }

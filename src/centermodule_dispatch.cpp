@@ -63,10 +63,6 @@ void CenterModule::qml_init(QQmlApplicationEngine* engine)
 {
     TLOG(hub, debug, "qml_init");
     engine_ = engine;
-    if (engine != nullptr && !engine->rootObjects().isEmpty()) {
-        player_memory_.watch(
-            engine->rootObjects().first()->findChild<QObject*>(QStringLiteral("video_mPlayer")));
-    }
     send_to_ui(UiInteration::UI_SYS_SIG_SWITCH_LANG, resources_.get_language());
 }
 
