@@ -737,6 +737,8 @@ Window {
     DisplayArea {
         id: display_area
         objectName: "display_area"
+        // The overlay's texts keep off the recording badge over the picture.
+        keep_off_item: recording_indicator
         anchors.top: top_menu.bottom
         anchors.topMargin: 50 + offline_menu.dual_panel_height
         anchors.left: left_menu.right
@@ -759,6 +761,8 @@ Window {
         id: video_player
         anchors.fill: display_area
         visible: false
+        // What each video's decoder freed goes back to the system.
+        Component.onCompleted: player_memory.watch(video_mPlayer)
     }
 
     RecordingIndicator {

@@ -127,6 +127,7 @@ void publish_to_qml(QQmlApplicationEngine& engine, CenterModule& hub)
     engine.addImageProvider(QStringLiteral("PIPProvider"), hub.pip_image()->hand_over_provider());
     engine.addImageProvider(QString::fromLatin1(AlbumThumbnails::kName), new AlbumThumbnails);
     context->setContextProperty(QStringLiteral("ui_interation"), hub.get_ui_interation());
+    context->setContextProperty(QStringLiteral("player_memory"), hub.player_memory());
     warn_unusable_window_settings();
     const QString kept = set_aside_unreadable_window_settings();
     if (!kept.isEmpty()) {

@@ -57,7 +57,7 @@ CenterModule::CenterModule()
     // Half-written files of a run that was killed, in the default folders
     // and the curve folder; folders the window names later are cleaned when
     // named.
-    remove_stale_files(capture_.album_path());
+    remove_stale_files(capture_.folder());
     remove_stale_files(report_.report_path());
     remove_stale_files(temperature_.record_path());
 
@@ -97,6 +97,11 @@ CenterModule::~CenterModule()
 void CenterModule::send_to_ui(UiInteration::UiSigType_e type, const QVariant& value)
 {
     ui_interation_.slot_to_ui_interation(type, value);
+    // A heavy step tells its end with a toast or, for an opened picture,
+    // with its outcome: what it freed goes back to the system.
+    if (type == UiInteration::UI_SIG_COMMON_TOAST || type == UiInteration::UI_SIG_OPEN_FILE) {
+        player_memory_.step_ended();
+    }
 }
 
 UiInteration* CenterModule::get_ui_interation()

@@ -97,10 +97,13 @@ public:
     // Whether no file write runs any more, waited for up to `timeout_ms`;
     // false when one still waits for a disk that does not answer.
     bool disk_writes_ended(int timeout_ms);
+    // File work posted whose answer has not been given yet.
+    bool disk_work_pending() const { return disk_worker_.pending() > 0; }
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
-    const PlayerMemory& player_memory() const { return player_memory_; }
+    // The window's video player hands itself to it where it is made.
+    PlayerMemory* player_memory() { return &player_memory_; }
     const ColorBar& color_bar() const { return color_bar_; }
     const IsothermColor& isotherm_color() const { return isotherm_color_; }
     HttpManager& http_manager() { return http_manager_; }
@@ -110,6 +113,8 @@ public:
     const DeviceCmdHandle* cmd_handle() const { return cmd_handle_.get(); }
     const Recording& recording() const { return recording_; }
     const PollingFrameThread& frame_thread() const { return polling_frame_thread_; }
+    // The frame path benchmark stops the thread and hands it frames itself.
+    PollingFrameThread& frame_thread() { return polling_frame_thread_; }
     temperature_namespace::Temperature& temperature() { return temperature_; }
     // The heat-map page's item while the page is open, else null.
     OpenGlRender* hotmap_item() const { return hotmap_item_.data(); }
@@ -187,9 +192,12 @@ private:
     // Runs a module command that reads a text; "Read Error" when it fails.
     QString read_text(int command);
     // Saves the grab at `path` with a copy of the opened file's record packed
-    // into it; true when both are in, else `error` tells why in the user's
-    // words.
-    bool save_picture(const QImage& image, const QString& path, QString* error);
+    // into it, written by the disk worker; the user is told once it is, or
+    // why not.
+    void save_picture(const QImage& image, const QString& path);
+    // The file save_picture writes, made in memory; false with `error` in
+    // the user's words.
+    bool pack_picture(const QImage& image, const QString& path, QByteArray* packed, QString* error);
     // What a picture file saved now cannot keep of the environment in use
     // (a value outside the record's range, a shape's own humidity and air
     // temperature), as the user reads it; empty when it keeps everything.
@@ -213,6 +221,11 @@ private:
     // when that takes a while; asked again meanwhile, quits without the
     // writes still waiting.
     void quit_once_written(const std::function<void()>& quit);
+    // Message 50: an empty text asks for the album folder, another names the
+    // one to take; the folder is asked on the disk worker.
+    void choose_album(const QString& folder);
+    // What the user is told of an album job that waits for its disk.
+    QString album_waiting_notice() const;
     // The source's shapes in list order, each with its own environment and
     // its values over `plane` (no plane: the values stay 0); `next` unlinked.
     std::vector<TempMeasureNode> measured_shapes(const uint8_t* plane, size_t plane_bytes);

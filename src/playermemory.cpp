@@ -3,7 +3,9 @@
 #include "heap.h"
 #include "logger.h"
 
-#include <QUrl>
+#include <QElapsedTimer>
+#include <QMediaContent>
+#include <QMediaPlayer>
 #include <QVariant>
 
 PlayerMemory::PlayerMemory(QObject* parent)
@@ -12,34 +14,65 @@ PlayerMemory::PlayerMemory(QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &PlayerMemory::release);
+    releaser_.setMaxThreadCount(1);
 }
 
-void PlayerMemory::watch(QObject* player)
+PlayerMemory::~PlayerMemory()
 {
-    if (player_) {
-        disconnect(player_, nullptr, this, nullptr);
-    }
-    player_ = player;
-    if (!player) {
-        TLOG(hub, warn, "PlayerMemory no video player to follow");
-        return;
-    }
-    // The QML MediaPlayer's own notification.
-    connect(player, SIGNAL(sourceChanged()), this, SLOT(source_changed()));
+    releaser_.waitForDone();
 }
 
-void PlayerMemory::source_changed()
+bool PlayerMemory::watch(QObject* player)
 {
-    // A video let go of; the next one may follow at once, and what the
-    // first freed goes back all the same.
-    if (player_ && player_->property("source").toUrl().isEmpty() && !settle_.isActive()) {
+    disconnect(followed_);
+    // The QML MediaPlayer plays through the QMediaPlayer it made.
+    player_
+        = player ? qobject_cast<QMediaPlayer*>(player->property("mediaObject").value<QObject*>()) : nullptr;
+    if (!player_) {
+        TLOG(hub, warn, "PlayerMemory %s is no video player to follow",
+            player ? player->metaObject()->className() : "null");
+        return false;
+    }
+    holds_video_ = !player_->media().isNull();
+    followed_ = connect(player_, &QMediaPlayer::mediaChanged, this, &PlayerMemory::media_changed);
+    if (!followed_) {
+        TLOG(hub, warn, "PlayerMemory cannot follow the video player");
+        return false;
+    }
+    return true;
+}
+
+void PlayerMemory::media_changed(const QMediaContent& media)
+{
+    // A video let go of, for none or for the next one: what it freed goes
+    // back once its threads have ended, after the last of a quick run.
+    if (holds_video_) {
         settle_.start();
     }
+    holds_video_ = !media.isNull();
+}
+
+void PlayerMemory::step_ended()
+{
+    settle_.start();
 }
 
 void PlayerMemory::release()
 {
-    const int64_t released = platform::release_free_heap();
+    releaser_.start([this] {
+        QElapsedTimer took;
+        took.start();
+        const int64_t bytes = platform::release_free_heap();
+        const qint64 took_ms = took.elapsed();
+        QMetaObject::invokeMethod(
+            this, [this, bytes, took_ms] { released(bytes, took_ms); }, Qt::QueuedConnection);
+    });
+}
+
+void PlayerMemory::released(int64_t bytes, qint64 took_ms)
+{
     ++releases_;
-    TLOG(hub, info, "PlayerMemory gave back %.1f MiB freed by the video", released / 1048576.0);
+    released_bytes_ += bytes;
+    TLOG(hub, info, "PlayerMemory gave back %.1f MiB of freed memory in %lld ms", bytes / 1048576.0,
+        static_cast<long long>(took_ms));
 }

@@ -22,6 +22,19 @@ int64_t resident_bytes()
     return read ? resident_pages * static_cast<int64_t>(sysconf(_SC_PAGESIZE)) : -1;
 }
 
+void configure_heap()
+{
+#if defined(__GLIBC__)
+    // Each thread that allocates gets a heap arena of its own, up to eight a
+    // core, and what it frees stays in that arena. A video's decoder and
+    // streaming threads, a report's and a snapshot's writers come and go
+    // all day: their freed memory spread over dozens of arenas, where the
+    // next threads seldom find it, and the program grew with every video.
+    // Two arenas are shared by all threads, and reused.
+    mallopt(M_ARENA_MAX, kArenaMax);
+#endif
+}
+
 int64_t release_free_heap()
 {
 #if defined(__GLIBC__)

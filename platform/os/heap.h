@@ -12,6 +12,12 @@ namespace platform {
 // library offers no such call).
 int64_t release_free_heap();
 
+// The C library's heap set up for the program's pattern of threads: its
+// threads share kArenaMax heap arenas. Called first in main(), before any
+// thread starts.
+constexpr int kArenaMax = 2;
+void configure_heap();
+
 // The program's resident memory in bytes (-1 where unknown).
 int64_t resident_bytes();
 

@@ -51,6 +51,9 @@ Item {
     property bool picture_shown: false
     // The unit the overlay and the colour bar show values in.
     property string temp_unit: "℃"
+    // An item over the picture (the recording badge) whose place the
+    // overlay's texts keep off while it is shown.
+    property Item keep_off_item: null
     // The whole-frame measurement point of the left tool bar.
     property alias enable_global_point: painter.enable_global_point
     // Asked by the overlay before it removes a shape: whether the curve of
@@ -490,6 +493,7 @@ Item {
                     anchors.fill: parent
                     temp_unit: display_area.temp_unit
                     picture_shown: display_area.picture_shown
+                    keep_off_item: display_area.keep_off_item
                     onSig_toast: Toasts.show(text, msleep)
                     onSig_reset_tools: display_area.sig_reset_tools()
                     onSig_save_curve: display_area.sig_save_curve(name)

@@ -55,6 +55,9 @@ Item {
     // The markers of the values of the last drawing, boxes as text_boxes
     // hold them: no text lies over one.
     property var marker_boxes: []
+    // An item over the overlay (the recording badge): while it is shown, the
+    // texts keep off its place.
+    property Item keep_off_item: null
     property var pending_delete: null
     // What the recording question asks: what a confirmation will do.
     property string recording_question: ""
@@ -371,6 +374,14 @@ Item {
     onXScaleChanged: rePaint()
     onYScaleChanged: rePaint()
     onCanvasRotationChanged: rePaint()
+    onKeep_off_itemChanged: rePaint()
+
+    Connections {
+        target: painter.keep_off_item
+        function onVisibleChanged() { painter.rePaint() }
+        function onXChanged() { painter.rePaint() }
+        function onYChanged() { painter.rePaint() }
+    }
 
     // The canvas's "14px sans-serif", for the height of its texts.
     FontMetrics {
@@ -400,6 +411,8 @@ Item {
         // text keeps off each one but its own, and the markers are drawn
         // last, so that no text's plate hides one.
         property var markers: []
+        // The places of the items over the overlay, in its pixels.
+        property var covered: []
 
         // A text's height above and below its baseline as drawn, its edge
         // included: a glyph from a taller fallback font (the unit sign in
@@ -453,7 +466,7 @@ Item {
             var spot = OverlayText.place(OverlayText.valueCandidates(x, y, 0, 0, "left", painter.xScale,
                                                                      painter.yScale, painter.canvasRotation,
                                                                      ext[0] + ext[1] + 1),
-                                         ctx.measureText(text).width, placed.concat(markers),
+                                         ctx.measureText(text).width, placed.concat(markers, covered),
                                          [painter.width, painter.height],
                                          painter.xScale, painter.yScale, painter.canvasRotation, ext[0], ext[1])
             label(ctx, text, spot.x, spot.y, spot.align, painter.item_color)
@@ -506,10 +519,9 @@ Item {
             }
         }
 
-        // The marker of a value at picture pixel (px, py): its dot and a
-        // pixel around it.
+        // The marker of a value at picture pixel (px, py): its dot.
         function markerBox(px, py) {
-            return { "x": px * painter.mask_scale_width - 3, "y": py * painter.mask_scale_height - 3, "w": 6, "h": 6 }
+            return { "x": px * painter.mask_scale_width - 2, "y": py * painter.mask_scale_height - 2, "w": 4, "h": 4 }
         }
 
         // Notes the marker of one extreme of a result, at picture pixel
@@ -548,7 +560,7 @@ Item {
                                                                      painter.xScale, painter.yScale,
                                                                      painter.canvasRotation,
                                                                      ext[0] + ext[1] + 1),
-                                         width, placed.concat(others), [painter.width, painter.height],
+                                         width, placed.concat(others, covered), [painter.width, painter.height],
                                          painter.xScale, painter.yScale, painter.canvasRotation,
                                          ext[0], ext[1])
             label(ctx, text, spot.x, spot.y, spot.align, color)
@@ -563,6 +575,9 @@ Item {
             placed = []
             values_drawn = {}
             markers = []
+            var badge = painter.keep_off_item
+            var over = badge && badge.visible ? painter.mapFromItem(badge, 0, 0, badge.width, badge.height) : null
+            covered = over ? [{ "x": over.x, "y": over.y, "w": over.width, "h": over.height }] : []
             var color = String(painter.item_color)
             ctx.strokeStyle = color
             ctx.fillStyle = color
@@ -600,7 +615,7 @@ Item {
             for (var m = 0; m < markers.length; ++m) {
                 ctx.fillStyle = markers[m].color
                 ctx.beginPath()
-                ctx.arc(markers[m].x + 3, markers[m].y + 3, 2, 0, 2 * Math.PI)
+                ctx.arc(markers[m].x + 2, markers[m].y + 2, 2, 0, 2 * Math.PI)
                 ctx.fill()
             }
             painter.text_boxes = placed.slice()

@@ -314,13 +314,13 @@ void TestE2eMedia::recording_to_player()
     QVERIFY(!program_->object(QStringLiteral("popup_codec"))->property("visible").toBool());
 
     // Left for the album, the video stops; opened again, it plays.
-    const int releases = program_->hub().player_memory().releases();
+    const int releases = program_->hub().player_memory()->releases();
     QVERIFY(program_->click(QStringLiteral("btn_photo_album")));
     QTRY_VERIFY(program_->item(QStringLiteral("photo_album"))->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), 0, 10000);
     // What the video's decoder freed goes back to the system once the player
     // let the video go.
-    QTRY_COMPARE_WITH_TIMEOUT(program_->hub().player_memory().releases(), releases + 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->hub().player_memory()->releases() > releases, 10000);
     QVERIFY(program_->double_click(QStringLiteral("album_tile_") + video));
     QTRY_COMPARE_WITH_TIMEOUT(player->property("playbackState").toInt(), int(PlayingState), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);

@@ -23,6 +23,16 @@ Item {
         id: painter
         width: 768
         height: 576
+        keep_off_item: badge
+    }
+
+    // The recording badge over the picture, shown by a test.
+    Rectangle {
+        id: badge
+        visible: false
+        width: 130
+        height: 50
+        color: "#80000000"
     }
 
     TestCase {
@@ -187,6 +197,27 @@ Item {
             var around = Qt.darker(best, 1.0)
             var ratio = contrast(Qt.darker(d.colour, 1.0), around)
             verify(ratio >= 3, d.tag + ": contrast " + ratio.toFixed(2) + " against " + best)
+        }
+
+        // The recording badge over a value's usual place: the value stands
+        // beside it, near its marker, and is told again where the badge
+        // goes.
+        function test_texts_keep_off_the_recording_badge() {
+            badge.x = 180 * 3 - 20
+            badge.y = 50 * 3
+            badge.visible = true
+            var boxes = draw("rect", [40, 40, 200, 160], [24.3, 35.1, 30.0, 60, 150, 180, 50])
+            var high = boxes.filter(function (b) { return b.text === "35.1°C" })[0]
+            verify(high)
+            var over = { "x": badge.x, "y": badge.y, "w": badge.width, "h": badge.height }
+            for (var i = 0; i < boxes.length; ++i)
+                verify(!intersects(boxes[i], over), boxes[i].text + " under the badge")
+            verify(Math.abs(high.x - 180 * 3) < 60 && Math.abs(high.y - 50 * 3) < 60, "beside its marker")
+            badge.visible = false
+            tryVerify(function () {
+                var now = painter.text_boxes.filter(function (b) { return b.text === "35.1°C" })[0]
+                return now && Math.abs(now.x - (180 * 3 + 2)) < 1.5
+            }, 5000)
         }
 
         // With room around, each value stays 2 pixels right of its marker,
