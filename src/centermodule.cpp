@@ -57,7 +57,7 @@ CenterModule::CenterModule()
     // Half-written files of a run that was killed, in the default folders
     // and the curve folder; folders the window names later are cleaned when
     // named.
-    remove_stale_files(capture_.album_path());
+    remove_stale_files(capture_.folder());
     remove_stale_files(report_.report_path());
     remove_stale_files(temperature_.record_path());
 

@@ -97,6 +97,8 @@ public:
     // Whether no file write runs any more, waited for up to `timeout_ms`;
     // false when one still waits for a disk that does not answer.
     bool disk_writes_ended(int timeout_ms);
+    // File work posted whose answer has not been given yet.
+    bool disk_work_pending() const { return disk_worker_.pending() > 0; }
 
     // Access for tests and diagnostics; read-only where the tests only read.
     Transfer& transfer() { return transfer_; }
@@ -190,9 +192,12 @@ private:
     // Runs a module command that reads a text; "Read Error" when it fails.
     QString read_text(int command);
     // Saves the grab at `path` with a copy of the opened file's record packed
-    // into it; true when both are in, else `error` tells why in the user's
-    // words.
-    bool save_picture(const QImage& image, const QString& path, QString* error);
+    // into it, written by the disk worker; the user is told once it is, or
+    // why not.
+    void save_picture(const QImage& image, const QString& path);
+    // The file save_picture writes, made in memory; false with `error` in
+    // the user's words.
+    bool pack_picture(const QImage& image, const QString& path, QByteArray* packed, QString* error);
     // What a picture file saved now cannot keep of the environment in use
     // (a value outside the record's range, a shape's own humidity and air
     // temperature), as the user reads it; empty when it keeps everything.
@@ -216,6 +221,11 @@ private:
     // when that takes a while; asked again meanwhile, quits without the
     // writes still waiting.
     void quit_once_written(const std::function<void()>& quit);
+    // Message 50: an empty text asks for the album folder, another names the
+    // one to take; the folder is asked on the disk worker.
+    void choose_album(const QString& folder);
+    // What the user is told of an album job that waits for its disk.
+    QString album_waiting_notice() const;
     // The source's shapes in list order, each with its own environment and
     // its values over `plane` (no plane: the values stay 0); `next` unlinked.
     std::vector<TempMeasureNode> measured_shapes(const uint8_t* plane, size_t plane_bytes);

@@ -147,7 +147,8 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
     }
     case UiInteration::UI_OFFLINE_GENERATE_REPORT: {
         const QVariantMap fields = value.toMap();
-        report_.set_report_path(fields.value(QStringLiteral("reportPath")).toString());
+        // The report's own thread makes the folder as it writes.
+        report_.take_folder(fields.value(QStringLiteral("reportPath")).toString());
         TLOG_VALUES(hub, debug, "报告路径=", report_.report_path());
         remove_stale_files(report_.report_path());
         write_report(fields);
@@ -162,9 +163,20 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
             send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
         } else {
             // The window's folder from its settings: kept only where reports
-            // can be written.
-            report_.use_kept_folder(text);
-            remove_stale_files(report_.report_path());
+            // can be written, asked on the disk worker.
+            disk_worker_.post<bool>(
+                tr("The disk of %1 does not answer; waiting for it").arg(text),
+                [text] { return thermiqa::StagedFile::can_write_into(text); },
+                [this, text](const bool& usable) {
+                    if (usable) {
+                        report_.take_folder(text);
+                    } else {
+                        TLOG(report, warn,
+                            "report folder %s does not exist or cannot be written to, %s is used",
+                            text.toUtf8().constData(), report_.report_path().toUtf8().constData());
+                    }
+                    remove_stale_files(report_.report_path());
+                });
         }
         break;
     }
@@ -182,18 +194,7 @@ void CenterModule::file_cmd_interation(UiInteration::UiSigType_e type, QVariant 
     case UiInteration::UI_SIG_SAVE_FILE: {
         const QVariantMap map = value.toMap();
         const QString path = local_path(map.value(QStringLiteral("image_path")).toString());
-        QString error;
-        const bool saved
-            = save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path, &error);
-        // One text: what a saved picture could not keep belongs to the
-        // answer, not to a notice after it.
-        QString text = saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
-                             : tr("Picture save failed: %1").arg(error);
-        const QString note = saved ? unstored_note(unstored_environment()) : QString();
-        if (!note.isEmpty()) {
-            text += QLatin1Char('\n') + note;
-        }
-        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, text);
+        save_picture(map.value(QStringLiteral("image_data")).value<QImage>(), path);
         break;
     }
     case UiInteration::UI_SIG_OPEN_VIDEO: {
@@ -432,13 +433,23 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
             send_to_ui(UiInteration::UI_CAP_START, false);
         }
         break;
-    case UiInteration::UI_CAP_REMOVE:
-        send_to_ui(UiInteration::UI_CAP_REMOVE, capture_.remove_files(value.toStringList()));
+    case UiInteration::UI_CAP_REMOVE: {
+        const QString folder = capture_.folder();
+        const QStringList names = value.toStringList();
+        disk_worker_.post<bool>(
+            album_waiting_notice(), [folder, names] { return Capture::remove_files_in(folder, names); },
+            [this](const bool& removed) { send_to_ui(UiInteration::UI_CAP_REMOVE, removed); });
         break;
+    }
     case UiInteration::UI_CAP_RENAME: {
+        const QString folder = capture_.folder();
         const QVariantList names = value.toList();
-        send_to_ui(UiInteration::UI_CAP_RENAME,
-            capture_.rename_file(names.value(0).toString(), names.value(1).toString()));
+        const QString old_name = names.value(0).toString();
+        const QString new_name = names.value(1).toString();
+        disk_worker_.post<bool>(
+            album_waiting_notice(),
+            [folder, old_name, new_name] { return Capture::rename_file_in(folder, old_name, new_name); },
+            [this](const bool& renamed) { send_to_ui(UiInteration::UI_CAP_RENAME, renamed); });
         break;
     }
     case UiInteration::UI_CAP_OPEN_FOLDER: {
@@ -449,52 +460,9 @@ void CenterModule::media_interation(UiInteration::UiSigType_e type, QVariant val
         }
         break;
     }
-    case UiInteration::UI_CAP_PATH: {
-        const QString text = value.toString();
-        if (text.isEmpty()) {
-            send_to_ui(UiInteration::UI_CAP_PATH, capture_.album_path());
-        } else {
-            // A folder that cannot take a file (a read-only disk, one such as
-            // /proc/self) would fail every snapshot and recording: the album
-            // keeps the folder it has, and the page shows that one.
-            const QString folder = local_path(text);
-            // A folder on a drive that is not there (a card's
-            // "/media/<card>/DCIM") is not made on the system disk, where
-            // the pictures would hide once the card is mounted over it: the
-            // default album takes them, and the user is told.
-            if (!thermiqa::StagedFile::make_folder(folder)) {
-                const QString album = QDir(Capture::default_album()).absolutePath();
-                const bool usable
-                    = thermiqa::StagedFile::make_folder(album) && thermiqa::StagedFile::can_write_into(album);
-                const QString used = usable ? album : capture_.album_path();
-                TLOG(hub, warn, "album folder %s is not there, %s is used", folder.toUtf8().constData(),
-                    used.toUtf8().constData());
-                if (usable) {
-                    capture_.set_path(album);
-                    recording_.set_path(album);
-                    remove_stale_files(album);
-                }
-                send_to_ui(UiInteration::UI_CAP_PATH, used);
-                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                    tr("The album folder %1 is not there (is its drive connected?); %2 is used")
-                        .arg(folder, used));
-                break;
-            }
-            if (!thermiqa::StagedFile::can_write_into(folder)) {
-                const QString kept = capture_.album_path();
-                TLOG(hub, warn, "album folder %s does not exist or cannot be written to, %s is used",
-                    folder.toUtf8().constData(), kept.toUtf8().constData());
-                send_to_ui(UiInteration::UI_CAP_PATH, kept);
-                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
-                    tr("The album folder %1 cannot be written to; %2 is used").arg(folder, kept));
-                break;
-            }
-            capture_.set_path(folder);
-            recording_.set_path(folder);
-            remove_stale_files(capture_.album_path());
-        }
+    case UiInteration::UI_CAP_PATH:
+        choose_album(local_path(value.toString()));
         break;
-    }
     case UiInteration::UI_REC_START:
         if (transfer_.is_streaming()) {
             // A stream turned by 90 or 270 degrees is recorded standing up.
@@ -571,6 +539,88 @@ void CenterModule::image_param_interation(UiInteration::UiSigType_e type, QVaria
     default:
         break;
     }
+}
+
+QString CenterModule::album_waiting_notice() const
+{
+    return tr("The disk of %1 does not answer; waiting for it").arg(capture_.folder());
+}
+
+void CenterModule::choose_album(const QString& folder)
+{
+    const QString current = capture_.folder();
+    if (folder.isEmpty()) {
+        disk_worker_.post<QString>(
+            album_waiting_notice(), [current] { return Capture::album_path_of(current); },
+            [this](const QString& album) { send_to_ui(UiInteration::UI_CAP_PATH, album); });
+        return;
+    }
+    // The folder is asked on the disk worker; the album takes it once the
+    // answer is back.
+    enum class Verdict { Taken, Missing, Unwritable };
+    struct check_t
+    {
+        Verdict verdict = Verdict::Taken;
+        bool default_usable = false;
+        QString default_album;
+        QString kept;
+    };
+    disk_worker_.post<check_t>(
+        tr("The disk of %1 does not answer; waiting for it").arg(folder),
+        [folder, current] {
+            check_t check;
+            // A folder that cannot take a file (a read-only disk, one such
+            // as /proc/self) would fail every snapshot and recording: the
+            // album keeps the folder it has, and the page shows that one.
+            // A folder on a drive that is not there (a card's
+            // "/media/<card>/DCIM") is not made on the system disk, where
+            // the pictures would hide once the card is mounted over it: the
+            // default album takes them, and the user is told.
+            if (!thermiqa::StagedFile::make_folder(folder)) {
+                check.verdict = Verdict::Missing;
+                check.default_album = QDir(Capture::default_album()).absolutePath();
+                check.default_usable = thermiqa::StagedFile::make_folder(check.default_album)
+                    && thermiqa::StagedFile::can_write_into(check.default_album);
+                if (!check.default_usable) {
+                    check.kept = Capture::album_path_of(current);
+                }
+            } else if (!thermiqa::StagedFile::can_write_into(folder)) {
+                check.verdict = Verdict::Unwritable;
+                check.kept = Capture::album_path_of(current);
+            }
+            return check;
+        },
+        [this, folder](const check_t& check) {
+            switch (check.verdict) {
+            case Verdict::Missing: {
+                const QString used = check.default_usable ? check.default_album : check.kept;
+                TLOG(hub, warn, "album folder %s is not there, %s is used", folder.toUtf8().constData(),
+                    used.toUtf8().constData());
+                if (check.default_usable) {
+                    capture_.set_folder(check.default_album);
+                    recording_.set_path(check.default_album);
+                    remove_stale_files(check.default_album);
+                }
+                send_to_ui(UiInteration::UI_CAP_PATH, used);
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("The album folder %1 is not there (is its drive connected?); %2 is used")
+                        .arg(folder, used));
+                break;
+            }
+            case Verdict::Unwritable:
+                TLOG(hub, warn, "album folder %s does not exist or cannot be written to, %s is used",
+                    folder.toUtf8().constData(), check.kept.toUtf8().constData());
+                send_to_ui(UiInteration::UI_CAP_PATH, check.kept);
+                send_to_ui(UiInteration::UI_SIG_COMMON_TOAST,
+                    tr("The album folder %1 cannot be written to; %2 is used").arg(folder, check.kept));
+                break;
+            case Verdict::Taken:
+                capture_.set_folder(folder);
+                recording_.set_path(folder);
+                remove_stale_files(QDir(folder).absolutePath());
+                break;
+            }
+        });
 }
 
 void CenterModule::quit_once_written(const std::function<void()>& quit)

@@ -69,7 +69,7 @@ void CenterModule::open_picture(const QString& path)
     tell_picture_env();
 }
 
-bool CenterModule::save_picture(const QImage& image, const QString& path, QString* error)
+bool CenterModule::pack_picture(const QImage& image, const QString& path, QByteArray* packed, QString* error)
 {
     if (path.isEmpty()) {
         TLOG(hub, error, "CenterModule::save_picture no path");
@@ -89,21 +89,55 @@ bool CenterModule::save_picture(const QImage& image, const QString& path, QStrin
         *error = why;
         return false;
     }
-    QByteArray packed;
-    if (const int status = pack_record_into(jpeg, &packed); status != 0) {
+    if (const int status = pack_record_into(jpeg, packed); status != 0) {
         TLOG(hub, error, "CenterModule::save_picture pack failed (%d), %s not written", status,
             path.toUtf8().constData());
         *error = tr("the temperature data cannot be stored in the picture");
         return false;
     }
-    // In place of the file chosen: that is what Save and Save as are for.
-    if (!Capture::write_file(path, packed, &why)) {
-        TLOG(hub, error, "CenterModule::save_picture cannot write %s: %s", path.toUtf8().constData(),
-            why.toUtf8().constData());
-        *error = why;
-        return false;
-    }
     return true;
+}
+
+void CenterModule::save_picture(const QImage& image, const QString& path)
+{
+    // One text: what a saved picture could not keep belongs to the answer,
+    // not to a notice after it.
+    const auto tell = [this, path](bool saved, const QString& error, const QStringList& unstored) {
+        QString text = saved ? tr("Picture saved to %1").arg(QFileInfo(path).absoluteFilePath())
+                             : tr("Picture save failed: %1").arg(error);
+        const QString note = saved ? unstored_note(unstored) : QString();
+        if (!note.isEmpty()) {
+            text += QLatin1Char('\n') + note;
+        }
+        send_to_ui(UiInteration::UI_SIG_COMMON_TOAST, text);
+    };
+    QByteArray packed;
+    QString error;
+    if (!pack_picture(image, path, &packed, &error)) {
+        tell(false, error, QStringList());
+        return;
+    }
+    // The picture is made here, with the environment in use; the disk
+    // worker writes it in place of the file chosen (that is what Save and
+    // Save as are for).
+    const QStringList unstored = unstored_environment();
+    struct written_t
+    {
+        bool written = false;
+        QString error;
+    };
+    disk_worker_.post<written_t>(
+        tr("The disk of %1 does not answer; waiting for it").arg(QFileInfo(path).absolutePath()),
+        [path, packed] {
+            written_t outcome;
+            outcome.written = Capture::write_file(path, packed, &outcome.error);
+            if (!outcome.written) {
+                TLOG(hub, error, "CenterModule::save_picture cannot write %s: %s", path.toUtf8().constData(),
+                    outcome.error.toUtf8().constData());
+            }
+            return outcome;
+        },
+        [tell, unstored](const written_t& outcome) { tell(outcome.written, outcome.error, unstored); });
 }
 
 void CenterModule::remove_stale_files(const QString& folder)
@@ -116,23 +150,31 @@ void CenterModule::remove_stale_files(const QString& folder)
         return;
     }
     cleaned_folders_.insert(absolute);
-    // Only what the program writes under its own staging prefix, and none
-    // that a write still holds: a finished file, whatever its name, is the
-    // user's.
-    for (const QString& path : thermiqa::StagedFile::remove_leftovers(absolute)) {
-        TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
-    }
     // What a killed recording left, only where the recorder writes and only
     // what its own marker names: a user's copy of a video, cut short or
     // not, is never taken for a stub.
-    if (absolute == QDir(recording_.path()).absolutePath()) {
-        for (const QString& path :
-            thermiqa::StagedFile::remove_leftovers(absolute + QStringLiteral("/thumbnail"))) {
-            TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
-        }
-        for (const QString& path : Recording::remove_unfinished(absolute)) {
-            TLOG(hub, info, "CenterModule removed the recording without a picture %s",
-                path.toUtf8().constData());
-        }
-    }
+    const bool recorder_folder = absolute == QDir(recording_.path()).absolutePath();
+    disk_worker_.post<bool>(
+        tr("The disk of %1 does not answer; waiting for it").arg(absolute),
+        [absolute, recorder_folder] {
+            // Only what the program writes under its own staging prefix, and
+            // none that a write still holds: a finished file, whatever its
+            // name, is the user's.
+            for (const QString& path : thermiqa::StagedFile::remove_leftovers(absolute)) {
+                TLOG(hub, info, "CenterModule removed the half-written file %s", path.toUtf8().constData());
+            }
+            if (recorder_folder) {
+                for (const QString& path :
+                    thermiqa::StagedFile::remove_leftovers(absolute + QStringLiteral("/thumbnail"))) {
+                    TLOG(hub, info, "CenterModule removed the half-written file %s",
+                        path.toUtf8().constData());
+                }
+                for (const QString& path : Recording::remove_unfinished(absolute)) {
+                    TLOG(hub, info, "CenterModule removed the recording without a picture %s",
+                        path.toUtf8().constData());
+                }
+            }
+            return true;
+        },
+        [](const bool&) {});
 }

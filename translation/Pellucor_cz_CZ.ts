@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>kamera firmware nepřijala</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Disk %1 neodpovídá; čeká se na odpověď</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>die Kamera hat die Firmware nicht übernommen</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Der Datenträger von %1 antwortet nicht; es wird auf ihn gewartet</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

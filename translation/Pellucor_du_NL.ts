@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>de camera heeft de firmware niet overgenomen</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>De schijf van %1 reageert niet; er wordt op gewacht</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>the camera did not take the firmware</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>The disk of %1 does not answer; waiting for it</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>la cámara no aceptó el firmware</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>El disco de %1 no responde; se espera a que responda</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

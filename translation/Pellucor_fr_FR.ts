@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>la caméra n&apos;a pas accepté le micrologiciel</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Le disque de %1 ne répond pas ; en attente de sa réponse</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

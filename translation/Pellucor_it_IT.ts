@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>la telecamera non ha accettato il firmware</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Il disco di %1 non risponde; in attesa della risposta</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

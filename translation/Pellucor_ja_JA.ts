@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>カメラがファームウェアを受け付けませんでした</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 のディスクが応答しません。応答を待っています</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

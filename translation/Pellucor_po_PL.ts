@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>kamera nie przyjęła oprogramowania układowego</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Dysk %1 nie odpowiada; oczekiwanie na odpowiedź</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>a câmara não aceitou o firmware</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>O disco de %1 não responde; a aguardar resposta</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>камера не приняла прошивку</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Диск %1 не отвечает; ожидание ответа</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>камера не прийняла прошивку</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>Диск %1 не відповідає; очікування відповіді</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

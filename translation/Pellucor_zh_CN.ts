@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>相机未接受该固件</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 所在的磁盘没有响应；正在等待</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

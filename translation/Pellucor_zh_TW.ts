@@ -192,6 +192,10 @@
         <source>the camera did not take the firmware</source>
         <translation>相機未接受該韌體</translation>
     </message>
+    <message>
+        <source>The disk of %1 does not answer; waiting for it</source>
+        <translation>%1 所在的磁碟沒有回應；正在等待</translation>
+    </message>
 </context>
 <context>
     <name>DisplayArea</name>

@@ -184,11 +184,16 @@ bool Capture::make_path()
 
 QString Capture::album_path()
 {
-    if (!make_path()) {
+    return album_path_of(album_path_);
+}
+
+QString Capture::album_path_of(const QString& folder)
+{
+    if (!thermiqa::StagedFile::make_folder(folder)) {
         TLOG(capture, error, "create album folder FAILED!");
         return QString();
     }
-    return QDir(album_path_).absolutePath();
+    return QDir(folder).absolutePath();
 }
 
 bool Capture::set_path(const QString& folder)
@@ -252,7 +257,12 @@ bool Capture::is_plain_file_name(const QString& name)
 
 bool Capture::remove_files(const QStringList& names)
 {
-    const QDir album(album_path_);
+    return remove_files_in(album_path_, names);
+}
+
+bool Capture::remove_files_in(const QString& folder, const QStringList& names)
+{
+    const QDir album(folder);
     // Not between a rewrite's look at a video and its rename.
     const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     bool all = true;
@@ -277,12 +287,17 @@ bool Capture::remove_files(const QStringList& names)
 
 bool Capture::rename_file(const QString& old_name, const QString& new_name)
 {
+    return rename_file_in(album_path_, old_name, new_name);
+}
+
+bool Capture::rename_file_in(const QString& folder, const QString& old_name, const QString& new_name)
+{
     if (!is_plain_file_name(old_name) || !is_plain_file_name(new_name)) {
         TLOG(capture, error, "Capture::rename_file refused name: %s -> %s",
             loggable_name(old_name).constData(), loggable_name(new_name).constData());
         return false;
     }
-    const QDir album(album_path_);
+    const QDir album(folder);
     const thermiqa::StagedFile::FolderLock lock(album.absolutePath());
     if (!QFile::rename(album.filePath(old_name), album.filePath(new_name))) {
         return false;

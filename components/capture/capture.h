@@ -56,6 +56,9 @@ public:
     QString failure_reason() const { return failure_reason_; }
 
     QString album_path();
+    // The same for any folder; touches no member, so that it runs on a
+    // thread of its own.
+    static QString album_path_of(const QString& folder);
     bool set_path(const QString& folder);
     // The album folder as named, without asking its disk.
     QString folder() const { return album_path_; }
@@ -85,6 +88,9 @@ public:
     // thumbnail (thumbnail_name) is removed and renamed with it.
     bool remove_files(const QStringList& names);
     bool rename_file(const QString& old_name, const QString& new_name);
+    // The same in the album folder `folder`, touching no member.
+    static bool remove_files_in(const QString& folder, const QStringList& names);
+    static bool rename_file_in(const QString& folder, const QString& old_name, const QString& new_name);
     // Where the recorder keeps the thumbnail of an album file, relative to
     // the album folder.
     static QString thumbnail_name(const QString& name);

@@ -467,6 +467,13 @@ void Report::set_report_path(const QString& folder)
     make_path(folder_);
 }
 
+void Report::take_folder(const QString& folder)
+{
+    if (!folder.isEmpty()) {
+        folder_ = folder;
+    }
+}
+
 bool Report::use_kept_folder(const QString& folder)
 {
     if (folder.isEmpty()) {

@@ -27,6 +27,9 @@ public:
     QString report_path() const;
     // An empty text or the current folder changes nothing.
     void set_report_path(const QString& folder);
+    // The same without asking the folder's disk: the report's write makes
+    // the folder.
+    void take_folder(const QString& folder);
     // True when the folder exists or could be made with its parents.
     bool make_path(const QString& folder);
     // A folder kept from an earlier run becomes the report folder only when

@@ -150,8 +150,23 @@ bool Temperature::save_temp_curve(const QVariantMap& curve)
     return write_temp_curve(curve).saved;
 }
 
+Temperature::curve_context_t Temperature::curve_context()
+{
+    curve_context_t context;
+    context.unit = unit_;
+    context.limits_known = table_limits(&context.low_c, &context.high_c);
+    return context;
+}
+
 Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve)
 {
+    return write_temp_curve(curve, curve_context());
+}
+
+Temperature::curve_save_t Temperature::write_temp_curve(
+    const QVariantMap& curve, const curve_context_t& context)
+{
+    const QString& unit_ = context.unit;
     curve_save_t outcome;
     const int value_count = curve.isEmpty() ? 0 : curve.first().toList().size();
     if (value_count < values_per_sample) {
@@ -244,9 +259,9 @@ Temperature::curve_save_t Temperature::write_temp_curve(const QVariantMap& curve
     worksheet_merge_range(sheet, 1, 7, 1, 12, text(end).constData(), centred);
     worksheet_merge_range(sheet, 2, 7, 2, 12, text(unit).constData(), centred);
 
-    float limit_low_c = 0.0f;
-    float limit_high_c = 0.0f;
-    const bool limits_known = table_limits(&limit_low_c, &limit_high_c);
+    const float limit_low_c = context.low_c;
+    const float limit_high_c = context.high_c;
+    const bool limits_known = context.limits_known;
 
     // Trailing values that do not make a whole sample are not written.
     const int samples = values.size() / values_per_sample;

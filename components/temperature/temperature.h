@@ -67,6 +67,19 @@ public:
     // and no file left, when the list holds fewer than four numbers, the
     // label is not a plain file name, or the workbook could not be written.
     curve_save_t write_temp_curve(const QVariantMap& curve);
+    // What a workbook is written with: the unit and the table's limits,
+    // taken where the measurement lives.
+    struct curve_context_t
+    {
+        QString unit;
+        bool limits_known = false;
+        float low_c = 0.0f;
+        float high_c = 0.0f;
+    };
+    curve_context_t curve_context();
+    // write_temp_curve with that context; touches no member, so that it runs
+    // on a thread of its own.
+    static curve_save_t write_temp_curve(const QVariantMap& curve, const curve_context_t& context);
     // write_temp_curve's outcome as true when saved.
     bool save_temp_curve(const QVariantMap& curve);
     // True for a name that stays inside its folder and reads as it is: no

@@ -109,6 +109,8 @@ void save_through_hub(CenterModule& hub, const QString& path)
     hub.get_ui_interation()->slot_from_ui(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { QStringLiteral("image_path"), QUrl::fromLocalFile(path).toString() },
             { QStringLiteral("image_data"), test_grab() } });
+    // Written by the disk worker.
+    QTRY_VERIFY(!hub.disk_work_pending());
 }
 
 // The checks of a read-only folder, run by a child process that has given

@@ -337,6 +337,7 @@ void TestTempCurve::hub_messages()
     // where.
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℉"));
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "Point0", samples(10) } });
+    QTRY_VERIFY(!hub.disk_work_pending()); // written by the disk worker
     QStringList files = workbooks();
     QCOMPARE(files.size(), 1);
     QVERIFY(files.first().startsWith("Point0_"));
@@ -356,6 +357,7 @@ void TestTempCurve::hub_messages()
         QVariantMap { { "record", QVariantMap { { "Rectangle2", samples(2) } } } });
     relay->slot_from_ui(UiInteration::UI_CMD_SIG_SET_CSV,
         QVariantMap { { "other", QVariantMap { { "Line0", samples(2) } } } });
+    QTRY_VERIFY(!hub.disk_work_pending()); // written by the disk worker
     QCOMPARE(to_ui.count(), 2);
     for (const QList<QVariant>& args : to_ui) {
         QCOMPARE(args.at(0).toInt(), int(UiInteration::UI_SIG_COMMON_TOAST));
@@ -363,6 +365,7 @@ void TestTempCurve::hub_messages()
     QCOMPARE(to_ui.at(0).at(1).toString(), QStringLiteral("Temp data saved successfully"));
     QCOMPARE(to_ui.at(1).at(1).toString(), QStringLiteral("Failed to save temperature data"));
     relay->slot_from_ui(UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "../Line0", samples(2) } });
+    QTRY_VERIFY(!hub.disk_work_pending()); // written by the disk worker
     QCOMPARE(to_ui.count(), 3);
     QCOMPARE(to_ui.at(2).at(1).toMap().value("saved"), QVariant(false));
     files = workbooks();
@@ -414,6 +417,7 @@ void TestTempCurve::unwritten_workbook_is_told()
     hub.get_ui_interation()->slot_from_ui(UiInteration::UI_TEMP_SIG_SET_UNIT, QStringLiteral("℃"));
     hub.get_ui_interation()->slot_from_ui(
         UiInteration::UI_TEMP_SIG_CURVE, QVariantMap { { "Point0", values } });
+    QTRY_VERIFY(!hub.disk_work_pending()); // written by the disk worker
 
     QCOMPARE(to_ui.count(), 1);
     QCOMPARE(to_ui.at(0).at(0).toInt(), int(UiInteration::UI_TEMP_SIG_CURVE));

@@ -280,6 +280,7 @@ void TestHandlers::save_a_copy_with_the_record()
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of(QStringLiteral("saved.jpg")) }, { "image_data", grab } });
+    QTRY_VERIFY(!hub().disk_work_pending()); // written by the disk worker
     QCOMPARE(values_of(to_ui, UiInteration::UI_SIG_COMMON_TOAST),
         QVariantList { QStringLiteral("Picture saved to %1\nSaved; the picture cannot keep the reflected "
                                       "temperature 150.0")
@@ -302,6 +303,7 @@ void TestHandlers::save_a_copy_with_the_record()
     send(UiInteration::UI_SIG_OPEN_FILE, url_of(QStringLiteral("self.jpg")));
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of("self.jpg") }, { "image_data", grab } });
+    QTRY_VERIFY(!hub().disk_work_pending()); // written by the disk worker
     std::memset(&record, 0, sizeof(record));
     QCOMPARE(unpacker.unpack_file(QStringLiteral("self.jpg"), &record), 0);
     unpacker.unpack_release(&record);
@@ -319,6 +321,7 @@ void TestHandlers::refused_pack_keeps_the_file_there()
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of("no_ir.jpg") }, { "image_data", grab } });
+    QTRY_VERIFY(!hub().disk_work_pending()); // written by the disk worker
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
         QStringLiteral("Picture save failed: the temperature data cannot be stored in the picture"));
     QCOMPARE(file_bytes(QStringLiteral("no_ir.jpg")), before);
@@ -336,6 +339,7 @@ void TestHandlers::failed_save_tells_why()
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_SIG_SAVE_FILE,
         QVariantMap { { "image_path", url_of("no_such_folder/saved.jpg") }, { "image_data", grab } });
+    QTRY_VERIFY(!hub().disk_work_pending()); // written by the disk worker
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
         QStringLiteral("Picture save failed: ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
     QVERIFY(!QFileInfo::exists(QStringLiteral("no_such_folder")));
@@ -421,8 +425,11 @@ void TestHandlers::album_messages()
     thermiqa_test::MessageLog to_ui(hub());
     QDir().mkpath(QStringLiteral("elsewhere"));
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere")));
+    // Answered by the disk worker.
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(to_ui.count(), 0);
     send(UiInteration::UI_CAP_PATH, QString());
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_PATH).toString(),
         QDir(QStringLiteral("elsewhere")).absolutePath());
 
@@ -431,8 +438,10 @@ void TestHandlers::album_messages()
     a.close();
     to_ui.clear();
     send(UiInteration::UI_CAP_RENAME, QVariantList { "a.jpg", "b.jpg" });
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_RENAME).toBool(), true);
     send(UiInteration::UI_CAP_REMOVE, QStringList { "b.jpg", "missing.jpg" });
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_REMOVE).toBool(), false);
     QVERIFY(!QFile::exists(QStringLiteral("elsewhere/b.jpg")));
 }
@@ -452,6 +461,7 @@ void TestHandlers::clean_up_leaves_links_alone()
         QVERIFY(QFile::link("../outside/" + name, "linked_album/" + name));
     }
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("linked_album")));
+    QTRY_VERIFY(!hub().disk_work_pending());
     for (const QString& name : names) {
         QVERIFY2(QFileInfo("linked_album/" + name).isSymLink(), qPrintable(name));
         QVERIFY2(QFileInfo::exists("outside/" + name), qPrintable(name));
@@ -464,10 +474,13 @@ void TestHandlers::album_on_a_missing_drive_uses_the_default()
 {
     const QString album = QDir(QStringLiteral("album")).absolutePath();
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("elsewhere_too")));
+    // Answered by the disk worker.
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(hub().capture().album_path(), QDir(QStringLiteral("elsewhere_too")).absolutePath());
     thermiqa_test::MessageLog to_ui(hub());
     const QString card = QDir().absoluteFilePath(QStringLiteral("media/card/DCIM"));
     send(UiInteration::UI_CAP_PATH, url_of(card));
+    QTRY_VERIFY(!hub().disk_work_pending());
     QVERIFY(!QFileInfo::exists(QStringLiteral("media")));
     QCOMPARE(first_value(to_ui, UiInteration::UI_CAP_PATH).toString(), album);
     QCOMPARE(first_value(to_ui, UiInteration::UI_SIG_COMMON_TOAST).toString(),
@@ -498,6 +511,8 @@ void TestHandlers::recording_stubs_go_only_where_the_recorder_writes()
     }
     send(UiInteration::UI_OFFLINE_PATH, QDir(QStringLiteral("stub_reports")).absolutePath());
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("stub_album")));
+    // Answered by the disk worker.
+    QTRY_VERIFY(!hub().disk_work_pending());
     QCOMPARE(hub().capture().album_path(), QDir(QStringLiteral("stub_album")).absolutePath());
     QVERIFY(!QFileInfo::exists("stub_album/" + stub));
     QVERIFY(!QFileInfo::exists("stub_album/" + Recording::marker_name(stub)));
@@ -518,6 +533,8 @@ void TestHandlers::curve_folder_leftovers_go_at_start()
     QVERIFY(radiometric_test::write_file(leftover, "cut off"));
     QVERIFY(radiometric_test::write_file(workbook, "whole"));
     fixture_.make();
+    // Cleaned by the disk worker.
+    QTRY_VERIFY(!hub().disk_work_pending());
     QVERIFY(!QFileInfo::exists(leftover));
     QVERIFY(QFileInfo::exists(workbook));
 }
@@ -617,6 +634,8 @@ void TestHandlers::recording_through_the_relay()
     QFETCH(QByteArray, video);
     QDir(QStringLiteral("videos")).removeRecursively();
     send(UiInteration::UI_CAP_PATH, url_of(QStringLiteral("videos")));
+    // Answered by the disk worker.
+    QTRY_VERIFY(!hub().disk_work_pending());
     thermiqa_test::MessageLog to_ui(hub());
     send(UiInteration::UI_REC_START, true);
     // No camera streams: refused at once, and told why.

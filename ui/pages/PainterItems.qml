@@ -519,10 +519,9 @@ Item {
             }
         }
 
-        // The marker of a value at picture pixel (px, py): its dot and a
-        // pixel around it.
+        // The marker of a value at picture pixel (px, py): its dot.
         function markerBox(px, py) {
-            return { "x": px * painter.mask_scale_width - 3, "y": py * painter.mask_scale_height - 3, "w": 6, "h": 6 }
+            return { "x": px * painter.mask_scale_width - 2, "y": py * painter.mask_scale_height - 2, "w": 4, "h": 4 }
         }
 
         // Notes the marker of one extreme of a result, at picture pixel
@@ -616,7 +615,7 @@ Item {
             for (var m = 0; m < markers.length; ++m) {
                 ctx.fillStyle = markers[m].color
                 ctx.beginPath()
-                ctx.arc(markers[m].x + 3, markers[m].y + 3, 2, 0, 2 * Math.PI)
+                ctx.arc(markers[m].x + 2, markers[m].y + 2, 2, 0, 2 * Math.PI)
                 ctx.fill()
             }
             painter.text_boxes = placed.slice()

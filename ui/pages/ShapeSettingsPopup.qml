@@ -30,6 +30,12 @@ BasicPopup {
 
     signal accepted(var values)
 
+    // A label with its unit before its colon, as "Distance (m):" has it.
+    function withUnit(label, unit) {
+        var colon = /[:：]$/.test(label) ? label.slice(-1) : ""
+        return label.slice(0, label.length - colon.length) + " (" + unit + ")" + colon
+    }
+
     // The texts the inputs show for the record's values.
     function percentText(fraction) {
         return Units.fixed(Number(fraction) * 100, 0)
@@ -96,7 +102,7 @@ BasicPopup {
                 validator: DoubleValidator { locale: "C"; bottom: 0.25; top: 5; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { objectName: "shape_ems_label"; text: qsTr("Emissivity:") + "(%)"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text { objectName: "shape_ems_label"; text: popup.withUnit(qsTr("Emissivity:"), "%"); color: "white"; font.bold: true; font.pointSize: 12 }
             TextLineInput {
                 id: ems_input
                 objectName: "shape_ems_input"
@@ -104,7 +110,7 @@ BasicPopup {
                 validator: DoubleValidator { locale: "C"; bottom: 1; top: 100; decimals: 0; notation: DoubleValidator.StandardNotation }
                 onTextChanged: popup.check()
             }
-            Text { objectName: "shape_hum_label"; text: qsTr("Humidity:") + "(%)"; color: "white"; font.bold: true; font.pointSize: 12 }
+            Text { objectName: "shape_hum_label"; text: popup.withUnit(qsTr("Humidity:"), "%"); color: "white"; font.bold: true; font.pointSize: 12 }
             TextLineInput {
                 id: hum_input
                 objectName: "shape_hum_input"
@@ -114,7 +120,7 @@ BasicPopup {
             }
             Text {
                 objectName: "shape_ta_label"
-                text: qsTr("Atmospheric temperature:") + "(" + Units.sign(popup.temp_unit) + ")"
+                text: popup.withUnit(qsTr("Atmospheric temperature:"), Units.sign(popup.temp_unit))
                 color: "white"; font.bold: true; font.pointSize: 12
             }
             TextLineInput {
@@ -126,7 +132,7 @@ BasicPopup {
             }
             Text {
                 objectName: "shape_tu_label"
-                text: qsTr("Reflection temperature:") + "(" + Units.sign(popup.temp_unit) + ")"
+                text: popup.withUnit(qsTr("Reflection temperature:"), Units.sign(popup.temp_unit))
                 color: "white"; font.bold: true; font.pointSize: 12
             }
             TextLineInput {

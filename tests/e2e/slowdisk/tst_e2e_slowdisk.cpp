@@ -105,6 +105,8 @@ private slots:
 
     void snapshot_on_a_slow_album_leaves_the_window_answering();
     void quick_snapshots_on_a_slow_album_arrive_whole_and_in_order();
+    void album_work_on_a_slow_card_leaves_the_window_answering_data();
+    void album_work_on_a_slow_card_leaves_the_window_answering();
 
 private:
     // Every access to the card waits `delay_ms` from now on.
@@ -269,6 +271,50 @@ void TestE2eSlowDisk::quick_snapshots_on_a_slow_album_arrive_whole_and_in_order(
         previous = changed;
     }
     QCOMPARE(card_files(thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*')), QStringList());
+}
+
+void TestE2eSlowDisk::album_work_on_a_slow_card_leaves_the_window_answering_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<QStringList>("files_after");
+    const QString album = card_ + QStringLiteral("/album");
+    QTest::newRow("album folder asked") << int(UiInteration::UI_CAP_PATH) << QVariant(QString())
+                                        << QVariant(album) << QStringList { "a.jpg" };
+    QTest::newRow("rename") << int(UiInteration::UI_CAP_RENAME) << QVariant(QVariantList { "a.jpg", "b.jpg" })
+                            << QVariant(true) << QStringList { "b.jpg" };
+    QTest::newRow("removal") << int(UiInteration::UI_CAP_REMOVE) << QVariant(QStringList { "a.jpg" })
+                             << QVariant(true) << QStringList();
+}
+
+// What the album page asks of the album (its folder, a rename, a removal)
+// while the card takes a second for each access: answered when done, the
+// window never held meanwhile.
+void TestE2eSlowDisk::album_work_on_a_slow_card_leaves_the_window_answering()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, answer);
+    QFETCH(QStringList, files_after);
+    QFile file(backing_ + QStringLiteral("/album/a.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("picture") == 7);
+    file.close();
+    thermiqa_test::MessageLog told(program_->hub());
+    const auto message = static_cast<UiInteration::UiSigType_e>(type);
+    set_delay(kSlowAccessMs / 3);
+    PauseMeter meter(program_->hub(), message);
+    thermiqa_test::send(program_->hub(), message, value);
+    QTRY_VERIFY_WITH_TIMEOUT(told.first(message).isValid(), 120000);
+    const qint64 longest_ms = meter.longest_ms();
+    set_delay(0);
+    qInfo("the window's longest pause: %lld ms (%s)", static_cast<long long>(longest_ms),
+        qUtf8Printable(meter.long_gaps()));
+
+    QCOMPARE(told.first(message), answer);
+    QVERIFY2(
+        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QCOMPARE(card_files(QStringLiteral("*.jpg")), files_after);
 }
 
 int main(int argc, char** argv)

@@ -362,9 +362,9 @@ Item {
             }
             compare([input("ems").text, input("hum").text, input("ta").text, input("tu").text],
                     ["95", "45", data.ta, data.tu])
-            verify(label("ems").indexOf("(%)") > 0 && label("hum").indexOf("(%)") > 0, label("ems") + label("hum"))
-            verify(label("ta").indexOf("(" + data.sign + ")") > 0, label("ta"))
-            verify(label("tu").indexOf("(" + data.sign + ")") > 0, label("tu"))
+            verify(/ \(%\):$/.test(label("ems")) && / \(%\):$/.test(label("hum")), label("ems") + label("hum"))
+            verify(label("ta").indexOf(" (" + data.sign + "):") > 0, label("ta"))
+            verify(label("tu").indexOf(" (" + data.sign + "):") > 0, label("tu"))
             // Left as shown, the values stay what they were.
             compare(popup.values(), record)
             // The air above 55 ℃ and the reflection below -20 ℃ are refused.
