@@ -20,6 +20,9 @@ PlayerMemory::PlayerMemory(QObject* parent)
 PlayerMemory::~PlayerMemory()
 {
     releaser_.waitForDone();
+    // Orders the releasing thread's last touch before the end of this object
+    // for the thread checker, which does not see the pool's own wait.
+    const std::lock_guard<std::mutex> lock(outcomes_mutex_);
 }
 
 bool PlayerMemory::watch(QObject* player)
@@ -64,10 +67,10 @@ void PlayerMemory::release()
         took.start();
         const int64_t bytes = platform::release_free_heap();
         const qint64 took_ms = took.elapsed();
-        {
-            const std::lock_guard<std::mutex> lock(outcomes_mutex_);
-            outcomes_.emplace_back(bytes, took_ms);
-        }
+        // The last touch of this object is under the mutex that its
+        // destructor takes after waiting for this thread.
+        const std::lock_guard<std::mutex> lock(outcomes_mutex_);
+        outcomes_.emplace_back(bytes, took_ms);
         QMetaObject::invokeMethod(this, "take_released", Qt::QueuedConnection);
     });
 }
