@@ -7,9 +7,25 @@
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QRunnable>
+#include <QThread>
 #include <QUrl>
 
+#include <sched.h>
+
+#include <algorithm>
+
 namespace {
+
+// The cores this process may run on (those a CPU set or taskset leaves it).
+int album_usable_cores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) {
+        return QThread::idealThreadCount();
+    }
+    return std::max(1, CPU_COUNT(&set));
+}
 
 class ThumbnailResponse : public QQuickImageResponse, public QRunnable
 {
@@ -78,7 +94,10 @@ AlbumThumbnails::AlbumThumbnails(qint64 cache_bytes, int threads)
     : cache_(std::make_shared<Cache>())
 {
     cache_->images.setMaxCost(static_cast<int>(qBound<qint64>(0, cache_bytes, INT_MAX)));
-    pool_.setMaxThreadCount(std::max(1, threads));
+    if (threads <= 0) {
+        threads = album_usable_cores() > 2 ? 2 : 1;
+    }
+    pool_.setMaxThreadCount(threads);
 }
 
 AlbumThumbnails::~AlbumThumbnails()

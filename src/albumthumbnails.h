@@ -20,7 +20,9 @@ public:
     static constexpr const char* kName = "albumthumb";
     static constexpr qint64 kDefaultCacheBytes = 32LL * 1024 * 1024;
 
-    explicit AlbumThumbnails(qint64 cache_bytes = kDefaultCacheBytes, int threads = 2);
+    // `threads` 0: two, or one where the process may run on two cores or
+    // fewer, so that decoding leaves a core to the window and its drawing.
+    explicit AlbumThumbnails(qint64 cache_bytes = kDefaultCacheBytes, int threads = 0);
     ~AlbumThumbnails() override;
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested_size) override;

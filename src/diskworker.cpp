@@ -51,12 +51,7 @@ void DiskWorker::enqueue(
     job.id = next_id_++;
     job.waiting_notice = waiting_notice;
     job.work = std::move(work);
-    // Back on this object's thread, through its event queue: the answer sees
-    // the hub as it is then, and none is given once this object is gone.
-    job.answer = [this, answer = std::move(answer)] {
-        QMetaObject::invokeMethod(
-            this, [this, answer] { answered(answer); }, Qt::QueuedConnection);
-    };
+    job.answer = std::move(answer);
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
         shared_->queue.push_back(std::move(job));
@@ -70,7 +65,6 @@ void DiskWorker::enqueue(
 
 void DiskWorker::run(const std::shared_ptr<Shared>& shared, DiskWorker* owner)
 {
-    Q_UNUSED(owner);
     const platform::ThreadCrashStack crash_stack;
     std::unique_lock<std::mutex> lock(shared->mutex);
     for (;;) {
@@ -85,10 +79,25 @@ void DiskWorker::run(const std::shared_ptr<Shared>& shared, DiskWorker* owner)
         shared->running_notice = job.waiting_notice;
         lock.unlock();
         job.work();
-        job.answer();
         lock.lock();
+        shared->done.push_back(std::move(job.answer));
         shared->running_id = 0;
         shared->changed.notify_all();
+        // Back on the owner's thread, through its event queue: the answer sees
+        // the hub as it is then, and none is given once the owner is gone.
+        QMetaObject::invokeMethod(owner, "give_answers", Qt::QueuedConnection);
+    }
+}
+
+void DiskWorker::give_answers()
+{
+    std::deque<std::function<void()>> answers;
+    {
+        const std::lock_guard<std::mutex> lock(shared_->mutex);
+        answers.swap(shared_->done);
+    }
+    for (const std::function<void()>& answer : answers) {
+        answered(answer);
     }
 }
 

@@ -74,6 +74,9 @@ private:
         mutable std::mutex mutex;
         std::condition_variable changed;
         std::deque<Job> queue;
+        // Answers of finished jobs, handed back under the mutex so that what
+        // a job wrote is seen by its answer on the owner's thread.
+        std::deque<std::function<void()>> done;
         bool stopping = false;
         // The running job (0: none) and when it started (steady clock, ms).
         uint64_t running_id = 0;
@@ -83,6 +86,8 @@ private:
 
     void enqueue(const QString& waiting_notice, std::function<void()> work, std::function<void()> answer);
     static void run(const std::shared_ptr<Shared>& shared, DiskWorker* owner);
+    // Gives the answers of the jobs the thread has finished, in their order.
+    Q_INVOKABLE void give_answers();
     void answered(const std::function<void()>& answer);
     void watch();
 

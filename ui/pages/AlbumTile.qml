@@ -40,7 +40,8 @@ Column {
             // Decoded at the size the tile shows (device pixels), not the
             // picture's, away from the window's thread.
             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-            source: root.is_picture || root.thumbnail_ready
+            // (A tile without a file, a short row's spare, asks for nothing.)
+            source: root.file_name !== "" && (root.is_picture || root.thumbnail_ready)
                     ? Album.tileImage(root.album_path, root.file_name) : ""
         }
         Image {

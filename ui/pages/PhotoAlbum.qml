@@ -271,7 +271,9 @@ Rectangle {
     }
 
     // Only the rows near what is shown are made; those scrolled far away
-    // are released with their pictures.
+    // go back to a pool and come out again as the rows scrolled to, their
+    // tiles kept and given new files, so that scrolling makes few new
+    // items; pictures are released with the files they showed.
     ListView {
         id: album_view
         // Moved within the last quarter of a second.
@@ -284,6 +286,7 @@ Rectangle {
         anchors.margins: 10
         clip: true
         model: album_model
+        reuseItems: true
         // About a screen of rows above and below the view.
         cacheBuffer: Math.max(0, height)
         boundsBehavior: Flickable.StopAtBounds
@@ -329,17 +332,21 @@ Rectangle {
                     width: row.tiles.length * (200 + 30) - 30
                     height: root.tile_height
 
+                    // A full row's tiles, those past a short row's files
+                    // hidden: a row used again for another keeps them all.
                     Repeater {
-                        model: row.tiles
+                        model: album_model.columns
                         delegate: AlbumTile {
+                            readonly property var entry: index < row.tiles.length ? row.tiles[index] : null
                             // Placed as soon as made, before any layout pass.
                             x: index * (200 + 30)
-                            file_name: modelData.name
+                            visible: entry !== null
+                            file_name: entry ? entry.name : ""
                             album_path: album_model.listed_folder
-                            thumbnail_ready: modelData.thumbnail
-                            selected: root.selected.indexOf(modelData.name) >= 0
-                            onToggled: root.toggle_selection(modelData.name)
-                            onOpened: root.open_entry(modelData.name)
+                            thumbnail_ready: entry ? entry.thumbnail : false
+                            selected: entry !== null && root.selected.indexOf(entry.name) >= 0
+                            onToggled: root.toggle_selection(file_name)
+                            onOpened: root.open_entry(file_name)
                         }
                     }
                 }
