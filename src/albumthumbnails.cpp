@@ -30,13 +30,26 @@ int album_usable_cores()
 class ThumbnailResponse : public QQuickImageResponse, public QRunnable
 {
 public:
-    ThumbnailResponse(QString path, QSize requested_size, std::shared_ptr<AlbumThumbnails::Cache> cache)
+    ThumbnailResponse(QString path, QSize requested_size, std::shared_ptr<AlbumThumbnails::Shared> shared)
         : path_(std::move(path))
         , requested_size_(requested_size)
-        , cache_(std::move(cache))
+        , shared_(std::move(shared))
     {
         // The engine deletes the response once it is finished.
         setAutoDelete(false);
+    }
+
+    // The engine's image reader thread ended before it deleted this
+    // response: its "finished" came too late, or never came, and nobody
+    // else will delete it. Each response holds the provider (the engine
+    // makes it so), so one left over would keep the provider, its pool and
+    // its cache for good.
+    void orphaned()
+    {
+        shared_->closing.store(true);
+        // What is still queued ends at once; nothing runs this response then.
+        shared_->pool.waitForDone();
+        delete this;
     }
 
     QQuickTextureFactory* textureFactory() const override
@@ -50,7 +63,7 @@ public:
 
     void run() override
     {
-        if (!cancelled_.load() && !cache_->closing.load()) {
+        if (!cancelled_.load() && !shared_->closing.load()) {
             load();
         }
         emit finished();
@@ -66,8 +79,8 @@ private:
             + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
             + QString::number(info.size());
         {
-            QMutexLocker lock(&cache_->mutex);
-            if (const QImage* cached = cache_->images.object(key)) {
+            QMutexLocker lock(&shared_->mutex);
+            if (const QImage* cached = shared_->images.object(key)) {
                 image_ = *cached;
                 return;
             }
@@ -76,13 +89,13 @@ private:
         if (image_.isNull()) {
             return;
         }
-        QMutexLocker lock(&cache_->mutex);
-        cache_->images.insert(key, new QImage(image_), static_cast<int>(image_.sizeInBytes()));
+        QMutexLocker lock(&shared_->mutex);
+        shared_->images.insert(key, new QImage(image_), static_cast<int>(image_.sizeInBytes()));
     }
 
     const QString path_;
     const QSize requested_size_;
-    const std::shared_ptr<AlbumThumbnails::Cache> cache_;
+    const std::shared_ptr<AlbumThumbnails::Shared> shared_;
     std::atomic<bool> cancelled_ { false };
     QImage image_;
     QString error_;
@@ -91,29 +104,36 @@ private:
 } // namespace
 
 AlbumThumbnails::AlbumThumbnails(qint64 cache_bytes, int threads)
-    : cache_(std::make_shared<Cache>())
+    : shared_(std::make_shared<Shared>())
 {
-    cache_->images.setMaxCost(static_cast<int>(qBound<qint64>(0, cache_bytes, INT_MAX)));
+    shared_->images.setMaxCost(static_cast<int>(qBound<qint64>(0, cache_bytes, INT_MAX)));
     if (threads <= 0) {
         threads = album_usable_cores() > 2 ? 2 : 1;
     }
-    pool_.setMaxThreadCount(threads);
+    shared_->pool.setMaxThreadCount(threads);
 }
 
 AlbumThumbnails::~AlbumThumbnails()
 {
-    // Every queued response still runs, briefly, so that it tells the engine
-    // it is finished and is deleted there.
-    cache_->closing.store(true);
-    pool_.waitForDone();
+    // Every queued response still runs, briefly, so that it tells whoever
+    // holds it that it is finished.
+    shared_->closing.store(true);
+    shared_->pool.waitForDone();
 }
 
 QQuickImageResponse* AlbumThumbnails::requestImageResponse(const QString& id, const QSize& requested_size)
 {
-    auto* response = new ThumbnailResponse(QUrl::fromPercentEncoding(id.toUtf8()), requested_size, cache_);
+    auto* response = new ThumbnailResponse(QUrl::fromPercentEncoding(id.toUtf8()), requested_size, shared_);
+    // The engine asks from its image reader thread and deletes the response
+    // there once told it is finished; a response still alive when that
+    // thread ends is deleted as it ends (the connection goes with the
+    // response, so one deleted before makes nothing happen).
+    QObject::connect(
+        response->thread(), &QThread::finished, response, [response] { response->orphaned(); },
+        Qt::DirectConnection);
     // The newest request first: what the view shows now, not what it
     // scrolled past.
-    pool_.start(response, order_.fetch_add(1) & 0x3fffffff);
+    shared_->pool.start(response, order_.fetch_add(1) & 0x3fffffff);
     return response;
 }
 
@@ -138,11 +158,11 @@ QImage AlbumThumbnails::decode(const QString& path, const QSize& requested_size,
 
 qint64 AlbumThumbnails::cached_bytes() const
 {
-    QMutexLocker lock(&cache_->mutex);
-    return cache_->images.totalCost();
+    QMutexLocker lock(&shared_->mutex);
+    return shared_->images.totalCost();
 }
 
 void AlbumThumbnails::wait_idle()
 {
-    pool_.waitForDone();
+    shared_->pool.waitForDone();
 }

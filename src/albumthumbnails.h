@@ -37,16 +37,19 @@ public:
     // Waits until every started decode has ended (tests, teardown).
     void wait_idle();
 
-    struct Cache
+    // What the provider and its responses share: a response may outlive the
+    // provider, and the provider lives as long as the engine's last response.
+    struct Shared
     {
         mutable QMutex mutex;
         QCache<QString, QImage> images;
-        // Set when the provider goes: what is still queued is not decoded.
+        // Set when the provider or the engine goes: what is still queued is
+        // not decoded.
         std::atomic<bool> closing { false };
+        QThreadPool pool;
     };
 
 private:
-    std::shared_ptr<Cache> cache_;
-    QThreadPool pool_;
+    std::shared_ptr<Shared> shared_;
     std::atomic<int> order_ { 0 };
 };

@@ -64,9 +64,24 @@ void PlayerMemory::release()
         took.start();
         const int64_t bytes = platform::release_free_heap();
         const qint64 took_ms = took.elapsed();
-        QMetaObject::invokeMethod(
-            this, [this, bytes, took_ms] { released(bytes, took_ms); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> lock(outcomes_mutex_);
+            outcomes_.emplace_back(bytes, took_ms);
+        }
+        QMetaObject::invokeMethod(this, "take_released", Qt::QueuedConnection);
     });
+}
+
+void PlayerMemory::take_released()
+{
+    std::deque<std::pair<int64_t, qint64>> outcomes;
+    {
+        const std::lock_guard<std::mutex> lock(outcomes_mutex_);
+        outcomes.swap(outcomes_);
+    }
+    for (const auto& outcome : outcomes) {
+        released(outcome.first, outcome.second);
+    }
 }
 
 void PlayerMemory::released(int64_t bytes, qint64 took_ms)

@@ -6,6 +6,9 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <utility>
 
 class QMediaContent;
 class QMediaPlayer;
@@ -44,6 +47,8 @@ public:
 private:
     void media_changed(const QMediaContent& media);
     void release();
+    // Takes what the releasing thread handed back, on this object's thread.
+    Q_INVOKABLE void take_released();
     void released(int64_t bytes, qint64 took_ms);
 
     QPointer<QMediaPlayer> player_;
@@ -53,6 +58,10 @@ private:
     // Giving back walks every arena's free memory, tens of milliseconds
     // after a video: off the window's thread.
     QThreadPool releaser_;
+    // Each giving back's bytes and time, handed over under the mutex so that
+    // the thread checker sees what the releasing thread wrote.
+    std::mutex outcomes_mutex_;
+    std::deque<std::pair<int64_t, qint64>> outcomes_;
     int releases_ = 0;
     int64_t released_bytes_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +71,29 @@ QImage requested(AlbumThumbnails& provider, const QString& path, const QSize& si
     return factory ? factory->image() : QImage();
 }
 
+// A provider that tells the requests it was asked and when it is gone.
+class WatchedThumbnails : public AlbumThumbnails
+{
+public:
+    WatchedThumbnails(std::atomic<int>* asked, bool* gone)
+        : AlbumThumbnails(kDefaultCacheBytes, 1)
+        , asked_(asked)
+        , gone_(gone)
+    {
+    }
+    ~WatchedThumbnails() override { *gone_ = true; }
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested_size) override
+    {
+        asked_->fetch_add(1);
+        return AlbumThumbnails::requestImageResponse(id, requested_size);
+    }
+
+private:
+    std::atomic<int>* asked_;
+    bool* gone_;
+};
+
 } // namespace
 
 class TestAlbumModel : public QObject
@@ -84,6 +109,7 @@ private slots:
     void tiles_are_decoded_at_the_tile_size();
     void tile_cache_stays_bounded_and_sees_a_rewritten_file();
     void a_picture_that_does_not_decode_is_told();
+    void the_provider_goes_with_the_engine_however_many_tiles_are_pending();
 };
 
 void TestAlbumModel::rows_data()
@@ -289,6 +315,40 @@ void TestAlbumModel::a_picture_that_does_not_decode_is_told()
     QString error;
     QVERIFY(requested(provider, broken, QSize(196, 146), &error).isNull());
     QVERIFY(!error.isEmpty());
+}
+
+void TestAlbumModel::the_provider_goes_with_the_engine_however_many_tiles_are_pending()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("big.jpg");
+    QVERIFY(write_picture(path, QSize(1600, 1200), Qt::darkGreen));
+    constexpr int kTiles = 120;
+    std::atomic<int> asked { 0 };
+    bool gone = false;
+    auto* engine = new QQmlEngine;
+    engine->addImageProvider(
+        QString::fromLatin1(AlbumThumbnails::kName), new WatchedThumbnails(&asked, &gone));
+    // Every tile a size of its own, so that each is a request of its own,
+    // decoded one at a time: most are still queued when the engine goes.
+    QQmlComponent component(engine);
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                        "Item { property string source\n"
+                                        "  Repeater { model: 120\n"
+                                        "    Image { asynchronous: true; cache: false\n"
+                                        "      sourceSize: Qt.size(100 + index, 80 + index)\n"
+                                        "      source: parent.source } } }"),
+        QUrl());
+    std::unique_ptr<QObject> tiles(component.createWithInitialProperties({ { QStringLiteral("source"),
+        QString(
+            QStringLiteral("image://albumthumb/") + QString::fromLatin1(QUrl::toPercentEncoding(path))) } }));
+    QVERIFY2(tiles, qPrintable(component.errorString()));
+    QTRY_COMPARE(asked.load(), kTiles);
+    tiles.reset();
+    delete engine;
+    // Its responses held the provider; none is left over to keep it (and its
+    // threads and cached tiles) beyond the engine.
+    QTRY_VERIFY_WITH_TIMEOUT(gone, 10000);
 }
 
 QTEST_MAIN(TestAlbumModel)

@@ -26,8 +26,12 @@ function tileSource(folder, name) {
 }
 
 // The tile's picture, decoded at the tile's size by the album's provider;
-// the provider takes the local path, percent-encoded.
+// the provider takes the local path, percent-encoded. Nothing while the
+// tile has no folder or no file yet (a tile made, or kept a moment longer,
+// while the album is not listed would otherwise ask for "/<name>").
 function tileImage(folder, name) {
+    if (String(folder || "") === "" || String(name || "") === "")
+        return ""
     return "image://albumthumb/" + encodeURIComponent(FileUrl.localPath(tileSource(folder, name)))
 }
 

@@ -104,6 +104,36 @@ Item {
             compare(Album.renameAcceptable(data.text), data.ok)
         }
 
+        function test_tile_image_data() {
+            return [
+                { tag: "picture", folder: "/pics", name: "a b.jpg", url: "image://albumthumb/%2Fpics%2Fa%20b.jpg" },
+                { tag: "folder URL", folder: "file:///pics", name: "a.jpg", url: "image://albumthumb/%2Fpics%2Fa.jpg" },
+                { tag: "recording", folder: "/pics", name: "r.mp4",
+                    url: "image://albumthumb/%2Fpics%2Fthumbnail%2Fthumbnail_r.mp4.jpg" },
+                { tag: "no folder", folder: "", name: "a.jpg", url: "" },
+                { tag: "undefined folder", folder: undefined, name: "a.jpg", url: "" },
+                { tag: "no file", folder: "/pics", name: "", url: "" }
+            ]
+        }
+        function test_tile_image(data) {
+            compare(Album.tileImage(data.folder, data.name), data.url)
+        }
+
+        // Hidden, the album lists nothing: the tiles still there until they
+        // go never ask for a file without its folder.
+        function test_hidden_album_asks_for_no_stray_tile() {
+            var album = create_album()
+            var tile = findChild(album, "album_tile_Cap_20260101_101010_001.jpg")
+            var image = findChild(tile, "tile_image")
+            var sources = []
+            image.sourceChanged.connect(function () { sources.push(String(image.source)) })
+            album.visible = false
+            tryVerify(function () { return album.album_model.file_count === 0 }, 15000)
+            wait(50)
+            for (var i = 0; i < sources.length; ++i)
+                verify(sources[i] === "" || sources[i].indexOf(encodeURIComponent(folder)) >= 0, sources[i])
+        }
+
         // The folder query goes out at start; the answer becomes a URL.
         function test_folder_answer() {
             var album = createTemporaryObject(album_component, top)
