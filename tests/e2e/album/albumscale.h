@@ -44,26 +44,6 @@ struct AlbumScale
     QString failure; // empty when every step worked
 };
 
-// How many times slower than an optimised build this build runs the
-// window's thread: a sanitizer's checks of every access and the unoptimised
-// code of a Debug build make a tile several times as costly to make. Time
-// bounds of a check are multiplied by it; memory bounds are not.
-constexpr double album_slowdown()
-{
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 5;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return 5;
-#endif
-#endif
-#if defined(__OPTIMIZE__)
-    return 1;
-#else
-    return 2;
-#endif
-}
-
 // Resident memory of this process, MiB.
 inline double resident_mib()
 {

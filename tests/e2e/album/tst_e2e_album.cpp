@@ -61,7 +61,7 @@ void TestE2eAlbum::ten_thousand_pictures_open_and_scroll()
     // Ten times the benchmark's goals, for a loaded machine, and as many
     // times more as this build is slower; the memory bounds hold in every
     // build (the sanitizer's own bookkeeping stays well within them).
-    const double slow = thermiqa_test::album_slowdown();
+    const double slow = thermiqa_test::build_slowdown();
     QVERIFY2(figures.first_tile_ms < 5000 * slow, qPrintable(told));
     QVERIFY2(figures.first_move_ms >= 0 && figures.first_move_ms < 1000 * slow, qPrintable(told));
     QVERIFY2(figures.longest_pause_ms < 1000 * slow, qPrintable(told));

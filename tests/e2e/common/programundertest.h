@@ -142,4 +142,24 @@ QQuickItem* find_item(QQuickItem* root, const QString& name);
 // grey (the channels differ by more than `spread`).
 double coloured_share(const QImage& image, int spread = 40);
 
+// How many times slower than an optimised build this build runs the
+// window's thread: a sanitizer's checks of every access and the unoptimised
+// code of a Debug build make the window's work several times as costly. Time
+// bounds of a check are multiplied by it; memory bounds are not.
+constexpr double build_slowdown()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return 5;
+#endif
+#endif
+#if defined(__OPTIMIZE__)
+    return 1;
+#else
+    return 2;
+#endif
+}
+
 } // namespace thermiqa_test

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,6 +31,16 @@ constexpr int kSlowAccessMs = 3000;
 // own work keeps under 100 ms on an idle machine (the figure is logged);
 // on a machine loaded with other builds its frames alone take up to 150 ms.
 constexpr qint64 kLongestPauseMs = 500;
+
+// The bound of a check whose folder takes `access_ms` an access: the figure
+// above in a build as slow as this one (a sanitizer build holds the window
+// several times as long for the same work), and always under two accesses,
+// so that an operation waited for on the window's thread still fails it.
+qint64 pause_bound_ms(int access_ms)
+{
+    return std::min(static_cast<qint64>(kLongestPauseMs * thermiqa_test::build_slowdown()),
+        static_cast<qint64>(access_ms) * 9 / 5);
+}
 
 // Records the longest gap between the ticks of a timer on the window's
 // thread (the longest time the thread did not serve its events) until the
@@ -233,6 +244,7 @@ void TestE2eSlowDisk::snapshot_on_a_slow_album_leaves_the_window_answering()
 {
     thermiqa_test::MessageLog told(program_->hub());
     set_delay(kSlowAccessMs);
+    const qint64 bound_ms = pause_bound_ms(kSlowAccessMs);
     PauseMeter meter(program_->hub(), UiInteration::UI_CAP_START);
     QVERIFY(program_->click(QStringLiteral("btn_cap")));
     QTRY_VERIFY_WITH_TIMEOUT(told.first(UiInteration::UI_CAP_START).isValid(), 240000);
@@ -242,8 +254,7 @@ void TestE2eSlowDisk::snapshot_on_a_slow_album_leaves_the_window_answering()
         qUtf8Printable(meter.long_gaps()));
 
     QCOMPARE(told.first(UiInteration::UI_CAP_START), QVariant(true));
-    QVERIFY2(
-        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     const QList<QVariant> toasts = thermiqa_test::values_of(told, UiInteration::UI_SIG_COMMON_TOAST);
     QCOMPARE(toasts.count(QVariant(
                  QStringLiteral("The album's disk does not answer; the snapshot is written when it does"))),
@@ -261,6 +272,7 @@ void TestE2eSlowDisk::quick_snapshots_on_a_slow_album_arrive_whole_and_in_order(
 {
     thermiqa_test::MessageLog told(program_->hub());
     set_delay(kSlowAccessMs / 6);
+    const qint64 bound_ms = pause_bound_ms(kSlowAccessMs / 6);
     PauseMeter meter(program_->hub(), UiInteration::UI_CAP_START);
     constexpr int kShots = 3;
     for (int i = 0; i < kShots; ++i) {
@@ -275,8 +287,7 @@ void TestE2eSlowDisk::quick_snapshots_on_a_slow_album_arrive_whole_and_in_order(
 
     QCOMPARE(
         thermiqa_test::values_of(told, UiInteration::UI_CAP_START), QList<QVariant>({ true, true, true }));
-    QVERIFY2(
-        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     const QStringList snapshots = card_files(QStringLiteral("Cap_*.jpg"));
     QCOMPARE(snapshots.size(), kShots);
     // Written in the order taken: the newer name is the newer file.
@@ -321,6 +332,7 @@ void TestE2eSlowDisk::album_work_on_a_slow_card_leaves_the_window_answering()
     thermiqa_test::MessageLog told(program_->hub());
     const auto message = static_cast<UiInteration::UiSigType_e>(type);
     set_delay(kSlowAccessMs / 3);
+    const qint64 bound_ms = pause_bound_ms(kSlowAccessMs / 3);
     PauseMeter meter(program_->hub(), message);
     thermiqa_test::send(program_->hub(), message, value);
     QTRY_VERIFY_WITH_TIMEOUT(told.first(message).isValid(), 120000);
@@ -330,8 +342,7 @@ void TestE2eSlowDisk::album_work_on_a_slow_card_leaves_the_window_answering()
         qUtf8Printable(meter.long_gaps()));
 
     QCOMPARE(told.first(message), answer);
-    QVERIFY2(
-        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     QCOMPARE(card_files(QStringLiteral("*.jpg")), files_after);
 }
 
