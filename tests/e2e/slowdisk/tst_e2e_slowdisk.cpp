@@ -361,6 +361,7 @@ void TestE2eSlowDisk::recording_on_a_slow_album_leaves_the_window_answering()
                 set_delay(kSlowAccessMs / 6);
             }
         });
+    const qint64 bound_ms = pause_bound_ms(kSlowAccessMs / 6);
     PauseMeter meter(program_->hub(), UiInteration::UI_REC_STOP);
     QVERIFY(program_->click(QStringLiteral("btn_rec")));
     QTRY_VERIFY_WITH_TIMEOUT(told.first(UiInteration::UI_REC_START).isValid(), 15000);
@@ -379,8 +380,7 @@ void TestE2eSlowDisk::recording_on_a_slow_album_leaves_the_window_answering()
         qUtf8Printable(meter.long_gaps()));
 
     QCOMPARE(told.first(UiInteration::UI_REC_STOP), QVariant(true));
-    QVERIFY2(
-        longest_ms < kLongestPauseMs, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     QCOMPARE(videos.size(), 1);
     QVERIFY2(
         whole_frames(backing_ + QStringLiteral("/album/") + videos.first()) > 0, qPrintable(videos.first()));
