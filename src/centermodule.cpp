@@ -30,6 +30,18 @@ CenterModule::CenterModule()
     // delivering is stopped and the user is told.
     connect(&polling_frame_thread_, &PollingFrameThread::sig_get_frames_fail, this,
         &CenterModule::frames_stopped, Qt::QueuedConnection);
+    // The recording's thumbnail and the clean-up at its end go to the disk
+    // worker, in turn with the album's other writes; the end is answered
+    // when its clean-up has run.
+    recording_.set_disk_jobs([this](std::function<void()> work, std::function<void()> answer) {
+        disk_worker_.post<bool>(
+            QString(),
+            [work = std::move(work)] {
+                work();
+                return true;
+            },
+            [answer = std::move(answer)](const bool&) { answer(); });
+    });
     // The user hears of a recording that broke off, with its cause and what
     // of it was saved; its stop is no success.
     connect(&recording_, &Recording::sig_recording_lost, this,

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
@@ -59,6 +60,10 @@ Recording::Recording(QObject* parent)
         return std::make_pair(storage.bytesFree(), storage.bytesTotal());
     })
 {
+    disk_jobs_ = [](std::function<void()> work, std::function<void()> answer) {
+        work();
+        answer();
+    };
     // Emitted on the recorder thread; the clean-up runs queued on ours.
     connect(this, &Recording::sig_recording_finished, this, &Recording::slot_stop_cleanup);
     connect(this, &Recording::sig_recording_failed, this, &Recording::slot_stop_cleanup);
@@ -77,9 +82,10 @@ Recording::~Recording()
     // A recording the program leaves while it runs (or before its clean-up
     // ran) is closed as a stop closes it: a video without a frame does not
     // stay in the album.
-    if (cleanup_pending_) {
+    // One handed to the disk jobs already is theirs to finish.
+    if (cleanup_pending_ && !cleanup_posted_) {
         finish_file();
-    } else {
+    } else if (!cleanup_pending_) {
         clear_queue_and_close();
     }
 }
@@ -125,6 +131,11 @@ void Recording::set_clock(std::function<int64_t()> now_ns)
 void Recording::set_space_query(SpaceQuery query)
 {
     space_query_ = std::move(query);
+}
+
+void Recording::set_disk_jobs(DiskJobs post)
+{
+    disk_jobs_ = std::move(post);
 }
 
 bool Recording::has_room(qint64 bytes_free, qint64 bytes_total)
@@ -301,6 +312,7 @@ bool Recording::set_record(bool on)
     dropped_frames_ = 0;
     recording_ = true;
     cleanup_pending_ = true;
+    cleanup_posted_ = false;
     start(QThread::InheritPriority);
     return true;
 }
@@ -345,19 +357,27 @@ void Recording::push_frame(QImage image)
     if (!thumbnail_written_ && !image.isNull()) {
         TLOG(recording, debug, "capture thumbnail_img:%s", qUtf8Printable(thumbnail_path_));
         const QImage thumbnail = image.scaled(256, 192, Qt::KeepAspectRatio, Qt::FastTransformation);
-        // Staged as every file: a full disk or a kill leaves no cut-off
-        // thumbnail under its name.
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "JPG");
         writer.setQuality(100);
-        thermiqa::StagedFile file(thumbnail_path_);
-        if (!writer.write(thumbnail) || !file.open() || file.device().write(jpeg) != jpeg.size()
-            || !file.commit()) {
-            TLOG(recording, warn, "Recording thumbnail %s not written: %s", qUtf8Printable(thumbnail_path_),
-                qUtf8Printable(
-                    file.errorString().isEmpty() ? file.device().errorString() : file.errorString()));
+        if (!writer.write(thumbnail)) {
+            TLOG(recording, warn, "Recording thumbnail %s not encoded", qUtf8Printable(thumbnail_path_));
+        } else {
+            // Staged as every file: a full disk or a kill leaves no cut-off
+            // thumbnail under its name. Written before the clean-up, which
+            // removes it with a video that holds no frame.
+            disk_jobs_(
+                [path = thumbnail_path_, jpeg] {
+                    thermiqa::StagedFile file(path);
+                    if (!file.open() || file.device().write(jpeg) != jpeg.size() || !file.commit()) {
+                        TLOG(recording, warn, "Recording thumbnail %s not written: %s", qUtf8Printable(path),
+                            qUtf8Printable(file.errorString().isEmpty() ? file.device().errorString()
+                                                                        : file.errorString()));
+                    }
+                },
+                [] {});
         }
         thumbnail_written_ = true;
     }
@@ -474,59 +494,107 @@ void Recording::close_video()
 
 void Recording::slot_stop_cleanup()
 {
-    const bool saved = finish_file();
-    if (!saved) {
-        emit sig_recording_lost(loss_text());
+    if (!cleanup_pending_ || cleanup_posted_) {
+        return;
     }
-    emit sig_recording_ended(saved);
+    const auto cleanup = std::make_shared<Cleanup>(begin_cleanup());
+    cleanup_posted_ = true;
+    // The recorder stays busy, and a new start refused, until the answer.
+    const QPointer<Recording> self(this);
+    disk_jobs_([cleanup] { clean_up_files(*cleanup); },
+        [self, cleanup] {
+            if (!self) {
+                return;
+            }
+            const bool saved = self->end_cleanup(*cleanup);
+            if (!saved) {
+                emit self->sig_recording_lost(self->loss_text());
+            }
+            emit self->sig_recording_ended(saved);
+        });
 }
 
 bool Recording::finish_file()
 {
+    Cleanup cleanup = begin_cleanup();
+    clean_up_files(cleanup);
+    return end_cleanup(cleanup);
+}
+
+Recording::Cleanup Recording::begin_cleanup()
+{
     recording_ = false;
     thumbnail_written_ = false;
-    cleanup_pending_ = false;
+    Cleanup cleanup;
     // The thread has closed the video already, unless it never ran.
-    const bool closed = clear_queue_and_close() && closed_whole_;
+    cleanup.closed = clear_queue_and_close() && closed_whole_;
     if (dropped_frames_ > 0) {
         TLOG(recording, warn, "Recording dropped %d frames the encoder could not keep up with",
             dropped_frames_);
     }
+    cleanup.video_path = video_path_;
+    cleanup.thumbnail_path = thumbnail_path_;
+    cleanup.has_frames = encoder_->frames_written() > 0;
+    cleanup.writes_failed = writes_failed_;
+    cleanup.marker_path = marker_path_;
+    cleanup.marker_fd = marker_fd_;
+    marker_path_.clear();
+    marker_fd_ = -1;
+    return cleanup;
+}
+
+void Recording::clean_up_files(Cleanup& cleanup)
+{
+    const QByteArray video = QFile::encodeName(cleanup.video_path);
+    const bool cut = cleanup.writes_failed || !cleanup.closed;
     // A video cut short may hold no frame even after frames went to the
     // muxer: the disk can fill before the first fragment is whole.
-    const bool empty = encoder_->frames_written() == 0
-        || ((writes_failed_ || !closed)
-            && !VideoEncoder::has_readable_frame(QFile::encodeName(video_path_).constData()));
-    if (empty) {
+    cleanup.empty = !cleanup.has_frames || (cut && !VideoEncoder::has_readable_frame(video.constData()));
+    if (cleanup.empty) {
         // A video without a frame does not play: neither it nor its
         // thumbnail goes into the album.
-        TLOG(recording, error, "Recording wrote no frame, %s removed", qUtf8Printable(video_path_));
-        QFile::remove(video_path_);
-        QFile::remove(thumbnail_path_);
+        TLOG(recording, error, "Recording wrote no frame, %s removed", qUtf8Printable(cleanup.video_path));
+        QFile::remove(cleanup.video_path);
+        QFile::remove(cleanup.thumbnail_path);
     }
     // A video removed while it was written (from the album, or by another
     // program) went into a file that no name leads to any more.
-    const bool gone = !empty && !QFileInfo::exists(video_path_);
-    if (gone) {
-        TLOG(recording, error, "Recording %s was removed while it was written", qUtf8Printable(video_path_));
-        QFile::remove(thumbnail_path_);
+    cleanup.gone = !cleanup.empty && !QFileInfo::exists(cleanup.video_path);
+    if (cleanup.gone) {
+        TLOG(recording, error, "Recording %s was removed while it was written",
+            qUtf8Printable(cleanup.video_path));
+        QFile::remove(cleanup.thumbnail_path);
     }
-    const bool saved = !writes_failed_ && closed && !empty && !gone;
     // Finished: the clean-up leaves the video as it is from now on.
-    drop_marker();
-    if (writes_failed_ || !closed) {
-        TLOG(recording, error, "Recording ended early, the video keeps what was written before");
+    if (!cleanup.marker_path.isEmpty()) {
+        QFile::remove(cleanup.marker_path);
     }
+    if (cleanup.marker_fd >= 0) {
+        ::close(cleanup.marker_fd);
+        cleanup.marker_fd = -1;
+    }
+    if (cut) {
+        TLOG(recording, error, "Recording ended early, the video keeps what was written before");
+        if (!cleanup.empty && !cleanup.gone) {
+            cleanup.saved_s = VideoEncoder::readable_seconds(video.constData());
+        }
+    }
+}
+
+bool Recording::end_cleanup(const Cleanup& cleanup)
+{
+    cleanup_pending_ = false;
+    cleanup_posted_ = false;
+    const bool cut = cleanup.writes_failed || !cleanup.closed;
+    const bool saved = !cut && !cleanup.empty && !cleanup.gone;
     saved_s_ = 0.0;
     if (saved) {
         loss_ = Loss::None;
-    } else if (gone) {
+    } else if (cleanup.gone) {
         loss_ = Loss::Removed;
-    } else if (writes_failed_ || !closed) {
+    } else if (cut) {
         loss_ = Loss::Failed;
-        if (!empty) {
-            saved_s_ = VideoEncoder::readable_seconds(QFile::encodeName(video_path_).constData());
-        }
+        saved_s_ = cleanup.saved_s;
     } else {
         loss_ = Loss::NoFrame;
     }

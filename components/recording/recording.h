@@ -64,6 +64,12 @@ public:
     // recording. A file system that cannot tell (FUSE ones report 0 blocks
     // of 0) is tried: a full one then fails the recording and tells so.
     static bool has_room(qint64 bytes_free, qint64 bytes_total);
+    // Runs `work` (touching only what it holds) off this thread and then
+    // `answer` back on this one, in the order posted: the thumbnail and the
+    // end's clean-up then never hold the window for a slow disk. Unset, both
+    // run at once on this thread.
+    using DiskJobs = std::function<void(std::function<void()> work, std::function<void()> answer)>;
+    void set_disk_jobs(DiskJobs post);
 
     // While a recording is written, the recorder holds a marker of its own
     // beside the video, locked: ".thermiqa_rec_<video name>.lock". One left
@@ -109,8 +115,31 @@ private:
     // On the thread, after its last picture: closes the video and rewrites
     // it as a plain MP4 whose header states its length and creation time.
     void close_video();
-    // Closes the recording's file; removes a video without a frame and its
-    // thumbnail. True when a whole video was saved.
+    // What the clean-up of a closed recording does on its disk: given what
+    // the recording knew, it finds what is left of the video.
+    struct Cleanup
+    {
+        QString video_path;
+        QString thumbnail_path;
+        QString marker_path;
+        int marker_fd = -1;
+        bool has_frames = false;
+        bool writes_failed = false;
+        bool closed = false;
+        // Found on the disk.
+        bool empty = false;
+        bool gone = false;
+        double saved_s = 0.0;
+    };
+    // Closes the recording's file and hands what its clean-up needs over
+    // (the marker too).
+    Cleanup begin_cleanup();
+    // Removes a video without a frame and its thumbnail, and the marker;
+    // touches nothing of a recorder.
+    static void clean_up_files(Cleanup& cleanup);
+    // Takes in what the clean-up found. True when a whole video was saved.
+    bool end_cleanup(const Cleanup& cleanup);
+    // The three at once, on this thread (for a recorder that goes).
     bool finish_file();
     // Why the recording that finish_file closed did not end whole.
     QString loss_text() const;
@@ -175,6 +204,9 @@ private:
     Loss loss_ = Loss::None;
     double saved_s_ = 0.0;
     SpaceQuery space_query_;
+    DiskJobs disk_jobs_;
+    // The running recording's clean-up has gone to the disk jobs.
+    bool cleanup_posted_ = false;
     QString marker_path_;
     int marker_fd_ = -1;
 };

@@ -23,6 +23,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace recording_test;
 
@@ -185,6 +186,7 @@ private slots:
     void cut_by_a_full_disk_stays_playable();
     void queue_bound_drops_and_counts();
     void starts_while_running_and_finishing();
+    void disk_jobs_hold_the_thumbnail_and_the_end();
     void refused_settings_keep_old_values();
     void pictures_of_other_sizes_fit_the_video();
     void size_holds_for_the_running_recording();
@@ -973,6 +975,55 @@ void TestRecording::starts_while_running_and_finishing()
     // Each recording has its own thumbnail.
     QCOMPARE(jpeg_size(thumbnail_of(folder, names[0])), QSize(256, 192));
     QCOMPARE(jpeg_size(thumbnail_of(folder, names[1])), QSize(256, 192));
+}
+
+// With its disk work handed to a runner of its own (the hub's disk
+// worker), the recorder writes the thumbnail and cleans up only when the
+// runner runs them, in the order handed; the end is told only then, and no
+// start comes between. A recorder that goes leaves a clean-up it handed on
+// to the runner.
+void TestRecording::disk_jobs_hold_the_thumbnail_and_the_end()
+{
+    const QString folder = QStringLiteral("album_jobs");
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> jobs;
+    const auto run_jobs = [&jobs] {
+        for (auto& job : jobs) {
+            job.first();
+            job.second();
+        }
+        jobs.clear();
+    };
+    auto recording = std::make_unique<Recording>();
+    Outcome outcome(*recording);
+    prepare(*recording, folder, kSteadyFps);
+    recording->set_disk_jobs([&jobs](std::function<void()> work, std::function<void()> answer) {
+        jobs.emplace_back(std::move(work), std::move(answer));
+    });
+    for (int round = 0; round < 2; ++round) {
+        QTest::qWait(2); // the next file's name differs by its milliseconds
+        QVERIFY(recording->set_record(true));
+        push(*recording, 5);
+        const QString video = videos(folder).value(round);
+        const QString marker = folder + QLatin1Char('/') + Recording::marker_name(video);
+        QCOMPARE(jobs.size(), size_t(1));
+        QVERIFY(!QFileInfo::exists(thumbnail_of(folder, video)));
+        QVERIFY(recording->set_record(false));
+        QTRY_COMPARE_WITH_TIMEOUT(jobs.size(), size_t(2), 60000);
+        QTest::qWait(20);
+        QCOMPARE(outcome.ended_saved.size(), round);
+        QVERIFY(recording->is_busy());
+        QVERIFY(QFileInfo::exists(marker));
+        if (round == 1) {
+            recording.reset();
+        } else {
+            QVERIFY(!recording->set_record(true));
+        }
+        run_jobs();
+        QCOMPARE(outcome.ended_saved, QList<bool> { true });
+        QCOMPARE(jpeg_size(thumbnail_of(folder, video)), QSize(256, 192));
+        QVERIFY(!QFileInfo::exists(marker));
+        QCOMPARE(probe_video(folder + QLatin1Char('/') + video).frames, 5);
+    }
 }
 
 void TestRecording::refused_settings_keep_old_values()

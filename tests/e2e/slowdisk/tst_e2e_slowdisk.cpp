@@ -92,6 +92,23 @@ bool decodes(const QString& path)
         && djpeg.readAllStandardError().isEmpty();
 }
 
+// Whether ffprobe reads every frame of the video without a complaint, and
+// how many it holds.
+int whole_frames(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+            path });
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitStatus() != QProcess::NormalExit
+        || ffprobe.exitCode() != 0 || !ffprobe.readAllStandardError().isEmpty()) {
+        return -1;
+    }
+    return ffprobe.readAllStandardOutput().trimmed().toInt();
+}
+
 bool is_mounted(const QString& folder)
 {
     QFile mounts(QStringLiteral("/proc/self/mounts"));
@@ -118,6 +135,7 @@ private slots:
     void quick_snapshots_on_a_slow_album_arrive_whole_and_in_order();
     void album_work_on_a_slow_card_leaves_the_window_answering_data();
     void album_work_on_a_slow_card_leaves_the_window_answering();
+    void recording_on_a_slow_album_leaves_the_window_answering();
 
 private:
     // Every access to the card waits `delay_ms` from now on.
@@ -326,6 +344,56 @@ void TestE2eSlowDisk::album_work_on_a_slow_card_leaves_the_window_answering()
     QCOMPARE(told.first(message), answer);
     QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
     QCOMPARE(card_files(QStringLiteral("*.jpg")), files_after);
+}
+
+// A short recording on a card that takes half a second for each access:
+// its thumbnail and the clean-up at its end wait for the card off the
+// window's thread, and the stop is answered once the video is closed, whole,
+// beside its thumbnail. The start still makes the file on the window's
+// thread, so the card turns slow as the start is answered, before the first
+// picture comes.
+void TestE2eSlowDisk::recording_on_a_slow_album_leaves_the_window_answering()
+{
+    thermiqa_test::MessageLog told(program_->hub());
+    const QMetaObject::Connection slow_down = connect(program_->hub().get_ui_interation(),
+        &UiInteration::sig_to_ui, this, [this](UiInteration::UiSigType_e type, const QVariant&) {
+            if (type == UiInteration::UI_REC_START) {
+                set_delay(kSlowAccessMs / 6);
+            }
+        });
+    const qint64 bound_ms = pause_bound_ms(kSlowAccessMs / 6);
+    PauseMeter meter(program_->hub(), UiInteration::UI_REC_STOP);
+    QVERIFY(program_->click(QStringLiteral("btn_rec")));
+    QTRY_VERIFY_WITH_TIMEOUT(told.first(UiInteration::UI_REC_START).isValid(), 15000);
+    disconnect(slow_down);
+    QCOMPARE(told.first(UiInteration::UI_REC_START), QVariant(true));
+    QTest::qWait(1500);
+    QVERIFY(program_->click(QStringLiteral("item_record_btn")));
+    QTRY_VERIFY_WITH_TIMEOUT(told.first(UiInteration::UI_REC_STOP).isValid(), 240000);
+    const qint64 longest_ms = meter.longest_ms();
+    // Looked at as the stop is told, before the card answers quickly again.
+    const QStringList videos = card_files(QStringLiteral("Rec_*.mp4"));
+    const QStringList thumbnails = QDir(backing_ + QStringLiteral("/album/thumbnail"))
+                                       .entryList({ QStringLiteral("thumbnail_Rec_*.jpg") }, QDir::Files);
+    set_delay(0);
+    qInfo("the window's longest pause: %lld ms (%s)", static_cast<long long>(longest_ms),
+        qUtf8Printable(meter.long_gaps()));
+
+    QCOMPARE(told.first(UiInteration::UI_REC_STOP), QVariant(true));
+    QVERIFY2(longest_ms < bound_ms, qPrintable(QStringLiteral("the window paused %1 ms").arg(longest_ms)));
+    QCOMPARE(videos.size(), 1);
+    QVERIFY2(
+        whole_frames(backing_ + QStringLiteral("/album/") + videos.first()) > 0, qPrintable(videos.first()));
+    QCOMPARE(
+        thumbnails, QStringList { QStringLiteral("thumbnail_") + videos.first() + QStringLiteral(".jpg") });
+    QVERIFY(decodes(backing_ + QStringLiteral("/album/thumbnail/") + thumbnails.first()));
+    // Neither the recorder's marker nor a staged file is left.
+    QCOMPARE(card_files(QStringLiteral(".thermiqa_rec_*")), QStringList());
+    QCOMPARE(card_files(thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*')), QStringList());
+    QCOMPARE(QDir(backing_ + QStringLiteral("/album/thumbnail"))
+                 .entryList(
+                     { thermiqa::StagedFile::kStagingPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden),
+        QStringList());
 }
 
 int main(int argc, char** argv)
