@@ -387,9 +387,13 @@ void TestCapture::killed_write_leaves_no_empty_file()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == bytes);
     }
-    thermiqa::StagedFile::remove_leftovers(folder);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
-        named ? QStringList { QStringLiteral("Cap_1.jpg") } : QStringList());
+    // Through FUSE the killed writer's file is let go a moment after its
+    // process has ended (its lock held and an unlink leaving FUSE's own
+    // ".fuse_hidden" name until then): the clean-up is tried again meanwhile.
+    const QStringList left = named ? QStringList { QStringLiteral("Cap_1.jpg") } : QStringList();
+    QTRY_COMPARE_WITH_TIMEOUT((thermiqa::StagedFile::remove_leftovers(folder),
+                                  QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)),
+        left, 10000);
 }
 
 void TestCapture::replace_over_the_same_file_only_data()
