@@ -94,6 +94,9 @@ void TestDispatch::init()
     launcher_ = SettingsLauncher();
     platform::set_launcher(&launcher_);
     hub_ = std::make_unique<CenterModule>();
+    // The start-up clean-up of the program's folders runs on the disk worker;
+    // each case starts once it has ended, as a user's first click would.
+    QTRY_VERIFY(!hub_->disk_work_pending());
     g_debug_lines.clear();
 }
 
@@ -403,6 +406,7 @@ void TestDispatch::report_messages()
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
     QVERIFY(QDir().mkpath(folder)); // only a folder that exists is taken
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, folder);
+    QTRY_VERIFY(!hub_->disk_work_pending()); // the folder is checked by the disk worker
     QCOMPARE(to_ui.count(), 1); // setting the folder is not answered
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
     QCOMPARE(to_ui.at(1).at(1).toString(), folder);
