@@ -160,7 +160,11 @@ void CenterModule::dev_interation(UiInteration::UiSigType_e type, QVariant value
     case UiInteration::UI_OFFLINE_PATH: {
         const QString text = value.toString();
         if (text.isEmpty()) {
-            send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path());
+            // Answered after the check of a folder the window set just
+            // before, which runs on the disk worker: the jobs end in order.
+            disk_worker_.post<bool>(
+                QString(), [] { return true; },
+                [this](const bool&) { send_to_ui(UiInteration::UI_OFFLINE_PATH, report_.report_path()); });
         } else {
             // The window's folder from its settings: kept only where reports
             // can be written, asked on the disk worker.

@@ -400,7 +400,7 @@ void TestDispatch::report_messages()
     UiInteration* relay = hub_->get_ui_interation();
     QSignalSpy to_ui(relay, &UiInteration::sig_to_ui);
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
-    QCOMPARE(types_of(to_ui), (QList<int> { 59 }));
+    QTRY_COMPARE(types_of(to_ui), (QList<int> { 59 })); // answered in the disk worker's order
     QCOMPARE(to_ui.at(0).at(1).toString(), QDir(QStringLiteral("report")).absolutePath());
 
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("reports2"));
@@ -409,6 +409,7 @@ void TestDispatch::report_messages()
     QTRY_VERIFY(!hub_->disk_work_pending()); // the folder is checked by the disk worker
     QCOMPARE(to_ui.count(), 1); // setting the folder is not answered
     relay->slot_from_ui(UiInteration::UI_OFFLINE_PATH, QString());
+    QTRY_COMPARE(to_ui.count(), 2);
     QCOMPARE(to_ui.at(1).at(1).toString(), folder);
 
     QImage grab(320, 240, QImage::Format_RGB888);

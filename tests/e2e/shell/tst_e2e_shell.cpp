@@ -540,7 +540,9 @@ void TestE2eShell::stored_values_are_checked()
     QVERIFY(program_->start());
     QObject* holder = object.isEmpty() ? program_->window() : program_->object(object);
     QVERIFY(holder);
-    QTRY_COMPARE(holder->property(qPrintable(property)).toString(), shown);
+    // A stored folder is taken once the disk worker has checked it, after
+    // the start-up clean-up it runs first: on a busy machine that takes time.
+    QTRY_COMPARE_WITH_TIMEOUT(holder->property(qPrintable(property)).toString(), shown, 30000);
     const QString named = key == QLatin1String("report_path") ? stored : QStringLiteral("\"%1\"").arg(key);
     QCOMPARE(!warnings_naming(messages, log_start, named).isEmpty(), warned);
     program_->stop();
