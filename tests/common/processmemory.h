@@ -13,7 +13,9 @@
 #endif
 
 #if defined(THERMIQA_SANITIZER_ALLOCATOR)
+#include <chrono>
 #include <cstddef>
+#include <thread>
 // The sanitizer runtime's own count (GCC ships no header declaring it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -30,7 +32,15 @@ namespace thermiqa_test {
 inline qint64 heap_in_use_kib()
 {
 #if defined(THERMIQA_SANITIZER_ALLOCATOR)
-    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+    // The runtime sums its threads' counts without a lock and answers 1 where
+    // the sum it read has more freed than allocated (threads just ending):
+    // read it again a moment later.
+    std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+    for (int attempt = 0; bytes <= 1 && attempt < 100; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bytes = __sanitizer_get_current_allocated_bytes();
+    }
+    return qint64(bytes / 1024);
 #else
     const struct mallinfo2 info = mallinfo2();
     return qint64((info.uordblks + info.hblkhd) / 1024);

@@ -62,6 +62,9 @@ void TestHub::log_from_construction_to_destruction()
         CenterModule hub;
         QVERIFY(thermiqa_test::log_content().contains("] [rotate] [debug] init application\r\n"));
         QVERIFY(!thermiqa_test::log_content().contains("destruct application"));
+        // The start-up clean-up on the disk worker ends first, or its wait
+        // would be logged after the last line.
+        QTRY_VERIFY(!hub.disk_work_pending());
     }
     QVERIFY(thermiqa_test::log_content().endsWith("] [rotate] [debug] destruct application\r\n"));
 }
